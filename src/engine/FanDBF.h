@@ -1,0 +1,82 @@
+#pragma once
+// The fan performance database held in memory: fan records sorted by type name then size, and
+// one derate table per type sorted by name, loaded from and saved to "fandbf.dat".
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <string>
+
+#include "engine/DerateTable.h"
+#include "engine/FanRecord.h"
+
+#pragma pack(push, 1)
+struct FanDbfHeader {
+  char Signature[15];         // "Drovan DBF 3.0" and its zero
+  uint16_t FanCount;
+  uint16_t DerateCount;
+  uint32_t SmoothingMarker;   // kSmoothingMarker when every record carries its factors
+  uint8_t Reserved[996];
+};
+#pragma pack(pop)
+static_assert(sizeof(FanDbfHeader) == 1019);
+
+class FanDBF {
+ public:
+  static constexpr const char* kSignature = "Drovan DBF 3.0";
+  static constexpr uint32_t kSmoothingMarker = 97531;
+  static constexpr const char* kFileName = "fandbf.dat";
+
+  // Loads "fandbf.dat" from the data folder and runs the load-time maintenance.
+  FanDBF();
+  // Same, from the given folder (tests, tools, benchmarks).
+  explicit FanDBF(const std::filesystem::path& dataFolder);
+  FanDBF(const FanDBF&) = delete;
+  FanDBF& operator=(const FanDBF&) = delete;
+
+  void SetPaths();
+
+  // index-th record of the type (0-based, ascending size), or of the whole list when name is
+  // null. Moves the fan cursor onto the result (null when none).
+  FanRecord* GetFan(const char* typeName, int index);
+  FanRecord* NextFan();
+  // First record of exactly this name and size; the cursor is not touched.
+  FanRecord* FindFan(const char* typeName, int size);
+  // Computes the record's smoothing factors first when asked (and stores them in rec).
+  void AddFan(FanRecord& rec, bool computeFactors);
+  void DeleteFan();
+
+  void AddDerateTable(const DerateTable& table);
+  void DeleteDerateTable();
+  // Copy of the named table in WorkDerate, or null.
+  DerateTable* GetDerateTable(const char* name);
+  double DerateFactor(const char* name, unsigned metal, int temperatureF);
+
+  bool IsOpen() const { return IsOpened; }
+  static double Round2(double x);
+
+  // The save step of shutdown: asks, then rewrites the file.
+  void SaveIfAltered();
+
+  // Cursor access for walking callers and the maintenance windows.
+  FanRecord* CurrentFan();
+  DerateTable* CurrentDerate();
+
+  FanRecord WorkRecord{};
+  DerateTable WorkDerate{};
+  bool IsOpened = false;
+  int32_t FanCount = 0;
+  bool IsLoaded = false;
+  bool IsAltered = false;
+  bool HasError = false;
+  int32_t DerateCount = 0;
+  std::filesystem::path DataFolder;
+  std::filesystem::path FilePath;
+
+ private:
+  void Load();
+
+  std::list<FanRecord> fans_;
+  std::list<FanRecord>::iterator fanCursor_;
+  std::list<DerateTable> derates_;
+  std::list<DerateTable>::iterator derateCursor_;
+};

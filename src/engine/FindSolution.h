@@ -1,0 +1,47 @@
+#pragma once
+// The selection search: for every size of the searched entry's fan type, the belt-drive speed
+// or direct-drive width that meets the static pressure, the size's power, class, sound and
+// torques, and the ten best sizes by static efficiency.
+#include <cstdint>
+
+#include "engine/ScheduleEntry.h"
+#include "engine/SolutionRecord.h"
+
+class FanDBF;
+class FanData;
+class Schedule;
+class SoundSink;
+struct FanRecord;
+
+class FindSolution {
+ public:
+  static constexpr int kMaxSolutions = 10;
+  static constexpr int kModelCount = 13;
+  static constexpr char kModelTable[kModelCount][5] = {"H",  "HDW", "J",  "JDW", "K",
+                                                       "KDW", "W",  "KVL", "XJ", "NVE",
+                                                       "ZMN", "ZMN2", "UC"};
+
+  // Searches schedule's current entry. maxTemperatureF is the main window's maximum
+  // temperature in °F (the derate lookup); sink receives every sound calculation.
+  void Search(FanDBF& db, const Schedule& schedule, int maxTemperatureF,
+              SoundSink* sink = nullptr);
+
+  static int ModelGroup(const char* modelCode);
+  void AccessoryLoss(const FanRecord& record, double width);
+  double FindSpeed(const FanData& fan, bool withoutAdded);
+  double FindWidth(const FanData& fan, bool withoutAdded);
+  void AddSolution(double speed, double width, const FanData& fan);
+
+  uint8_t WidthRejected = 0;
+  SolutionRecord Solutions[kMaxSolutions] = {};
+  int32_t SolutionCount = 0;
+  ScheduleEntry SearchedEntry = {};
+  int32_t SelectedIndex = 0;
+  SolutionRecord WorkSolution = {};
+  double EvaseRatio = 0.0;
+
+ private:
+  FanDBF* db_ = nullptr;
+  SoundSink* sink_ = nullptr;
+  int maxTemperatureF_ = 0;
+};

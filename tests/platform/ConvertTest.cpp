@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Convert.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/MessageRecorder.h"
+#include "platform/core/StringOrder.h"
+
+using namespace platform;
+
+TEST(Convert, StrToFloatAcceptsPlatformForms) {
+  struct Case { const char* text; double value; } cases[] = {
+      {"0.075", 0.075}, {"  12.5 ", 12.5}, {"-3", -3.0}, {"+4", 4.0}, {"1e3", 1000.0},
+      {"2.5E-2", 0.025}, {".5", 0.5}, {"5.", 5.0}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
+TEST(Convert, StrToFloatRejectsWithPlatformText) {
+  for (const char* bad : {"", "abc", "1,5", "1e", "--1", "1.2.3", "12abc"}) {
+    try {
+      StrToFloat(bad);
+      ADD_FAILURE() << bad;
+    } catch (const ConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(Convert, StrToInt) {
+  EXPECT_EQ(StrToInt(" 1750 "), 1750);
+  EXPECT_EQ(StrToInt("-40"), -40);
+  EXPECT_EQ(StrToInt("$1F"), 31);
+  for (const char* bad : {"", "1.5", "x", "99999999999"}) {
+    try {
+      StrToInt(bad);
+      ADD_FAILURE() << bad;
+    } catch (const ConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(Convert, FloatToStrGeneralFormat) {
+  EXPECT_EQ(FloatToStr(0.075), "0.075");
+  EXPECT_EQ(FloatToStr(1750), "1750");
+  EXPECT_EQ(FloatToStr(0), "0");
+  EXPECT_EQ(FloatToStr(1e-5), "1E-5");
+  EXPECT_EQ(FloatToStr(-2.5), "-2.5");
+  EXPECT_EQ(FloatToStr(0.1 + 0.2), "0.3");
+}
+
+TEST(StringOrder, ModelCodes) {
+  EXPECT_LT(CompareFanNames("H", "HDW"), 0);
+  EXPECT_LT(CompareFanNames("HDW", "J"), 0);
+  EXPECT_LT(CompareFanNames("ZMN", "ZMN2"), 0);
+  EXPECT_LT(CompareFanNames("1A", "A"), 0);
+  EXPECT_LT(CompareFanNames("K2", "KA"), 0);
+  EXPECT_EQ(CompareFanNames("XJ", "XJ"), 0);
+  EXPECT_LT(CompareFanNames("ab", "AB"), 0);  // equal but for case: lower first
+  EXPECT_LT(CompareFanNames("AB", "ac"), 0);  // case only breaks ties
+}
+
+TEST(Cp1252, RoundTripOfUnitLabels) {
+  std::string label = "lb/ft \xB3";
+  EXPECT_EQ(Cp1252ToUtf8(label), "lb/ft \u00B3");
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8("\xB0" "F m\xB2 \x80")), "\xB0" "F m\xB2 \x80");
+}
+
+TEST(MessageRecorder, RecordsAndAnswersFromScript) {
+  MessageRecorder rec;
+  rec.Script({Answer::Yes});
+  EXPECT_EQ(ShowMessage("Save?", "Confirm", Buttons::YesNo), Answer::Yes);
+  EXPECT_EQ(ShowMessage("Again?", "Confirm", Buttons::YesNo), Answer::No);
+  ASSERT_EQ(rec.Messages().size(), 2u);
+  EXPECT_EQ(rec.Messages()[0].caption, "Confirm");
+}
