@@ -73,10 +73,17 @@ class FanDBF {
   std::filesystem::path FilePath;
 
  private:
+  using FanIter = std::list<FanRecord>::iterator;
+  using DerateIter = std::list<DerateTable>::iterator;
+
   void Load();
+  void CreateEmptyFile();
+  void GenerateSmoothingFactors();
+  bool WriteFile(const std::filesystem::path& path) const;
+  DerateIter FindDerate(const char* name);
 
   std::list<FanRecord> fans_;
-  std::list<FanRecord>::iterator fanCursor_;
+  FanIter fanCursor_ = fans_.end();  // end() is the null cursor
   std::list<DerateTable> derates_;
-  std::list<DerateTable>::iterator derateCursor_;
+  DerateIter derateCursor_ = derates_.end();
 };

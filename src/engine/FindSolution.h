@@ -41,6 +41,9 @@ class FindSolution {
   double EvaseRatio = 0.0;
 
  private:
+  // Best whole speed for each of count target pressures (1 or 2), 0 where none is close enough.
+  void WalkSpeeds(const FanData& fan, const double* targets, int count, double* speeds) const;
+
   FanDBF* db_ = nullptr;
   SoundSink* sink_ = nullptr;
   int maxTemperatureF_ = 0;

@@ -15,7 +15,7 @@ class SmoothSpline {
   void FitStatistics();
   double AutoSmoothingFactor();
 
-  std::vector<double> Coefficients;  // 4 rows of n
+  std::vector<double> Coefficients;  // 4 rows of n: value, 1st, 2nd, 3rd derivative
   std::vector<double> WorkSpace;     // 7 columns of n
   std::vector<double> XData, YData, Weights;
   int Count = 0;
@@ -33,7 +33,10 @@ class SmoothSpline {
   bool IsValid = false;
 
  private:
+  // Fits with factor s and returns the weighted residual sum.
   double Smooth(double s);
+  // Builds the banded system; false when the abscissas do not rise strictly.
   bool SetupQ();
   void Chol1D(double p);
+  double ResidualOfSolve() const;
 };

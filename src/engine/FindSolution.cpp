@@ -1,0 +1,373 @@
+#include "engine/FindSolution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/CalcSoundPower.h"
+#include "engine/Density.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FanRecord.h"
+#include "engine/Schedule.h"
+
+namespace {
+
+// A pressure match further off than this is not a solution (in wg).
+constexpr double kPressureTolerance = 0.05;
+
+// The direct-drive width depends on the accessory pressure, which depends on the outlet area at
+// that width. The rounded width normally settles in two or three rounds; a width that keeps
+// alternating between two values ends after this many and the last width found is used.
+constexpr int kMaxWidthRounds = 20;
+
+// Velocity pressure in wg of a velocity in ft/min (that is (v/1096)² at the density).
+inline double VelocityPressure(double density, double velocity) {
+  const double r = velocity * 0.0009124087591240876;
+  return density * r * r;
+}
+
+inline double RoundHalfUp(double x) { return std::trunc(x + 0.5); }
+
+// The first k in [lo, hi) for which pred holds, given that pred is false up to some step and
+// true from there on; hi when it never holds.
+template <typename Pred>
+int64_t FirstStep(int64_t lo, int64_t hi, Pred pred) {
+  while (lo < hi) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    if (pred(mid)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+}  // namespace
+
+int FindSolution::ModelGroup(const char* modelCode) {
+  if (modelCode == nullptr) return 16;
+  for (int i = 0; i < kModelCount; ++i) {
+    if (std::strncmp(kModelTable[i], modelCode, 3) == 0) return i;
+  }
+  return 16;
+}
+
+void FindSolution::Search(FanDBF& db, const Schedule& schedule, int maxTemperatureF,
+                          SoundSink* sink) {
+  WidthRejected = 0;
+  for (SolutionRecord& s : Solutions) s = SolutionRecord{};
+  SolutionCount = 0;
+  SelectedIndex = -1;
+  SearchedEntry = schedule.Current();
+  db_ = &db;
+  sink_ = sink;
+  maxTemperatureF_ = maxTemperatureF;
+  if (!db.IsOpen()) return;
+
+  // The entry's type, zero-terminated even when a project filled all ten bytes.
+  char type[sizeof(SearchedEntry.TYPE) + 1] = {};
+  std::memcpy(type, SearchedEntry.TYPE, sizeof(SearchedEntry.TYPE));
+  const int specificSize = SearchedEntry.SpecificSize;
+  const bool directDrive = SearchedEntry.DIRECTDRIVE != 0;
+  const double entryWidth = SearchedEntry.WIDTH;
+
+  for (FanRecord* rec = db.GetFan(type, 0);
+       rec != nullptr && std::strncmp(rec->TypeName, type, 10) == 0; rec = db.NextFan()) {
+    if (specificSize != 0 && specificSize != rec->Size) continue;
+
+    WorkSolution = SolutionRecord{};
+    const FanData fan(*rec, false, true);
+    const FanRecord& record = fan.Record;
+
+    if (directDrive) {
+      AccessoryLoss(record, 100.0);
+      double previous = -1.0;
+      double w = FindWidth(fan, false);
+      for (int round = 0;
+           round < kMaxWidthRounds && RoundHalfUp(previous) != RoundHalfUp(w) && w != 0.0;
+           ++round) {
+        previous = w;
+        AccessoryLoss(record, w);
+        w = FindWidth(fan, false);
+      }
+      if (w != 0.0) {
+        AccessoryLoss(record, w);
+        AddSolution(0.0, w, fan);
+      }
+    } else {
+      AccessoryLoss(record, entryWidth);
+      const double s = FindSpeed(fan, false);
+      if (s == 0.0) continue;
+      if (entryWidth != 100.0 && (record.MinWidth > entryWidth || record.MaxWidth < entryWidth)) {
+        WidthRejected = 1;
+        continue;
+      }
+      AddSolution(s, 0.0, fan);
+    }
+  }
+}
+
+void FindSolution::AccessoryLoss(const FanRecord& record, double width) {
+  const ScheduleEntry& e = SearchedEntry;
+  const double rho = e.AirState.DENSITY;
+  const double q = e.ACFM;
+  const double area = (width * 0.01 * record.Multiplier + record.Offset) * record.OutletArea;
+  WorkSolution.OutletAreaAtWidth = area;
+
+  double loss = 0.0;
+  if (e.EVASE != 0) {
+    const int group = ModelGroup(e.TYPE);
+    if (group >= 6 && group <= 8) {
+      EvaseRatio = 2.13;
+    } else if (group >= 9 && group <= 11) {
+      EvaseRatio = 1.46;
+    } else if (group == 12) {
+      EvaseRatio = 2.06;
+    } else {
+      EvaseRatio = 1.75;
+    }
+    // The evase regains part of the outlet velocity pressure.
+    loss = -0.7 * (VelocityPressure(rho, q / area) -
+                   VelocityPressure(rho, q / (EvaseRatio * area)));
+  }
+
+  const double inletArea = record.InletArea;
+  const double boxArea = record.InletBoxArea;
+  const double vi = inletArea != 0.0 ? q / inletArea : 0.0;
+  const double vb = boxArea != 0.0 ? q / boxArea : 0.0;
+
+  if (e.INLETBOX != 0) {
+    loss += 1.0 * VelocityPressure(rho, vb);
+  } else if (e.IBWITHVANES != 0) {
+    loss += 0.6 * VelocityPressure(rho, vb);
+  }
+  if (e.IBDAMPER != 0) loss += 0.25 * VelocityPressure(rho, vb);
+  if (e.OUTLETDAMPER != 0) loss += 0.25 * VelocityPressure(rho, q / area);
+  if (e.IV != 0) loss += 0.5 * VelocityPressure(rho, vi);
+  if (e.ARNG3 != 0) loss += 0.25 * VelocityPressure(rho, vi);
+
+  SearchedEntry.ADDONLOSS = loss;
+  WorkSolution.AddedSP = e.ADDITIONALLOSS + loss;
+}
+
+double FindSolution::FindSpeed(const FanData& fan, bool withoutAdded) {
+  const ScheduleEntry& e = SearchedEntry;
+  const double added = WorkSolution.AddedSP;
+  if (withoutAdded || added == 0.0) {
+    const double target = withoutAdded ? e.SP : e.SP + added;
+    double speed = 0.0;
+    WalkSpeeds(fan, &target, 1, &speed);
+    return speed;
+  }
+  // The speed for the required pressure alone walks the same speeds; one walk serves both.
+  const double targets[2] = {e.SP + added, e.SP};
+  double speeds[2] = {};
+  WalkSpeeds(fan, targets, 2, speeds);
+  WorkSolution.SpeedNoAdded = speeds[1];
+  return speeds[0];
+}
+
+void FindSolution::WalkSpeeds(const FanData& fan, const double* targets, int count,
+                              double* speeds) const {
+  for (int t = 0; t < count; ++t) speeds[t] = 0.0;
+  const ScheduleEntry& e = SearchedEntry;
+  const FanRecord& r = fan.Record;
+
+  double v = 0.0;
+  for (int c = 4; c >= 0; --c) {
+    if (r.FanRPM[c] != 0) {
+      v = r.FanRPM[c];
+      break;
+    }
+  }
+  if (v == 0.0) return;
+
+  const double q = e.ACFM;
+  const double rho = e.AirState.DENSITY;
+  const double width = e.WIDTH;
+  const double wov = r.WOV;
+  const double base = r.BaseRPM;
+  const double minFlow = r.MinCFM * 0.01;
+  const double maxFlow = r.MaxCFM * 0.01;
+  const double top = 1.5 * v;
+
+  // Even the top speed cannot pass the flow (the width is not considered here).
+  if (q / (wov * top / base) > maxFlow) return;
+
+  // Candidate speeds start + k for k = 0, 1, ... while start + k <= top.
+  const double start = 0.02 * v;
+  int64_t steps = 0;
+  if (start <= top) {
+    steps = static_cast<int64_t>(std::floor(top - start)) + 1;
+    while (start + static_cast<double>(steps) <= top) ++steps;
+    while (steps > 0 && !(start + static_cast<double>(steps - 1) <= top)) --steps;
+  }
+
+  // The flow fraction falls as the speed rises (every rounding step is monotonic too), so the
+  // speeds inside the allowed flow range are one run of steps: find its ends by bisection
+  // instead of testing the fraction at every step.
+  const auto fraction = [&](int64_t k) {
+    const double n = start + static_cast<double>(k);
+    return q / (n * wov / base * width * 0.01);
+  };
+  const int64_t first = FirstStep(0, steps, [&](int64_t k) { return !(fraction(k) > maxFlow); });
+  const int64_t last = FirstStep(first, steps, [&](int64_t k) { return fraction(k) < minFlow; });
+
+  // The first speed wins a tie.
+  double best[2] = {99999.0, 99999.0};
+  double bestSpeed[2] = {0.0, 0.0};
+  for (int64_t k = first; k < last; ++k) {
+    const double n = start + static_cast<double>(k);
+    const double p = fan.StaticPressure(q, n, rho, width);
+    for (int t = 0; t < count; ++t) {
+      const double d = std::abs(targets[t] - p);
+      if (d < best[t]) {
+        best[t] = d;
+        bestSpeed[t] = n;
+      }
+    }
+  }
+  for (int t = 0; t < count; ++t) {
+    if (best[t] <= kPressureTolerance) speeds[t] = RoundHalfUp(bestSpeed[t]);
+  }
+}
+
+double FindSolution::FindWidth(const FanData& fan, bool withoutAdded) {
+  const double added = WorkSolution.AddedSP;
+  if (!withoutAdded && added != 0.0) WorkSolution.WidthNoAdded = FindWidth(fan, true);
+
+  const ScheduleEntry& e = SearchedEntry;
+  const FanRecord& r = fan.Record;
+  const double target = withoutAdded ? e.SP : e.SP + added;
+
+  const double q = e.ACFM;
+  const double rho = e.AirState.DENSITY;
+  const double rpm = e.RPM;
+  const double wov = r.WOV;
+  const double base = r.BaseRPM;
+  const double minFlow = r.MinCFM * 0.01;
+  const double maxFlow = r.MaxCFM * 0.01;
+  const double maxWidth = r.MaxWidth;
+  const double lo = std::max<double>(r.MinWidth, 1.0);
+
+  double best = 9999.0;
+  double bestWidth = 0.0;
+  // Widest first; w is recomputed from the step count so that it does not drift.
+  for (int k = 0;; ++k) {
+    const double w = maxWidth - 0.1 * k;
+    if (!(w >= lo)) break;
+    const double f = q / (rpm / base * wov * w * 0.01);
+    if (f > maxFlow) break;  // narrower wheels would exceed it further
+    if (f >= minFlow) {
+      const double d = std::abs(target - fan.StaticPressure(q, rpm, rho, w));
+      if (d < best) {
+        best = d;
+        bestWidth = w;
+      }
+    }
+  }
+  if (best > kPressureTolerance) return 0.0;
+  return bestWidth;
+}
+
+void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
+  const ScheduleEntry& e = SearchedEntry;
+  const FanRecord& r = fan.Record;
+  SolutionRecord& s = WorkSolution;
+
+  // Start-up density: the gas at the start-up temperature. A negative result is retried with
+  // less humidity; when it is still negative at 0 % the start-up power is taken as 0.
+  Density startAir = e.AirState;
+  startAir.TEMP = e.STARTTEMP;
+  Density::Calculate(startAir);
+  while (startAir.DENSITY < 0.0 && startAir.RELATIVEHUMIDITY > 0.0) {
+    startAir.RELATIVEHUMIDITY = std::max(startAir.RELATIVEHUMIDITY - 1.0, 0.0);
+    Density::Calculate(startAir);
+  }
+  const double startDensity = startAir.DENSITY < 0.0 ? 0.0 : startAir.DENSITY;
+
+  s.FanSize = static_cast<int16_t>(r.Size);
+  std::memcpy(s.ModelCode, r.TypeName, sizeof(s.ModelCode));
+  if (speed != 0.0) {
+    s.Speed = speed;
+    s.Width = e.WIDTH;
+  } else {
+    s.Speed = e.RPM;
+    s.Width = width;
+  }
+
+  const double q = e.ACFM;
+  const double rho = e.AirState.DENSITY;
+  s.Flow = q;
+  s.StaticPressure = fan.StaticPressure(q, s.Speed, rho, s.Width) - s.AddedSP;
+  s.BrakeHP = fan.BrakeHorsepower(q, s.Speed, rho, s.Width);
+  s.StartBHP = s.BrakeHP * startDensity / rho;
+  s.StaticEff = s.StaticPressure * q * 100.0 / (s.BrakeHP * 6356.0);
+  s.OutletVelocity = q / s.OutletAreaAtWidth;
+  if (e.EVASE != 0) s.OutletVelocity /= EvaseRatio;
+
+  char model[sizeof(s.ModelCode) + 1] = {};
+  std::memcpy(model, s.ModelCode, sizeof(s.ModelCode));
+  const double derate = db_->DerateFactor(model, e.METALTYPE, maxTemperatureF_);
+
+  // Construction class: the first class whose fan and derated wheel limits both allow the
+  // speed; else 6 when some fan limit still allows it; else 7 (every fan limit exceeded).
+  const double speedNow = s.Speed;
+  int cls = 0;
+  int valuesOf = -1;
+  for (int c = 0; c < 5 && valuesOf < 0; ++c) {
+    if (speedNow <= r.FanRPM[c] && speedNow <= r.WheelRPM[c] * derate) {
+      cls = c + 1;
+      valuesOf = c;
+    }
+  }
+  for (int c = 4; c >= 0 && valuesOf < 0; --c) {
+    if (speedNow <= r.FanRPM[c]) {
+      cls = 6;
+      valuesOf = c;
+    }
+  }
+  if (valuesOf < 0) {
+    for (int c = 4; c >= 0; --c) {
+      if (r.WR2[c] != 0.0f) {
+        cls = 7;
+        valuesOf = c;
+        break;
+      }
+    }
+  }
+  double wr2 = 0.0;
+  s.ConstructionClass = cls;
+  s.FanWeight = 0.0;
+  if (valuesOf >= 0) {
+    wr2 = r.WR2[valuesOf];
+    s.FanWeight = r.Weight[valuesOf];
+  }
+  const double motorRpm = e.RPM;
+  s.MotorWR2 = e.RPM == 0 ? 0.0 : speedNow * speedNow / (motorRpm * motorRpm) * 1.1 * wr2;
+
+  if (e.OVMAX != 0 && s.OutletVelocity > e.MAXOV) return;
+  if (e.BHPMAX != 0 && s.BrakeHP > e.MAXBHP) return;
+  if (e.RPMMAX != 0 && speedNow > e.MAXRPM) return;
+
+  s.LwA = CalcSoundPower(*db_, speedNow, q, model, s.FanSize, sink_);
+
+  const double p = e.SP + s.AddedSP;
+  s.VaneTorque = (p + 2.0) * r.VIVTorque;
+  s.DamperTorque = (p + 1.5) * s.OutletAreaAtWidth * 0.00264 * 144.0;
+
+  // Best efficiency first; an equal efficiency goes after the ones already kept. Empty slots
+  // hold 0, so a size without positive efficiency is never kept.
+  const double eff = s.StaticEff;
+  for (int i = 0; i < kMaxSolutions; ++i) {
+    if (Solutions[i].StaticEff < eff) {
+      for (int j = kMaxSolutions - 1; j > i; --j) Solutions[j] = Solutions[j - 1];
+      Solutions[i] = s;
+      if (SolutionCount < kMaxSolutions) ++SolutionCount;
+      return;
+    }
+  }
+}

@@ -1,0 +1,85 @@
+#include "engine/Schedule.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <size_t N>
+void SetText(char (&field)[N], const char* text) {
+  std::memset(field, 0, N);
+  std::strncpy(field, text, N - 1);
+}
+
+ScheduleEntry DefaultEntry() {
+  ScheduleEntry e{};  // every byte 0, AirState the default gas
+  SetText(e.TYPE, "J");
+  e.STARTTEMP = 70.0;
+  SetText(e.SELECTIONSTRING, "Computer Select");
+  e.SpecificSize = 0;
+  e.WIDTH = 100.0;
+  e.DRIVERRPM = 1750.0;
+  e.DRIVEHZ = 60;
+  return e;
+}
+
+}  // namespace
+
+Schedule::Schedule() {
+  Reset();
+  ProjectOpen = 1;
+}
+
+void Schedule::Reset() {
+  std::memset(DefaultFileName, 0, sizeof DefaultFileName);
+  std::memset(Customer, 0, sizeof Customer);
+  std::memset(JobLocation, 0, sizeof JobLocation);
+  std::memset(Reserved, 0, sizeof Reserved);
+  EntryCount = 0;
+  ClipboardCount = 0;
+  AddDefaultEntry();
+  ProjectOpen = 1;
+  IsModified = 0;
+  IsUntitled = 1;
+}
+
+void Schedule::AddDefaultEntry() {
+  if (EntryCount >= kMaxEntries) return;  // no slot left; callers refuse before this
+  ++EntryCount;
+  CurrentEntry = EntryCount - 1;
+  Entries[CurrentEntry] = DefaultEntry();
+  IsModified = 1;
+}
+
+void Schedule::CopyEntries(int first, int last) {
+  if (first < 0 || last < first || last >= kMaxEntries) return;
+  std::copy(Entries + first, Entries + last + 1, Clipboard);
+  ClipboardCount = last - first + 1;
+}
+
+void Schedule::DeleteEntries(int start, int end) {
+  // The working entry (row EntryCount) is never removed.
+  if (end >= EntryCount || start < 1 || start > end) return;
+  const int n = end - start + 1;
+  std::copy(Entries + start - 1, Entries + end, Clipboard);
+  ClipboardCount = n;
+  std::copy(Entries + end, Entries + EntryCount, Entries + start - 1);
+  EntryCount = static_cast<uint16_t>(EntryCount - n);
+  CurrentEntry = std::max(start - 1, 0);
+  if (EntryCount == 0) AddDefaultEntry();
+  IsModified = 1;
+}
+
+void Schedule::PasteEntries(int position) {
+  if (position < 0 || position > EntryCount) return;
+  int n = std::min<int>(ClipboardCount, kMaxEntries - position - ClipboardCount);
+  // Never more lines than there are free slots: the schedule holds 50 at most.
+  n = std::min(n, kMaxEntries - static_cast<int>(EntryCount));
+  if (n < 0) n = 0;
+  std::copy_backward(Entries + position, Entries + kMaxEntries - n, Entries + kMaxEntries);
+  std::copy(Clipboard, Clipboard + n, Entries + position);
+  EntryCount = static_cast<uint16_t>(EntryCount + n);
+  ClipboardCount = n;
+  IsModified = 1;
+  CurrentEntry = position;
+}

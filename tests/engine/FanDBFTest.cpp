@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "platform/core/MessageRecorder.h"
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::MessageRecorder;
+
+namespace {
+
+const char* kSaveQuestion = "Fan DataBase has been altered.  Save the new Data?";
+
+FanRecord MakeFan(const char* name, uint16_t size, uint32_t tag) {
+  FanRecord r{};
+  std::strncpy(r.TypeName, name, sizeof r.TypeName - 1);
+  r.Size = size;
+  r.BaseRPM = tag;  // tells records of equal name and size apart
+  const double flows[] = {0, 2000, 4000, 6000, 8000, 10000, 12000};
+  const double sp[] = {5.0, 5.3, 5.2, 4.8, 4.0, 2.9, 1.2};
+  const double bhp[] = {2.0, 3.1, 4.3, 5.4, 6.2, 6.8, 7.1};
+  for (int i = 0; i < 7; ++i) {
+    r.FlowRate[i] = static_cast<uint32_t>(flows[i] * size / 10);
+    r.TestRPM[i] = 1750;
+    r.TestSP[i] = static_cast<float>(sp[i]);
+    r.TestBHP[i] = static_cast<float>(bhp[i] * size / 10);
+  }
+  r.SPSmoothing = 0.25;
+  r.BHPSmoothing = 0.5;
+  return r;
+}
+
+DerateTable MakeDerate(const char* name, float base) {
+  DerateTable t{};
+  std::strncpy(t.Name, name, sizeof t.Name - 1);
+  std::memset(t.Family, 'F', sizeof t.Family);  // full field, no terminating zero
+  for (int m = 0; m < DerateTable::kMetals; ++m)
+    for (int r = 0; r < DerateTable::kRows; ++r) t.Factor[m][r] = base + 100.0f * m + r;
+  return t;
+}
+
+std::vector<char> ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteDb(const fs::path& p, const std::vector<FanRecord>& fans,
+             const std::vector<DerateTable>& tables, uint32_t marker = FanDBF::kSmoothingMarker,
+             const char* signature = FanDBF::kSignature) {
+  FanDbfHeader h{};
+  std::strncpy(h.Signature, signature, sizeof h.Signature - 1);
+  h.FanCount = static_cast<uint16_t>(fans.size());
+  h.DerateCount = static_cast<uint16_t>(tables.size());
+  h.SmoothingMarker = marker;
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(&h), sizeof h);
+  for (const auto& f : fans) out.write(reinterpret_cast<const char*>(&f), sizeof f);
+  for (const auto& t : tables) out.write(reinterpret_cast<const char*>(&t), sizeof t);
+}
+
+std::string Key(const FanRecord* r) {
+  if (r == nullptr) return "null";
+  uint16_t size = r->Size;
+  uint32_t tag = r->BaseRPM;
+  return std::string(r->TypeName) + "/" + std::to_string(size) + "#" + std::to_string(tag);
+}
+
+std::vector<std::string> ListOrder(FanDBF& db) {
+  std::vector<std::string> keys;
+  for (FanRecord* r = db.GetFan(nullptr, 0); r != nullptr; r = db.NextFan()) keys.push_back(Key(r));
+  return keys;
+}
+
+class FanDBFTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "fandbf-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    file = dir / "fandbf.dat";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Six records out of order, an orphan derate table and a duplicate derate table name. Sizes
+  // differ within a type: equal sizes would swap at every load (the newest goes first).
+  void WriteSample() {
+    FanRecord linked = MakeFan("B2", 20, 6);
+    linked.Link = 0xDEADBEEF;
+    WriteDb(file,
+            {linked, MakeFan("A", 30, 3), MakeFan("B2", 10, 5), MakeFan("A", 20, 2),
+             MakeFan("A10", 5, 4), MakeFan("A", 10, 1)},
+            {MakeDerate("A", 0.0f), MakeDerate("Z", 0.0f), MakeDerate("B2", 0.5f),
+             MakeDerate("A", 0.25f)},
+            FanDBF::kSmoothingMarker);
+  }
+
+  fs::path dir, file;
+  MessageRecorder rec;
+};
+
+TEST_F(FanDBFTest, LoadSortsCleansAndSavesIdenticalBytes) {
+  WriteSample();
+  const std::vector<char> original = ReadBytes(file);
+  {
+    FanDBF db(dir);
+    ASSERT_EQ(rec.Messages().size(), 2u);
+    EXPECT_EQ(rec.Messages()[0].text, "Derate table insertion error.  Two tables of same name.");
+    EXPECT_EQ(rec.Messages()[0].caption, "Error");
+    EXPECT_EQ(rec.Messages()[1].text, "Z");
+    EXPECT_EQ(rec.Messages()[1].caption, "Cleaning Derate tables");
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_TRUE(db.IsAltered);
+    EXPECT_EQ(db.FanCount, 6);
+    EXPECT_EQ(db.DerateCount, 2);
+    EXPECT_EQ(ListOrder(db), (std::vector<std::string>{"A/10#1", "A/20#2", "A/30#3", "A10/5#4",
+                                                       "B2/10#5", "B2/20#6"}));
+    EXPECT_EQ(db.GetDerateTable("Z"), nullptr);
+    EXPECT_DOUBLE_EQ(db.DerateFactor("A", 0, 70), 0.0);  // the first "A" table was kept
+    for (FanRecord* r = db.GetFan(nullptr, 0); r != nullptr; r = db.NextFan()) {
+      double reserved = r->Reserved406;
+      EXPECT_EQ(reserved, 100.0);
+    }
+    uint32_t link = db.FindFan("B2", 20)->Link;
+    EXPECT_EQ(link, 0xDEADBEEFu);
+
+    rec.Clear();
+    rec.Script({Answer::No});
+    db.SaveIfAltered();
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].text, kSaveQuestion);
+    EXPECT_EQ(rec.Messages()[0].caption, "Confirm");
+    EXPECT_EQ(rec.Messages()[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(ReadBytes(file), original);
+
+    rec.Script({Answer::Yes});
+    db.SaveIfAltered();
+  }
+  const std::vector<char> saved = ReadBytes(file);
+  ASSERT_EQ(saved.size(), sizeof(FanDbfHeader) + 6 * sizeof(FanRecord) + 2 * sizeof(DerateTable));
+  FanDbfHeader h;
+  std::memcpy(&h, saved.data(), sizeof h);
+  EXPECT_STREQ(h.Signature, "Drovan DBF 3.0");
+  const int fanCount = h.FanCount, derateCount = h.DerateCount;
+  const uint32_t marker = h.SmoothingMarker;
+  EXPECT_EQ(fanCount, 6);
+  EXPECT_EQ(derateCount, 2);
+  EXPECT_EQ(marker, 97531u);
+  EXPECT_FALSE(fs::exists(dir / "fandbf.dat.tmp"));
+
+  rec.Clear();
+  FanDBF again(dir);
+  EXPECT_TRUE(rec.Messages().empty());
+  EXPECT_FALSE(again.IsAltered);
+  again.SaveIfAltered();  // unaltered: no question
+  EXPECT_TRUE(rec.Messages().empty());
+  again.IsAltered = true;
+  rec.Script({Answer::Yes});
+  again.SaveIfAltered();
+  EXPECT_EQ(ReadBytes(file), saved);
+}
+
+TEST_F(FanDBFTest, CursorOperations) {
+  FanDBF db(dir);  // no file yet: empty database
+  EXPECT_EQ(db.GetFan(nullptr, 0), nullptr);
+  EXPECT_EQ(db.NextFan(), nullptr);
+  for (auto r : {MakeFan("B2", 20, 6), MakeFan("A", 30, 2), MakeFan("B2", 10, 5),
+                 MakeFan("A", 30, 3), MakeFan("A10", 5, 4), MakeFan("A", 10, 1)}) {
+    db.AddFan(r, false);
+    EXPECT_EQ(Key(db.CurrentFan()), Key(&r));  // the new node becomes the cursor
+  }
+  EXPECT_EQ(db.FanCount, 6);
+
+  struct Case { const char* name; int index; const char* expect; } cases[] = {
+      {"A", 0, "A/10#1"},   {"A", 1, "A/30#3"}, {"A", 2, "A/30#2"}, {"A", 3, "null"},
+      {"B2", 1, "B2/20#6"}, {"C", 0, "null"},   {"A1", 0, "null"},  {"A", -1, "null"},
+      {nullptr, 3, "A10/5#4"}, {nullptr, 5, "B2/20#6"}, {nullptr, 6, "null"}};
+  for (const auto& c : cases) {
+    db.GetFan("A", 0);
+    FanRecord* r = db.GetFan(c.name, c.index);
+    EXPECT_EQ(Key(r), c.expect) << (c.name ? c.name : "null") << " " << c.index;
+    EXPECT_EQ(db.CurrentFan(), r);
+  }
+  // A null cursor stays null.
+  EXPECT_EQ(db.NextFan(), nullptr);
+
+  // The walk of one type ends where the name changes; at the end of the list the cursor is null.
+  db.GetFan("A10", 0);
+  EXPECT_EQ(Key(db.NextFan()), "B2/10#5");
+  EXPECT_EQ(Key(db.NextFan()), "B2/20#6");
+  EXPECT_EQ(db.NextFan(), nullptr);
+  EXPECT_EQ(db.CurrentFan(), nullptr);
+
+  db.GetFan("B2", 0);
+  EXPECT_EQ(Key(db.FindFan("A", 30)), "A/30#3");  // the first of equal sizes
+  EXPECT_EQ(db.FindFan("A", 20), nullptr);
+  EXPECT_EQ(db.FindFan("a", 10), nullptr);
+  EXPECT_EQ(Key(db.CurrentFan()), "B2/10#5");  // untouched by FindFan
+
+  db.GetFan("A", 2);
+  db.DeleteFan();
+  EXPECT_EQ(Key(db.CurrentFan()), "A10/5#4");
+  db.GetFan(nullptr, 4);
+  db.DeleteFan();
+  EXPECT_EQ(db.CurrentFan(), nullptr);
+  db.DeleteFan();  // nothing under a null cursor
+  EXPECT_EQ(db.FanCount, 4);
+  EXPECT_EQ(ListOrder(db), (std::vector<std::string>{"A/10#1", "A/30#3", "A10/5#4", "B2/10#5"}));
+}
+
+TEST_F(FanDBFTest, DerateTables) {
+  FanDBF db(dir);
+  db.AddDerateTable(MakeDerate("J", 0.0f));
+  db.AddDerateTable(MakeDerate("H", 0.0f));
+  db.AddDerateTable(MakeDerate("H", 9.0f));
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{"Derate table insertion error.  Two tables of same name."});
+  EXPECT_EQ(db.DerateCount, 2);
+  EXPECT_EQ(std::string(db.CurrentDerate()->Name), "H");  // left on the existing table
+
+  // Factor[m][r] = 100 m + r, so the value names the row.
+  struct Case { int temperature; double row; } rows[] = {
+      {-40, 0}, {70, 0}, {71, 1}, {200, 1}, {201, 2}, {650, 7}, {651, 8}, {900, 11}, {901, 12},
+      {5000, 12}};
+  for (const auto& c : rows)
+    EXPECT_DOUBLE_EQ(db.DerateFactor("H", 3, c.temperature), 300 + c.row) << c.temperature;
+  EXPECT_DOUBLE_EQ(db.DerateFactor("H", 7, 1000), 712.0);
+  EXPECT_DOUBLE_EQ(db.DerateFactor("H", 8, 70), 0.0);
+  EXPECT_DOUBLE_EQ(db.DerateFactor("X", 0, 70), 0.0);
+
+  DerateTable* t = db.GetDerateTable("J");
+  ASSERT_EQ(t, &db.WorkDerate);
+  uint32_t link = t->Link;
+  EXPECT_EQ(link, 0u);
+  EXPECT_EQ(std::string(db.CurrentDerate()->Name), "J");
+  db.DeleteDerateTable();
+  EXPECT_EQ(db.CurrentDerate(), nullptr);
+  EXPECT_EQ(db.DerateCount, 1);
+  EXPECT_EQ(db.GetDerateTable("J"), nullptr);
+}
+
+TEST(FanDBFRound2, TruncatesTowardZero) {
+  struct Case { double x, expect; } cases[] = {
+      {1.236, 1.24}, {1.234, 1.23}, {-1.234, -1.22}, {-1.236, -1.23}, {2.0, 2.0}, {-0.004, 0.0}};
+  for (const auto& c : cases) EXPECT_NEAR(FanDBF::Round2(c.x), c.expect, 1e-12) << c.x;
+}
+
+// Files that must be neither loaded nor ever rewritten.
+TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
+  struct Case { const char* what; std::string text, caption; } cases[] = {
+      {"version", "Database is not Version 3.0", ""},
+      {"short header", "Database is not Version 3.0", ""},
+      {"truncated", "fandbf.dat is damaged: it holds fewer records than its header says.", "Error"}};
+  for (const auto& c : cases) {
+    std::string what = c.what;
+    if (what == "version") {
+      WriteDb(file, {MakeFan("A", 10, 1)}, {}, FanDBF::kSmoothingMarker, "Drovan DBF 2.0");
+    } else if (what == "short header") {
+      std::ofstream(file, std::ios::binary) << "Drovan DBF 3.0";
+    } else {
+      WriteSample();
+      fs::resize_file(file, fs::file_size(file) - 1);
+    }
+    const std::vector<char> before = ReadBytes(file);
+    rec.Clear();
+    FanDBF db(dir);
+    ASSERT_EQ(rec.Messages().size(), 1u) << what;
+    EXPECT_EQ(rec.Messages()[0].text, c.text) << what;
+    EXPECT_EQ(rec.Messages()[0].caption, c.caption) << what;
+    EXPECT_FALSE(db.IsOpen()) << what;
+    EXPECT_TRUE(db.HasError) << what;
+    EXPECT_EQ(db.FanCount, 0) << what;
+    EXPECT_EQ(db.GetFan(nullptr, 0), nullptr) << what;
+    db.IsAltered = true;
+    rec.Script({Answer::Yes});
+    db.SaveIfAltered();
+    EXPECT_EQ(rec.Messages().size(), 1u) << what;  // never asked
+    EXPECT_EQ(ReadBytes(file), before) << what;
+  }
+}
+
+TEST_F(FanDBFTest, MissingFileStartsEmptyInTheDataFolder) {
+  setenv("DROVAN_DATA_DIR", dir.c_str(), 1);
+  {
+    FanDBF db;
+    EXPECT_EQ(db.FilePath, file);
+    EXPECT_TRUE(rec.Messages().empty());
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_EQ(db.GetFan(nullptr, 0), nullptr);
+    db.SaveIfAltered();
+    EXPECT_TRUE(rec.Messages().empty());
+  }
+  unsetenv("DROVAN_DATA_DIR");
+  ASSERT_TRUE(fs::exists(file));
+  // The new file is a valid empty database the next start reads without complaint.
+  FanDBF again(dir);
+  EXPECT_TRUE(rec.Messages().empty());
+  EXPECT_TRUE(again.IsOpen());
+  EXPECT_FALSE(again.HasError);
+
+  FanDBF nowhere(dir / "no such folder");
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{"Couldn't create the Drovan database."});
+  EXPECT_FALSE(nowhere.IsOpen());
+}
+
+TEST_F(FanDBFTest, FailedSaveKeepsTheOldFile) {
+  WriteSample();
+  FanDBF db(dir);
+  const std::vector<char> before = ReadBytes(file);
+  rec.Clear();
+  fs::create_directory(dir / "fandbf.dat.tmp");  // the temporary file cannot be written
+  rec.Script({Answer::Yes});
+  db.SaveIfAltered();
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion, "Couldn't create fandbf.dat file."}));
+  EXPECT_EQ(rec.Messages().back().caption, "Error");
+  EXPECT_EQ(ReadBytes(file), before);
+  fs::remove(dir / "fandbf.dat.tmp");
+
+  // More records than the 16-bit count can describe would read back wrong.
+  rec.Clear();
+  db.FanCount = 65536;
+  rec.Script({Answer::Yes});
+  db.SaveIfAltered();
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion, "Couldn't create fandbf.dat file."}));
+  EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST_F(FanDBFTest, MissingMarkerGeneratesSmoothingFactors) {
+  WriteDb(file, {MakeFan("H", 20, 2), MakeFan("H", 10, 1)}, {MakeDerate("H", 1.0f)}, 0);
+  FanDBF db(dir);
+  ASSERT_EQ(rec.Messages().size(), 1u);
+  EXPECT_EQ(rec.Messages()[0].text, "Generating Fan Curve Smoothing Factors -- please wait.");
+  EXPECT_EQ(rec.Messages()[0].caption, "DBF Maintenance");
+  EXPECT_TRUE(db.IsAltered);
+  std::vector<std::pair<double, double>> factors;
+  for (FanRecord* r = db.GetFan("H", 0); r != nullptr; r = db.NextFan()) {
+    FanData fresh(MakeFan("H", r->Size, r->BaseRPM), true, false);
+    double sp = r->SPSmoothing, bhp = r->BHPSmoothing;
+    EXPECT_EQ(sp, fresh.SPCurve.ChosenFactor);
+    EXPECT_EQ(bhp, fresh.BHPCurve.ChosenFactor);
+    factors.emplace_back(sp, bhp);
+  }
+  ASSERT_EQ(factors.size(), 2u);
+
+  rec.Script({Answer::Yes});
+  db.SaveIfAltered();
+  rec.Clear();
+  FanDBF again(dir);
+  EXPECT_TRUE(rec.Messages().empty());  // the marker is now there
+  EXPECT_FALSE(again.IsAltered);
+  std::vector<std::pair<double, double>> reloaded;
+  for (FanRecord* r = again.GetFan("H", 0); r != nullptr; r = again.NextFan()) {
+    double sp = r->SPSmoothing, bhp = r->BHPSmoothing;
+    reloaded.emplace_back(sp, bhp);
+  }
+  EXPECT_EQ(reloaded, factors);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "engine/SmoothSpline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A static pressure curve with measurement scatter, as a fan test gives it.
+struct NoisyCurve {
+  std::vector<double> x{0, 1500, 3000, 4500, 6000, 7500, 9000, 10500, 12000, 13500, 15000};
+  std::vector<double> y{6.10, 6.32, 6.28, 6.41, 6.22, 6.05, 5.61, 5.12, 4.31, 3.45, 2.28};
+  std::vector<double> w = std::vector<double>(x.size(), 0.0);
+  int n() const { return static_cast<int>(x.size()); }
+};
+
+TEST(SmoothSplineTest, ThreePointsInterpolateAsNaturalCubic) {
+  const double x[] = {0, 1, 2}, y[] = {0, 1, 0}, w[] = {0, 0, 0};
+  SmoothSpline s(x, y, w, 3, 0.0);
+  ASSERT_TRUE(s.IsValid);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(s.Evaluate(x[i], 0), y[i], 1e-12) << i;
+  // Natural end conditions and the textbook solution -x³/2 + 3x/2 on [0, 1].
+  EXPECT_NEAR(s.Evaluate(0.0, 2), 0.0, 1e-12);
+  EXPECT_NEAR(s.Evaluate(2.0, 2), 0.0, 1e-12);
+  EXPECT_NEAR(s.Evaluate(1.0, 2), -3.0, 1e-12);
+  EXPECT_NEAR(s.Evaluate(0.5, 0), 0.6875, 1e-12);
+  EXPECT_NEAR(s.Evaluate(0.0, 1), 1.5, 1e-12);
+  EXPECT_NEAR(s.Evaluate(0.5, 3), -3.0, 1e-12);
+  EXPECT_DOUBLE_EQ(s.ResidualSum, 0.0);
+}
+
+TEST(SmoothSplineTest, EvaluateAtEndsAndOutside) {
+  const double x[] = {1, 2, 4, 5}, y[] = {3, 5, 4, 7}, w[] = {0, 0, 0, 0};
+  SmoothSpline s(x, y, w, 4, 0.0);
+  struct Case {
+    double x;
+    int order;
+    double expected;
+  };
+  const Case cases[] = {
+      {5.0, 0, 7.0},  {5.0, 1, 0.0},  {5.0, 2, 0.0},  {5.0, 3, 0.0},   // last abscissa: stored rows
+      {6.0, 0, -1.0}, {6.0, 1, -1.0}, {6.0, 2, -1.0}, {6.0, 3, -1.0},  // beyond the last
+      {0.0, 0, -1.0}, {0.0, 1, -1.0}, {0.0, 2, -1.0}, {0.0, 3, -1.0},  // before the first
+      {3.0, 4, 0.0},  {3.0, -1, 0.0},                                  // no such order
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(s.Evaluate(c.x, c.order), c.expected) << c.x << " order " << c.order;
+  // Just left of the end the cubic of the last interval holds, with its real slope.
+  EXPECT_NEAR(s.Evaluate(5.0 - 1e-9, 0), 7.0, 1e-6);
+  EXPECT_GT(s.Evaluate(5.0 - 1e-9, 1), 1.0);
+
+  SmoothSpline empty;
+  SmoothSpline two(x, y, w, 2, 0.0);
+  for (const SmoothSpline* invalid : {&empty, &two}) {
+    EXPECT_FALSE(invalid->IsValid);
+    EXPECT_EQ(invalid->Evaluate(1.5, 0), 0.0);
+    EXPECT_EQ(invalid->Evaluate(9.0, 0), 0.0);
+  }
+  EXPECT_EQ(two.AutoSmoothingFactor(), 0.0);
+}
+
+TEST(SmoothSplineTest, SmoothingKeepsEndsAndSatisfiesTheFitConditions) {
+  NoisyCurve c;
+  SmoothSpline s(c.x.data(), c.y.data(), c.w.data(), c.n(), 0.0);
+  s.SetSmoothing(0.05);
+  const int n = c.n();
+  EXPECT_DOUBLE_EQ(s.SmoothingFactor, 0.05);
+  EXPECT_NEAR(s.Evaluate(c.x[0], 0), c.y[0], 1e-12);
+  EXPECT_NEAR(s.Evaluate(c.x[n - 1], 0), c.y[n - 1], 1e-12);
+  EXPECT_NEAR(s.ResidualSum, 0.05, 0.05 * 0.01);
+
+  // The residual sum is the one of the fitted values (unit weights inside, none at the ends).
+  double sum = 0.0;
+  for (int i = 1; i < n - 1; ++i) sum += std::pow(c.y[i] - s.Evaluate(c.x[i], 0), 2);
+  EXPECT_NEAR(s.ResidualSum, sum, 1e-9);
+  s.FitStatistics();
+  EXPECT_NEAR(s.RmsResidual, std::sqrt(sum / (n - 2)), 1e-12);
+
+  // A smoothing spline's third derivative jumps at each point in proportion to its residual.
+  double ratio = 0.0;
+  for (int i = 1; i < n - 1; ++i) {
+    const double mid = (c.x[i] + c.x[i + 1]) / 2, before = (c.x[i - 1] + c.x[i]) / 2;
+    const double jump = s.Evaluate(mid, 3) - s.Evaluate(before, 3);
+    const double residual = c.y[i] - s.Evaluate(c.x[i], 0);
+    if (i == 1) ratio = jump / residual;
+    EXPECT_NEAR(jump / residual, ratio, std::abs(ratio) * 1e-6) << i;
+  }
+  EXPECT_GT(ratio, 0.0);
+
+  // Second derivative continuous across every point.
+  for (int i = 1; i < n - 1; ++i)
+    EXPECT_NEAR(s.Evaluate(c.x[i] - 1e-6, 2), s.Evaluate(c.x[i], 2), 1e-9) << i;
+}
+
+// Residual sums and fitted values from a separate dense-matrix model of the same iteration for p;
+// stored factors were generated with these rules, so the path must match, not just come near s.
+TEST(SmoothSplineTest, FollowsTheFactorIteration) {
+  NoisyCurve c;
+  struct Case {
+    std::vector<double> weights;
+    double s;
+    double residual;
+    int points[3];
+    double fitted[3];
+  };
+  const std::vector<double> interior{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  const Case cases[] = {
+      {interior, 0.05, 0.05000354301684129, {1, 5, 9},
+       {6.240903368716146, 6.007892329149866, 3.3115207598582397}},
+      {interior, 0.001, 0.0010001868653626573, {1, 5, 9},
+       {6.309750210895898, 6.040971224494293, 3.442092377102608}},
+      // Uneven weights, the end points weighted as well.
+      {{0.5, 1.0, 2.0, 1.0, 0.7, 1.0, 1.5, 1.0, 1.0, 0.8, 0.3}, 0.3, 0.30001445898811074,
+       {0, 5, 10}, {6.202716464532302, 5.885736350807536, 2.3496280319746314}},
+  };
+  for (const Case& k : cases) {
+    const SmoothSpline s(c.x.data(), c.y.data(), k.weights.data(), c.n(), k.s);
+    EXPECT_NEAR(s.ResidualSum, k.residual, k.residual * 1e-9) << k.s;
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(s.Evaluate(c.x[k.points[j]], 0), k.fitted[j], 1e-9) << k.s << " " << j;
+  }
+}
+
+TEST(SmoothSplineTest, LargeFactorGivesTheChordAndZeroRestoresInterpolation) {
+  NoisyCurve c;
+  const int n = c.n();
+  SmoothSpline s(c.x.data(), c.y.data(), c.w.data(), n, 0.0);
+  const std::vector<double> interpolating = s.Coefficients;
+
+  s.SetSmoothing(1.0e6);  // more than any residual: the straight line through both ends
+  const double slope = (c.y[n - 1] - c.y[0]) / (c.x[n - 1] - c.x[0]);
+  for (double t : {0.0, 2000.0, 7777.0, 14999.0})
+    EXPECT_NEAR(s.Evaluate(t, 0), c.y[0] + slope * t, 1e-9) << t;
+  s.FitStatistics();
+  EXPECT_EQ(s.CurvatureSquareSum, 0.0);
+  EXPECT_LT(s.ResidualSum, 1.0e6);
+
+  s.SetSmoothing(0.0);
+  for (int i = 0; i < n; ++i) EXPECT_NEAR(s.Evaluate(c.x[i], 0), c.y[i], 1e-12) << i;
+  for (size_t i = 0; i < interpolating.size(); ++i)
+    EXPECT_NEAR(s.Coefficients[i], interpolating[i], 1e-12) << i;
+}
+
+TEST(SmoothSplineTest, SetDataReusesStorageWithoutStaleValues) {
+  NoisyCurve c;
+  SmoothSpline s(c.x.data(), c.y.data(), c.w.data(), c.n(), 0.0);
+  s.SetSmoothing(0.05);
+  const double x[] = {0, 1, 2, 4}, y[] = {1, 3, 2, 5}, w[] = {0, 0, 0, 0};
+  s.SetData(x, y, w, 4, 0.0);
+  EXPECT_EQ(s.Capacity, c.n());
+  EXPECT_EQ(s.Count, 4);
+  const SmoothSpline fresh(x, y, w, 4, 0.0);
+  for (double t : {0.0, 0.5, 1.5, 3.0, 4.0})
+    for (int order = 0; order < 4; ++order)
+      EXPECT_DOUBLE_EQ(s.Evaluate(t, order), fresh.Evaluate(t, order)) << t << " " << order;
+}
+
+TEST(SmoothSplineTest, AbscissasNotRisingAreReported) {
+  struct Case {
+    std::vector<double> x;
+    std::string expected;
+  };
+  const std::string error = "Error1 SetupQ: Conseq X values not increasing\n";
+  const Case cases[] = {
+      {{1, 1, 2}, "0 1 1 1\n" + error},
+      {{0, 2, 1.5, 3}, "1 2 2 1.5\n" + error},
+      {{0, 1, 2, 2}, "2 3 2 2\n" + error},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> y(c.x.size(), 1.0), w(c.x.size(), 0.0);
+    testing::internal::CaptureStderr();
+    SmoothSpline s(c.x.data(), y.data(), w.data(), static_cast<int>(c.x.size()), 0.0);
+    s.SetSmoothing(0.5);  // the meaningless fit must still end
+    s.Evaluate(c.x.back() - 0.1, 0);
+    const std::string got = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(got, c.expected + c.expected);
+  }
+}
+
+TEST(SmoothSplineTest, NonFiniteFactorEnds) {
+  NoisyCurve c;
+  SmoothSpline s(c.x.data(), c.y.data(), c.w.data(), c.n(), 0.0);
+  s.SetSmoothing(std::nan(""));  // a damaged stored factor must not hang the fit
+  s.SetSmoothing(0.0);
+  EXPECT_NEAR(s.Evaluate(c.x[3], 0), c.y[3], 1e-12);
+}
+
+TEST(SmoothSplineTest, AutoFactorOnStraightLinesIsZero) {
+  const std::vector<std::vector<double>> lines{{2, 4, 6, 8, 10}, {0.3, 0.4, 0.5, 0.6, 0.7}};
+  const double x[] = {0, 1, 2, 3, 4}, w[] = {0, 0, 0, 0, 0};
+  for (const auto& y : lines) {
+    SmoothSpline s(x, y.data(), w, 5, 0.0);
+    EXPECT_EQ(s.AutoSmoothingFactor(), 0.0);
+    EXPECT_EQ(s.ChosenFactor, 0.0);
+  }
+}
+
+// Bracket tops and factors from a separate model of the search (dense fits, same sampling).
+TEST(SmoothSplineTest, AutoFactorFollowsTheSearch) {
+  struct Case {
+    std::vector<double> x, y;
+    double upperBound, factor;
+  };
+  const NoisyCurve pressure;
+  const Case cases[] = {
+      {pressure.x, pressure.y, 17.8896484375, 0.015056749936197909},
+      {{0, 2000, 4000, 6000, 8000, 10000, 12000, 14000}, {3.1, 4.3, 5.2, 6.5, 7.1, 8.0, 8.3, 8.9},
+       2.2657470703125, 0.0029379184861583153},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> w(c.x.size(), 0.0);
+    SmoothSpline s(c.x.data(), c.y.data(), w.data(), static_cast<int>(c.x.size()), 0.0);
+    const double factor = s.AutoSmoothingFactor();
+    EXPECT_DOUBLE_EQ(s.FactorUpperBound, c.upperBound);
+    EXPECT_NEAR(factor, c.factor, c.factor * 1e-9);
+  }
+}
+
+TEST(SmoothSplineTest, AutoFactorOnNoisyFanCurve) {
+  NoisyCurve c;
+  SmoothSpline s(c.x.data(), c.y.data(), c.w.data(), c.n(), 0.0);
+  const std::vector<double> before = s.Coefficients;
+  const double factor = s.AutoSmoothingFactor();
+  EXPECT_GT(factor, 0.0);
+  EXPECT_EQ(s.ChosenFactor, factor);
+  EXPECT_GT(s.FactorUpperBound, factor);
+  EXPECT_EQ(s.Coefficients, before);  // the search leaves the spline itself alone
+
+  // The bracket top is the smallest factor (to 1/65536 of the bracket) that flattens the fit.
+  SmoothSpline w(c.x.data(), c.y.data(), c.w.data(), c.n(), 0.0);
+  w.SetSmoothing(s.FactorUpperBound);
+  w.FitStatistics();
+  EXPECT_EQ(w.CurvatureSquareSum, 0.0);
+  w.SetSmoothing(s.FactorUpperBound * 0.99);
+  w.FitStatistics();
+  EXPECT_GT(w.CurvatureSquareSum, 0.0);
+
+  s.SetSmoothing(factor);
+  s.FitStatistics();
+  EXPECT_GT(s.RmsResidual, 0.0);
+  EXPECT_NEAR(s.Evaluate(c.x.front(), 0), c.y.front(), 1e-12);
+  EXPECT_NEAR(s.Evaluate(c.x.back(), 0), c.y.back(), 1e-12);
+}
+
+}  // namespace
