@@ -7,7 +7,8 @@
 namespace {
 
 // The p iteration halves its step once it has overshot, so a finite fit ends long before this;
-// it only stops a fit whose numbers have gone non-finite (abscissas that do not rise).
+// with the non-finite check below it ends a fit whose numbers are broken (abscissas that do not
+// rise, a damaged stored factor).
 constexpr int kMaxPIterations = 4096;
 
 // Bounds of the factor search. Before the bracket first finds a bending fit, each pass halves the
@@ -279,23 +280,25 @@ void SmoothSpline::FitStatistics() {
   double squareSum = 0.0;
   bool rising = true;
   for (int i = 0; i + 1 < n; ++i) rising = rising && x[i] < x[i + 1];
-  const double* a2 = Coefficients.data() + 2 * n;
-  const double* a3 = Coefficients.data() + 3 * n;
-  int interval = 0;
+  const double last = x[n - 1];
   double t = x[0];
-  // About 1001 samples; the count bound only guards against a step lost in rounding.
-  for (int k = 0; k <= 1001 && t <= x[n - 1]; ++k, t += h) {
-    double second;
-    if (rising) {
-      // Same interval as Evaluate, found by walking forward with t.
-      while (interval < n - 1 && t >= x[interval + 1]) ++interval;
-      second = interval == n - 1 ? a2[n - 1] : a2[interval] + (t - x[interval]) * a3[interval];
-    } else {
-      second = Evaluate(t, 2);
-    }
+  int k = 0;  // about 1001 samples; the bound only guards against a step lost in rounding
+  auto add = [&](double second) {
     const double g = second * h;
     absSum += std::abs(g);
     squareSum += g * g;
+  };
+  if (rising) {
+    // Walk the intervals with t, as Evaluate would find them.
+    const double* a2 = Coefficients.data() + 2 * n;
+    const double* a3 = Coefficients.data() + 3 * n;
+    for (int i = 0; i < n - 1; ++i) {
+      const double xi = x[i], next = x[i + 1], c2 = a2[i], c3 = a3[i];
+      for (; k <= 1001 && t < next; ++k, t += h) add(c2 + (t - xi) * c3);
+    }
+    if (k <= 1001 && t <= last) add(a2[n - 1]);
+  } else {
+    for (; k <= 1001 && t <= last; ++k, t += h) add(Evaluate(t, 2));
   }
   CurvatureSum = absSum;
   CurvatureSquareSum = squareSum;
