@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/core/StringOrder.h"
+#include "engine/FixedText.h"
 
 namespace sample {
 namespace {
@@ -174,12 +175,6 @@ double WheelDiameter(const FanType& t, int size) {
   return t.catalogueSizes ? 12.0 + 0.8 * size : size * 0.1;
 }
 
-template <size_t N>
-void CopyText(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
-
 FanRecord MakeRecord(const FanType& t, int size) {
   const FanKind& k = kKinds[t.kind];
   const double inlets = t.doubleWidth ? 2.0 : 1.0;
@@ -188,7 +183,7 @@ FanRecord MakeRecord(const FanType& t, int size) {
   const Characteristic ch = Characterise(k, peakEff);
 
   FanRecord r{};
-  CopyText(r.TypeName, t.code);
+  SetFixedText(r.TypeName, t.code);
   r.Size = static_cast<uint16_t>(size);
 
   const double diameter = WheelDiameter(t, size);
@@ -228,10 +223,10 @@ FanRecord MakeRecord(const FanType& t, int size) {
   // The scroll sides keep a fifth of the outlet when the wheel is narrowed.
   r.Multiplier = 0.8f;
   r.Offset = 0.2f;
-  CopyText(r.Label, "SAMPLE");
+  SetFixedText(r.Label, "SAMPLE");
 
   for (int c = 0; c < 5; ++c) {
-    CopyText(r.Identifiers[c], kClassNames[c]);
+    SetFixedText(r.Identifiers[c], kClassNames[c]);
     r.FanRPM[c] =
         static_cast<uint16_t>(std::min(65535.0, std::floor(k.classTip[c] / circumference)));
     r.WheelRPM[c] = static_cast<uint16_t>(
@@ -290,12 +285,12 @@ std::vector<DerateTable> BuildDerateTables() {
   std::vector<DerateTable> tables;
   for (const FanType* t : TypesInListOrder()) {
     DerateTable d{};
-    CopyText(d.Name, t->code);
+    SetFixedText(d.Name, t->code);
     std::memset(d.Family, 0, sizeof d.Family);
     std::memcpy(d.Family, t->family, std::min(std::strlen(t->family), sizeof d.Family));
     for (int m = 0; m < DerateTable::kMetals; ++m) {
       for (int row = 0; row < DerateTable::kRows; ++row) d.Factor[m][row] = kMetalFactors[m][row];
-      CopyText(d.Metal[m], kMetalNames[m]);
+      SetFixedText(d.Metal[m], kMetalNames[m]);
     }
     tables.push_back(d);
   }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/FanData.h"
+#include "engine/FanDbfFile.h"
+#include "engine/FixedText.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/MessageBox.h"
@@ -21,39 +23,18 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-// A name field of N bytes as a zero-terminated text, also when the field is full.
-template <size_t N>
-struct FieldName {
-  explicit FieldName(const char (&field)[N]) {
-    std::memcpy(text, field, N);
-    text[N] = '\0';
-  }
-  char text[N + 1];
-};
-
 template <size_t N>
 int CompareField(const char (&field)[N], const char* name) {
-  return platform::CompareFanNames(FieldName<N>(field).text, name);
+  return platform::CompareFanNames(FixedText(field).c_str(), name);
 }
 
 // (name, size) order of the fan list: < 0 when a sorts before b.
 int CompareFans(const FanRecord& a, const FanRecord& b) {
-  int c = platform::CompareFanNames(FieldName<10>(a.TypeName).text, FieldName<10>(b.TypeName).text);
+  int c = platform::CompareFanNames(FixedText(a.TypeName).c_str(), FixedText(b.TypeName).c_str());
   if (c != 0) return c;
   uint16_t sa = a.Size, sb = b.Size;
   return sa < sb ? -1 : (sa > sb ? 1 : 0);
 }
-
-FanDbfHeader MakeHeader(int32_t fanCount, int32_t derateCount) {
-  FanDbfHeader h{};
-  std::memcpy(h.Signature, FanDBF::kSignature, std::strlen(FanDBF::kSignature) + 1);
-  h.FanCount = static_cast<uint16_t>(fanCount);
-  h.DerateCount = static_cast<uint16_t>(derateCount);
-  h.SmoothingMarker = FanDBF::kSmoothingMarker;
-  return h;
-}
-
-constexpr int32_t kMaxStoredCount = 0xFFFF;
 
 }  // namespace
 
@@ -134,12 +115,12 @@ void FanDBF::Load() {
 
   // Drop derate tables of types that have no fan record.
   for (auto it = derates_.begin(); it != derates_.end();) {
-    FieldName<10> name(it->Name);
-    if (GetFan(name.text, 0) != nullptr) {
+    const std::string name = FixedText(it->Name);
+    if (GetFan(name.c_str(), 0) != nullptr) {
       ++it;
       continue;
     }
-    platform::ShowMessage(platform::Cp1252ToUtf8(name.text), "Cleaning Derate tables");
+    platform::ShowMessage(platform::Cp1252ToUtf8(name.c_str()), "Cleaning Derate tables");
     derateCursor_ = it;
     DeleteDerateTable();
     IsAltered = true;
@@ -167,7 +148,7 @@ void FanDBF::CreateEmptyFile() {
   // instead of rejecting it as a wrong version.
   bool ok = false;
   if (std::FILE* f = std::fopen(FilePath.c_str(), "wbx")) {
-    const FanDbfHeader header = MakeHeader(0, 0);
+    const FanDbfHeader header = MakeFanDbfHeader(0, 0, kSmoothingMarker);
     ok = std::fwrite(&header, sizeof header, 1, f) == 1;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {
@@ -218,7 +199,7 @@ FanRecord* FanDBF::NextFan() {
 FanRecord* FanDBF::FindFan(const char* typeName, int size) {
   if (typeName == nullptr) return nullptr;
   for (auto& rec : fans_) {
-    if (rec.Size == size && std::strcmp(FieldName<10>(rec.TypeName).text, typeName) == 0)
+    if (rec.Size == size && FixedText(rec.TypeName) == typeName)
       return &rec;
   }
   return nullptr;
@@ -253,10 +234,10 @@ void FanDBF::DeleteFan() {
 }
 
 void FanDBF::AddDerateTable(const DerateTable& table) {
-  FieldName<10> name(table.Name);
+  const std::string name = FixedText(table.Name);
   auto pos = derates_.begin();
   int c = -1;
-  while (pos != derates_.end() && (c = CompareField(pos->Name, name.text)) < 0) ++pos;
+  while (pos != derates_.end() && (c = CompareField(pos->Name, name.c_str())) < 0) ++pos;
   if (pos != derates_.end() && c == 0) {
     platform::ShowMessage("Derate table insertion error.  Two tables of same name.", "Error");
     derateCursor_ = pos;
@@ -315,38 +296,17 @@ DerateTable* FanDBF::CurrentDerate() {
   return derateCursor_ == derates_.end() ? nullptr : &*derateCursor_;
 }
 
-bool FanDBF::WriteFile(const std::filesystem::path& path) const {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  const FanDbfHeader header = MakeHeader(FanCount, DerateCount);
-  bool ok = std::fwrite(&header, sizeof header, 1, f) == 1;
-  for (auto it = fans_.begin(); ok && it != fans_.end(); ++it)
-    ok = std::fwrite(&*it, sizeof(FanRecord), 1, f) == 1;
-  for (auto it = derates_.begin(); ok && it != derates_.end(); ++it)
-    ok = std::fwrite(&*it, sizeof(DerateTable), 1, f) == 1;
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
-}
-
 void FanDBF::SaveIfAltered() {
   if (!IsLoaded || !IsAltered || HasError) return;
   if (platform::ShowMessage("Fan DataBase has been altered.  Save the new Data?", "Confirm",
                             platform::Buttons::YesNo) != platform::Answer::Yes)
     return;
 
+  const std::vector<FanRecord> fans(fans_.begin(), fans_.end());
+  const std::vector<DerateTable> tables(derates_.begin(), derates_.end());
+  // Every record carries its smoothing factors by now, so the marker is always written.
   // The counts are stored in 16 bits; more would write a file that reads back wrong.
-  bool ok = FanCount <= kMaxStoredCount && DerateCount <= kMaxStoredCount;
-  // Written beside the old file and renamed over it, so a failure leaves the old data intact.
-  std::filesystem::path temp = FilePath;
-  temp += ".tmp";
-  std::error_code ec;
-  if (ok) ok = WriteFile(temp);
-  if (ok) {
-    std::filesystem::rename(temp, FilePath, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    std::filesystem::remove(temp, ec);
+  const bool fits = FanCount <= 0xFFFF && DerateCount <= 0xFFFF;
+  if (!fits || !WriteFanDbfFile(FilePath, fans, tables, kSmoothingMarker))
     platform::ShowMessage("Couldn't create fandbf.dat file.", "Error");
-  }
 }

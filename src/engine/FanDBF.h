@@ -79,7 +79,6 @@ class FanDBF {
   void Load();
   void CreateEmptyFile();
   void GenerateSmoothingFactors();
-  bool WriteFile(const std::filesystem::path& path) const;
   DerateIter FindDerate(const char* name);
 
   std::list<FanRecord> fans_;

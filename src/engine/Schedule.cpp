@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+#include "engine/FixedText.h"
 
-template <size_t N>
-void SetText(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
+namespace {
 
 ScheduleEntry DefaultEntry() {
   ScheduleEntry e{};  // every byte 0, AirState the default gas
-  SetText(e.TYPE, "J");
+  SetFixedText(e.TYPE, "J");
   e.STARTTEMP = 70.0;
-  SetText(e.SELECTIONSTRING, "Computer Select");
+  SetFixedText(e.SELECTIONSTRING, "Computer Select");
   e.SpecificSize = 0;
   e.WIDTH = 100.0;
   e.DRIVERRPM = 1750.0;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,8 @@
 
 #include "engine/DerateTable.h"
 #include "engine/FanDBF.h"
+#include "engine/FanDbfFile.h"
+#include "engine/FixedText.h"
 #include "engine/FanRecord.h"
 
 namespace searchtest {
@@ -20,7 +21,7 @@ namespace searchtest {
 // 5000 ACFM at 7.5 in wg needs 1000 rpm.
 inline FanRecord MakeRecord(const char* type, int size, double bhpScale = 1.0) {
   FanRecord r{};
-  std::strncpy(r.TypeName, type, sizeof(r.TypeName) - 1);
+  SetFixedText(r.TypeName, type);
   r.Size = static_cast<uint16_t>(size);
   r.BaseRPM = 1000;
   r.WOV = 10000;
@@ -63,10 +64,10 @@ inline FanRecord MakeRecord(const char* type, int size, double bhpScale = 1.0) {
 // Derate table of a type: metal 0 has factor 1.0 at 70 °F and 0.4 above.
 inline DerateTable MakeDerate(const char* type) {
   DerateTable t{};
-  std::strncpy(t.Name, type, sizeof(t.Name) - 1);
+  SetFixedText(t.Name, type);
   for (int m = 0; m < DerateTable::kMetals; ++m) {
     for (int row = 0; row < DerateTable::kRows; ++row) t.Factor[m][row] = row == 0 ? 1.0f : 0.4f;
-    std::strncpy(t.Metal[m], "STEEL", 7);
+    SetFixedText(t.Metal[m], "STEEL");
   }
   return t;
 }
@@ -79,15 +80,7 @@ class TempDb {
     folder_ = std::filesystem::temp_directory_path() /
               ("drovan-search-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(folder_);
-    FanDbfHeader h{};
-    std::strcpy(h.Signature, FanDBF::kSignature);
-    h.FanCount = static_cast<uint16_t>(fans.size());
-    h.DerateCount = static_cast<uint16_t>(derates.size());
-    h.SmoothingMarker = FanDBF::kSmoothingMarker;
-    std::ofstream out(folder_ / FanDBF::kFileName, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&h), sizeof(h));
-    for (const FanRecord& r : fans) out.write(reinterpret_cast<const char*>(&r), sizeof(r));
-    for (const DerateTable& t : derates) out.write(reinterpret_cast<const char*>(&t), sizeof(t));
+    WriteFanDbfFile(folder_ / FanDBF::kFileName, fans, derates, FanDBF::kSmoothingMarker);
   }
   ~TempDb() {
     std::error_code ec;

@@ -1,0 +1,75 @@
+// The forms of the program, created once each in a fixed order. A constructor may use only the
+// global objects and the forms created before it.
+#include <QEvent>
+#include <QMetaObject>
+#include <QObject>
+
+#include "app/Startup.h"
+#include "mainwindow/CustomUnits.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Units.h"
+#include "platform/qt/Application.h"
+
+namespace app {
+namespace {
+
+template <typename Form>
+void Create(Form*& pointer) {
+  if (!pointer) pointer = new Form();
+}
+
+template <typename Form>
+void Destroy(Form*& pointer) {
+  Form* form = pointer;
+  delete form;
+  // A destructor may already have cleared its pointer.
+  if (pointer == form) pointer = nullptr;
+}
+
+// Ends the event loop when the main window has closed; a close that the window refused leaves
+// it visible and the loop running.
+class QuitWhenMainWindowCloses : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      QMetaObject::invokeMethod(
+          this,
+          [] {
+            // exit(), not quit(): quit() would first ask every other window to close.
+            if (FormMainWindow && !FormMainWindow->isVisible()) QCoreApplication::exit(0);
+          },
+          Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void CreateForms() {
+  Create(FormMainWindow);
+  Create(FormUnits);
+  Create(FormCustomUnits);
+}
+
+void DestroyForms() {
+  Destroy(FormCustomUnits);
+  Destroy(FormUnits);
+  // Last: its destroy step (the project question, maybe a save) runs in its destructor and
+  // needs the global objects, which are still whole here.
+  Destroy(FormMainWindow);
+}
+
+void RunMainWindow(platform::qt::Application& application) {
+  if (!FormMainWindow) return;
+  application.setQuitOnLastWindowClosed(false);
+  QuitWhenMainWindowCloses quit;
+  FormMainWindow->installEventFilter(&quit);
+  FormMainWindow->show();
+  application.exec();
+  FormMainWindow->removeEventFilter(&quit);
+}
+
+}  // namespace app

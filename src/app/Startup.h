@@ -1,0 +1,40 @@
+#pragma once
+// Start-up and shutdown of the program. The steps are separate functions so that a test can run
+// them without an event loop:
+//   StartApplication: data folder, the six global objects, the forms (hidden)
+//   WinMain: the above, then the main window shown and the event loop until it closes
+//   ShutdownApplication: the fan database's save step, the forms, the global objects
+#include <filesystem>
+
+namespace platform::qt {
+class Application;
+}
+
+namespace app {
+
+// Builds fanDBF, plotFanCurves, schedule, pdfFanCurves, pdfDrawings and findSolution in this
+// order. Building fanDBF loads the fan database, whose messages may show before any window.
+void InitGlobalObjects();
+// Releases them in reverse order; every pointer is null afterwards.
+void ExitGlobalObjects();
+
+// Creates each form once, the main window first; all but the main window stay hidden.
+void CreateForms();
+// Destroys the forms, the main window last; its destroy step may ask about the project.
+void DestroyForms();
+
+// Shows the main window (its first show starts an empty project) and runs the event loop until
+// the main window is closed, even while tool windows are still open.
+void RunMainWindow(platform::qt::Application& application);
+
+// Needs the application object (InitApplication done). The sample folder seeds a data folder
+// that does not exist yet.
+void StartApplication(const std::filesystem::path& sampleFolder);
+// The fan database's question first, then the forms (the project's question), then the globals.
+void ShutdownApplication();
+
+// The whole run: application set-up, message boxes on screen, start, event loop, shutdown.
+// Returns the exit code, 0.
+int WinMain(platform::qt::Application& application, const std::filesystem::path& sampleFolder);
+
+}  // namespace app

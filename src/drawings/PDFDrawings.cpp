@@ -1,0 +1,3 @@
+#include "drawings/PDFDrawings.h"
+
+PDFDrawings::PDFDrawings() = default;

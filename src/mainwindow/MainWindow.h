@@ -1,0 +1,335 @@
+#pragma once
+// The main window: a page control with the Conditions, Schedule, Selections, Curve, Proposal,
+// Sound and Drawing pages, the tool bar, the main menu and the schedule grid's pop-up menu.
+// Controls carry their design names as member names and as object names.
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/Density.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QShowEvent;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class StringGrid;
+struct ScheduleEntry;
+struct SolutionRecord;
+
+// ---- Program-wide data kept with the main window ----
+
+extern std::string ProjectFileName;  // the open project's file
+// One flag per fan-type list item: the type has dimension drawings.
+inline constexpr int kMaxFanTypes = 101;
+extern std::array<std::uint8_t, kMaxFanTypes> TypeHasDrawings;
+extern std::uint8_t RowClickPageFlip;
+
+inline constexpr std::array<const char*, 12> kScheduleGridHeaderTexts = {
+    "TAG", "SIZE", "TYPE", "CL", "WIDTH", "ACFM", "SP", "RPM", "BHP", "DENSITY", "% SE", "LwA"};
+inline constexpr std::array<const char*, 15> kSolutionGridHeaderTexts = {
+    "SIZE", "TYPE", "CL",  "RPM", "BHP",   "MBHP",  "CBHP", "OV",
+    "TS",   "MAX RPM", "%SE", "LwA", "T-VIV", "T-DMP", "XTRA"};
+// Header texts as shown now (Windows-1252 bytes, like the unit labels they take in).
+extern std::array<std::string, 12> ScheduleGridHeaders;
+extern std::array<std::string, 15> SolutionGridHeaders;
+
+inline constexpr const char* ProjectConnectionPrefix =
+    "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=";
+inline constexpr const char* ProjectConnectionSuffix =
+    ";Mode=ReadWrite;Persist Security Info=False";
+
+inline constexpr int kEnterKey = 13;
+
+// The fan types that have dimension drawings; the position is the Drawing tab's type index.
+inline constexpr std::array<const char*, 10> DrawingFanTypeTable = {
+    "H", "HDW", "J", "JDW", "UC", "KVL", "W", "GOX", "XJ", "ZMN"};
+
+// Page indexes of TabControl.
+enum MainPage : int {
+  PageConditions = 0,
+  PageSchedule = 1,
+  PageSelections = 2,
+  PageCurve = 3,
+  PageProposal = 4,
+  PageSound = 5,
+  PageDrawing = 6,
+};
+
+class TFormMainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFormMainWindow(QWidget* parent = nullptr);
+  ~TFormMainWindow() override;
+
+  // Sizes the window to the screen, writes the unit captions, places every control and
+  // refills the schedule grid.
+  void LayoutMainWindow();
+  // Places every control for the current page size (also run when the pages resize).
+  void PlaceControls();
+  // Rebuilds the schedule grid, the title labels, the result tabs and the Conditions page.
+  void RefreshSchedule();
+  // Shows the current entry of the schedule on the Conditions page.
+  void ShowConditions();
+  void FillFanTypeCombo();
+  void FillMetalCombo();
+
+  // Handlers.
+  void FormShow();
+  void FormDestroy();
+  void Save1Click();
+  void ConditionsSheetEnter();
+  void ConditionsSheetExit();
+  void CheckBoxInletBoxClick();
+  void CheckBoxInletBoxVanesClick();
+  void RadioButtonRelHumClick();
+  void RadioButtonWBTempClick();
+  void ExitClick();
+  void ToolButtonShowFanLawsClick();
+  void ToolButtonShowUnitsClick();
+  void ToolButtonConversionTablesClick();
+  void ToolButtonDescriptionClick();
+  void ToolButtonSpeedTorqueClick();
+  void VIVCurves1Click();
+  void FanDatabase1Click();
+  void RangedCurves1Click();
+  void FanTables1Click();
+  void ConversionTable1Click();
+
+  // ---- Members ----
+  ScheduleEntry* CurrentInput = nullptr;
+  SolutionRecord* CurrentSolution = nullptr;
+  Density ConditionsDensity;
+  Density ConditionsAirState;
+  std::uint8_t AltitudeMode = 1;  // 1 altitude, 0 barometric pressure
+  std::int32_t MaxTemperature = 0;
+  std::string FanTypeCode;
+  std::filesystem::path TemplatePath;
+  std::filesystem::path PdfFolder;
+  std::filesystem::path ScheduleFolder;
+  std::filesystem::path FanValueFolder;
+  std::string ProjectConnection;
+  std::string ChosenFileName;
+  double SoundPowerLwA = 0.0;
+  std::array<double, 8> OctaveBandLw{};
+  // Width and height of the pages, kept by the layout.
+  double PageWidth = 0.0;
+  double PageHeight = 0.0;
+
+  // ---- Page control ----
+  QTabWidget* TabControl = nullptr;
+  QWidget* ConditionsSheet = nullptr;
+  QWidget* ScheduleSheet = nullptr;
+  QWidget* SelectionsSheet = nullptr;
+  QWidget* CurveSheet = nullptr;
+  QWidget* ProposalSheet = nullptr;
+  QWidget* SoundSheet = nullptr;
+  QWidget* DrawingSheet = nullptr;
+
+  // ---- Conditions page ----
+  QFrame* PanelConditions = nullptr;
+  QFrame* PanelCustomer = nullptr;
+  QLineEdit* EditCustomerID = nullptr;
+  QLineEdit* EditJobLocation = nullptr;
+  QLineEdit* EditFanTag = nullptr;
+  QLineEdit* EditQuotation = nullptr;
+  QLabel* LabelCustomerID = nullptr;
+  QLabel* LabelJobLocation = nullptr;
+  QLabel* LabelFanTag = nullptr;
+  QLabel* LabelQuotation = nullptr;
+
+  QFrame* PanelStandCond = nullptr;
+  QLabel* LabelStandCond = nullptr;  // panel title
+  QComboBox* ComboBoxFanName = nullptr;
+  QLineEdit* EditCFM = nullptr;
+  QLabel* LabelACFM = nullptr;
+  QLineEdit* EditSP = nullptr;
+  QLabel* LabelSP = nullptr;
+  QLineEdit* EditTempF = nullptr;
+  QLabel* LabelTemp = nullptr;
+  QLineEdit* EditBarAlt = nullptr;
+  QPushButton* ButtonAltBarPress = nullptr;
+  QComboBox* ComboBoxDrive = nullptr;
+  QLabel* LabelDrive = nullptr;
+  QLineEdit* EditFanWidth = nullptr;
+  QLabel* LabelFanWidth = nullptr;
+  QLineEdit* EditRPM = nullptr;
+  QPushButton* ButtonDriverRPM = nullptr;
+  QComboBox* ComboBoxMetalName = nullptr;
+  QLabel* LabelMetal = nullptr;
+  QPushButton* ButtonMakeASelection = nullptr;
+
+  QFrame* PanelAccessories = nullptr;
+  QLabel* Label4 = nullptr;  // "Accessories"
+  QCheckBox* CheckBoxInletVanes = nullptr;
+  QCheckBox* CheckBoxArrangement3 = nullptr;
+  QCheckBox* CheckBoxInletBox = nullptr;
+  QCheckBox* CheckBoxInletBoxDamper = nullptr;
+  QCheckBox* CheckBoxInletBoxVanes = nullptr;
+  QCheckBox* CheckBoxOutletDamper = nullptr;
+  QCheckBox* CheckBoxEvase = nullptr;
+
+  QFrame* PanelCriteria = nullptr;
+  QPushButton* ButtonAlterCriteria = nullptr;
+  QLabel* LabelSelection = nullptr;
+  QPushButton* ButtonGenerateRPMCurve = nullptr;
+
+  QFrame* PanelOpCond = nullptr;
+  QLabel* LabelOpCond = nullptr;  // panel title
+  QLineEdit* EditInlet = nullptr;
+  QLabel* LabelIS = nullptr;
+  QLineEdit* EditASP = nullptr;
+  QLabel* LabelASP = nullptr;
+  QLineEdit* EditTemp = nullptr;
+  QLabel* LabelStartTemp = nullptr;
+
+  QFrame* PanelHum = nullptr;
+  QLineEdit* EditHumTemp = nullptr;
+  QLabel* LabelTop = nullptr;
+  QRadioButton* RadioButtonRelHum = nullptr;
+  QRadioButton* RadioButtonWBTemp = nullptr;
+
+  QFrame* PanelSG = nullptr;
+  QPushButton* ButtonSpecGrav = nullptr;
+  QLineEdit* EditSpecGrav = nullptr;
+  QLineEdit* EditMaxDesignTemp = nullptr;
+  QLabel* LabelMaxDesignTemp = nullptr;
+  QLineEdit* EditDensity = nullptr;
+  QLabel* LabelDensity = nullptr;
+
+  QFrame* PanelSC = nullptr;
+  QLabel* LabelSC = nullptr;  // panel title
+  QPushButton* ButtonPreviousFan = nullptr;
+  QPushButton* ButtonNextFan = nullptr;
+  QPushButton* ButtonReset = nullptr;
+
+  // ---- Schedule page ----
+  QLabel* Label16 = nullptr;  // customer
+  QLabel* Label17 = nullptr;  // job location
+  StringGrid* StringGridScheduleList = nullptr;
+  QPushButton* Delete = nullptr;
+
+  // ---- Selections page ----
+  QWidget* PaintBoxSelections = nullptr;
+  StringGrid* StringGridSolution = nullptr;
+  QPushButton* AddFanButton = nullptr;
+  QScrollBar* MoreFansScrollBar = nullptr;
+  QFrame* PanelCover = nullptr;
+
+  // ---- Curve, Proposal and Sound pages ----
+  QWidget* PaintBoxCurves = nullptr;
+  QFrame* PanelProposal = nullptr;
+  QWidget* PaintBoxProposal = nullptr;
+  QFrame* PanelSound = nullptr;
+  QWidget* PaintBoxSoundOutput = nullptr;
+  QLabel* ImageOKVLogo = nullptr;
+
+  // ---- Drawing page ----
+  QFrame* PanelGivenConditions = nullptr;
+  QLabel* LabelGivenConditions = nullptr;
+  QLabel* LabelFanType = nullptr;
+  QComboBox* ComboBoxFanName2 = nullptr;
+  QLabel* LabelSize = nullptr;
+  QComboBox* ComboBoxSize = nullptr;
+  QLabel* LabelClass = nullptr;
+  QComboBox* ComboBoxClass = nullptr;
+  QFrame* PanelRotDis = nullptr;
+  QLabel* LabelRotDis = nullptr;
+  QLabel* LabelRotation = nullptr;
+  QLabel* LabelDischarge = nullptr;
+  QComboBox* ComboBoxRot = nullptr;
+  QComboBox* ComboBoxDis = nullptr;
+  // Rotation and discharge pictures: UB, TAU, TH, TAD, DB, BH, BAU, each CW then CCW.
+  std::array<QLabel*, 14> DischargeImages{};
+  QFrame* PanelArr = nullptr;
+  QLabel* LabelArr = nullptr;
+  QComboBox* ComboBoxArr = nullptr;
+  // ImageArr1, ImageArr3D, ImageArr3S, ImageArr4, ImageArr8, ImageArr9f, ImageArr9s,
+  // ImageArrGOX.
+  std::array<QLabel*, 8> ArrangementImages{};
+  QFrame* PanelMotor = nullptr;
+  QLabel* LabelMotor = nullptr;
+  QLabel* ImageFrame = nullptr;
+  QLabel* LabelMotorFrame = nullptr;
+  QComboBox* ComboBoxFrame = nullptr;
+  QLabel* LabelSpeed = nullptr;
+  QLineEdit* EditSpeed = nullptr;
+  QLabel* LabelPower = nullptr;
+  QLineEdit* EditPower = nullptr;
+  QPushButton* SpeedButtonEvase = nullptr;
+  QPushButton* SpeedButtonFlange = nullptr;
+  QPushButton* SpeedButtonFan = nullptr;
+  QPushButton* SpeedButtonWendo = nullptr;
+
+  // ---- Tool bar ----
+  QToolBar* ControlBarMain = nullptr;
+  QToolBar* ToolBar2 = nullptr;
+  QToolButton* ToolButton2 = nullptr;
+  QToolButton* ToolButton3 = nullptr;
+  QToolButton* ToolButton4 = nullptr;
+  QToolButton* ToolButton5 = nullptr;
+  QToolButton* ToolButton6 = nullptr;
+  QToolButton* ToolButton7 = nullptr;
+
+  // ---- Main menu ----
+  QMenu* File1 = nullptr;
+  QAction* New1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* Print = nullptr;
+  QAction* CB = nullptr;
+  QAction* Exit = nullptr;
+  QMenu* Tools1 = nullptr;
+  QAction* FanLaws1 = nullptr;
+  QAction* Units = nullptr;
+  QAction* ConversionTable2 = nullptr;
+  QAction* FanDescriptions1 = nullptr;
+  QAction* VIVCurves1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QMenu* InHouse1 = nullptr;
+  QAction* FanDatabase1 = nullptr;
+  QAction* RangedCurves1 = nullptr;
+  QAction* FanTables1 = nullptr;
+  QAction* ConversionTable1 = nullptr;
+
+  // ---- Pop-up menu of the schedule grid ----
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateConditionsPage();
+  void CreateSchedulePage();
+  void CreateResultPages();
+  void CreateDrawingPage();
+  void CreateMenus();
+  void CreateToolBar();
+  void ConnectHandlers();
+  void WriteUnitCaptions();
+  // Runs the exit step of the page left and the enter step of the page shown.
+  void PageChanged(int index);
+
+  bool shown_ = false;
+  int activePage_ = PageConditions;
+};
+
+extern TFormMainWindow* FormMainWindow;

@@ -1,0 +1,312 @@
+// The Conditions page: showing the current entry, the fan-type and metal lists, the inlet-box
+// boxes, entering and leaving the page; and the schedule grid's refill.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/FanDBF.h"
+#include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/StringGrid.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "engine/FixedText.h"
+#include "platform/core/Convert.h"
+#include "platform/core/Cp1252.h"
+
+namespace {
+
+QString ScreenText(const std::string& bytes) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(bytes));
+}
+
+template <size_t N>
+QString ScreenField(const char (&field)[N]) {
+  return ScreenText(FixedText(field));
+}
+
+QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
+
+// The model code of a fan-type list text: its first five characters, trailing blanks removed.
+std::string ModelCode(const QString& listText) {
+  std::string code = platform::Utf8ToCp1252(listText.left(5).toStdString());
+  while (!code.empty() && code.back() == ' ') code.pop_back();
+  return code;
+}
+
+template <size_t N>
+void SetField(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// A temperature held in °F as shown: as it is in English units, whole °C in metric. The
+// Celsius figure is already rounded; rounding it again would move a negative one up a degree
+// (-40 °F must show -39, not -38).
+std::string ShowTemperature(double fahrenheit) {
+  return TFormUnits::UnitSystemText(platform::FloatToStr(fahrenheit),
+                                    platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit)));
+}
+
+// The value truncated toward zero, as an integer text.
+std::string WholeNumberText(double value) {
+  const double whole = std::trunc(value);
+  if (std::fabs(whole) < 1e15) return platform::IntToStr(static_cast<long long>(whole));
+  return platform::FloatToStr(whole);
+}
+
+bool IsDrawingType(const std::string& name) {
+  return std::any_of(DrawingFanTypeTable.begin(), DrawingFanTypeTable.end(),
+                     [&](const char* t) { return name == t; });
+}
+
+// The size's whole number; a value no size can have (a damaged project) gives 0.
+std::int16_t WholeSize(double size) {
+  if (!(size > std::numeric_limits<std::int16_t>::min() - 1.0 &&
+        size < std::numeric_limits<std::int16_t>::max() + 1.0)) {
+    return 0;
+  }
+  return static_cast<std::int16_t>(size);
+}
+
+}  // namespace
+
+void TFormMainWindow::FillFanTypeCombo() {
+  TypeHasDrawings.fill(0);
+  ComboBoxFanName->clear();
+  if (!fanDBF) return;
+  std::string previous;
+  bool first = true;
+  for (FanRecord* rec = fanDBF->GetFan(nullptr, 0); rec; rec = fanDBF->NextFan()) {
+    const std::string name = FixedText(rec->TypeName);
+    if (!first && name == previous) continue;
+    first = false;
+    previous = name;
+    std::string item = name;
+    if (item.size() < 5) item.resize(5, ' ');
+    if (const DerateTable* table = fanDBF->GetDerateTable(name.c_str())) {
+      item += FixedText(table->Family);
+    }
+    const int index = ComboBoxFanName->count();
+    ComboBoxFanName->addItem(ScreenText(item));
+    // Only the first 101 types carry a drawing flag.
+    if (index < kMaxFanTypes && IsDrawingType(name)) TypeHasDrawings[index] = 1;
+  }
+  // A filled list starts with nothing chosen.
+  ComboBoxFanName->setCurrentIndex(-1);
+}
+
+void TFormMainWindow::FillMetalCombo() {
+  ComboBoxMetalName->clear();
+  if (!fanDBF || !schedule) return;
+  const std::string type = FixedText(schedule->Current().TYPE);
+  const DerateTable* table = fanDBF->GetDerateTable(type.c_str());
+  if (!table) return;
+  for (int m = 0; m < DerateTable::kMetals; ++m) {
+    const std::string metal = FixedText(table->Metal[m]);
+    if (!metal.empty()) ComboBoxMetalName->addItem(ScreenText(metal));
+  }
+  ComboBoxMetalName->setCurrentIndex(-1);
+}
+
+void TFormMainWindow::ShowConditions() {
+  if (!schedule || !pdfFanCurves) return;
+  ScheduleEntry& entry = schedule->Current();
+  const auto& factor = pdfFanCurves->unitFactor;
+
+  EditQuotation->setText(ScreenField(entry.QUOTATION));
+  EditFanTag->setText(ScreenField(entry.TAG));
+
+  const QString type = ScreenField(entry.TYPE);
+  for (int i = 0; i < ComboBoxFanName->count(); ++i) {
+    if (ComboBoxFanName->itemText(i).startsWith(type)) {
+      ComboBoxFanName->setCurrentIndex(i);
+      break;
+    }
+  }
+  FanTypeCode = ModelCode(ComboBoxFanName->currentText());
+  SetField(entry.TYPE, FanTypeCode);
+
+  const FanRecord* first = fanDBF ? fanDBF->GetFan(FanTypeCode.c_str(), 0) : nullptr;
+  CheckBoxEvase->setVisible(first && first->AllowEvase);
+
+  EditCFM->setText(Text(platform::FloatToStr(entry.ACFM * factor[factorslot::kVolume])));
+  EditSP->setText(Text(platform::FloatToStr(entry.SP * factor[factorslot::kPressure])));
+  EditTempF->setText(Text(ShowTemperature(entry.AirState.TEMP)));
+  EditMaxDesignTemp->setText(Text(ShowTemperature(entry.MAXTEMP)));
+
+  AltitudeMode = entry.AirState.BBARALT;
+  if (AltitudeMode) {
+    ButtonAltBarPress->setText(QStringLiteral("Altitude (") +
+                               ScreenText(pdfFanCurves->unitLabel[labelslot::kElevation]) + u')');
+    EditBarAlt->setText(
+        Text(WholeNumberText(entry.AirState.ALTITUDE * factor[factorslot::kElevation])));
+  } else {
+    ButtonAltBarPress->setText(QStringLiteral("Barometer (") +
+                               ScreenText(pdfFanCurves->unitLabel[labelslot::kBarometer]) + u')');
+    EditBarAlt->setText(Text(platform::FloatToStr(entry.AirState.BAROMETRICPRESSURE *
+                                                  factor[factorslot::kBarometer])));
+  }
+
+  ComboBoxDrive->setCurrentIndex(entry.DIRECTDRIVE < ComboBoxDrive->count() ? entry.DIRECTDRIVE
+                                                                             : -1);
+  EditFanWidth->setText(Text(platform::FloatToStr(entry.WIDTH) + "%"));
+  EditRPM->setText(Text(platform::FloatToStr(entry.DRIVERRPM)));
+
+  FillMetalCombo();
+  ComboBoxMetalName->setCurrentIndex(
+      entry.METALTYPE < ComboBoxMetalName->count() ? entry.METALTYPE : -1);
+
+  EditInlet->setText(Text(platform::FloatToStr(entry.AirState.INLETSP *
+                                               factor[factorslot::kPressure])));
+  EditASP->setText(Text(platform::FloatToStr(entry.ADDITIONALLOSS *
+                                             factor[factorslot::kPressure])));
+  EditTemp->setText(Text(ShowTemperature(entry.STARTTEMP)));
+
+  if (entry.AirState.BHUMWB) {
+    RadioButtonWBTemp->setChecked(true);
+    EditHumTemp->setText(Text(ShowTemperature(entry.AirState.WETBULB)));
+    LabelTop->setText(QStringLiteral("Wet Bulb (") +
+                      ScreenText(pdfFanCurves->unitLabel[labelslot::kTemperature]) + u')');
+  } else {
+    RadioButtonRelHum->setChecked(true);
+    EditHumTemp->setText(Text(platform::FloatToStr(entry.AirState.RELATIVEHUMIDITY)));
+    LabelTop->setText(QStringLiteral("% Relative Humidity"));
+  }
+
+  EditSpecGrav->setText(Text(platform::FloatToStr(entry.AirState.SPECIFICGRAVITY)));
+  EditDensity->setText(
+      Text(TFormUnits::FormatFixed4(entry.AirState.DENSITY * factor[factorslot::kDensity])));
+
+  // In this order: a change of an inlet-box box can clear the damper box set just before.
+  CheckBoxInletVanes->setChecked(entry.IV != 0);
+  CheckBoxArrangement3->setChecked(entry.ARNG3 != 0);
+  CheckBoxInletBox->setChecked(entry.INLETBOX != 0);
+  CheckBoxInletBoxDamper->setChecked(entry.IBDAMPER != 0);
+  CheckBoxInletBoxVanes->setChecked(entry.IBWITHVANES != 0);
+  CheckBoxOutletDamper->setChecked(entry.OUTLETDAMPER != 0);
+  CheckBoxEvase->setChecked(entry.EVASE != 0);
+
+  LabelSelection->setText(ScreenField(entry.SELECTIONSTRING));
+}
+
+void TFormMainWindow::CheckBoxInletBoxClick() {
+  if (CheckBoxInletBox->isChecked()) {
+    CheckBoxInletBoxVanes->setEnabled(false);
+    CheckBoxInletBoxDamper->setEnabled(true);
+  } else {
+    CheckBoxInletBoxVanes->setEnabled(true);
+    CheckBoxInletBoxDamper->setChecked(false);
+    CheckBoxInletBoxDamper->setEnabled(false);
+  }
+}
+
+void TFormMainWindow::CheckBoxInletBoxVanesClick() {
+  if (CheckBoxInletBoxVanes->isChecked()) {
+    CheckBoxInletBox->setEnabled(false);
+    CheckBoxInletBoxDamper->setEnabled(true);
+  } else {
+    CheckBoxInletBox->setEnabled(true);
+    CheckBoxInletBoxDamper->setChecked(false);
+    CheckBoxInletBoxDamper->setEnabled(false);
+  }
+}
+
+// The humidity-or-wet-bulb conversions come with the air-state handling.
+void TFormMainWindow::RadioButtonRelHumClick() {}
+void TFormMainWindow::RadioButtonWBTempClick() {}
+
+void TFormMainWindow::ConditionsSheetEnter() {
+  CB->setEnabled(false);
+  Print->setEnabled(false);
+  ToolButton5->setEnabled(false);
+  ToolButton6->setEnabled(false);
+
+  if (pdfFanCurves) {
+    const PDFFanCurves& units = *pdfFanCurves;
+    ScheduleGridHeaders[5] = units.unitLabel[labelslot::kVolume];
+    ScheduleGridHeaders[8] = units.unitLabel[labelslot::kPower];
+    ScheduleGridHeaders[6] =
+        units.englishUnits && units.unitChoice[choiceslot::kPressure] < choiceslot::kCustomPressure
+            ? std::string("SP")
+            : units.unitLabel[labelslot::kPressure];
+    for (int c : {5, 6, 8}) StringGridScheduleList->SetCell(c, 0, ScreenText(ScheduleGridHeaders[c]));
+  }
+
+  if (!schedule) return;
+  const int count = schedule->EntryCount;
+  schedule->CurrentEntry = count - 1;
+  // A stored line selected in the schedule grid lends the working entry its specific size.
+  const int row = StringGridScheduleList->Row();
+  if (row >= 1 && row < count) {
+    schedule->Entries[count - 1].SpecificSize = schedule->Entries[row - 1].SpecificSize;
+  }
+}
+
+void TFormMainWindow::ConditionsSheetExit() {
+  CB->setEnabled(true);
+  Print->setEnabled(true);
+}
+
+void TFormMainWindow::RefreshSchedule() {
+  if (!schedule || !pdfFanCurves) return;
+  const int count = schedule->EntryCount;
+  for (int page : {PageSelections, PageCurve, PageProposal, PageSound}) {
+    TabControl->setTabVisible(page, count > 1);
+  }
+
+  const QString customer = ScreenField(schedule->Customer);
+  const QString jobLocation = ScreenField(schedule->JobLocation);
+  EditCustomerID->setText(customer);
+  EditJobLocation->setText(jobLocation);
+  Label16->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 0, Label16->sizeHint().height()));
+  Label17->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 1, Label17->sizeHint().height()));
+  Label16->setText(customer);
+  Label17->setText(jobLocation);
+
+  StringGrid* grid = StringGridScheduleList;
+  grid->SetRowCount(count + 1);
+  for (int row = 1; row <= count; ++row) {
+    for (int c = 0; c < grid->columnCount(); ++c) grid->SetCell(c, row, QString());
+  }
+  PDFFanCurves& units = *pdfFanCurves;
+  const auto& factor = units.unitFactor;
+  for (int i = 0; i + 1 < count; ++i) {
+    ScheduleEntry& e = schedule->Entries[i];
+    const int row = i + 1;
+    grid->SetCell(0, row, ScreenField(e.TAG));
+    grid->SetCell(1, row, Text(platform::FloatToStr(e.SIZE)));
+    grid->SetCell(2, row, ScreenField(e.TYPE));
+    grid->SetCell(3, row, ScreenField(e.CL));
+    grid->SetCell(4, row, Text(platform::FloatToStr(e.WIDTH) + " %"));
+    grid->SetCell(5, row, Text(units.FormatValue(e.ACFM * factor[factorslot::kVolume])));
+    grid->SetCell(6, row, Text(units.FormatValue(e.SP * factor[factorslot::kPressure])));
+    grid->SetCell(7, row, Text(platform::IntToStr(e.RPM)));
+    grid->SetCell(8, row, Text(units.FormatValue(e.BHP * factor[factorslot::kPower])));
+    grid->SetCell(9, row, Text("   " + TFormUnits::FormatFixed4(e.AirState.DENSITY *
+                                                                factor[factorslot::kDensity])));
+    grid->SetCell(10, row, Text(platform::FloatToStr(e.SE)));
+    grid->SetCell(11, row, Text(platform::FloatToStr(e.LWA)));
+    e.SpecificSize = WholeSize(e.SIZE);
+  }
+  grid->SetRow(schedule->CurrentEntry + 1);
+
+  ShowConditions();
+
+  const int row = grid->Row();
+  if (count > 1) ButtonNextFan->setEnabled(row < count - 1);
+  if (count > 2) ButtonPreviousFan->setEnabled(row != 1);
+  Label4->setText(QStringLiteral("Accessories"));
+}

@@ -1,0 +1,215 @@
+// The main menu, the tool bar, the schedule grid's pop-up menu and the commands that show the
+// tool windows.
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/StringGrid.h"
+#include "mainwindow/ToolWindows.h"
+#include "mainwindow/Units.h"
+
+QWidget* FormFanLaws = nullptr;
+QWidget* FormSpeedTorque = nullptr;
+QWidget* FormSpeedTorqueCurveGraph = nullptr;
+QWidget* FormConversion = nullptr;
+QWidget* FormFanDescriptions = nullptr;
+QWidget* FormDataBaseView = nullptr;
+QWidget* FormRangedCurves = nullptr;
+QWidget* FormTableGenerator = nullptr;
+QWidget* FormVIVClosures = nullptr;
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const char* text) {
+  QAction* item = menu->addAction(QString::fromLatin1(text));
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* text) {
+  QMenu* menu = bar->addMenu(QString::fromLatin1(text));
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->menuAction()->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QToolButton* AddToolButton(QToolBar* bar, const char* name, const char* hint,
+                           QStyle::StandardPixmap icon) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setIcon(bar->style()->standardIcon(icon));
+  bar->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+int ToggleToolWindow(QWidget* window) {
+  if (!window) return 0;
+  if (window->isVisible()) {
+    const Qt::WindowStates state = window->windowState();
+    if (state & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+      window->setWindowState(state & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    } else {
+      window->setWindowState(state | Qt::WindowMinimized);
+    }
+  } else {
+    window->show();
+    window->setWindowState(window->windowState() &
+                           ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  }
+  return static_cast<int>(window->windowState());
+}
+
+void TFormMainWindow::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  // Menus stay in the window on every desktop.
+  bar->setNativeMenuBar(false);
+
+  File1 = AddMenu(bar, "File1", "File");
+  New1 = AddItem(File1, "New1", "New");
+  Open1 = AddItem(File1, "Open1", "Open");
+  Save1 = AddItem(File1, "Save1", "Save");
+  SaveAs1 = AddItem(File1, "SaveAs1", "Save As");
+  Print = AddItem(File1, "Print", "Print");
+  CB = AddItem(File1, "CB", "ClipBoard");
+  Exit = AddItem(File1, "Exit", "Exit");
+
+  Tools1 = AddMenu(bar, "Tools1", "Tools");
+  FanLaws1 = AddItem(Tools1, "FanLaws1", "Fan Laws");
+  Units = AddItem(Tools1, "Units", "Units");
+  ConversionTable2 = AddItem(Tools1, "ConversionTable2", "Conversion Table");
+  FanDescriptions1 = AddItem(Tools1, "FanDescriptions1", "Fan Descriptions");
+  VIVCurves1 = AddItem(Tools1, "VIVCurves1", "VIV Curves");
+  VIVCurves1->setEnabled(false);
+
+  Help1 = AddMenu(bar, "Help1", "Help");
+  Help1->menuAction()->setEnabled(false);
+  Help1->menuAction()->setVisible(false);
+
+  InHouse1 = AddMenu(bar, "InHouse1", "InHouse");
+  FanDatabase1 = AddItem(InHouse1, "FanDatabase1", "Fan Database");
+  RangedCurves1 = AddItem(InHouse1, "RangedCurves1", "Ranged Curves");
+  FanTables1 = AddItem(InHouse1, "FanTables1", "Fan Tables");
+  ConversionTable1 = AddItem(InHouse1, "ConversionTable1", "Print Conversion");
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Cut1 = AddItem(PopupMenu1, "Cut1", "Cut");
+  Cut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  Copy1 = AddItem(PopupMenu1, "Copy1", "Copy");
+  Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Paste1 = AddItem(PopupMenu1, "Paste1", "Paste");
+  Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+void TFormMainWindow::CreateToolBar() {
+  ControlBarMain = new QToolBar(this);
+  ControlBarMain->setObjectName(QStringLiteral("ControlBarMain"));
+  ControlBarMain->setMovable(false);
+  addToolBar(Qt::TopToolBarArea, ControlBarMain);
+  ToolBar2 = new QToolBar(ControlBarMain);
+  ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+  ControlBarMain->addWidget(ToolBar2);
+  ToolButton2 = AddToolButton(ToolBar2, "ToolButton2", "New Project", QStyle::SP_FileIcon);
+  ToolButton3 =
+      AddToolButton(ToolBar2, "ToolButton3", "Open Project", QStyle::SP_DialogOpenButton);
+  ToolButton4 =
+      AddToolButton(ToolBar2, "ToolButton4", "Save Project", QStyle::SP_DialogSaveButton);
+  ToolButton5 =
+      AddToolButton(ToolBar2, "ToolButton5", "Print Screen.", QStyle::SP_FileDialogDetailedView);
+  ToolButton5->setEnabled(false);
+  ToolButton6 = AddToolButton(ToolBar2, "ToolButton6", "Make PDF of screen.",
+                              QStyle::SP_FileDialogContentsView);
+  ToolButton6->setEnabled(false);
+  ToolButton7 =
+      AddToolButton(ToolBar2, "ToolButton7", "Open Adobe PDF Reader.", QStyle::SP_DirOpenIcon);
+}
+
+void TFormMainWindow::ConnectHandlers() {
+  connect(TabControl, &QTabWidget::currentChanged, this, &TFormMainWindow::PageChanged);
+  for (int i = 0; i < TabControl->count(); ++i) TabControl->widget(i)->installEventFilter(this);
+  // A change of either inlet-box box runs its handler, also when the program makes it.
+  connect(CheckBoxInletBox, &QCheckBox::toggled, this, &TFormMainWindow::CheckBoxInletBoxClick);
+  connect(CheckBoxInletBoxVanes, &QCheckBox::toggled, this,
+          &TFormMainWindow::CheckBoxInletBoxVanesClick);
+  // A radio button that becomes checked runs its click handler.
+  connect(RadioButtonRelHum, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RadioButtonRelHumClick();
+  });
+  connect(RadioButtonWBTemp, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RadioButtonWBTempClick();
+  });
+  connect(StringGridScheduleList, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) {
+            PopupMenu1->popup(StringGridScheduleList->viewport()->mapToGlobal(at));
+          });
+
+  connect(Exit, &QAction::triggered, this, &TFormMainWindow::ExitClick);
+  connect(FanLaws1, &QAction::triggered, this, &TFormMainWindow::ToolButtonShowFanLawsClick);
+  connect(Units, &QAction::triggered, this, &TFormMainWindow::ToolButtonShowUnitsClick);
+  connect(ConversionTable2, &QAction::triggered, this,
+          &TFormMainWindow::ToolButtonConversionTablesClick);
+  connect(FanDescriptions1, &QAction::triggered, this,
+          &TFormMainWindow::ToolButtonDescriptionClick);
+  connect(VIVCurves1, &QAction::triggered, this, &TFormMainWindow::VIVCurves1Click);
+  connect(FanDatabase1, &QAction::triggered, this, &TFormMainWindow::FanDatabase1Click);
+  connect(RangedCurves1, &QAction::triggered, this, &TFormMainWindow::RangedCurves1Click);
+  connect(FanTables1, &QAction::triggered, this, &TFormMainWindow::FanTables1Click);
+  connect(ConversionTable1, &QAction::triggered, this, &TFormMainWindow::ConversionTable1Click);
+}
+
+void TFormMainWindow::PageChanged(int index) {
+  const int previous = activePage_;
+  activePage_ = index;
+  if (previous == index) return;
+  if (previous == PageConditions) ConditionsSheetExit();
+  if (index == PageConditions) ConditionsSheetEnter();
+}
+
+void TFormMainWindow::ExitClick() { close(); }
+
+void TFormMainWindow::ToolButtonShowFanLawsClick() { ToggleToolWindow(FormFanLaws); }
+
+void TFormMainWindow::ToolButtonShowUnitsClick() { ToggleToolWindow(FormUnits); }
+
+void TFormMainWindow::ToolButtonConversionTablesClick() { ToggleToolWindow(FormConversion); }
+
+void TFormMainWindow::ToolButtonDescriptionClick() { ToggleToolWindow(FormFanDescriptions); }
+
+void TFormMainWindow::ToolButtonSpeedTorqueClick() {
+  if (!FormSpeedTorque) return;
+  const bool wasVisible = FormSpeedTorque->isVisible();
+  ToggleToolWindow(FormSpeedTorque);
+  // The curve graph follows the speed-torque window between normal and minimised.
+  if (wasVisible && FormSpeedTorqueCurveGraph && FormSpeedTorqueCurveGraph->isVisible()) {
+    FormSpeedTorqueCurveGraph->setWindowState(FormSpeedTorque->windowState());
+  }
+}
+
+// Needs the fan-curve window and the closures dialog, which come with the charts.
+void TFormMainWindow::VIVCurves1Click() {}
+
+void TFormMainWindow::FanDatabase1Click() {
+  if (FormDataBaseView) FormDataBaseView->show();
+}
+
+void TFormMainWindow::RangedCurves1Click() {
+  if (FormRangedCurves) FormRangedCurves->show();
+}
+
+void TFormMainWindow::FanTables1Click() {
+  if (FormTableGenerator) FormTableGenerator->show();
+}
+
+// Printing the conversion table comes with the conversion window.
+void TFormMainWindow::ConversionTable1Click() {}

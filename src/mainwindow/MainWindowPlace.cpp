@@ -1,0 +1,94 @@
+// Sizing the main window to the screen, the unit captions of the Conditions page and the
+// placement of every control, again whenever the pages change size.
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/StringGrid.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "platform/core/Cp1252.h"
+
+namespace {
+
+// Unit labels are Windows-1252 bytes; the screen wants Unicode.
+QString ScreenText(const std::string& bytes) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(bytes));
+}
+
+QString UnitLabel(int slot) {
+  return pdfFanCurves ? ScreenText(pdfFanCurves->unitLabel[slot]) : QString();
+}
+
+}  // namespace
+
+void TFormMainWindow::WriteUnitCaptions() {
+  const QString volume = UnitLabel(labelslot::kVolume);
+  const QString pressure = UnitLabel(labelslot::kPressure);
+  const QString temperature = UnitLabel(labelslot::kTemperature);
+  const QString elevation = UnitLabel(labelslot::kElevation);
+  const QString density = UnitLabel(labelslot::kDensity);
+  LabelACFM->setText(volume);
+  LabelSP->setText(QStringLiteral("Static Press (") + pressure + u')');
+  LabelASP->setText(QStringLiteral("Additional SP (") + pressure + u')');
+  LabelTemp->setText(QStringLiteral("Temperature (") + temperature + u')');
+  ButtonAltBarPress->setText(QStringLiteral("Altitude (") + elevation + u')');
+  LabelIS->setText(QStringLiteral("Inlet Static (") + pressure + u')');
+  LabelStartTemp->setText(QStringLiteral("Start Temperature (") + temperature + u')');
+  LabelDensity->setText(QStringLiteral("Density (") + density + u')');
+  LabelMaxDesignTemp->setText(QStringLiteral("Max Design Temp (") + temperature + u')');
+  if (RadioButtonWBTemp->isChecked()) {
+    LabelTop->setText(QStringLiteral("Wet Bulb (") + temperature + u')');
+  }
+}
+
+void TFormMainWindow::LayoutMainWindow() {
+  WriteUnitCaptions();
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) resize(MainWindowSizeForScreen(screen->geometry().size()));
+  // The pages take their size when the window is laid out; the resize of a page places the
+  // controls again (eventFilter), so placing now uses the size the pages have at this moment.
+  PageWidth = ConditionsSheet->width();
+  PageHeight = ConditionsSheet->height();
+  PlaceControls();
+  RefreshSchedule();
+}
+
+void TFormMainWindow::PlaceControls() {
+  const auto natural = [this](const std::string& name) {
+    const QWidget* w = findChild<QWidget*>(QString::fromStdString(name));
+    return w ? w->sizeHint() : QSize();
+  };
+  const MainWindowPlacement placement = ComputeMainWindowLayout(PageWidth, PageHeight, natural);
+  for (const auto& [name, rect] : placement.rects) {
+    if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name))) w->setGeometry(rect);
+  }
+  for (size_t c = 0; c < placement.scheduleColumnWidths.size(); ++c) {
+    StringGridScheduleList->setColumnWidth(static_cast<int>(c), placement.scheduleColumnWidths[c]);
+    StringGridScheduleList->SetCell(static_cast<int>(c), 0, ScreenText(ScheduleGridHeaders[c]));
+  }
+  for (size_t c = 0; c < placement.solutionColumnWidths.size(); ++c) {
+    StringGridSolution->setColumnWidth(static_cast<int>(c), placement.solutionColumnWidths[c]);
+    StringGridSolution->SetCell(static_cast<int>(c), 0, ScreenText(SolutionGridHeaders[c]));
+  }
+}
+
+bool TFormMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every page has the size of the page control's page area; only the page on show has it
+  // for sure (a hidden page can still get a late resize to its size before it was shown).
+  if (event->type() == QEvent::Resize && watched == TabControl->currentWidget()) {
+    const QWidget* page = static_cast<QWidget*>(watched);
+    if (page->width() != PageWidth || page->height() != PageHeight) {
+      PageWidth = page->width();
+      PageHeight = page->height();
+      PlaceControls();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

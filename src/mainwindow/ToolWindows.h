@@ -1,0 +1,19 @@
+#pragma once
+// The tool windows that the main window's menus show. Each form sets its pointer when it is
+// created and clears it when destroyed; a window not built yet stays null and its menu command
+// does nothing.
+class QWidget;
+
+extern QWidget* FormFanLaws;
+extern QWidget* FormSpeedTorque;
+extern QWidget* FormSpeedTorqueCurveGraph;
+extern QWidget* FormConversion;
+extern QWidget* FormFanDescriptions;
+extern QWidget* FormDataBaseView;
+extern QWidget* FormRangedCurves;
+extern QWidget* FormTableGenerator;
+extern QWidget* FormVIVClosures;
+
+// Shows a hidden window in its normal state; a visible one goes from normal to minimised and
+// from minimised or maximised back to normal. Returns the new state flags (0 for no window).
+int ToggleToolWindow(QWidget* window);

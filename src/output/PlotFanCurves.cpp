@@ -1,0 +1,3 @@
+#include "output/PlotFanCurves.h"
+
+PlotFanCurves::PlotFanCurves() = default;

@@ -1,0 +1,32 @@
+#include "platform/qt/Fonts.h"
+
+namespace platform::qt {
+
+QString MapFontFace(const QString& face) {
+  struct Mapping {
+    const char* from;
+    const char* to;
+  };
+  static constexpr Mapping kMappings[] = {
+      {"Arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Tahoma", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"},
+  };
+  const QString trimmed = face.trimmed();
+  for (const auto& m : kMappings) {
+    if (trimmed.compare(QLatin1String(m.from), Qt::CaseInsensitive) == 0) {
+      return QString::fromLatin1(m.to);
+    }
+  }
+  return face;
+}
+
+QFont MakeFont(const QString& face, int pointSize) {
+  QFont font(MapFontFace(face));
+  if (pointSize > 0) font.setPointSize(pointSize);
+  return font;
+}
+
+}  // namespace platform::qt

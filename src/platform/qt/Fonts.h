@@ -1,0 +1,15 @@
+#pragma once
+// The classic desktop font faces map to metric-compatible faces, so text keeps its width.
+#include <QFont>
+#include <QString>
+
+namespace platform::qt {
+
+// "Arial", "MS Sans Serif", "Tahoma" -> "Liberation Sans"; "Times New Roman" ->
+// "Liberation Serif"; "Courier New" -> "Liberation Mono"; any other face stays as it is.
+QString MapFontFace(const QString& face);
+
+// A font of the mapped face at the given point size.
+QFont MakeFont(const QString& face, int pointSize);
+
+}  // namespace platform::qt
