@@ -16,6 +16,10 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Handler.h"
+
+using platform::qt::Guarded;
+using platform::qt::GuardedWhenChecked;
 
 TFormCustomUnits* FormCustomUnits = nullptr;
 
@@ -62,32 +66,31 @@ TFormCustomUnits::TFormCustomUnits(QWidget* parent) : QWidget(parent) {
   const int rowTops[] = {40, 72, 104};
   LabelVolume = MakeLabel(this, "LabelVolume", QStringLiteral("Volume:                        x"),
                           10, rowTops[0] + 3);
-  LabelPressure = MakeLabel(this, "LabelPressure",
-                            QStringLiteral("Pressure:                        x"), 10,
-                            rowTops[1] + 3);
-  LabelPower = MakeLabel(this, "LabelPower", QStringLiteral("Power:                        x"),
-                         10, rowTops[2] + 3);
+  LabelPressure =
+      MakeLabel(this, "LabelPressure", QStringLiteral("Pressure:                        x"), 10,
+                rowTops[1] + 3);
+  LabelPower = MakeLabel(this, "LabelPower", QStringLiteral("Power:                        x"), 10,
+                         rowTops[2] + 3);
   // The factor field covers the blanks of its row caption, ahead of its "x".
   EditVolumeFactor = MakeEdit(this, "EditVolumeFactor", 62, rowTops[0], 80);
   EditPressureFactor = MakeEdit(this, "EditPressureFactor", 62, rowTops[1], 80);
   EditPowerFactor = MakeEdit(this, "EditPowerFactor", 62, rowTops[2], 80);
-  const int unitLeft = std::max({LabelVolume->geometry().right(),
-                                 LabelPressure->geometry().right(),
-                                 LabelPower->geometry().right()}) + 10;
+  const int unitLeft = std::max({LabelVolume->geometry().right(), LabelPressure->geometry().right(),
+                                 LabelPower->geometry().right()}) +
+                       10;
   EditVolumeUnit = MakeEdit(this, "EditVolumeUnit", unitLeft, rowTops[0], 70);
   EditPressureUnit = MakeEdit(this, "EditPressureUnit", unitLeft, rowTops[1], 70);
   EditPowerUnit = MakeEdit(this, "EditPowerUnit", unitLeft, rowTops[2], 70);
   const int baseLeft = unitLeft + 80;
   LabelCFM = MakeLabel(this, "LabelCFM", ScreenText("=  1 ft\xB3/min"), baseLeft, rowTops[0] + 3);
-  Labelinwg = MakeLabel(this, "Labelinwg", QStringLiteral("=  1 in wg"), baseLeft,
-                        rowTops[1] + 3);
+  Labelinwg = MakeLabel(this, "Labelinwg", QStringLiteral("=  1 in wg"), baseLeft, rowTops[1] + 3);
   LabelHP = MakeLabel(this, "LabelHP", QStringLiteral("=  1 HP"), baseLeft, rowTops[2] + 3);
 
   ButtonOK = new QPushButton(QStringLiteral("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
   const int width = baseLeft + 90;
   ButtonOK->setGeometry((width - 75) / 2, 140, 75, 25);
-  connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+  connect(ButtonOK, &QPushButton::clicked, this, Guarded(this, &TFormCustomUnits::ButtonOKClick));
   resize(width, 180);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());

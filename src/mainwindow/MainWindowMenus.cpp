@@ -14,6 +14,10 @@
 #include "mainwindow/StringGrid.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
+#include "platform/qt/Handler.h"
+
+using platform::qt::Guarded;
+using platform::qt::GuardedWhenChecked;
 
 QWidget* FormFanLaws = nullptr;
 QWidget* FormSpeedTorque = nullptr;
@@ -63,8 +67,7 @@ int ToggleToolWindow(QWidget* window) {
     }
   } else {
     window->show();
-    window->setWindowState(window->windowState() &
-                           ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   }
   return static_cast<int>(window->windowState());
 }
@@ -121,10 +124,8 @@ void TFormMainWindow::CreateToolBar() {
   ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
   ControlBarMain->addWidget(ToolBar2);
   ToolButton2 = AddToolButton(ToolBar2, "ToolButton2", "New Project", QStyle::SP_FileIcon);
-  ToolButton3 =
-      AddToolButton(ToolBar2, "ToolButton3", "Open Project", QStyle::SP_DialogOpenButton);
-  ToolButton4 =
-      AddToolButton(ToolBar2, "ToolButton4", "Save Project", QStyle::SP_DialogSaveButton);
+  ToolButton3 = AddToolButton(ToolBar2, "ToolButton3", "Open Project", QStyle::SP_DialogOpenButton);
+  ToolButton4 = AddToolButton(ToolBar2, "ToolButton4", "Save Project", QStyle::SP_DialogSaveButton);
   ToolButton5 =
       AddToolButton(ToolBar2, "ToolButton5", "Print Screen.", QStyle::SP_FileDialogDetailedView);
   ToolButton5->setEnabled(false);
@@ -136,36 +137,41 @@ void TFormMainWindow::CreateToolBar() {
 }
 
 void TFormMainWindow::ConnectHandlers() {
-  connect(TabControl, &QTabWidget::currentChanged, this, &TFormMainWindow::PageChanged);
+  connect(TabControl, &QTabWidget::currentChanged, this,
+          Guarded(this, &TFormMainWindow::PageChanged));
   for (int i = 0; i < TabControl->count(); ++i) TabControl->widget(i)->installEventFilter(this);
   // A change of either inlet-box box runs its handler, also when the program makes it.
-  connect(CheckBoxInletBox, &QCheckBox::toggled, this, &TFormMainWindow::CheckBoxInletBoxClick);
+  connect(CheckBoxInletBox, &QCheckBox::toggled, this,
+          Guarded(this, &TFormMainWindow::CheckBoxInletBoxClick));
   connect(CheckBoxInletBoxVanes, &QCheckBox::toggled, this,
-          &TFormMainWindow::CheckBoxInletBoxVanesClick);
+          Guarded(this, &TFormMainWindow::CheckBoxInletBoxVanesClick));
   // A radio button that becomes checked runs its click handler.
-  connect(RadioButtonRelHum, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButtonRelHumClick();
-  });
-  connect(RadioButtonWBTemp, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButtonWBTempClick();
-  });
+  connect(RadioButtonRelHum, &QRadioButton::toggled, this,
+          GuardedWhenChecked(this, &TFormMainWindow::RadioButtonRelHumClick));
+  connect(RadioButtonWBTemp, &QRadioButton::toggled, this,
+          GuardedWhenChecked(this, &TFormMainWindow::RadioButtonWBTempClick));
   connect(StringGridScheduleList, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) {
             PopupMenu1->popup(StringGridScheduleList->viewport()->mapToGlobal(at));
           });
 
-  connect(Exit, &QAction::triggered, this, &TFormMainWindow::ExitClick);
-  connect(FanLaws1, &QAction::triggered, this, &TFormMainWindow::ToolButtonShowFanLawsClick);
-  connect(Units, &QAction::triggered, this, &TFormMainWindow::ToolButtonShowUnitsClick);
+  connect(Exit, &QAction::triggered, this, Guarded(this, &TFormMainWindow::ExitClick));
+  connect(FanLaws1, &QAction::triggered, this,
+          Guarded(this, &TFormMainWindow::ToolButtonShowFanLawsClick));
+  connect(Units, &QAction::triggered, this,
+          Guarded(this, &TFormMainWindow::ToolButtonShowUnitsClick));
   connect(ConversionTable2, &QAction::triggered, this,
-          &TFormMainWindow::ToolButtonConversionTablesClick);
+          Guarded(this, &TFormMainWindow::ToolButtonConversionTablesClick));
   connect(FanDescriptions1, &QAction::triggered, this,
-          &TFormMainWindow::ToolButtonDescriptionClick);
-  connect(VIVCurves1, &QAction::triggered, this, &TFormMainWindow::VIVCurves1Click);
-  connect(FanDatabase1, &QAction::triggered, this, &TFormMainWindow::FanDatabase1Click);
-  connect(RangedCurves1, &QAction::triggered, this, &TFormMainWindow::RangedCurves1Click);
-  connect(FanTables1, &QAction::triggered, this, &TFormMainWindow::FanTables1Click);
-  connect(ConversionTable1, &QAction::triggered, this, &TFormMainWindow::ConversionTable1Click);
+          Guarded(this, &TFormMainWindow::ToolButtonDescriptionClick));
+  connect(VIVCurves1, &QAction::triggered, this, Guarded(this, &TFormMainWindow::VIVCurves1Click));
+  connect(FanDatabase1, &QAction::triggered, this,
+          Guarded(this, &TFormMainWindow::FanDatabase1Click));
+  connect(RangedCurves1, &QAction::triggered, this,
+          Guarded(this, &TFormMainWindow::RangedCurves1Click));
+  connect(FanTables1, &QAction::triggered, this, Guarded(this, &TFormMainWindow::FanTables1Click));
+  connect(ConversionTable1, &QAction::triggered, this,
+          Guarded(this, &TFormMainWindow::ConversionTable1Click));
 }
 
 void TFormMainWindow::PageChanged(int index) {

@@ -1,16 +1,20 @@
 // Construction and fixed-pixel layout of the units dialog.
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <cstring>
 
 #include "mainwindow/Units.h"
 #include "output/UnitFactorTables.h"
 #include "platform/core/Cp1252.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Handler.h"
+
+using platform::qt::Guarded;
+using platform::qt::GuardedWhenChecked;
 
 using namespace unittables;
 
@@ -26,7 +30,8 @@ struct RadioBinding {
   void (TFormUnits::*click)();
 };
 
-#define DROVAN_UNIT_RADIO(n) {#n, &TFormUnits::n, &TFormUnits::n##Click}
+#define DROVAN_UNIT_RADIO(n) \
+  { #n, &TFormUnits::n, &TFormUnits::n##Click }
 const RadioBinding kRadioBindings[] = {
     DROVAN_UNIT_RADIO(RadioButtonCFM),     DROVAN_UNIT_RADIO(RadioButtonmsec),
     DROVAN_UNIT_RADIO(RadioButtonmmin),    DROVAN_UNIT_RADIO(RadioButtonmhr),
@@ -100,21 +105,22 @@ struct PanelPlace {
 constexpr int kColumn1 = 5, kColumn1Width = 215;
 constexpr int kColumn2 = kColumn1 + kColumn1Width + 7, kColumn2Width = 215;
 constexpr int kColumn3 = kColumn2 + kColumn2Width + 5, kColumn3Width = 200;
-constexpr int kVolumeTop = 5, kPressureTop = kVolumeTop + 182 + 5, kPowerTop = kPressureTop + 160 + 5;
+constexpr int kVolumeTop = 5, kPressureTop = kVolumeTop + 182 + 5,
+              kPowerTop = kPressureTop + 160 + 5;
 constexpr int kSmall = 74, kGap = 7;
 
 constexpr PanelPlace kPlaces[12] = {
-    {kColumn1, kVolumeTop, kColumn1Width, 182, 20, 22},                        // volume
-    {kColumn1, kPressureTop, kColumn1Width, 160, 20, 22},                      // pressure
-    {kColumn1, kPowerTop, kColumn1Width, 95, 20, 22},                          // power
-    {kColumn2, 5, kColumn2Width, kSmall, 24, 23},                              // density
-    {kColumn2, 5 + (kSmall + kGap), kColumn2Width, kSmall, 24, 23},            // temperature
-    {kColumn2, 5 + 2 * (kSmall + kGap), kColumn2Width, kSmall, 24, 23},        // elevation
-    {kColumn2, 5 + 3 * (kSmall + kGap), kColumn2Width, kSmall, 24, 23},        // barometer
-    {kColumn2, 5 + 4 * (kSmall + kGap) - kGap + 10, kColumn2Width, 120, 24, 23},  // velocity
-    {kColumn3, 5, kColumn3Width, kSmall, 24, 23},                              // torque
-    {kColumn3, 5 + (kSmall + kGap), kColumn3Width, kSmall, 24, 23},            // weight
-    {kColumn3, 5 + 2 * (kSmall + kGap), kColumn3Width, 97, 24, 23},            // tip speed
+    {kColumn1, kVolumeTop, kColumn1Width, 182, 20, 22},                              // volume
+    {kColumn1, kPressureTop, kColumn1Width, 160, 20, 22},                            // pressure
+    {kColumn1, kPowerTop, kColumn1Width, 95, 20, 22},                                // power
+    {kColumn2, 5, kColumn2Width, kSmall, 24, 23},                                    // density
+    {kColumn2, 5 + (kSmall + kGap), kColumn2Width, kSmall, 24, 23},                  // temperature
+    {kColumn2, 5 + 2 * (kSmall + kGap), kColumn2Width, kSmall, 24, 23},              // elevation
+    {kColumn2, 5 + 3 * (kSmall + kGap), kColumn2Width, kSmall, 24, 23},              // barometer
+    {kColumn2, 5 + 4 * (kSmall + kGap) - kGap + 10, kColumn2Width, 120, 24, 23},     // velocity
+    {kColumn3, 5, kColumn3Width, kSmall, 24, 23},                                    // torque
+    {kColumn3, 5 + (kSmall + kGap), kColumn3Width, kSmall, 24, 23},                  // weight
+    {kColumn3, 5 + 2 * (kSmall + kGap), kColumn3Width, 97, 24, 23},                  // tip speed
     {kColumn3, 5 + 2 * (kSmall + kGap) + 97 + kGap, kColumn3Width, kSmall, 24, 23},  // WR2
 };
 constexpr int kINHouseTop = kPlaces[11].top + kSmall + kGap;
@@ -148,9 +154,7 @@ TFormUnits::TFormUnits(QWidget* parent) : QWidget(parent) {
       radios_[q][e] = radio;
       // Checking a radio that was not checked runs its click handler, by code as by mouse.
       auto click = binding.click;
-      connect(radio, &QRadioButton::toggled, this, [this, click](bool checked) {
-        if (checked) (this->*click)();
-      });
+      connect(radio, &QRadioButton::toggled, this, GuardedWhenChecked(this, click));
     }
   }
 
@@ -172,9 +176,8 @@ TFormUnits::TFormUnits(QWidget* parent) : QWidget(parent) {
       {"PanelCustomPressure", "RadioButtonCustomPressure", "Custom Pressure",
        &TFormUnits::PanelCustomPressure, &TFormUnits::RadioButtonCustomPressure,
        &TFormUnits::RadioButtonCustomPressureClick},
-      {"PanelCustomPower", "RadioButtonCustomPower", "Custom Power",
-       &TFormUnits::PanelCustomPower, &TFormUnits::RadioButtonCustomPower,
-       &TFormUnits::RadioButtonCustomPowerClick},
+      {"PanelCustomPower", "RadioButtonCustomPower", "Custom Power", &TFormUnits::PanelCustomPower,
+       &TFormUnits::RadioButtonCustomPower, &TFormUnits::RadioButtonCustomPowerClick},
   };
   for (const Custom& c : customs) {
     // Each in a panel of its own, so it does not exclude the standard radios by itself.
@@ -184,9 +187,7 @@ TFormUnits::TFormUnits(QWidget* parent) : QWidget(parent) {
     this->*c.panel = panel;
     this->*c.radio = radio;
     auto click = c.click;
-    connect(radio, &QRadioButton::toggled, this, [this, click](bool checked) {
-      if (checked) (this->*click)();
-    });
+    connect(radio, &QRadioButton::toggled, this, GuardedWhenChecked(this, click));
   }
 
   ButtonEnglish = new QPushButton(QStringLiteral("English Units"), this);
@@ -195,9 +196,10 @@ TFormUnits::TFormUnits(QWidget* parent) : QWidget(parent) {
   ButtonMetric->setObjectName(QStringLiteral("ButtonMetric"));
   ButtonOK = new QPushButton(QStringLiteral("OK"), this);
   ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-  connect(ButtonEnglish, &QPushButton::clicked, this, [this] { ButtonEnglishClick(); });
-  connect(ButtonMetric, &QPushButton::clicked, this, [this] { ButtonMetricClick(); });
-  connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+  connect(ButtonEnglish, &QPushButton::clicked, this,
+          Guarded(this, &TFormUnits::ButtonEnglishClick));
+  connect(ButtonMetric, &QPushButton::clicked, this, Guarded(this, &TFormUnits::ButtonMetricClick));
+  connect(ButtonOK, &QPushButton::clicked, this, Guarded(this, &TFormUnits::ButtonOKClick));
 
   LayoutControls();
 }
@@ -231,10 +233,10 @@ void TFormUnits::LayoutControls() {
   }
 
   const int buttonTop = kPlaces[2].top + kPlaces[2].height + 10;
-  ButtonEnglish->setGeometry(kColumn1 + (kColumn1Width - kButtonWidth) / 2, buttonTop,
-                             kButtonWidth, kButtonHeight);
-  ButtonMetric->setGeometry(kColumn2 + (kColumn2Width - kButtonWidth) / 2, buttonTop,
-                            kButtonWidth, kButtonHeight);
+  ButtonEnglish->setGeometry(kColumn1 + (kColumn1Width - kButtonWidth) / 2, buttonTop, kButtonWidth,
+                             kButtonHeight);
+  ButtonMetric->setGeometry(kColumn2 + (kColumn2Width - kButtonWidth) / 2, buttonTop, kButtonWidth,
+                            kButtonHeight);
   ButtonOK->setGeometry(kColumn3 + (kColumn3Width - kButtonWidth) / 2, buttonTop, kButtonWidth,
                         kButtonHeight);
   resize(kColumn3 + kColumn3Width + 15, buttonTop + 3 * kButtonHeight);

@@ -15,6 +15,7 @@
 #include "platform/core/Convert.h"
 #include "platform/core/MessageRecorder.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Handler.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/MessageBoxQt.h"
 
@@ -77,10 +78,11 @@ TEST(ExceptionDisplay, CatchesAConversionErrorOfAButtonHandler) {
   platform::MessageRecorder recorder;
   QPushButton button("Make Selection");
   int clicks = 0;
-  QObject::connect(&button, &QPushButton::clicked, [&] {
-    ++clicks;
-    platform::StrToFloat("1,5");
-  });
+  // Connected as the forms connect their handlers: the error never travels through Qt.
+  QObject::connect(&button, &QPushButton::clicked, platform::qt::Guarded([&] {
+                     ++clicks;
+                     platform::StrToFloat("1,5");
+                   }));
   button.show();
   QTest::mouseClick(&button, Qt::LeftButton);
   QTest::mouseClick(&button, Qt::LeftButton);

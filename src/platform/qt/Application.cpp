@@ -13,13 +13,21 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {  // ConvertError and every other error
     ShowException(error);
   } catch (...) {
-    ShowMessage("Unknown exception", applicationName().toStdString());
+    ShowUnknownException();
   }
   return false;
 }
 
 void Application::ShowException(const std::exception& error) {
   ShowMessage(error.what(), applicationName().toStdString());
+}
+
+}  // namespace platform::qt
+
+namespace platform::qt {
+
+void Application::ShowUnknownException() {
+  ShowMessage("Unknown exception", applicationName().toStdString());
 }
 
 }  // namespace platform::qt

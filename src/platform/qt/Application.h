@@ -1,6 +1,6 @@
 #pragma once
-// The application object. Its notify() is the exception display: an exception that leaves an
-// event handler is shown in a message box and the event loop goes on.
+// The application object and the exception display. Handlers are connected through Guarded
+// (Handler.h), which shows their errors; notify() is the last net for anything else.
 #include <exception>
 
 #include <QApplication>
@@ -15,6 +15,7 @@ class Application : public QApplication {
 
   // Shows the exception's text as it stands, captioned with the application title.
   static void ShowException(const std::exception& error);
+  static void ShowUnknownException();
 };
 
 }  // namespace platform::qt
