@@ -46,11 +46,6 @@ inline constexpr std::array<const char*, 15> kSolutionGridHeaderTexts = {
 extern std::array<std::string, 12> ScheduleGridHeaders;
 extern std::array<std::string, 15> SolutionGridHeaders;
 
-inline constexpr const char* ProjectConnectionPrefix =
-    "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=";
-inline constexpr const char* ProjectConnectionSuffix =
-    ";Mode=ReadWrite;Persist Security Info=False";
-
 inline constexpr int kEnterKey = 13;
 
 // The fan types that have dimension drawings; the position is the Drawing tab's type index.
