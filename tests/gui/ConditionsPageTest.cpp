@@ -197,13 +197,13 @@ TEST_F(ConditionsPage, StoringChecksTheFieldsInOrderAndReadsEveryNumberFirst) {
   ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
   EXPECT_TRUE(messages.Texts().empty());
   EXPECT_EQ(w->EditASP->text(), "0");
-  EXPECT_EQ(entry.ADDITIONALLOSS, 0.0);
-  EXPECT_EQ(entry.WIDTH, 80.0);
+  EXPECT_EQ(+entry.ADDITIONALLOSS, 0.0);
+  EXPECT_EQ(+entry.WIDTH, 80.0);
   EXPECT_EQ(w->EditRPM->text(), "1751");
-  EXPECT_EQ(entry.RPM, 1751);
-  EXPECT_EQ(entry.DRIVERRPM, 1751.0);
-  EXPECT_EQ(entry.METALTYPE, 255);
-  EXPECT_EQ(entry.ACFM, 12000.0);
+  EXPECT_EQ(+entry.RPM, 1751);
+  EXPECT_EQ(+entry.DRIVERRPM, 1751.0);
+  EXPECT_EQ(+entry.METALTYPE, 255);
+  EXPECT_EQ(+entry.ACFM, 12000.0);
 
   w->EditRPM->setText("900");
   ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
@@ -222,8 +222,8 @@ TEST_F(ConditionsPage, MetricTemperaturesAreStoredInWholeFahrenheit) {
   w->EditSP->setText("1000");
   w->EditTemp->setText("20");
   ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
-  EXPECT_EQ(schedule->Current().STARTTEMP, 68.0);
-  EXPECT_NEAR(schedule->Current().SP, 1000 / 249.082, 1e-12);
+  EXPECT_EQ(+schedule->Current().STARTTEMP, 68.0);
+  EXPECT_NEAR(+schedule->Current().SP, 1000 / 249.082, 1e-12);
 }
 
 TEST_F(ConditionsPage, ChoosingAFanTypeSetsTheEvaseAndTheMetals) {

@@ -68,8 +68,9 @@ class MakeSelection : public SampleProgram {
   std::vector<std::pair<int, int>> SizesAndClasses() const {
     std::vector<std::pair<int, int>> found;
     for (int i = 0; i < findSolution->SolutionCount; ++i) {
-      found.emplace_back(findSolution->Solutions[i].FanSize,
-                         findSolution->Solutions[i].ConstructionClass);
+      // Copies: the records are byte-packed.
+      found.emplace_back(+findSolution->Solutions[i].FanSize,
+                         +findSolution->Solutions[i].ConstructionClass);
     }
     return found;
   }
@@ -137,12 +138,12 @@ TEST_F(MakeSelection, AChosenSizeLimitsTheSearchUntilTheCaptionNamesAProjectFile
   schedule->Current().SpecificSize = static_cast<int16_t>(size);
   w->ButtonMakeASelectionClick();
   ASSERT_EQ(findSolution->SolutionCount, 1);
-  EXPECT_EQ(findSolution->Solutions[0].FanSize, size);
+  EXPECT_EQ(+findSolution->Solutions[0].FanSize, size);
 
   w->TabControl->setCurrentIndex(PageConditions);
   w->setWindowTitle(w->windowTitle() + "    /data/Schedule/job1.MDB");
   w->ButtonMakeASelectionClick();
-  EXPECT_EQ(schedule->Current().SpecificSize, 0);
+  EXPECT_EQ(+schedule->Current().SpecificSize, 0);
   EXPECT_GT(findSolution->SolutionCount, 1);
 }
 
