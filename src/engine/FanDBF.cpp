@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -127,23 +128,26 @@ void FanDBF::Reject(const std::string& text) {
 // file order gives, with the same messages and cursors, but sorted once instead of walking the
 // list for each insertion.
 void FanDBF::LoadLists(const char* p, size_t fanCount, size_t derateCount) {
-  std::vector<FanRecord> records(fanCount);
-  if (fanCount > 0) std::memcpy(records.data(), p, fanCount * sizeof(FanRecord));
-  p += fanCount * sizeof(FanRecord);
+  const auto record = [p](size_t i) { return p + i * sizeof(FanRecord); };
   std::vector<std::string> names(fanCount);
-  for (size_t i = 0; i < fanCount; ++i) names[i] = FixedText(records[i].TypeName);
+  std::vector<uint16_t> sizes(fanCount);
+  for (size_t i = 0; i < fanCount; ++i) {
+    const char* name = record(i) + offsetof(FanRecord, TypeName);
+    names[i].assign(name, strnlen(name, sizeof(FanRecord::TypeName)));
+    std::memcpy(&sizes[i], record(i) + offsetof(FanRecord, Size), sizeof(uint16_t));
+  }
   // AddFan puts a record before the first one not below it, so equal keys end up newest
   // first: a stable sort of the records taken in reverse file order.
   std::vector<size_t> order(fanCount);
   for (size_t i = 0; i < fanCount; ++i) order[i] = fanCount - 1 - i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     const int c = platform::CompareFanNames(names[a].c_str(), names[b].c_str());
-    if (c != 0) return c < 0;
-    return records[a].Size < records[b].Size;
+    return c != 0 ? c < 0 : sizes[a] < sizes[b];
   });
-  for (size_t i : order) fans_.push_back(records[i]);
+  for (size_t i : order) std::memcpy(&fans_.emplace_back(), record(i), sizeof(FanRecord));
   FanCount += static_cast<int32_t>(fanCount);
-  if (fanCount > 0) WorkRecord = records.back();
+  if (fanCount > 0) std::memcpy(&WorkRecord, record(fanCount - 1), sizeof(FanRecord));
+  p += fanCount * sizeof(FanRecord);
 
   // AddDerateTable keeps the first table of a name and announces each later one.
   const auto nameLess = [](const std::string& a, const std::string& b) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -28,10 +29,16 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize
     result.status = FileReadStatus::TooLarge;
   } else {
     result.status = FileReadStatus::Ok;
-    result.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
+    // Room for one byte more than expected tells a file that grew while it was read.
+    std::string& bytes = result.bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t done = 0;
     for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (done == bytes.size()) {
+        if (done > maxSize) break;
+        bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(2 * done, maxSize + 1)));
+      }
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         result.status = FileReadStatus::Unreadable;
@@ -39,13 +46,11 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize
         break;
       }
       if (n == 0) break;
-      if (result.bytes.size() + static_cast<std::size_t>(n) > maxSize) {
-        result.status = FileReadStatus::TooLarge;  // it grew while it was read
-        break;
-      }
-      result.bytes.append(buffer, static_cast<std::size_t>(n));
+      done += static_cast<std::size_t>(n);
     }
-    if (result.status != FileReadStatus::Ok) result.bytes.clear();
+    if (result.status == FileReadStatus::Ok && done > maxSize)
+      result.status = FileReadStatus::TooLarge;
+    bytes.resize(result.status == FileReadStatus::Ok ? done : 0);
   }
   ::close(fd);
   return result;
