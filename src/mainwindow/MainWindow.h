@@ -309,6 +309,7 @@ class TFormMainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -320,10 +321,16 @@ class TFormMainWindow : public QMainWindow {
   void CreateToolBar();
   void ConnectHandlers();
   void WriteUnitCaptions();
+  // Sizes the window so that its outer frame fills the screen's available area.
+  void FitFrameToScreen();
+  QMargins FrameMargins() const;
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);
 
   bool shown_ = false;
+  // The window manager's frame is known only once the window is on the screen; the first
+  // time it is, the window is fitted again.
+  bool frameKnown_ = false;
   int activePage_ = PageConditions;
 };
 
