@@ -97,6 +97,12 @@ void FanDBF::Load() {
   try {
     LoadLists(bytes.data() + sizeof header, header.FanCount, header.DerateCount);
   } catch (const std::bad_alloc&) {
+    // Out of memory: nothing loaded, and never written.
+    fans_.clear();
+    derates_.clear();
+    fanCursor_ = fans_.end();
+    derateCursor_ = derates_.end();
+    FanCount = DerateCount = 0;
     HasError = true;
     return;
   }

@@ -164,7 +164,7 @@ TEST_F(FanDBFTest, LoadSortsCleansAndSavesIdenticalBytes) {
   EXPECT_EQ(fanCount, 6);
   EXPECT_EQ(derateCount, 2);
   EXPECT_EQ(marker, 97531u);
-  EXPECT_FALSE(fs::exists(dir / "fandbf.dat.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary
 
   rec.Clear();
   FanDBF again(dir);
@@ -395,7 +395,7 @@ TEST_F(FanDBFTest, LoadKeepsTheOrderOfInsertingOneByOne) {
     DerateTable* r = reference.GetDerateTable(name.c_str());
     ASSERT_EQ(l == nullptr, r == nullptr) << name;
     if (l) {
-      EXPECT_EQ(l->Factor[0][0], r->Factor[0][0]) << name;  // the same table was kept
+      EXPECT_EQ(+l->Factor[0][0], +r->Factor[0][0]) << name;  // the same table was kept
     }
   }
 }
