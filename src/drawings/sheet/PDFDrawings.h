@@ -265,6 +265,8 @@ class PDFDrawings {
   void DrawSheet();
   void Line(std::string_view text);
   std::size_t OrientationRow() const;  // orientation kept inside the 14-row tables
+  void LoadDimensions(int family, int size, int code, int angle);
+  void LoadHoleTexts(int family, int row, int angle);
 
   DrawingRequest request_;
   std::string file_;         // bytes before the content stream
