@@ -277,6 +277,5 @@ class PDFDrawings {
   std::string stream_;       // the content stream so far
   std::size_t streamTaken_ = 0;
   std::array<std::size_t, 20> offsets_{};  // byte offset of each object
-  bool open_ = false;
   std::string drawnSheet_;
 };
