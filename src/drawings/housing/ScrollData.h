@@ -38,6 +38,7 @@ struct ScrollOp {
   // With large9s set, point large9sPoint of this piece (if any) has x = large9sX instead.
   int large9sPoint = -1;
   double large9sX = 0;
+  ScrollVariant only = ScrollVariant::Both;  // drawn for this size variant only
 };
 
 struct ScrollCase {
@@ -77,6 +78,10 @@ constexpr ScrollOp Polyline(ScrollStroke stroke, int first, int count) {
 }
 constexpr ScrollOp Segments(ScrollStroke stroke, int first, int count) {
   return {ScrollOpKind::Segments, stroke, first, count, 0, 0};
+}
+constexpr ScrollOp Only(ScrollVariant variant, ScrollOp op) {
+  op.only = variant;
+  return op;
 }
 
 // The drawing writer keeps 40 points per polyline or segment call.

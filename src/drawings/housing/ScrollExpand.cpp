@@ -68,6 +68,7 @@ std::vector<ScrollDrawOp> ExpandScrollOutline(const ScrollOutline& outline, cons
   const double sx = mirrored ? -1 : 1;
   for (int i = c->firstOp; i < c->firstOp + c->opCount; ++i) {
     const ScrollOp& op = m.ops[i];
+    if (!VariantMatches(op.only, state.smallSize)) continue;
     ScrollDrawOp d;
     d.kind = op.kind;
     d.stroke = op.stroke;

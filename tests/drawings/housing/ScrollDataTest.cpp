@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "drawings/housing/Arr1ScrollOutlines.h"
+#include "drawings/housing/HousingScrollOutlines.h"
 #include "drawings/housing/ScrollExpand.h"
 
 namespace {
@@ -23,6 +23,12 @@ const std::vector<Expected> kOutlines = {
     {&Arr1Fam1Outline, 14, 61, 33},
     {&Arr1Fam2Outline, 12, 47, 20},
     {&Arr1Fam3Outline, 10, 34, 26},
+    {&Arr3Outline, 14, 63, 14},
+    {&Arr4Fam1Outline, 7, 29, 10},
+    {&Arr4Fam2Outline, 7, 27, 8},
+    {&Arr8Fam1Outline, 7, 25, 13},
+    {&Arr8Fam2Outline, 7, 22, 10},
+    {&Arr8Fam3Outline, 8, 30, 25},
 };
 
 bool Counted(const ScrollCase& c) { return c.turn != ScrollTurn::CounterMirrored; }
@@ -116,6 +122,12 @@ const std::vector<TableRef> kTables = {
     {"Arr1Fam2Large", &Arr1Fam2LargeOutletCorners, {}},
     {"Arr1Fam3Small", &Arr1Fam3SmallOutletCorners, {}},
     {"Arr1Fam3Large", &Arr1Fam3LargeOutletCorners, {}},
+    {"Arr3", &Arr3OutletCorners, {1}},
+    {"Arr4Fam1", &Arr4Fam1OutletCorners, {3}},
+    {"Arr4Fam2", &Arr4Fam2OutletCorners, {}},
+    {"Arr8Fam1", &Arr8Fam1OutletCorners, {}},
+    {"Arr8Fam2", &Arr8Fam2OutletCorners, {}},
+    {"Arr8Fam3", &Arr8Fam3OutletCorners, {}},
 };
 
 bool IsZero(const OutletCorners& k) {
