@@ -31,7 +31,7 @@ struct ScrollCircle {
 struct ScrollOp {
   ScrollOpKind kind;
   ScrollStroke stroke;
-  int first;  // arcs: circle of the case (0 = R1); straight pieces: first point of the member
+  int first;  // arcs: circle of the case (0 = R1, 4 = a second R3 circle); straight pieces: first point
   int count;  // straight pieces: number of points
   double a1;
   double a2;
@@ -91,7 +91,7 @@ inline constexpr int kScrollPointCapacity = 40;
 constexpr bool ScrollDataIsSound(const ScrollMember& m) {
   for (const ScrollCase& c : m.cases) {
     if (c.firstOp < 0 || c.opCount < 0 || c.firstOp + c.opCount > int(m.ops.size())) return false;
-    if (c.firstCircle < 0 || c.circleCount < 0 || c.circleCount > 4 ||
+    if (c.firstCircle < 0 || c.circleCount < 0 || c.circleCount > 5 ||
         c.firstCircle + c.circleCount > int(m.circles.size()))
       return false;
     for (int i = c.firstOp; i < c.firstOp + c.opCount; ++i) {

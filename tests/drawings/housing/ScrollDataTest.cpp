@@ -29,6 +29,12 @@ const std::vector<Expected> kOutlines = {
     {&Arr8Fam1Outline, 7, 25, 13},
     {&Arr8Fam2Outline, 7, 22, 10},
     {&Arr8Fam3Outline, 8, 30, 25},
+    {&Arr9fFam1Outline, 14, 43, 29},
+    {&Arr9fFam2Outline, 14, 50, 26},
+    {&Arr9fFam3Outline, 10, 30, 38},
+    {&Arr9sFam1Outline, 7, 23, 14},
+    {&Arr9sFam2Outline, 7, 24, 15},
+    {&Arr9sFam3Outline, 5, 14, 17},
 };
 
 bool Counted(const ScrollCase& c) { return c.turn != ScrollTurn::CounterMirrored; }
@@ -55,6 +61,24 @@ TEST(ScrollData, CountsOfCasesAndArcPieces) {
   }
 }
 
+TEST(ScrollData, AllPiecesTogether) {
+  int pieces = 0;
+  double angleSum = 0;
+  for (const Expected& e : kOutlines) {
+    const ScrollMember& m = *e.outline->scroll;
+    for (const ScrollCase& c : m.cases) {
+      if (!Counted(c)) continue;
+      for (int i = c.firstOp; i < c.firstOp + c.opCount; ++i) {
+        if (m.ops[i].kind != ScrollOpKind::Arc) continue;
+        ++pieces;
+        angleSum += m.ops[i].a1 + m.ops[i].a2;
+      }
+    }
+  }
+  EXPECT_EQ(pieces, 820);
+  EXPECT_NEAR(angleSum, 358385.597, 5e-4);
+}
+
 TEST(ScrollData, SampleEntries) {
   const ScrollMember& m = scrollcases::Arr1Fam1Scroll;
   const ScrollCase& ub = m.cases[0];
@@ -75,6 +99,7 @@ TEST(ScrollData, ConsecutiveCirclesAreTangent) {
     for (const ScrollCase& c : m.cases) {
       const std::string name = std::string(e.outline->name) + " angle " + std::to_string(c.angle);
       if (name == "Arr1Fam1 angle 135" && c.variant == ScrollVariant::Small) continue;  // C3 moved
+      if (name == "Arr9sFam1 angle 45") continue;  // its own scroll with a second R3
       for (int k = 0; k + 1 < c.circleCount; ++k) {
         const ScrollCircle& a = m.circles[c.firstCircle + k];
         const ScrollCircle& b = m.circles[c.firstCircle + k + 1];
@@ -100,9 +125,10 @@ TEST(ScrollData, PiecesLieInTheirSectors) {
         if (c.turn == ScrollTurn::CounterOwn) std::tie(a1, a2) = std::pair{180 - op.a2, 180 - op.a1};
         a1 += c.angle;
         a2 += c.angle;
-        const double start = lo[op.first] - 13;
+        const int k = op.first == 4 ? 2 : op.first;  // a second R3 circle
+        const double start = lo[k] - 13;
         const double shift = std::floor((a1 - start) / 360) * 360;
-        EXPECT_LE(a2 - shift, hi[op.first] + 13)
+        EXPECT_LE(a2 - shift, hi[k] + 13)
             << e.outline->name << " angle " << c.angle << " R" << op.first + 1 << " " << op.a1;
       }
     }
@@ -128,6 +154,12 @@ const std::vector<TableRef> kTables = {
     {"Arr8Fam1", &Arr8Fam1OutletCorners, {}},
     {"Arr8Fam2", &Arr8Fam2OutletCorners, {}},
     {"Arr8Fam3", &Arr8Fam3OutletCorners, {}},
+    {"Arr9fFam1", &Arr9fFam1OutletCorners, {5, 11, 13}},
+    {"Arr9fFam2", &Arr9fFam2OutletCorners, {}},
+    {"Arr9fFam3", &Arr9fFam3OutletCorners, {}},
+    {"Arr9sFam1", &Arr9sFam1OutletCorners, {3}},
+    {"Arr9sFam2", &Arr9sFam2OutletCorners, {1}},
+    {"Arr9sFam3", &Arr9sFam3OutletCorners, {}},
 };
 
 bool IsZero(const OutletCorners& k) {
