@@ -4,7 +4,7 @@
 
 #include "app/AppInit.h"
 #include "app/DataFolderSetup.h"
-#include "drawings/PDFDrawings.h"
+#include "drawings/sheet/PDFDrawings.h"
 #include "engine/FanDBF.h"
 #include "engine/FindSolution.h"
 #include "engine/Schedule.h"

@@ -1,3 +1,0 @@
-#include "drawings/PDFDrawings.h"
-
-PDFDrawings::PDFDrawings() = default;

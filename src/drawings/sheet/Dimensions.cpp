@@ -1,0 +1,121 @@
+// Dimensions and leaders: dimension lines with arrowheads and the figure in inches and
+// sixteenths between the two pieces, leaders with one arrowhead, and the diameter mark.
+#include <cmath>
+#include <string>
+
+#include "drawings/sheet/PDFDrawings.h"
+#include "output/PdfText.h"
+
+namespace {
+
+struct Fraction {
+  double below;  // the row holds for a rest below this
+  int numerator;
+  int denominator;
+};
+
+// Sixteenths by the rest after the whole inches; the last row closes the gap up to the
+// whole-inch threshold, so every rest gets a figure.
+constexpr Fraction kFractions[] = {
+    {0.05, 0, 0},   {0.08, 1, 16}, {0.14, 1, 8},   {0.2, 3, 16},  {0.27, 1, 4},  {0.33, 5, 16},
+    {0.39, 3, 8},   {0.45, 7, 16}, {0.52, 1, 2},   {0.58, 9, 16}, {0.64, 5, 8},  {0.7, 11, 16},
+    {0.77, 3, 4},   {0.83, 13, 16}, {0.89, 7, 8},  {0.96, 15, 16},
+};
+constexpr double kWholeThreshold = 0.97;
+
+}  // namespace
+
+DimensionFigure SplitDimension(double value) {
+  DimensionFigure f;
+  if (!std::isfinite(value)) {
+    f.notAvailable = true;
+    return f;
+  }
+  // The whole inches are the number of times 1 can be taken from the value while the rest
+  // stays above the threshold. Below 2^53 each value - n is exact, so this equals counting down.
+  double whole = 0;
+  if (value > kWholeThreshold) {
+    whole = std::ceil(value - kWholeThreshold);
+    while (whole > 0 && value - (whole - 1) <= kWholeThreshold) whole -= 1;
+    while (value - whole > kWholeThreshold) whole += 1;
+  }
+  f.whole = whole;
+  f.rest = value - whole;
+  f.notAvailable = value < 0.01;
+  if (f.rest > 0.05) {
+    f.numerator = 15, f.denominator = 16;
+    for (const Fraction& row : kFractions) {
+      if (f.rest < row.below) {
+        f.numerator = row.numerator;
+        f.denominator = row.denominator;
+        break;
+      }
+    }
+  }
+  return f;
+}
+
+void PDFDrawings::DrawDimensionLines(int line01, int line23, int line45, int line67, int arrow0,
+                                     int arrow3, double angle0, double angle3) {
+  if (line01 == 1) DrawLine(pointX[0], pointY[0], pointX[1], pointY[1]);
+  if (line23 == 1) DrawLine(pointX[2], pointY[2], pointX[3], pointY[3]);
+  if (line45 == 1) DrawLine(pointX[4], pointY[4], pointX[5], pointY[5]);
+  if (line67 == 1) DrawLine(pointX[6], pointY[6], pointX[7], pointY[7]);
+  if (arrow0 == 1) DrawArrowhead(pointX[0], pointY[0], angle0);
+  if (arrow3 == 1) DrawArrowhead(pointX[3], pointY[3], angle3);
+}
+
+void PDFDrawings::DrawDimension(int line01, int line23, int line45, int line67, int arrow0,
+                                int arrow3, double angle0, double angle3, double value) {
+  DrawDimensionLines(line01, line23, line45, line67, arrow0, arrow3, angle0, angle3);
+  const DimensionFigure f = SplitDimension(value);
+
+  const double ax = (pointX[1] + pointX[2]) * 0.5 + dimTextDx;
+  const double ay = (pointY[1] + pointY[2]) * 0.5 + dimTextDy;
+  double dx = -15;
+  if (f.whole >= 1 && f.whole <= 9) dx = -4;
+  if (f.whole >= 10 && f.whole <= 99) dx = -10;
+  if (f.rest < 0.05) dx += 4.4;
+
+  if (f.whole > 0)
+    DrawText(5, 10, textScaleX, textScaleY, static_cast<float>(ax + dx),
+             static_cast<float>(ay - 3.5), pdftext::Format("%.0f", f.whole));
+  if (f.notAvailable)
+    DrawText(5, 10, textScaleX, textScaleY, static_cast<float>(ax - 7),
+             static_cast<float>(ay - 3.5), "N/A");
+  if (f.numerator > 0) {
+    const double nx = f.numerator >= 10 ? ax + 3.5 : ax + 5.4;
+    const double dxDen = f.denominator >= 10 ? ax + 3.5 : ax + 5.4;
+    DrawText(5, 5, textScaleX, textScaleY, static_cast<float>(nx), static_cast<float>(ay + 0.6),
+             std::to_string(f.numerator));
+    DrawText(5, 5, textScaleX, textScaleY, static_cast<float>(dxDen),
+             static_cast<float>(ay - 4.2), std::to_string(f.denominator));
+    DrawLine(ax + 4, ay, ax + 9, ay);
+  }
+  if (diameterMarkMode) {
+    DrawCircle(ax + dx - 6, ay, 3);
+    DrawLine(ax + dx - 8.5, ay - 3.5, ax + dx - 3.5, ay + 3.5);
+  }
+}
+
+void PDFDrawings::DrawLeader(double angle) {
+  DrawPolyline(2);
+  DrawArrowhead(pointX[2], pointY[2], angle);
+}
+
+void PDFDrawings::DrawDiameterMark(double x, double y, double radius) {
+  DrawCircle(x, y, radius);
+  DrawLine(x - 0.83 * radius, y - 1.17 * radius, x + 0.83 * radius, y + 1.17 * radius);
+}
+
+void PDFDrawings::DrawArrowhead(double x, double y, double angle) {
+  using pdftext::Finite;
+  const double length = pageWidth * 0.01;
+  const double t = angle * degToRad;
+  Line(pdftext::Format("%.2f %.2f m", Finite(x), Finite(y)));
+  Line(pdftext::Format("%.2f %.2f l", Finite(x + length * std::cos(t + 0.2)),
+                       Finite(y + length * std::sin(t + 0.2))));
+  Line(pdftext::Format("%.2f %.2f l", Finite(x + length * std::cos(t - 0.2)),
+                       Finite(y + length * std::sin(t - 0.2))));
+  Line(pdftext::Format("%.2f %.2f l B", Finite(x), Finite(y)));
+}

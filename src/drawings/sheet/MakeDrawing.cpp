@@ -1,0 +1,143 @@
+// MakeDrawing: checks the Drawing tab's selectors, sets the family, class, orientation and the
+// dimension record, draws one sheet, the title block, and writes the file in one piece.
+#include <string>
+
+#include "drawings/sheet/DrawingRules.h"
+#include "drawings/sheet/PDFDrawings.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/MessageBox.h"
+
+namespace {
+
+constexpr const char* kErrorCaption = "Drawing Error";
+
+bool Refuse(const std::string& text) {
+  platform::ShowMessage(text, kErrorCaption);
+  return false;
+}
+
+}  // namespace
+
+void PDFDrawings::SetOrientation() {
+  for (std::size_t i = 0; i < drawing::kDischargeAngles.size(); ++i) {
+    if (drawing::kDischargeAngles[i] == dischargeAngle) {
+      orientation = 2 * static_cast<int>(i) + (rotation == 2 ? 1 : 0);
+      return;
+    }
+  }
+}
+
+void PDFDrawings::FindFrameIndex(std::string_view frame) {
+  // An unknown frame keeps the search inside the table and takes the largest frame group.
+  const int index = drawing::MotorFrameIndex(frame);
+  frameIndex = index >= 0 ? index : static_cast<int>(drawing::kMotorFrameTable.size()) - 1;
+}
+
+bool PDFDrawings::ApplyRequest(const DrawingRequest& request) {
+  // Every selector is checked before anything is drawn, so a refused request leaves no file.
+  const int family = drawing::FanFamily(request.fanTypeIndex);
+  if (request.fanTypeIndex < 0 ||
+      request.fanTypeIndex >= static_cast<int>(drawing::kDrawingFanTypeTable.size()))
+    return Refuse("The fan type has no drawings.");
+  const std::string type = drawing::kDrawingFanTypeTable[std::size_t(request.fanTypeIndex)];
+  const std::optional<int> size = drawing::ParseSize(request.sizeText);
+  if (!size || (family != 0 && drawing::SizeRow(family, *size) < 0))
+    return Refuse("Size \"" + request.sizeText + "\" is not a size of fan type " + type +
+                  ". Please choose a size from the list.");
+  const bool sheetOnly = request.flangeDrawingMode || request.evaseDrawingMode;
+  const int position = drawing::DischargePosition(request.dischargeText);
+  bool dischargeOffered = position >= 0;
+  if (dischargeOffered && !sheetOnly) {
+    dischargeOffered = false;
+    for (const std::string& name :
+         drawing::OfferedDischarges(request.fanTypeIndex, request.arrangementText, *size))
+      if (name == request.dischargeText) dischargeOffered = true;
+  }
+  if (!dischargeOffered)
+    return Refuse("Discharge \"" + request.dischargeText + "\" is not offered for fan type " +
+                  type + " with " +
+                  (request.arrangementText.empty() ? std::string("this arrangement")
+                                                   : request.arrangementText) +
+                  ". Please choose a discharge from the list.");
+  if (drawing::MotorFrameIndex(request.frameText) < 0)
+    return Refuse("Motor frame \"" + request.frameText +
+                  "\" is not a NEMA frame of the list. Please choose a frame from the list.");
+
+  request_ = request;
+  fanType = request.fanTypeIndex;
+  fanSize = *size;
+  rotation = request.rotationIndex > 0 ? 2 : 1;
+  dischargeText = request.dischargeText;
+  dischargeAngle = drawing::kDischargeAngles[std::size_t(position)];
+  family1 = family == 1;
+  family2 = family == 2;
+  family3 = family == 3;
+  frameText = request.frameText;
+  FindFrameIndex(frameText);
+  viewShift = 0;
+  driveShift = 0;
+  classIndex = request.classIndex;
+  arrangementText = request.arrangementText;
+  if (family1) {
+    classCode = classIndex < 1 ? 2 : classIndex == 1 ? 3 : 4;
+    SetOrientation();
+    LoadDimensionsFam1(fanSize, classCode, dischargeAngle);
+  } else if (family2) {
+    classCode = classIndex < 1 ? 20 : classIndex == 1 ? 30 : 50;
+    SetOrientation();
+    LoadDimensionsFam2(fanSize, classCode, dischargeAngle);
+    driveShift = smallSize ? 5.68 : 8.12;
+  } else if (family3) {
+    classCode = classIndex < 1 ? 20 : 40;
+    SetOrientation();
+    LoadDimensionsFam3(fanSize, classCode, dischargeAngle);
+  }
+  return true;
+}
+
+void PDFDrawings::DrawSheet() {
+  if (!family1 && !family2 && !family3) return;  // UC and GOX: the title block only
+  const bool doubleWidth = family1 && fanType != 0 && fanType != 2;
+  if (request_.flangeDrawingMode) {
+    const double scale = doubleWidth ? 0.75 : 1.0;
+    DrawOutletFlangeDetail(356, 430, scale, 1);
+    DrawInletFlangeDetail(356, 168, scale);
+    return;
+  }
+  if (family3 && request_.evaseDrawingMode) {
+    DrawEvaseFlangeDetail();
+    return;
+  }
+  if (doubleWidth) {
+    DrawArrangement3(1);
+    return;
+  }
+  // Each family skips the arrangements it lacks; any other text draws Arrangement 9s.
+  const std::string& arr = arrangementText;
+  if (arr == "Arrangement 1") DrawArrangement1();
+  else if (arr == "Arrangement 3s" && family1) DrawArrangement3(2);
+  else if (arr == "Arrangement 4" && !family3) DrawArrangement4();
+  else if (arr == "Arrangement 8") DrawArrangement8();
+  else if (arr == "Arrangement 9f") DrawArrangement9f();
+  else DrawArrangement9s();
+}
+
+bool PDFDrawings::ComposeDrawing(const DrawingRequest& request, std::string* bytes) {
+  if (!OpenInMemory(request)) {
+    ResetState();
+    return false;
+  }
+  DrawSheet();
+  DrawTitleBlock();
+  *bytes = CloseInMemory();
+  return true;
+}
+
+bool PDFDrawings::MakeDrawing(const std::string& fileName, const DrawingRequest& request) {
+  std::string bytes;
+  if (!ComposeDrawing(request, &bytes)) return false;
+  std::string error;
+  if (!platform::WriteFileAtomically(fileName, bytes, &error))
+    return Refuse("The drawing could not be written to " + fileName + ": " + error);
+  return true;
+}

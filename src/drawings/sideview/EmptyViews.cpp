@@ -1,0 +1,37 @@
+// Side supports, side views and side annotations: empty until they are drawn.
+#include "drawings/sheet/PDFDrawings.h"
+
+void PDFDrawings::DrawSideSupportArr1(double, double, int, double) {}
+void PDFDrawings::DrawSideSupportArr4(double, double, int) {}
+void PDFDrawings::DrawSideSupportArr8(double, double) {}
+void PDFDrawings::DrawSideSupportArr9f(double, double, int) {}
+void PDFDrawings::DrawSideSupportArr9s(double, double) {}
+void PDFDrawings::DrawSideDrivePartsArr1(double, double, double) {}
+void PDFDrawings::DrawSideViewArr1Fam1(double, double, double) {}
+void PDFDrawings::DrawSideViewArr1Fam2(double, double, double) {}
+void PDFDrawings::DrawSideViewArr1Fam3(double, double, double) {}
+void PDFDrawings::DrawSideViewArr3d(double, double, double) {}
+void PDFDrawings::DrawSideViewArr3s(double, double, double) {}
+void PDFDrawings::DrawSideViewArr4Fam1(double, double, double) {}
+void PDFDrawings::DrawSideViewArr4Fam2(double, double, double) {}
+void PDFDrawings::DrawSideViewArr8Fam1(double, double, double) {}
+void PDFDrawings::DrawSideViewArr8Fam2(double, double, double) {}
+void PDFDrawings::DrawSideViewArr8Fam3(double, double, double) {}
+void PDFDrawings::DrawSideViewArr9fFam1(double, double, double) {}
+void PDFDrawings::DrawSideViewArr9fFam2(double, double, double) {}
+void PDFDrawings::DrawSideViewArr9fFam3(double, double, double) {}
+void PDFDrawings::DrawSideViewArr9sFam1(double, double, double) {}
+void PDFDrawings::DrawSideViewArr9sFam2(double, double, double) {}
+void PDFDrawings::DrawSideViewArr9sFam3(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr1Fam13(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr1Fam2(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr3d(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr3s(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr4Fam1(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr4Fam2(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr8Fam13(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr8Fam2(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr9fFam13(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr9fFam2(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr9sFam13(double, double, double) {}
+void PDFDrawings::DrawSideAnnotationsArr9sFam2(double, double, double) {}
