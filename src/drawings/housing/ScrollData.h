@@ -31,7 +31,8 @@ struct ScrollCircle {
 struct ScrollOp {
   ScrollOpKind kind;
   ScrollStroke stroke;
-  int first;  // arcs: circle of the case (0 = R1, 4 = a second R3 circle); straight pieces: first point
+  int first;  // arcs: circle of the case (0 = R1, 4 = a second R3 circle); straight pieces: first
+              // point
   int count;  // straight pieces: number of points
   double a1;
   double a2;
@@ -103,7 +104,8 @@ constexpr bool ScrollDataIsSound(const ScrollMember& m) {
         case ScrollOpKind::Line:
         case ScrollOpKind::Polyline:
         case ScrollOpKind::Segments:
-          if (op.first < 0 || op.count < 2 || op.first + op.count > int(m.points.size())) return false;
+          if (op.first < 0 || op.count < 2 || op.first + op.count > int(m.points.size()))
+            return false;
           if (op.kind == ScrollOpKind::Segments ? op.count / 2 > kScrollPointCapacity
                                                 : op.count > kScrollPointCapacity)
             return false;

@@ -1,6 +1,7 @@
 #include "drawings/housing/ScrollExpand.h"
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -47,14 +48,16 @@ const ScrollCase* FindScrollCase(const ScrollOutline& outline, const ScrollState
   return cw;
 }
 
-std::vector<ScrollDrawOp> ExpandScrollOutline(const ScrollOutline& outline, const ScrollState& state) {
+std::vector<ScrollDrawOp> ExpandScrollOutline(const ScrollOutline& outline,
+                                              const ScrollState& state) {
   std::vector<ScrollDrawOp> ops;
   if (state.orientation < 0 || state.orientation >= kOrientationCount) return ops;
   bool mirrored = false;
   const ScrollCase* c = FindScrollCase(outline, state, &mirrored);
   if (!c || !c->ownOutlet) {
     const bool smallRows = state.smallSize || !outline.largeCorners;
-    const OutletCorners& k = (*(smallRows ? outline.smallCorners : outline.largeCorners))[state.orientation];
+    const OutletCorners& k =
+        (*(smallRows ? outline.smallCorners : outline.largeCorners))[state.orientation];
     ScrollDrawOp o;
     o.kind = ScrollOpKind::Outlet;
     o.stroke = ScrollStroke::Solid;

@@ -2,9 +2,9 @@
 // Turns a scroll outline into the drawing operations of one drawing, before anything is written:
 // the outlet call, the scroll arcs and straight pieces in their strokes, and the centre lines,
 // in view offsets (the caller adds the view origin).
-#include <utility>
 #include <vector>
 
+#include "drawings/housing/OutlinePen.h"
 #include "drawings/housing/ScrollOutlines.h"
 
 // What a scroll outline reads of the drawing.
@@ -22,9 +22,9 @@ struct ScrollDrawOp {
   ScrollOpKind kind = ScrollOpKind::Outlet;
   ScrollStroke stroke = ScrollStroke::Solid;
   double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 0;  // arcs
-  double factor = 0;  // outlet
-  int direction = 0;  // outlet
-  std::vector<std::pair<double, double>> points;  // outlet: P1 to P4; straight pieces
+  double factor = 0;                             // outlet
+  int direction = 0;                             // outlet
+  std::vector<OutlinePoint> points;              // outlet: P1 to P4; straight pieces
 };
 
 // The case the state selects and whether it is drawn mirrored; nullptr when there is none.
@@ -32,4 +32,12 @@ const ScrollCase* FindScrollCase(const ScrollOutline& outline, const ScrollState
                                  bool* mirrored);
 
 // Empty when the orientation indexes no table row: nothing is drawn then.
-std::vector<ScrollDrawOp> ExpandScrollOutline(const ScrollOutline& outline, const ScrollState& state);
+std::vector<ScrollDrawOp> ExpandScrollOutline(const ScrollOutline& outline,
+                                              const ScrollState& state);
+
+class PDFDrawings;
+
+// Draws the outline for the drawing's state at the view origin and leaves mirror 1, solid dash
+// and black stroke.
+void DrawScrollOutline(PDFDrawings& d, const ScrollOutline& outline, double x, double y,
+                       int orientation);

@@ -20,20 +20,13 @@ struct Expected {
 // Pieces as the outlines list them: counter-clockwise cases count only where they are drawn
 // from their own tables.
 const std::vector<Expected> kOutlines = {
-    {&Arr1Fam1Outline, 14, 61, 33},
-    {&Arr1Fam2Outline, 12, 47, 20},
-    {&Arr1Fam3Outline, 10, 34, 26},
-    {&Arr3Outline, 14, 63, 14},
-    {&Arr4Fam1Outline, 7, 29, 10},
-    {&Arr4Fam2Outline, 7, 27, 8},
-    {&Arr8Fam1Outline, 7, 25, 13},
-    {&Arr8Fam2Outline, 7, 22, 10},
-    {&Arr8Fam3Outline, 8, 30, 25},
-    {&Arr9fFam1Outline, 14, 43, 29},
-    {&Arr9fFam2Outline, 14, 50, 26},
-    {&Arr9fFam3Outline, 10, 30, 38},
-    {&Arr9sFam1Outline, 7, 23, 14},
-    {&Arr9sFam2Outline, 7, 24, 15},
+    {&Arr1Fam1Outline, 14, 61, 33},  {&Arr1Fam2Outline, 12, 47, 20},
+    {&Arr1Fam3Outline, 10, 34, 26},  {&Arr3Outline, 14, 63, 14},
+    {&Arr4Fam1Outline, 7, 29, 10},   {&Arr4Fam2Outline, 7, 27, 8},
+    {&Arr8Fam1Outline, 7, 25, 13},   {&Arr8Fam2Outline, 7, 22, 10},
+    {&Arr8Fam3Outline, 8, 30, 25},   {&Arr9fFam1Outline, 14, 43, 29},
+    {&Arr9fFam2Outline, 14, 50, 26}, {&Arr9fFam3Outline, 10, 30, 38},
+    {&Arr9sFam1Outline, 7, 23, 14},  {&Arr9sFam2Outline, 7, 24, 15},
     {&Arr9sFam3Outline, 5, 14, 17},
 };
 
@@ -122,7 +115,8 @@ TEST(ScrollData, PiecesLieInTheirSectors) {
         const ScrollOp& op = m.ops[i];
         if (op.kind != ScrollOpKind::Arc) continue;
         double a1 = op.a1, a2 = op.a2;
-        if (c.turn == ScrollTurn::CounterOwn) std::tie(a1, a2) = std::pair{180 - op.a2, 180 - op.a1};
+        if (c.turn == ScrollTurn::CounterOwn)
+          std::tie(a1, a2) = std::pair{180 - op.a2, 180 - op.a1};
         a1 += c.angle;
         a2 += c.angle;
         const int k = op.first == 4 ? 2 : op.first;  // a second R3 circle
@@ -197,7 +191,8 @@ TEST(OutletCornerTables, CounterClockwiseRowsMirrorTheClockwiseRows) {
       const bool same = want.x1 == got.x1 && want.y1 == got.y1 && want.x2 == got.x2 &&
                         want.y2 == got.y2 && want.x3 == got.x3 && want.y3 == got.y3 &&
                         want.x4 == got.x4 && want.y4 == got.y4;
-      const bool listed = std::find(t.notMirrored.begin(), t.notMirrored.end(), row) != t.notMirrored.end();
+      const bool listed =
+          std::find(t.notMirrored.begin(), t.notMirrored.end(), row) != t.notMirrored.end();
       EXPECT_EQ(same, !listed) << t.name << " row " << row;
     }
   }
@@ -224,7 +219,8 @@ TEST(OutletCornerTables, UpBlastOutletClosesTheScroll) {
       if (o.family != 3) {
         double end = 0;
         for (int i = c->firstOp; i < c->firstOp + c->opCount; ++i)
-          if (m.ops[i].kind == ScrollOpKind::Arc && m.ops[i].first == 3) end = std::max(end, m.ops[i].a2);
+          if (m.ops[i].kind == ScrollOpKind::Arc && m.ops[i].first == 3)
+            end = std::max(end, m.ops[i].a2);
         EXPECT_NEAR(k.x4, r4.cx + r4.r * std::cos(end * kDeg), 0.03) << o.name << small;
         EXPECT_NEAR(k.y4, r4.cy + r4.r * std::sin(end * kDeg), 0.03) << o.name << small;
       } else {
