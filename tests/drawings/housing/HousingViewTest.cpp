@@ -233,6 +233,54 @@ TEST(HousingView, EveryViewRestoresTheState) {
   }
 }
 
+// Every case runs outlet call, scroll pieces, centre lines, then only the Arrangement 4 side
+// lines; and the drawing ends solid and black.
+TEST(HousingView, EveryCaseKeepsTheDrawingOrder) {
+  const ScrollOutline* outlines[] = {&Arr1Fam1Outline,  &Arr1Fam2Outline,  &Arr1Fam3Outline,
+                                     &Arr3Outline,      &Arr4Fam1Outline,  &Arr4Fam2Outline,
+                                     &Arr8Fam1Outline,  &Arr8Fam2Outline,  &Arr8Fam3Outline,
+                                     &Arr9fFam1Outline, &Arr9fFam2Outline, &Arr9fFam3Outline,
+                                     &Arr9sFam1Outline, &Arr9sFam2Outline, &Arr9sFam3Outline};
+  const int angles[] = {0, 45, 90, 135, 180, 270, 315};
+  for (const ScrollOutline* outline : outlines) {
+    for (int o = 0; o < 14; ++o) {
+      for (bool small : {true, false}) {
+        const ScrollState state{
+            angles[o / 2], o % 2 ? 2 : 1, small, false, small ? 300 : 600, o, -90};
+        const auto ops = ExpandScrollOutline(*outline, state);
+        const std::string where = std::string(outline->name) + " " + std::to_string(o);
+        int phase = 0;  // 0 pieces, 1 centre lines, 2 side lines
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+          if (ops[i].kind == ScrollOpKind::Outlet) {
+            EXPECT_EQ(i, 0u) << where;
+            continue;
+          }
+          if (ops[i].stroke == ScrollStroke::Centre) {
+            EXPECT_LE(phase, 1) << where;
+            phase = 1;
+          } else if (phase >= 1) {
+            phase = 2;
+            EXPECT_EQ(std::string(outline->name).substr(0, 4), "Arr4") << where;
+            EXPECT_EQ(ops[i].stroke, ScrollStroke::Solid) << where;
+            EXPECT_EQ(ops[i].kind, ScrollOpKind::Line) << where;
+          }
+        }
+      }
+    }
+  }
+  // The side lines come after dash and colour are set back.
+  const Lines got =
+      Drawn({0, 1, true, 1}, [](PDFDrawings& d) { d.DrawHousingViewArr4Fam1(kX, kY, 0); });
+  const Lines tail = Written([](PDFDrawings& d) {
+    d.SetDash(1);
+    d.SetStrokeColor(1);
+    d.DrawLine(kX - 64.14, kY - 119.13, kX - 64.14, kY - 68.84);
+    d.DrawLine(kX + 64.14, kY - 119.13, kX + 64.14, kY - 51.35);
+  });
+  ASSERT_GE(got.size(), tail.size());
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), got.end() - tail.size()));
+}
+
 // The Arrangement 3 large outlet and the lower end of its centre line stand on the base level;
 // no arc moves with it.
 TEST(HousingView, Arr3LargeDownBlastFollowsTheBaseLevel) {
@@ -391,6 +439,11 @@ TEST(HousingSupport, Arr8LargeSidesAndShift) {
       w.DrawLine(kX + 50.36, kY + hR, kX + 50.36, kY - 88.47);
     });
     EXPECT_TRUE(Contains(got, sides)) << family;
+    const Lines legs = Written([](PDFDrawings& w) {
+      w.DrawLine(kX - 27.55, kY - 27.55, kX - 52.86, kY - 95.15);
+      w.DrawLine(kX + 27.55, kY - 27.55, kX + 52.86, kY - 95.15);
+    });
+    EXPECT_TRUE(Contains(got, legs)) << family;
   }
 }
 
