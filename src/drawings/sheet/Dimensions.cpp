@@ -34,10 +34,12 @@ DimensionFigure SplitDimension(double value) {
   // The whole inches are the number of times 1 can be taken from the value while the rest
   // stays above the threshold. Below 2^53 each value - n is exact, so this equals counting down.
   double whole = 0;
-  if (value > kWholeThreshold) {
+  if (value >= 0x1p52) {
+    whole = std::ceil(value);  // every such double is whole already
+  } else if (value > kWholeThreshold) {
     whole = std::ceil(value - kWholeThreshold);
-    while (whole > 0 && value - (whole - 1) <= kWholeThreshold) whole -= 1;
-    while (value - whole > kWholeThreshold) whole += 1;
+    if (value - (whole - 1) <= kWholeThreshold) whole -= 1;
+    if (value - whole > kWholeThreshold) whole += 1;
   }
   f.whole = whole;
   f.rest = value - whole;

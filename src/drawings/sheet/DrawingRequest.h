@@ -49,3 +49,7 @@ struct DrawingRequest {
   // The date printed on the sheet; a date that is not ok means today.
   std::chrono::year_month_day date{};
 };
+
+// The date as the sheet prints it, "mmmm dd, yyyy" with English month names ("December 04,
+// 2026"); a date that is not ok gives today's.
+std::string DrawingDate(std::chrono::year_month_day date);

@@ -100,11 +100,13 @@ void PDFDrawings::DrawSheet() {
   const bool doubleWidth = family1 && fanType != 0 && fanType != 2;
   if (request_.flangeDrawingMode) {
     const double scale = doubleWidth ? 0.75 : 1.0;
+    drawnSheet_ = "Flange";
     DrawOutletFlangeDetail(356, 430, scale, 1);
     DrawInletFlangeDetail(356, 168, scale);
     return;
   }
   if (family3 && request_.evaseDrawingMode) {
+    drawnSheet_ = "Evase";
     DrawEvaseFlangeDetail();
     return;
   }

@@ -74,6 +74,7 @@ void PDFDrawings::ResetState() {
   streamTaken_ = 0;
   offsets_.fill(0);
   open_ = false;
+  drawnSheet_.clear();
 }
 
 void PDFDrawings::Line(std::string_view text) {

@@ -54,6 +54,9 @@ class PDFDrawings {
   std::vector<std::string> TakeStreamLines();
   // Ends the in-memory drawing and returns the whole file.
   std::string CloseInMemory();
+  // Which sheet the last drawing drew: "Arrangement 1" ... "Arrangement 9s", "Flange", "Evase",
+  // or empty for the title block alone.
+  const std::string& DrawnSheet() const { return drawnSheet_; }
 
   // ---- File frame ---------------------------------------------------------------------------
   void WriteHeader(std::string_view title);
@@ -261,6 +264,9 @@ class PDFDrawings {
   bool ApplyRequest(const DrawingRequest& request);
   void DrawSheet();
   void Line(std::string_view text);
+  std::size_t OrientationRow() const;  // orientation kept inside the 14-row tables
+  void LoadDimensions(int family, int size, int code, int angle);
+  void LoadHoleTexts(int family, int row, int angle);
 
   DrawingRequest request_;
   std::string file_;         // bytes before the content stream
@@ -268,4 +274,5 @@ class PDFDrawings {
   std::size_t streamTaken_ = 0;
   std::array<std::size_t, 20> offsets_{};  // byte offset of each object
   bool open_ = false;
+  std::string drawnSheet_;
 };

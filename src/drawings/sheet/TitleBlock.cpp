@@ -1,4 +1,159 @@
-// The sheet border and title block of every drawing.
-#include "drawings/sheet/PDFDrawings.h"
+// The frame and title block that end every drawing sheet: the job line, the performance and
+// motor data, the two title lines, the border, the logo, the application title, the red
+// disclaimer and the date. Texts of the performance block are placed by counting characters.
+#include <chrono>
+#include <string>
 
-void PDFDrawings::DrawTitleBlock() {}
+#include "drawings/sheet/PDFDrawings.h"
+#include "output/PdfText.h"
+#include "platform/core/Cp1252.h"
+
+namespace {
+
+// Characters as the sheet shows them (one byte each in Windows-1252).
+double Len(const std::string& utf8) {
+  return static_cast<double>(platform::Utf8ToCp1252(utf8).size());
+}
+
+constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
+                                     "May",     "June",     "July",      "August",
+                                     "September", "October", "November", "December"};
+
+std::string ArrangementCode(const std::string& text) {
+  if (text == "Arrangement 1") return "1";
+  if (text == "Arrangement 3s") return "3s";
+  if (text == "Arrangement 3d") return "3d";
+  if (text == "Arrangement 4") return "4";
+  if (text == "Arrangement 8") return "8";
+  if (text == "Arrangement 9f") return "9f";
+  return "9s";
+}
+
+}  // namespace
+
+std::string DrawingDate(std::chrono::year_month_day date) {
+  if (!date.ok())
+    date = std::chrono::year_month_day{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  return pdftext::Format("%s %02u, %04d", kMonths[unsigned(date.month()) - 1],
+                         unsigned(date.day()), int(date.year()));
+}
+
+void PDFDrawings::DrawTitleBlock() {
+  const DrawingRequest& q = request_;
+  const DrawingTitleTexts& t = q.titles;
+  const int sx = textScaleX, sy = textScaleY;
+  auto text = [&](int size, double x, double y, const std::string& s) {
+    DrawText(5, size, sx, sy, static_cast<float>(x), static_cast<float>(y), s);
+  };
+
+  // 1. Job line.
+  std::string job = q.customerText;
+  if (!q.jobLocationText.empty()) job += " - " + q.jobLocationText;
+  if (!job.empty()) text(8, 330, 585, job);
+  if (!q.fanTagText.empty()) text(8, 530, 585, "Fan Tag: " + q.fanTagText);
+  if (!q.quotationText.empty()) text(8, 650, 585, "Quotation: " + q.quotationText);
+
+  // 2. Performance data, when the drawing is of the selected solution's size.
+  if (!t.flowText.empty()) {
+    DrawText(12, 9, sx, sy, 625, 240, "PERFORMANCE DATA");
+    DrawLine(625, 238, 719, 238);
+    DrawLine(623, 237, 721, 237);
+    text(8, 670, 226, "@ " + t.speedText);
+    text(8, 670, 214, "@ " + t.densityText);
+    const bool standard = !t.standardStaticPressureText.empty();
+    if (standard) text(8, 670, 202, "@ " + t.standardDensityText);
+    // One row of pressure, power, density and temperature at y; mark = y of the degree mark.
+    auto row = [&](double y, const std::string& sp, const std::string& bhp,
+                   const std::string& density, const std::string& temperature, bool standardRow) {
+      const double h = Len(bhp), d = Len(density), tl = Len(temperature);
+      if (q.englishUnits) {
+        const double p = Len(sp);
+        text(8, 670 - (p + h + 0.5) * 3.6, y, sp);
+        text(8, 670 - (h + 0.5) * 3.6, y, bhp);
+        text(8, 670 + (d + 1) * 3.6, y, temperature);
+        text(4, 670 + (d - 1) * 3.6, y + 3, "3");
+        const double back = (standardRow || tl < 6) ? 5.5 : 4.5;
+        DrawCircle(670 + (d + tl + 1) * 3.6 - back, y + 5, 0.75);
+      } else {
+        const double p = Len(sp) + (q.pressureChoice > 3 ? 1 : 0);
+        text(8, 670 - (p + h + 1) * 3.9, y, sp);
+        text(8, 670 - (h + 1) * 3.6, y, bhp);
+        text(8, 670 + (d + 1) * 4.2, y, temperature);
+        text(4, 670 + (d - 1) * 4.2, y + 3, "3");
+        DrawCircle(670 + (d + tl + 1) * 4.2 - 8.5, y + 5, 0.75);
+      }
+    };
+    if (q.englishUnits) {
+      text(8, 670 - (Len(t.flowText) + 1) * 4.2, 226, t.flowText);
+    } else {
+      text(8, 670 - (Len(t.flowText) + 1) * 3.4, 226, t.flowText);
+      if (q.volumeChoice < 2) text(4, 649, 229, "3");
+      else if (q.volumeChoice == 2) text(4, 651.5, 229, "3");
+      else if (q.volumeChoice == 3) text(4, 657, 229, "3");
+    }
+    row(214, t.staticPressureText, t.brakeHorsepowerText, t.densityText, t.temperatureText,
+        false);
+    if (standard)
+      row(202, t.standardStaticPressureText, t.standardBrakeHorsepowerText, t.standardDensityText,
+          t.standardTemperatureText, true);
+  }
+
+  // 3. Motor data.
+  DrawText(12, 9, sx, sy, 644, 186, "MOTOR DATA");
+  DrawLine(644, 184, 702, 184);
+  DrawLine(642, 183, 704, 183);
+  text(8, 616, 174, t.motorText);
+  if (t.customMotor) text(8, 630, 164, "Custom motor required!");
+
+  // 4. Title lines.
+  std::string line1 = "SIZE " + q.sizeText, line2;
+  bool degreeMark = false;
+  if (q.flangeDrawingMode) {
+    if (family1) line1 += (fanType == 0 || fanType == 2) ? " 'H/J' SWSI" : " 'H/J' DWDI";
+    else if (family3) line1 += " 'ZMN'";
+    line1 += " INLET & OUTLET";
+    line2 = "FLANGE DETAILS";
+  } else if (q.evaseDrawingMode) {
+    line1 += " 'ZMN'";
+    line2 = "EVASE DETAILS";
+  } else {
+    const char* byClass[3] = {"II, ARR. ", "III, ARR. ", "IV, ARR. "};
+    const char* byClass2[3] = {"20, ARR. ", "30, ARR. ", "50, ARR. "};
+    const int c = classIndex < 1 ? 0 : classIndex == 1 ? 1 : 2;
+    if (family1) line1 += std::string(fanType < 2 ? " 'H', CL " : " 'J', CL ") + byClass[c];
+    else if (family2) line1 += std::string(fanType == 5 ? " 'KVL', CL " : " 'W', CL ") + byClass2[c];
+    else if (family3) line1 += std::string(" 'ZMN', DES. ") + (classCode < 30 ? "20, ARR. " : "40, ARR. ");
+    else line1 += " ARR. ";  // a type without a model text: keep the size apart from the code
+    line1 += ArrangementCode(arrangementText);
+    line2 = dischargeAngle >= 1 ? pdftext::Format("%d  DISCHARGE, ", dischargeAngle)
+                                : std::string("360  DISCHARGE, ");
+    line2 += rotation >= 2 ? "CCW ROTATION" : "CW ROTATION";
+    degreeMark = true;
+  }
+  text(8, 600, 128, line1);
+  text(8, 600, 116, line2);
+  if (degreeMark)
+    DrawCircle(dischargeAngle >= 45 && dischargeAngle <= 90 ? 610 : 614.3, 121, 0.75);
+
+  // 5. Border and title-block lines.
+  SetLineWidth(2);
+  DrawRect(30, 30, 732, 551.4);
+  DrawLine(594, 110.16, 762, 110.16);
+  pointX[0] = 594, pointY[0] = 30;
+  pointX[1] = 594, pointY[1] = 140.76;
+  pointX[2] = 762, pointY[2] = 140.76;
+  DrawPolyline(2);
+
+  // 6.-11. Logo, the maker's line, the program, the disclaimer and the date.
+  DrawLogo(static_cast<int>(pageWidth * 0.765), static_cast<int>(pageHeight * 0.17));
+  DrawText(10, 8, 1, 1, static_cast<float>(pageWidth * 0.84),
+           static_cast<float>(pageHeight * 0.067), "ENGINEERING");
+  text(baseTextSize - 4, pageWidth * 0.75, pageHeight * 0.235, q.applicationTitle);
+  SetStrokeColor(4);
+  text(baseTextSize - 5, pageWidth * 0.045, pageHeight * 0.055,
+       "DRAWING IS FOR PRELIMINARY USE, UNLESS OKV STAMPED CERTIFIED FOR CONSTRUCTION");
+  SetStrokeColor(1);
+  text(baseTextSize, pageWidth * 0.045, pageHeight * 0.925, DrawingDate(q.date));
+  SetLineWidth(0);
+}
