@@ -2,15 +2,14 @@
 // a file qpdf accepts. With DROVAN_SCREENSHOTS set the pages are kept there for a person to see.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "drawings/housing/SheetCheck.h"
 #include "drawings/sheet/PDFDrawings.h"
 
 namespace {
@@ -126,29 +125,6 @@ bool Offered(const std::string& arrangement, int family, int angle) {
   return true;
 }
 
-// Every point of a path line lies on the sheet and every number is finite.
-void ExpectOnSheet(const std::vector<std::string>& lines, const std::string& what) {
-  for (const std::string& line : lines) {
-    const bool path = line.ends_with(" m") || line.ends_with(" l") || line.ends_with(" S") ||
-                      line.ends_with(" c");
-    if (!path || line.find("re") != std::string::npos) continue;
-    std::istringstream in(line);
-    std::vector<double> v;
-    std::string token;
-    while (in >> token) {
-      char* end = nullptr;
-      const double x = std::strtod(token.c_str(), &end);
-      if (end && *end == '\0' && !token.empty()) v.push_back(x);
-    }
-    ASSERT_EQ(v.size() % 2, 0u) << what << ": " << line;
-    for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
-      ASSERT_TRUE(std::isfinite(v[i]) && std::isfinite(v[i + 1])) << what << ": " << line;
-      EXPECT_TRUE(v[i] >= 0 && v[i] <= 792 && v[i + 1] >= 0 && v[i + 1] <= 612)
-          << what << ": " << line;
-    }
-  }
-}
-
 std::string Page(const Arrangement& a, int family, int o, bool small,
                  std::vector<std::string>* lines) {
   PDFDrawings d;
@@ -177,9 +153,9 @@ TEST(HousingSweep, EveryOfferedViewStaysOnTheSheet) {
           if (std::string(a.name) == "Arr9sLarge" && small) continue;
           std::vector<std::string> lines;
           Page(a, family, o, small, &lines);
-          ExpectOnSheet(lines, std::string(a.name) + " family " + std::to_string(family) +
-                                   " orientation " + std::to_string(o) +
-                                   (small ? " small" : " large"));
+          ExpectPathsOnSheet(lines, std::string(a.name) + " family " + std::to_string(family) +
+                                        " orientation " + std::to_string(o) +
+                                        (small ? " small" : " large"));
         }
       }
     }
