@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 #include <span>
+#include <string_view>
 
 #include "platform/core/StringOrder.h"
 #include "engine/FixedText.h"
@@ -118,6 +119,16 @@ constexpr double kWheelMargin = 1.06;
 constexpr double kClassWR2[5] = {1.0, 1.12, 1.25, 1.4, 1.6};
 constexpr double kClassWeight[5] = {1.0, 1.1, 1.2, 1.32, 1.45};
 constexpr const char* kClassNames[5] = {"I", "II", "III", "IV", "V"};
+// The radial and the heavy-duty airfoil types name fewer classes, as their drawings do; the
+// classes past them repeat the last one, so the search never picks an unnamed class.
+constexpr const char* kRadialClassNames[3] = {"20", "30", "50"};
+constexpr const char* kHeavyDutyClassNames[2] = {"20", "40"};
+
+std::span<const char* const> ClassNames(std::string_view code) {
+  if (code == "W" || code == "KVL" || code == "XJ") return kRadialClassNames;
+  if (code == "ZMN") return kHeavyDutyClassNames;
+  return kClassNames;
+}
 // Sound correction off the best-efficiency point, dB; limits are set around that point.
 constexpr int16_t kSoundCorrection[5] = {6, 3, 0, 2, 5};
 
@@ -225,16 +236,19 @@ FanRecord MakeRecord(const FanType& t, int size) {
   r.Offset = 0.2f;
   SetFixedText(r.Label, "SAMPLE");
 
-  for (int c = 0; c < 5; ++c) {
-    SetFixedText(r.Identifiers[c], kClassNames[c]);
-    r.FanRPM[c] =
+  const std::span<const char* const> names = ClassNames(t.code);
+  for (int named = 0; named < 5; ++named) {
+    SetFixedText(r.Identifiers[named],
+                 named < static_cast<int>(names.size()) ? names[std::size_t(named)] : "");
+    const int c = std::min(named, static_cast<int>(names.size()) - 1);
+    r.FanRPM[named] =
         static_cast<uint16_t>(std::min(65535.0, std::floor(k.classTip[c] / circumference)));
-    r.WheelRPM[c] = static_cast<uint16_t>(
+    r.WheelRPM[named] = static_cast<uint16_t>(
         std::min(65535.0, std::floor(k.classTip[c] * kWheelMargin / circumference)));
-    r.WR2[c] = static_cast<float>(std::round(100.0 * k.wr2Ref * std::pow(scale, 5.0) *
+    r.WR2[named] = static_cast<float>(std::round(100.0 * k.wr2Ref * std::pow(scale, 5.0) *
                                              (t.doubleWidth ? 1.8 : 1.0) * kClassWR2[c]) /
                                   100.0);
-    r.Weight[c] = static_cast<float>(std::round(k.weightRef * std::pow(scale, 2.6) *
+    r.Weight[named] = static_cast<float>(std::round(k.weightRef * std::pow(scale, 2.6) *
                                                 (t.doubleWidth ? 1.5 : 1.0) * kClassWeight[c]));
   }
 

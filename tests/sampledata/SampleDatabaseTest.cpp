@@ -167,10 +167,20 @@ TEST_F(SampleDatabase, EveryRecordHasTheCurvesAndLimitsOfARealFan) {
       previous = now;
     }
 
-    // Construction classes: faster and heavier class by class; the rating fits class I.
+    // Construction classes: faster and heavier class by class; the rating fits the first. The
+    // radial types name three classes and the heavy-duty airfoil two, as their drawings do;
+    // unnamed classes repeat the last named one.
     EXPECT_LE(base, +r.FanRPM[0]);
+    const std::string type = r.TypeName;
+    const int named = type == "W" || type == "KVL" || type == "XJ" ? 3 : type == "ZMN" ? 2 : 5;
+    EXPECT_STREQ(+r.Identifiers[0], named == 5 ? "I" : "20");
     for (int c = 0; c < 5; ++c) {
       EXPECT_GE(+r.WheelRPM[c], +r.FanRPM[c]);
+      if (c >= named) {
+        EXPECT_STREQ(+r.Identifiers[c], "");
+        EXPECT_EQ(+r.FanRPM[c], +r.FanRPM[named - 1]);
+        continue;
+      }
       EXPECT_STRNE(+r.Identifiers[c], "");
       if (c > 0) {
         EXPECT_GT(+r.FanRPM[c], +r.FanRPM[c - 1]);

@@ -6,13 +6,32 @@
 
 #include "drawings/sheet/PDFDrawings.h"
 #include "drawings/sheet/ViewPlacement.h"
+#include "output/PdfText.h"
+
+// Every view call of a driver goes through VIEW, which notes the call and the shared state in
+// viewTrace when a test asks for it.
+#define VIEW(member, ...) (NoteView(#member, Args(__VA_ARGS__)), member(__VA_ARGS__))
 
 namespace {
+
+template <class... A>
+std::vector<double> Args(A... a) {
+  return {static_cast<double>(a)...};
+}
 
 // Views for a discharge at 135, 180 or 270 degrees reach lower, so their details move down.
 bool LowDischarge(int angle) { return angle == 135 || angle == 180 || angle == 270; }
 
 }  // namespace
+
+void PDFDrawings::NoteView(const char* member, const std::vector<double>& args) {
+  if (!viewTrace) return;
+  std::string note = member;
+  for (double a : args) note += pdftext::Format(" %g", a);
+  note += pdftext::Format(" | mirror %g viewShift %g driveShift %g large9s %d", mirror, viewShift,
+                          driveShift, large9s ? 1 : 0);
+  viewTrace->push_back(note);
+}
 
 std::size_t PDFDrawings::OrientationRow() const {
   return static_cast<std::size_t>(std::clamp(orientation, 0, kOrientations - 1));
@@ -24,31 +43,31 @@ void PDFDrawings::DrawArrangement1() {
   const placement::Arr1Row& r = placement::kArr1[o];
   const double hx = r.housingX, sx = r.sideX, y = r.y, side = kSideMirror[o];
   const int oi = static_cast<int>(o);
-  DrawHousingSupportArr1(hx, y, r.supportSide);
+  VIEW(DrawHousingSupportArr1, hx, y, r.supportSide);
   if (family1) {
-    DrawHousingViewArr1Fam1(hx, y, oi);
-    DrawHousingDimensionsArr1Fam1(hx, y);
-    DrawSideViewArr1Fam1(sx, y, side);
+    VIEW(DrawHousingViewArr1Fam1, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr1Fam1, hx, y);
+    VIEW(DrawSideViewArr1Fam1, sx, y, side);
   }
   if (family2) {
-    DrawHousingViewArr1Fam2(hx, y, oi);
-    DrawHousingDimensionsArr1Fam2(hx, y);
-    DrawSideViewArr1Fam2(sx, y, side);
+    VIEW(DrawHousingViewArr1Fam2, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr1Fam2, hx, y);
+    VIEW(DrawSideViewArr1Fam2, sx, y, side);
   }
   if (family3) {
-    DrawHousingViewArr1Fam3(hx, y, oi);
-    DrawHousingDimensionsArr1Fam3(hx, y);
-    DrawSideViewArr1Fam3(sx, y, side);
+    VIEW(DrawHousingViewArr1Fam3, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr1Fam3, hx, y);
+    VIEW(DrawSideViewArr1Fam3, sx, y, side);
   }
-  DrawSideDrivePartsArr1(sx, y, side);
-  DrawSideSupportArr1(sx, y, r.sideSupportVariant, side);
+  VIEW(DrawSideDrivePartsArr1, sx, y, side);
+  VIEW(DrawSideSupportArr1, sx, y, r.sideSupportVariant, side);
   mirror = side;
   if (family2)
-    DrawSideAnnotationsArr1Fam2(sx, y, r.offsetFam2);
+    VIEW(DrawSideAnnotationsArr1Fam2, sx, y, r.offsetFam2);
   else
-    DrawSideAnnotationsArr1Fam13(sx, y, r.offsetFam13);
+    VIEW(DrawSideAnnotationsArr1Fam13, sx, y, r.offsetFam13);
   mirror = 1;
-  DrawUnitaryBaseDetail(225, 210, r.supportSide);
+  VIEW(DrawUnitaryBaseDetail, 225, 210, r.supportSide);
 }
 
 void PDFDrawings::DrawArrangement3(int variant) {
@@ -57,21 +76,21 @@ void PDFDrawings::DrawArrangement3(int variant) {
   const placement::Arr3Row& r = placement::kArr3[o];
   const double hx = r.housingX, sx = r.sideX, y = r.y;
   if (!smallSize) viewShift = viewShiftBase[o] + 112;
-  DrawHousingSupportArr3(hx, y, variant);
-  DrawHousingViewArr3(hx, y, static_cast<int>(o));
-  DrawHousingDimensionsArr3(hx, y);
+  VIEW(DrawHousingSupportArr3, hx, y, variant);
+  VIEW(DrawHousingViewArr3, hx, y, static_cast<int>(o));
+  VIEW(DrawHousingDimensionsArr3, hx, y);
   // The side annotations of Arrangement 3 end with the mirror factor at 1 for the foundation.
   if (variant == 1) {
-    DrawSideViewArr3d(sx, y, r.mirror3d);
+    VIEW(DrawSideViewArr3d, sx, y, r.mirror3d);
     mirror = r.mirror3d;
-    DrawSideAnnotationsArr3d(sx, y, r.offset);
-    DrawFoundationDetailArr3(240, 60, 151.2, 110, 1);
+    VIEW(DrawSideAnnotationsArr3d, sx, y, r.offset);
+    VIEW(DrawFoundationDetailArr3, 240, 60, 151.2, 110, 1);
   } else {
-    DrawSideViewArr3s(sx, y, r.mirror3s);
+    VIEW(DrawSideViewArr3s, sx, y, r.mirror3s);
     mirror = r.mirror3s;
-    DrawSideAnnotationsArr3s(sx, y, r.offset);
+    VIEW(DrawSideAnnotationsArr3s, sx, y, r.offset);
     const double drop = LowDischarge(dischargeAngle) ? 350 : 315;
-    DrawFoundationDetailArr3(240, y - drop, 86.66, 110, r.mirror3s > 0 ? 3 : 2);
+    VIEW(DrawFoundationDetailArr3, 240, y - drop, 86.66, 110, r.mirror3s > 0 ? 3 : 2);
   }
 }
 
@@ -81,27 +100,27 @@ void PDFDrawings::DrawArrangement4() {
   const placement::Arr4Row& r = placement::kArr4[o];
   const double hx = r.housingX, sx = r.sideX, y = r.y, side = kSideMirror[o];
   const int oi = static_cast<int>(o);
-  DrawHousingSupportArr4(hx, y);
+  VIEW(DrawHousingSupportArr4, hx, y);
   // Here the annotations come before the side support and view.
   if (family1) {
-    DrawHousingViewArr4Fam1(hx, y, oi);
-    DrawHousingDimensionsArr4Fam1(hx, y);
+    VIEW(DrawHousingViewArr4Fam1, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr4Fam1, hx, y);
     mirror = side;
-    DrawSideAnnotationsArr4Fam1(sx, y, r.offsetFam1);
+    VIEW(DrawSideAnnotationsArr4Fam1, sx, y, r.offsetFam1);
     driveShift = 0;
   }
   if (family2) {
-    DrawHousingViewArr4Fam2(hx, y, oi);
-    DrawHousingDimensionsArr4Fam2(hx, y);
+    VIEW(DrawHousingViewArr4Fam2, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr4Fam2, hx, y);
     mirror = side;
-    DrawSideAnnotationsArr4Fam2(sx, y, r.offsetFam2);
+    VIEW(DrawSideAnnotationsArr4Fam2, sx, y, r.offsetFam2);
     driveShift = 9.62;
   }
   const int supportSide = side >= 0 ? 1 : 2;
-  DrawSideSupportArr4(sx, y, supportSide);
-  if (family1) DrawSideViewArr4Fam1(sx, y, side);
-  if (family2) DrawSideViewArr4Fam2(sx, y, side);
-  DrawFoundationDetailArr4(300, y - (LowDischarge(dischargeAngle) ? 270 : 250), supportSide);
+  VIEW(DrawSideSupportArr4, sx, y, supportSide);
+  if (family1) VIEW(DrawSideViewArr4Fam1, sx, y, side);
+  if (family2) VIEW(DrawSideViewArr4Fam2, sx, y, side);
+  VIEW(DrawFoundationDetailArr4, 300, y - (LowDischarge(dischargeAngle) ? 270 : 250), supportSide);
 }
 
 void PDFDrawings::DrawArrangement8() {
@@ -118,31 +137,31 @@ void PDFDrawings::DrawArrangement8() {
     if (dischargeAngle > 260) viewShiftBase[o] = -101.22;
     viewShift = viewShiftBase[o] + 101.22;
   }
-  DrawHousingSupportArr8(hx, y);
+  VIEW(DrawHousingSupportArr8, hx, y);
   if (family1) {
-    DrawHousingViewArr8Fam1(hx, y, oi);
-    DrawHousingDimensionsArr8Fam1(hx, y);
+    VIEW(DrawHousingViewArr8Fam1, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr8Fam1, hx, y);
   } else if (family2) {
     driveShift = 8.25764507;
-    DrawHousingViewArr8Fam2(hx, y, oi);
-    DrawHousingDimensionsArr8Fam2(hx, y);
+    VIEW(DrawHousingViewArr8Fam2, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr8Fam2, hx, y);
   } else if (family3) {
-    DrawHousingViewArr8Fam3(hx, y, oi);
-    DrawHousingDimensionsArr8Fam3(hx, y);
+    VIEW(DrawHousingViewArr8Fam3, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr8Fam3, hx, y);
   }
   mirror = kSideMirror[o];
-  DrawSideSupportArr8(sx, y);
+  VIEW(DrawSideSupportArr8, sx, y);
   if (family1) {
-    DrawSideViewArr8Fam1(sx, y, mirror);
-    DrawSideAnnotationsArr8Fam13(sx, y, r.offset);
+    VIEW(DrawSideViewArr8Fam1, sx, y, mirror);
+    VIEW(DrawSideAnnotationsArr8Fam13, sx, y, r.offset);
   } else if (family2) {
-    DrawSideViewArr8Fam2(sx, y, mirror);
-    DrawSideAnnotationsArr8Fam2(sx, y, r.offset);
+    VIEW(DrawSideViewArr8Fam2, sx, y, mirror);
+    VIEW(DrawSideAnnotationsArr8Fam2, sx, y, r.offset);
   } else if (family3) {
-    DrawSideViewArr8Fam3(sx, y, mirror);
-    DrawSideAnnotationsArr8Fam13(sx, y, r.offset);
+    VIEW(DrawSideViewArr8Fam3, sx, y, mirror);
+    VIEW(DrawSideAnnotationsArr8Fam13, sx, y, r.offset);
   }
-  DrawFoundationDetailArr8(225, 155);
+  VIEW(DrawFoundationDetailArr8, 225, 155);
 }
 
 void PDFDrawings::DrawArrangement9f() {
@@ -152,28 +171,28 @@ void PDFDrawings::DrawArrangement9f() {
   const double hx = r.housingX, sx = r.sideX, y = r.y;
   const int oi = static_cast<int>(o);
   driveShift = 0;
-  DrawHousingSupportArr9f(hx, y, r.housingVariant);
+  VIEW(DrawHousingSupportArr9f, hx, y, r.housingVariant);
   if (family1) {
-    DrawHousingViewArr9fFam1(hx, y, oi);
-    DrawHousingDimensionsArr9fFam1(hx, y, r.housingVariant);
+    VIEW(DrawHousingViewArr9fFam1, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr9fFam1, hx, y, r.housingVariant);
   } else if (family2) {
     driveShift = 6.65190469;
-    DrawHousingViewArr9fFam2(hx, y, oi);
-    DrawHousingDimensionsArr9fFam2(hx, y, r.housingVariant);
+    VIEW(DrawHousingViewArr9fFam2, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr9fFam2, hx, y, r.housingVariant);
   } else if (family3) {
-    DrawHousingViewArr9fFam3(hx, y, oi);
-    DrawHousingDimensionsArr9fFam3(hx, y, r.housingVariant);
+    VIEW(DrawHousingViewArr9fFam3, hx, y, oi);
+    VIEW(DrawHousingDimensionsArr9fFam3, hx, y, r.housingVariant);
   }
   mirror = kSideMirror[o];
-  DrawSideSupportArr9f(sx, y, r.sideSupportVariant);
-  if (family1) DrawSideViewArr9fFam1(sx, y, mirror);
-  else if (family2) DrawSideViewArr9fFam2(sx, y, mirror);
-  else if (family3) DrawSideViewArr9fFam3(sx, y, mirror);
+  VIEW(DrawSideSupportArr9f, sx, y, r.sideSupportVariant);
+  if (family1) VIEW(DrawSideViewArr9fFam1, sx, y, mirror);
+  else if (family2) VIEW(DrawSideViewArr9fFam2, sx, y, mirror);
+  else if (family3) VIEW(DrawSideViewArr9fFam3, sx, y, mirror);
   if (family2)
-    DrawSideAnnotationsArr9fFam2(sx, y, r.offset);
+    VIEW(DrawSideAnnotationsArr9fFam2, sx, y, r.offset);
   else
-    DrawSideAnnotationsArr9fFam13(sx, y, r.offset);
-  DrawFoundationDetailArr9f(200, 135, r.foundationVariant);
+    VIEW(DrawSideAnnotationsArr9fFam13, sx, y, r.offset);
+  VIEW(DrawFoundationDetailArr9f, 200, 135, r.foundationVariant);
 }
 
 void PDFDrawings::DrawArrangement9s() {
@@ -183,53 +202,53 @@ void PDFDrawings::DrawArrangement9s() {
   const double hx = r.housingX, sx = r.sideX, y = r.y, side = kSideMirror[o];
   const int oi = static_cast<int>(o);
   if (smallSize) {
-    DrawHousingSupportArr9s(hx, y);
+    VIEW(DrawHousingSupportArr9s, hx, y);
     driveShift = 0;
     if (family1) {
-      DrawHousingViewArr9sFam1(hx, y, oi);
-      DrawHousingDimensionsArr9sFam1(hx, y);
+      VIEW(DrawHousingViewArr9sFam1, hx, y, oi);
+      VIEW(DrawHousingDimensionsArr9sFam1, hx, y);
     } else if (family2) {
       driveShift = 7.76556113;
-      DrawHousingViewArr9sFam2(hx, y, oi);
-      DrawHousingDimensionsArr9sFam2(hx, y);
+      VIEW(DrawHousingViewArr9sFam2, hx, y, oi);
+      VIEW(DrawHousingDimensionsArr9sFam2, hx, y);
     } else if (family3) {
-      DrawHousingViewArr9sFam3(hx, y, oi);
-      DrawHousingDimensionsArr9sFam3(hx, y);
+      VIEW(DrawHousingViewArr9sFam3, hx, y, oi);
+      VIEW(DrawHousingDimensionsArr9sFam3, hx, y);
     }
     mirror = side;
-    DrawSideSupportArr9s(sx, y);
-    if (family1) DrawSideViewArr9sFam1(sx, y, side);
-    else if (family2) DrawSideViewArr9sFam2(sx, y, side);
-    else if (family3) DrawSideViewArr9sFam3(sx, y, side);
+    VIEW(DrawSideSupportArr9s, sx, y);
+    if (family1) VIEW(DrawSideViewArr9sFam1, sx, y, side);
+    else if (family2) VIEW(DrawSideViewArr9sFam2, sx, y, side);
+    else if (family3) VIEW(DrawSideViewArr9sFam3, sx, y, side);
     if (family2)
-      DrawSideAnnotationsArr9sFam2(sx, y, r.offsetFam2);
+      VIEW(DrawSideAnnotationsArr9sFam2, sx, y, r.offsetFam2);
     else
-      DrawSideAnnotationsArr9sFam13(sx, y, r.offsetFam13);
+      VIEW(DrawSideAnnotationsArr9sFam13, sx, y, r.offsetFam13);
   } else {
     // Large sizes: the Arrangement 1 views at these positions, without a side support; the
     // drive shift stays the one MakeDrawing set.
     large9s = true;
-    DrawHousingSupportArr1(hx, y, 1);
+    VIEW(DrawHousingSupportArr1, hx, y, 1);
     if (family1) {
-      DrawHousingViewArr1Fam1(hx, y, oi);
-      DrawHousingDimensionsArr1Fam1(hx, y);
+      VIEW(DrawHousingViewArr1Fam1, hx, y, oi);
+      VIEW(DrawHousingDimensionsArr1Fam1, hx, y);
     } else if (family2) {
-      DrawHousingViewArr1Fam2(hx, y, oi);
-      DrawHousingDimensionsArr1Fam2(hx, y);
+      VIEW(DrawHousingViewArr1Fam2, hx, y, oi);
+      VIEW(DrawHousingDimensionsArr1Fam2, hx, y);
     } else if (family3) {
-      DrawHousingViewArr1Fam3(hx, y, oi);
-      DrawHousingDimensionsArr1Fam3(hx, y);
+      VIEW(DrawHousingViewArr1Fam3, hx, y, oi);
+      VIEW(DrawHousingDimensionsArr1Fam3, hx, y);
     }
-    DrawSideDrivePartsArr1(sx, y, side);
-    if (family1) DrawSideViewArr1Fam1(sx, y, side);
-    else if (family2) DrawSideViewArr1Fam2(sx, y, side);
-    else if (family3) DrawSideViewArr1Fam3(sx, y, side);
+    VIEW(DrawSideDrivePartsArr1, sx, y, side);
+    if (family1) VIEW(DrawSideViewArr1Fam1, sx, y, side);
+    else if (family2) VIEW(DrawSideViewArr1Fam2, sx, y, side);
+    else if (family3) VIEW(DrawSideViewArr1Fam3, sx, y, side);
     mirror = side;
     if (family2)
-      DrawSideAnnotationsArr1Fam2(sx, y, r.offsetFam13);
+      VIEW(DrawSideAnnotationsArr1Fam2, sx, y, r.offsetFam13);
     else
-      DrawSideAnnotationsArr1Fam13(sx, y, r.offsetFam13);
+      VIEW(DrawSideAnnotationsArr1Fam13, sx, y, r.offsetFam13);
     large9s = false;
   }
-  DrawFoundationDetailArr9s(200, 145);
+  VIEW(DrawFoundationDetailArr9s, 200, 145);
 }

@@ -135,6 +135,43 @@ std::optional<int> MaxMotorFrame(int t, std::string_view arrangement, int sizePo
   return limits[std::min<std::size_t>(static_cast<std::size_t>(sizePosition), limits.size() - 1)];
 }
 
+namespace {
+
+std::string MotorText(int frameIndex, bool fast, int step) {
+  return std::string(kMotorFrameTable[std::size_t(frameIndex)]) + " FRAME, " +
+         (fast ? "3600 " : "1800 ") + "RPM, " + kMotorHorsepowerTexts[std::size_t(step)] + " HP";
+}
+
+}  // namespace
+
+MotorChoice SelectMotorFrame(int speed, double horsepower) {
+  MotorChoice m;
+  m.customMotor = horsepower > 200;
+  if (horsepower >= 150) {
+    m.step = 19;
+  } else {
+    while (m.step < 19 && kMotorHorsepowerSteps[std::size_t(m.step)] <= horsepower) ++m.step;
+  }
+  const bool fast = speed > 2700;
+  m.frameIndex = (fast ? kNemaFrames3600 : kNemaFrames1800)[std::size_t(m.step)];
+  m.motorText = MotorText(m.frameIndex, fast, m.step);
+  return m;
+}
+
+std::string FrameMotorText(int frameIndex) {
+  if (frameIndex < 0 || frameIndex >= static_cast<int>(kMotorFrameTable.size())) return {};
+  const bool fast = frameIndex >= 10 && frameIndex % 2 == 0;
+  const auto& frames = fast ? kNemaFrames3600 : kNemaFrames1800;
+  int step = static_cast<int>(frames.size()) - 1;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i] >= frameIndex) {
+      step = static_cast<int>(i);
+      break;
+    }
+  }
+  return MotorText(frameIndex, fast, step);
+}
+
 std::optional<int> ParseSize(std::string_view text) {
   try {
     return platform::StrToInt(text);

@@ -57,6 +57,31 @@ int MotorFrameIndex(std::string_view frame);
 std::optional<int> MaxMotorFrame(int fanTypeIndex, std::string_view arrangement,
                                  int sizePosition);
 
+// Motor power steps in horsepower with their texts, and the NEMA frame of each step for motors
+// of 2700 rpm and below and for faster motors (positions in kMotorFrameTable).
+inline constexpr std::array<double, 20> kMotorHorsepowerSteps{
+    0.75, 1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 100, 125, 150, 200};
+inline constexpr std::array<const char*, 20> kMotorHorsepowerTexts{
+    "0.75", "1.0", "1.5", "2",  "3",  "5",   "7.5", "10",  "15",  "20",
+    "25",   "30",  "40",  "50", "60", "75",  "100", "125", "150", "200"};
+inline constexpr std::array<int, 20> kNemaFrames1800{0,  1,  2,  2,  3,  4,  5,  6,  7,  8,
+                                                    9,  11, 13, 15, 17, 19, 23, 25, 27, 27};
+inline constexpr std::array<int, 20> kNemaFrames3600{0,  0,  1,  2,  3,  4,  5,  6,  7,  8,
+                                                    10, 12, 14, 16, 18, 20, 24, 26, 28, 28};
+
+struct MotorChoice {
+  int step = 0;
+  int frameIndex = 0;
+  bool customMotor = false;
+  std::string motorText;
+};
+// The motor for a speed (rpm) and a power in horsepower: the first step above the power (step
+// 19 from 150 up), its frame for the speed, and the motor text.
+MotorChoice SelectMotorFrame(int speed, double horsepower);
+// The motor text of a frame picked by hand: a TS frame counts as a 3600 rpm motor. A frame no
+// step names (404T, 404TS) takes the next frame step, never past the last.
+std::string FrameMotorText(int frameIndex);
+
 // Parses a size text as the Drawing tab's integer conversion does (blanks around allowed).
 std::optional<int> ParseSize(std::string_view text);
 

@@ -101,7 +101,9 @@ void PDFDrawings::DrawSheet() {
   if (request_.flangeDrawingMode) {
     const double scale = doubleWidth ? 0.75 : 1.0;
     drawnSheet_ = "Flange";
+    NoteView("DrawOutletFlangeDetail", {356, 430, scale, 1});
     DrawOutletFlangeDetail(356, 430, scale, 1);
+    NoteView("DrawInletFlangeDetail", {356, 168, scale});
     DrawInletFlangeDetail(356, 168, scale);
     return;
   }

@@ -73,7 +73,6 @@ void PDFDrawings::ResetState() {
   stream_.clear();
   streamTaken_ = 0;
   offsets_.fill(0);
-  open_ = false;
   drawnSheet_.clear();
 }
 
@@ -118,7 +117,6 @@ std::string PDFDrawings::CloseInMemory() {
   bytes.swap(file_);
   stream_.clear();
   streamTaken_ = 0;
-  open_ = false;
   return bytes;
 }
 
@@ -129,7 +127,6 @@ void PDFDrawings::WriteHeader(std::string_view title) {
   stream_.clear();
   streamTaken_ = 0;
   offsets_.fill(0);
-  open_ = true;
   auto put = [this](std::string_view text) {
     file_.append(text);
     file_.append(kEol);
@@ -225,5 +222,4 @@ void PDFDrawings::WriteTrailer() {
     put(l);
   put(pdftext::Format("%zu", xref));
   file_.append("%%EOF");
-  open_ = false;
 }

@@ -57,6 +57,9 @@ class PDFDrawings {
   // Which sheet the last drawing drew: "Arrangement 1" ... "Arrangement 9s", "Flange", "Evase",
   // or empty for the title block alone.
   const std::string& DrawnSheet() const { return drawnSheet_; }
+  // When set, the arrangement drivers note each view call with its arguments and the shared
+  // state (mirror, shifts) in force.
+  std::vector<std::string>* viewTrace = nullptr;
 
   // ---- File frame ---------------------------------------------------------------------------
   void WriteHeader(std::string_view title);
@@ -264,7 +267,8 @@ class PDFDrawings {
   bool ApplyRequest(const DrawingRequest& request);
   void DrawSheet();
   void Line(std::string_view text);
-  std::size_t OrientationRow() const;  // orientation kept inside the 14-row tables
+  std::size_t OrientationRow() const;
+  void NoteView(const char* member, const std::vector<double>& args);  // orientation kept inside the 14-row tables
   void LoadDimensions(int family, int size, int code, int angle);
   void LoadHoleTexts(int family, int row, int angle);
 
@@ -273,6 +277,5 @@ class PDFDrawings {
   std::string stream_;       // the content stream so far
   std::size_t streamTaken_ = 0;
   std::array<std::size_t, 20> offsets_{};  // byte offset of each object
-  bool open_ = false;
   std::string drawnSheet_;
 };
