@@ -124,6 +124,8 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateToolBar();
   ConnectHandlers();
   ConnectConditionsHandlers();
+  ConnectScheduleHandlers();
+  ConnectProjectHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -360,14 +362,3 @@ void TFormMainWindow::FormShow() {
   // The user types first into the head of the Enter-key chain.
   EditCustomerID->setFocus();
 }
-
-void TFormMainWindow::FormDestroy() {
-  if (schedule && schedule->IsModified &&
-      platform::ShowMessage("Project has changed. Save before Proceeding?", "",
-                            platform::Buttons::YesNo) == platform::Answer::Yes) {
-    Save1Click();
-  }
-}
-
-// Writing the project comes with the project files.
-void TFormMainWindow::Save1Click() {}

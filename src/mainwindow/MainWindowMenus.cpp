@@ -181,7 +181,9 @@ void TFormMainWindow::PageChanged(int index) {
   activePage_ = index;
   if (previous == index) return;
   if (previous == PageConditions) ConditionsSheetExit();
+  if (previous == PageSchedule) ScheduleSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
+  if (index == PageSchedule) ScheduleSheetEnter();
 }
 
 void TFormMainWindow::ExitClick() { close(); }

@@ -225,6 +225,11 @@ void StringGrid::AddShortcutActions(std::initializer_list<QAction*> actions) {
   }
 }
 
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  emit Entered();
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event) {
   // Only the left button moves the row, so a right click keeps the selection for the pop-up.
   if (event->button() != Qt::LeftButton) {
