@@ -18,8 +18,8 @@ enum class ColumnKind {
   Double,
   Integer,     // 32-bit
   Byte,        // 0 or 1
-  LineHz,      // the line frequency, 60 or 50
-  MetalIndex,  // column 0-7 of the derate table
+  LineHz,      // the line frequency, 60 or 50 (0 in an entry never given one)
+  MetalIndex,  // column 0-7 of the derate table, a signed byte
   Boolean,
 };
 

@@ -164,9 +164,11 @@ void TFormMainWindow::SaveAs1Click() {
     ChosenFileName = SaveDialogFileName;
     pdfFanCurves->AddExtension(ChosenFileName, 'B', 'D', 'M');
     const std::string target = pdfFanCurves->outputFileName;
-    // Another project is replaced only when the user agrees; No offers the dialog again.
+    // Another project is replaced only when the user agrees; No offers the dialog again. An
+    // untitled project has no file of its own, even when ProjectFileName still names the last.
     std::error_code ec;
-    if (fs::exists(PathOf(target), ec) && !SameFile(target, ProjectFileName) &&
+    const bool ownFile = !schedule->IsUntitled && SameFile(target, ProjectFileName);
+    if (fs::exists(PathOf(target), ec) && !ownFile &&
         platform::ShowMessage("File already exists! Do you want to replace it?", "File Error",
                               platform::Buttons::YesNo) != platform::Answer::Yes) {
       continue;

@@ -83,12 +83,16 @@ void StoreValue(ScheduleEntry& entry, const ScheduleColumn& column, const FieldV
     case ColumnKind::Boolean:
       SetColumnByte(entry, column, value.AsBoolean() ? 1 : 0);
       return;
-    case ColumnKind::LineHz:
-      SetColumnByte(entry, column, value.AsInteger() == 50 ? 50 : 60);
+    case ColumnKind::LineHz: {
+      const long long hertz = value.AsInteger();
+      SetColumnByte(entry, column, hertz >= 0 && hertz <= 255 ? static_cast<std::uint8_t>(hertz) : 60);
       return;
+    }
     case ColumnKind::MetalIndex: {
+      // A signed byte: -1 (no metal chosen) is kept as the byte it was.
       const long long metal = value.AsInteger();
-      SetColumnByte(entry, column, metal >= 0 && metal <= 7 ? static_cast<std::uint8_t>(metal) : 0);
+      SetColumnByte(entry, column,
+                    metal >= -128 && metal <= 255 ? static_cast<std::uint8_t>(metal) : 0);
       return;
     }
   }

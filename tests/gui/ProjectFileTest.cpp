@@ -15,6 +15,7 @@
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "engine/ScheduleColumns.h"
+#include "ProjectTestSupport.h"
 #include "mainwindow/ProjectFile.h"
 #include "platform/core/TableCursor.h"
 
@@ -52,24 +53,6 @@ void FillEntry(ScheduleEntry& e, int fan) {
         break;
       default:
         SetColumnByte(e, c, static_cast<std::uint8_t>((n + fan) % 2));
-    }
-  }
-}
-
-void ExpectSameColumns(const ScheduleEntry& a, const ScheduleEntry& b, int fan) {
-  for (const ScheduleColumn& c : kScheduleEntryColumns) {
-    switch (c.kind) {
-      case ColumnKind::Text:
-        EXPECT_EQ(GetColumnText(a, c), GetColumnText(b, c)) << c.name << " fan " << fan;
-        break;
-      case ColumnKind::Double:
-        EXPECT_EQ(GetColumnDouble(a, c), GetColumnDouble(b, c)) << c.name << " fan " << fan;
-        break;
-      case ColumnKind::Integer:
-        EXPECT_EQ(GetColumnInteger(a, c), GetColumnInteger(b, c)) << c.name << " fan " << fan;
-        break;
-      default:
-        EXPECT_EQ(GetColumnByte(a, c), GetColumnByte(b, c)) << c.name << " fan " << fan;
     }
   }
 }
@@ -203,7 +186,7 @@ TEST_F(ProjectFileTest, LongTextsAreCutAndByteFieldsNormalised) {
   projectfile::Write(*MakeSchedule(1), file, TemplateFile());
   Exec(file,
        "UPDATE SCHEDULE SET TAG = 'A tag far longer than twenty characters', "
-       "CUSTOMER = printf('%.100c', 'c'), DIRECTDRIVE = 7, DRIVEHZ = 55, METALTYPE = 12, "
+       "CUSTOMER = printf('%.100c', 'c'), DIRECTDRIVE = 7, DRIVEHZ = 300, METALTYPE = -200, "
        "IV = 300, INLETBOX = -1, RPM = -5, MAXRPM = 99999999999, ACFM = '1200'");
   Schedule read;
   projectfile::Read(file, read);
