@@ -102,7 +102,7 @@ TEST(ScheduleColumns, TableMatchesTheProjectLayout) {
   EXPECT_EQ(kScheduleEntryColumns[35].size, 29u);                                  // SELECTIONSTRING
   ScheduleEntry e{};
   SetColumnDouble(e, kScheduleEntryColumns[2], 245.0);
-  EXPECT_EQ(e.SIZE, 245.0);
+  EXPECT_EQ(+e.SIZE, 245.0);
   SetColumnText(e, kScheduleEntryColumns[3], "TOOLONGTYPE");
   EXPECT_EQ(FixedText(e.TYPE), "TOOLONGTY");
 }
@@ -139,8 +139,8 @@ TEST_F(ProjectFileTest, ThreeFansReadBackColumnByColumn) {
   EXPECT_EQ(FixedText(read.JobLocation), "Plant 7");
   for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], saved->Entries[i], i);
   ExpectSameColumns(read.Entries[3], saved->Entries[2], 3);
-  EXPECT_EQ(read.Entries[1].SpecificSize, 77);
-  EXPECT_EQ(read.Entries[1].AirState.MolecularWeight, 44.0);
+  EXPECT_EQ(+read.Entries[1].SpecificSize, 77);
+  EXPECT_EQ(+read.Entries[1].AirState.MolecularWeight, 44.0);
   EXPECT_EQ(read.IsModified, 0);
   EXPECT_EQ(read.IsUntitled, 0);
   EXPECT_EQ(read.ProjectOpen, 1);
@@ -193,14 +193,14 @@ TEST_F(ProjectFileTest, LongTextsAreCutAndByteFieldsNormalised) {
   const ScheduleEntry& e = read.Entries[0];
   EXPECT_EQ(FixedText(e.TAG), "A tag far longer th");
   EXPECT_EQ(FixedText(read.Customer), std::string(59, 'c'));
-  EXPECT_EQ(e.DIRECTDRIVE, 1);
-  EXPECT_EQ(e.DRIVEHZ, 60);
-  EXPECT_EQ(e.METALTYPE, 0);
-  EXPECT_EQ(e.IV, 1);
-  EXPECT_EQ(e.INLETBOX, 1);
-  EXPECT_EQ(e.RPM, 0);
-  EXPECT_EQ(e.MAXRPM, 2147483647);
-  EXPECT_EQ(e.ACFM, 1200.0);
+  EXPECT_EQ(+e.DIRECTDRIVE, 1);
+  EXPECT_EQ(+e.DRIVEHZ, 60);
+  EXPECT_EQ(+e.METALTYPE, 0);
+  EXPECT_EQ(+e.IV, 1);
+  EXPECT_EQ(+e.INLETBOX, 1);
+  EXPECT_EQ(+e.RPM, 0);
+  EXPECT_EQ(+e.MAXRPM, 2147483647);
+  EXPECT_EQ(+e.ACFM, 1200.0);
 }
 
 TEST_F(ProjectFileTest, MalformedFilesLeaveTheOpenProjectAsItWas) {

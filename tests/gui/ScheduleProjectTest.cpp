@@ -185,7 +185,7 @@ TEST_F(ScheduleProject, ThreeFansSavedAsJob1AndOpenedAgain) {
   EXPECT_EQ(w->windowTitle(), Title() + "    " + Q(job1 + ".MDB"));
   // The search ran again for the working entry.
   EXPECT_GT(findSolution->SolutionCount, 0);
-  EXPECT_EQ(findSolution->SearchedEntry.ACFM, saved->Entries[2].ACFM);
+  EXPECT_EQ(+findSolution->SearchedEntry.ACFM, +saved->Entries[2].ACFM);
   EXPECT_EQ(w->StringGridScheduleList->Cell(0, 1), QStringLiteral("F0"));
   EXPECT_EQ(schedule->IsModified, 0);
   if (const char* shots = std::getenv("DROVAN_SCREENSHOTS")) {
@@ -200,7 +200,7 @@ TEST_F(ScheduleProject, ThreeFansSavedAsJob1AndOpenedAgain) {
   // The caption names what the save dialog holds: the name confirmed there before.
   EXPECT_EQ(w->windowTitle(), Title() + "    " + Q(job1));
   w->ReadSchedule(job1 + ".MDB");
-  EXPECT_EQ(schedule->Entries[0].SIZE, 999);
+  EXPECT_EQ(+schedule->Entries[0].SIZE, 999);
 }
 
 TEST_F(ScheduleProject, AFullProjectRefusesAnotherFanAndKeepsItsHeaderInView) {
@@ -248,7 +248,7 @@ TEST_F(ScheduleProject, ClickingALineAndAnsweringYesReplacesItWithTheNewSize) {
   const double first = schedule->Entries[0].SIZE;
   w->StringGridScheduleList->SetRow(1);  // reruns the line's search: its own size
   EXPECT_EQ(schedule->CurrentEntry, 0);
-  EXPECT_EQ(findSolution->Solutions[findSolution->SelectedIndex].FanSize, first);
+  EXPECT_EQ(+findSolution->Solutions[findSolution->SelectedIndex].FanSize, first);
   EXPECT_EQ(w->EditFanTag->text(), QStringLiteral("F0"));
 
   w->TabControl->setCurrentIndex(PageConditions);
@@ -262,8 +262,8 @@ TEST_F(ScheduleProject, ClickingALineAndAnsweringYesReplacesItWithTheNewSize) {
   EXPECT_EQ(messages.Messages().back().text, "Overwrite current fan in the schedule?");
   EXPECT_EQ(messages.Messages().back().caption, "Overwrite or Add");
   ASSERT_EQ(schedule->EntryCount, 3);
-  EXPECT_EQ(schedule->Entries[0].SIZE, findSolution->Solutions[other - 1].FanSize);
-  EXPECT_NE(schedule->Entries[0].SIZE, first);
+  EXPECT_EQ(+schedule->Entries[0].SIZE, +findSolution->Solutions[other - 1].FanSize);
+  EXPECT_NE(+schedule->Entries[0].SIZE, first);
   EXPECT_EQ(Tag(0), "F0");
   EXPECT_EQ(Tag(1), "F1");
   EXPECT_EQ(w->StringGridScheduleList->Row(), 3);
