@@ -83,6 +83,31 @@ TEST_F(ConditionsPage, AltitudeAndBarometerGiveTheDensityShown) {
   EXPECT_EQ(Only(messages), "Please Enter a Value for the Altitude | Altitude Error");
 }
 
+TEST_F(ConditionsPage, LeavingAFieldRunsItsExitHandler) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->EditBarAlt->setFocus(Qt::MouseFocusReason);
+  w->EditBarAlt->setText("16000");
+  w->EditCFM->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Only(messages), "Altitude is out of valid range (-1000 to 15000) | Density");
+
+  // The specific-gravity button leaves as the temperature field does.
+  messages.Clear();
+  w->EditBarAlt->setText("5000");
+  w->ButtonSpecGrav->setFocus(Qt::TabFocusReason);
+  w->EditTempF->setText("70.9");
+  w->EditCFM->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_EQ(w->EditTempF->text(), "70");
+  EXPECT_EQ(w->EditDensity->text(), "0.0624");
+
+  w->EditTempF->setFocus(Qt::TabFocusReason);
+  w->EditTempF->setText("");
+  w->EditCFM->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Only(messages), "Please Enter a Value for the Operating Temperature | Operating Temperature Error");
+  EXPECT_EQ(w->focusWidget(), w->EditTempF);
+}
+
 TEST_F(ConditionsPage, RangeChecksReportAndKeepTheDensity) {
   const struct {
     QLineEdit* field;
@@ -172,13 +197,13 @@ TEST_F(ConditionsPage, StoringChecksTheFieldsInOrderAndReadsEveryNumberFirst) {
   ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
   EXPECT_TRUE(messages.Texts().empty());
   EXPECT_EQ(w->EditASP->text(), "0");
-  EXPECT_EQ(entry.ADDITIONALLOSS, 0.0);
-  EXPECT_EQ(entry.WIDTH, 80.0);
+  EXPECT_EQ(+entry.ADDITIONALLOSS, 0.0);
+  EXPECT_EQ(+entry.WIDTH, 80.0);
   EXPECT_EQ(w->EditRPM->text(), "1751");
-  EXPECT_EQ(entry.RPM, 1751);
-  EXPECT_EQ(entry.DRIVERRPM, 1751.0);
-  EXPECT_EQ(entry.METALTYPE, 255);
-  EXPECT_EQ(entry.ACFM, 12000.0);
+  EXPECT_EQ(+entry.RPM, 1751);
+  EXPECT_EQ(+entry.DRIVERRPM, 1751.0);
+  EXPECT_EQ(+entry.METALTYPE, 255);
+  EXPECT_EQ(+entry.ACFM, 12000.0);
 
   w->EditRPM->setText("900");
   ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
@@ -197,8 +222,8 @@ TEST_F(ConditionsPage, MetricTemperaturesAreStoredInWholeFahrenheit) {
   w->EditSP->setText("1000");
   w->EditTemp->setText("20");
   ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
-  EXPECT_EQ(schedule->Current().STARTTEMP, 68.0);
-  EXPECT_NEAR(schedule->Current().SP, 1000 / 249.082, 1e-12);
+  EXPECT_EQ(+schedule->Current().STARTTEMP, 68.0);
+  EXPECT_NEAR(+schedule->Current().SP, 1000 / 249.082, 1e-12);
 }
 
 TEST_F(ConditionsPage, ChoosingAFanTypeSetsTheEvaseAndTheMetals) {
@@ -265,6 +290,51 @@ TEST_F(ConditionsPage, FocusStartsAtTheCustomerAndFollowsEnterAndTab) {
   EXPECT_EQ(NextTabStop(w->ButtonAltBarPress), w->EditBarAlt);
   EXPECT_EQ(NextTabStop(w->ButtonMakeASelection), w->EditInlet);
   EXPECT_EQ(NextTabStop(w->ButtonNextFan), w->CheckBoxInletVanes);
+}
+
+TEST_F(ConditionsPage, AfterASelectionInEitherUnitSystemNothingIsClipped) {
+  const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+  auto check = [&](const char* name, QWidget* focus) {
+    w->TabControl->setCurrentIndex(PageConditions);
+    QApplication::processEvents();
+    // The captions that the units and the modes rewrite.
+    for (QWidget* caption : std::initializer_list<QWidget*>{
+             w->LabelACFM, w->LabelSP, w->LabelTemp, w->ButtonAltBarPress, w->LabelIS, w->LabelASP,
+             w->LabelStartTemp, w->LabelTop, w->LabelMaxDesignTemp, w->LabelDensity,
+             w->LabelSelection}) {
+      EXPECT_TRUE(Unclipped(caption)) << name << " " << caption->objectName().toStdString();
+    }
+    EXPECT_EQ(w->focusWidget(), focus) << name;
+    if (!folder.isEmpty()) {
+      QDir().mkpath(folder);
+      EXPECT_TRUE(w->grab().save(QDir(folder).filePath(QString::fromLatin1(name))));
+    }
+  };
+  check("conditions-start.png", w->EditCustomerID);
+  w->ComboBoxFanName->setCurrentIndex(2);
+  w->ComboBoxFanNameChange();
+  w->EditCustomerID->setText("Northfield Mill");
+  w->EditJobLocation->setText("Line 3 dryer exhaust");
+  w->EditFanTag->setText("EF-301");
+  w->EditCFM->setText("12000");
+  w->EditSP->setText("4");
+  w->EditTempF->setText("150");
+  w->EditBarAlt->setText("1200");
+  w->EditHumTemp->setText("40");
+  w->EditTempFExit();
+  w->RadioButtonWBTemp->setChecked(true);
+  w->ButtonMakeASelectionClick();
+  EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  check("conditions-english.png", w->EditCFM);
+
+  SwitchUnits(true);
+  w->EditBarAlt->setText("400");
+  w->EditBarAltExit();
+  w->ButtonAltBarPressClick();
+  w->ButtonMakeASelectionClick();
+  EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  check("conditions-metric.png", w->EditCFM);
+  EXPECT_EQ(w->TabControl->isTabVisible(PageSelections), true);
 }
 
 }  // namespace

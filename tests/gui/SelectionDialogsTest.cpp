@@ -83,6 +83,12 @@ TEST_F(SelectionDialogs, SpecificGravityFromAMixtureOrAMolecularWeight) {
   EXPECT_EQ(messages.Messages()[0].text, "Percentages must add up to 100%");
   EXPECT_EQ(messages.Messages()[0].caption, "Percent");
 
+  // A percentage beyond single precision fails the sum too.
+  messages.Clear();
+  Mixture({{"1e300", "Air -- Default"}});
+  gas().ButtonCalcSGClick();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Percentages must add up to 100%"});
+
   Mixture({{"100", "Air -- Default"}});
   gas().EditMoleWeight->setText("44.01");
   gas().ButtonMoleWeightCalcClick();
@@ -104,8 +110,8 @@ TEST_F(SelectionDialogs, TheConditionsPageTakesTheGravityOnlyFromOK) {
     w->ButtonSpecGravClick();
   }
   EXPECT_EQ(w->EditSpecGrav->text(), "1.04");
-  EXPECT_FLOAT_EQ(w->ConditionsAirState.GasPercent[1], 50.0f);
-  EXPECT_EQ(w->ConditionsAirState.GasIndex[1], 7.0);
+  EXPECT_FLOAT_EQ(+w->ConditionsAirState.GasPercent[1], 50.0f);
+  EXPECT_EQ(+w->ConditionsAirState.GasIndex[1], 7.0);
 
   // Reopened, it shows the last mixture; closed without OK, nothing changes.
   {
@@ -148,10 +154,10 @@ TEST_F(SelectionDialogs, CriteriaWriteTheLimitsTheSizeAndTheCriteriaText) {
   }
   EXPECT_EQ(FixedText(entry.SELECTIONSTRING), "OV BHP RPM Computer Select");
   EXPECT_EQ(w->LabelSelection->text(), "OV BHP RPM Computer Select");
-  EXPECT_EQ(entry.MAXOV, 3000.0);
-  EXPECT_EQ(entry.MAXBHP, 40.0);
-  EXPECT_EQ(entry.MAXRPM, 1800);
-  EXPECT_EQ(entry.SpecificSize, 0);
+  EXPECT_EQ(+entry.MAXOV, 3000.0);
+  EXPECT_EQ(+entry.MAXBHP, 40.0);
+  EXPECT_EQ(+entry.MAXRPM, 1800);
+  EXPECT_EQ(+entry.SpecificSize, 0);
 
   // An empty limit is no limit; a size is searched alone; a wrong number changes nothing.
   const QString size = [] {
@@ -176,14 +182,14 @@ TEST_F(SelectionDialogs, CriteriaWriteTheLimitsTheSizeAndTheCriteriaText) {
     w->ButtonAlterCriteriaClick();
   }
   EXPECT_EQ(FixedText(entry.SELECTIONSTRING), size.toStdString());
-  EXPECT_EQ(entry.OVMAX, 0);
-  EXPECT_EQ(entry.SpecificSize, size.toInt());
+  EXPECT_EQ(+entry.OVMAX, 0);
+  EXPECT_EQ(+entry.SpecificSize, size.toInt());
 
   // Reset clears the limits and the size.
   w->ButtonResetClick();
   EXPECT_EQ(FixedText(entry.SELECTIONSTRING), "Computer Select");
-  EXPECT_EQ(entry.SpecificSize, 0);
-  EXPECT_EQ(entry.RPMMAX, 0);
+  EXPECT_EQ(+entry.SpecificSize, 0);
+  EXPECT_EQ(+entry.RPMMAX, 0);
 }
 
 TEST_F(SelectionDialogs, DriverSpeedsOfTheEntrysLineFrequency) {
@@ -201,8 +207,8 @@ TEST_F(SelectionDialogs, DriverSpeedsOfTheEntrysLineFrequency) {
     });
     w->ButtonDriverRPMClick();
   }
-  EXPECT_EQ(entry.RPM, 1460);
-  EXPECT_EQ(entry.DRIVEHZ, 50);
+  EXPECT_EQ(+entry.RPM, 1460);
+  EXPECT_EQ(+entry.DRIVEHZ, 50);
   EXPECT_EQ(w->EditRPM->text(), "1460");
 
   // Same line frequency: the entry's speed stays in the list's text.
@@ -216,8 +222,8 @@ TEST_F(SelectionDialogs, DriverSpeedsOfTheEntrysLineFrequency) {
     });
     w->ButtonDriverRPMClick();
   }
-  EXPECT_EQ(entry.RPM, 3530);
-  EXPECT_EQ(entry.DRIVEHZ, 60);
+  EXPECT_EQ(+entry.RPM, 3530);
+  EXPECT_EQ(+entry.DRIVEHZ, 60);
 }
 
 TEST_F(SelectionDialogs, GenerateSpecificFanCurveNeedsASize) {
@@ -230,8 +236,8 @@ TEST_F(SelectionDialogs, GenerateSpecificFanCurveNeedsASize) {
   w->ButtonGenerateRPMCurveClick();
   EXPECT_TRUE(messages.Texts().empty());
   EXPECT_EQ(findSolution->SolutionCount, 1);
-  EXPECT_EQ(findSolution->Solutions[0].FanSize, 245);
-  EXPECT_EQ(findSolution->Solutions[0].Speed, 1750.0);
+  EXPECT_EQ(+findSolution->Solutions[0].FanSize, 245);
+  EXPECT_EQ(+findSolution->Solutions[0].Speed, 1750.0);
   EXPECT_EQ(findSolution->SelectedIndex, 0);
 }
 
