@@ -123,6 +123,7 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   CreateToolBar();
   ConnectHandlers();
+  ConnectConditionsHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -356,6 +357,8 @@ void TFormMainWindow::FormShow() {
   PdfFolder = folder / "PDF";
   ScheduleFolder = folder / "Schedule";
   FanValueFolder = folder / "Fan Value";
+  // The user types first into the head of the Enter-key chain.
+  EditCustomerID->setFocus();
 }
 
 void TFormMainWindow::FormDestroy() {
