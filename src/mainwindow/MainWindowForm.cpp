@@ -17,7 +17,7 @@
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PlotFanCurves.h"
