@@ -19,7 +19,7 @@
 #include "mainwindow/PageText.h"
 #include "mainwindow/SelCriteria.h"
 #include "mainwindow/SelectDriverRPMForm.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
