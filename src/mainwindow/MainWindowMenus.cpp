@@ -27,7 +27,6 @@ QWidget* FormFanDescriptions = nullptr;
 QWidget* FormDataBaseView = nullptr;
 QWidget* FormRangedCurves = nullptr;
 QWidget* FormTableGenerator = nullptr;
-QWidget* FormVIVClosures = nullptr;
 
 namespace {
 
@@ -184,6 +183,7 @@ void TFormMainWindow::PageChanged(int index) {
   if (previous == PageSchedule) ScheduleSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
   if (index == PageSchedule) ScheduleSheetEnter();
+  OutputPageChanged(previous, index);
 }
 
 void TFormMainWindow::ExitClick() { close(); }
@@ -206,8 +206,6 @@ void TFormMainWindow::ToolButtonSpeedTorqueClick() {
   }
 }
 
-// Needs the fan-curve window and the closures dialog, which come with the charts.
-void TFormMainWindow::VIVCurves1Click() {}
 
 void TFormMainWindow::FanDatabase1Click() {
   if (FormDataBaseView) FormDataBaseView->show();

@@ -97,29 +97,13 @@ class ScheduleProject : public SampleProgram {
     w->EditFanTag->setText(QStringLiteral("F%1").arg(fan));
   }
 
-  // The solution grid as the Selections page lists the search results (belt drive).
-  void ListSolutions() {
-    StringGrid* grid = w->StringGridSolution;
-    const int shown = std::min(findSolution->SolutionCount, 4);
-    grid->SetRowCount(std::max(shown, 4) + 1);
-    for (int i = 0; i < shown; ++i) {
-      const SolutionRecord& s = findSolution->Solutions[i];
-      grid->SetCell(0, i + 1, Q(platform::IntToStr(s.FanSize)));
-      grid->SetCell(2, i + 1, Q(platform::IntToStr(s.ConstructionClass)));
-      grid->SetCell(3, i + 1, Q(platform::IntToStr(static_cast<long long>(s.Speed))));
-      grid->SetCell(4, i + 1, Q(pdfFanCurves->FormatValue(s.BrakeHP *
-                                                         pdfFanCurves->unitFactor[factorslot::kPower])));
-      grid->SetCell(10, i + 1, Q(platform::FloatToStr(std::round(s.StaticEff))));
-      grid->SetCell(11, i + 1, Q(platform::FloatToStr(std::round(s.LwA))));
-    }
-  }
-
   // Make Selection for fan number `fan`, then the chosen solution row, ready for Add.
   void Select(int fan, int solutionRow = 1) {
     EnterDuty(fan);
     w->ButtonMakeASelectionClick();
     ASSERT_GT(findSolution->SolutionCount, 0) << messages.Texts().back();
-    ListSolutions();
+    // The Selections page has listed the solutions.
+    ASSERT_EQ(w->TabControl->currentIndex(), PageSelections);
     w->StringGridSolution->SetRow(solutionRow);
   }
 
@@ -254,7 +238,6 @@ TEST_F(ScheduleProject, ClickingALineAndAnsweringYesReplacesItWithTheNewSize) {
   w->TabControl->setCurrentIndex(PageConditions);
   w->ButtonMakeASelectionClick();
   ASSERT_GT(findSolution->SolutionCount, 1);
-  ListSolutions();
   const int other = findSolution->Solutions[0].FanSize == first ? 2 : 1;
   w->StringGridSolution->SetRow(other);
   messages.Script({Answer::Yes});
@@ -454,4 +437,15 @@ TEST_F(ScheduleProject, ADozenFansSurviveARestartOfTheProgram) {
   if (const char* shots = std::getenv("DROVAN_SCREENSHOTS")) {
     w->grab().save(QString::fromUtf8(shots) + "/schedule-dozen-reopened.png");
   }
+}
+
+TEST_F(ScheduleProject, KilowattsAreStoredAsHorsepowerAndShownBackInKilowatts) {
+  pdfFanCurves->unitFactor[factorslot::kPower] = 0.7457;
+  Select(0);
+  const QString shown = w->StringGridSolution->Cell(4, 1);
+  const double horsepower = findSolution->Solutions[0].BrakeHP;
+  w->AddFanButtonClick();
+  ASSERT_EQ(schedule->EntryCount, 2);
+  EXPECT_NEAR(+schedule->Entries[0].BHP, horsepower, 0.1 / 0.7457);
+  EXPECT_EQ(w->StringGridScheduleList->Cell(8, 1), shown);
 }
