@@ -227,3 +227,60 @@ TEST_F(ResultPagesProgram, ClosuresDialogShowsTheFanCurveWindowWithItsCurves) {
   EXPECT_THROW(FormVIVClosures->ButtonAcceptVIVSettingsClick(), platform::ConvertError);
   EXPECT_FALSE(graph->isVisible());
 }
+
+TEST_F(ResultPagesProgram, FanCurveWindowPrintsOneJobPerCopyAndCopiesItsChart) {
+  SelectOnSampleData();
+  TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  graph->CurveOnly = 0;
+  graph->SystemCurveOnOutput = 1;
+  graph->show();
+  QApplication::processEvents();
+  QTemporaryDir dir;
+  int jobs = 0;
+  QImage copied;
+  platform::qt::DesktopHooks hooks;
+  hooks.printDialog = [](QPrinter& p) {
+    p.setCopyCount(2);
+    return true;
+  };
+  hooks.beginPrintJob = [&](QPrinter& p) {
+    EXPECT_EQ(p.copyCount(), 1);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath(QString("job%1.pdf").arg(++jobs)));
+  };
+  hooks.setClipboardImage = [&](const QImage& image) { copied = image; };
+  platform::qt::ScopedDesktopHooks scoped(hooks);
+  graph->Landscape();
+  EXPECT_EQ(jobs, 2);
+  EXPECT_EQ(graph->LandscapePrint, 0);
+  EXPECT_FALSE(platform::qt::IsLandscape(platform::qt::ThePrinter()));
+  graph->CopytoClipboard1Click();
+  const int w = graph->PaintBoxCurves->width();
+  const int h = graph->PaintBoxCurves->height();
+  EXPECT_EQ(copied.size(), QSize(w, h + static_cast<int>(0.1 * h)));
+  Save(copied, "copy-fan-curve-window");
+  graph->close();
+}
+
+TEST_F(ResultPagesProgram, ClickOnTheCurvePageMovesTheOperatingPointUntilThePageIsLeft) {
+  w->resize(1600, 1000);
+  QApplication::processEvents();
+  SelectOnSampleData();
+  w->TabControl->setCurrentIndex(PageCurve);
+  QApplication::processEvents();
+  const double duty = findSolution->SearchedEntry.ACFM;
+  w->PaintBoxCurves->Grab();
+  const PlotRect area = plotFanCurves->CurveArea;
+  w->PaintBoxCurvesMouseDown(area.right, 10);
+  EXPECT_NEAR(+findSolution->Solutions[0].Flow, plotFanCurves->MaxFlow, 1e-9);
+  w->PaintBoxCurvesMouseDown(area.left + area.Width() / 3, 10);
+  const double clicked = findSolution->Solutions[0].Flow;
+  EXPECT_LT(clicked, plotFanCurves->MaxFlow);
+  w->PaintBoxCurvesMouseDown(area.left - 3, 10);  // left of the plot: nothing
+  EXPECT_EQ(+findSolution->Solutions[0].Flow, clicked);
+  w->PaintBoxCurves->Grab();
+  EXPECT_NE(w->CurveTitle.find(platform::FloatToStr(std::trunc(clicked))), std::string::npos)
+      << w->CurveTitle;
+  w->TabControl->setCurrentIndex(PageSelections);
+  EXPECT_EQ(+findSolution->Solutions[0].Flow, duty);
+}
