@@ -1,25 +1,22 @@
 #include "output/PDFFanCurves.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "output/PdfText.h"
 
 std::string PDFFanCurves::FormatValue(double value) {
-  char buffer[400];
   if (!std::isfinite(value)) {
     // A figure that is not a number has no text on a page or in a PDF file.
     numberText = "0";
   } else if (value == 0.0) {
     numberText = "0";
   } else if (value < 1.0) {
-    std::snprintf(buffer, sizeof buffer, "%#.2f", value);
-    numberText = buffer;
+    numberText = pdftext::Format("%#.2f", value);
   } else if (value < 100.0) {
-    std::snprintf(buffer, sizeof buffer, "%#.1f", value);
-    numberText = buffer;
+    numberText = pdftext::Format("%#.1f", value);
   } else {
     // Truncated, not rounded; "%.0f" of a whole number keeps every digit of large values.
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::trunc(value));
-    numberText = buffer;
+    numberText = pdftext::Format("%.0f", std::trunc(value));
   }
   return numberText;
 }
