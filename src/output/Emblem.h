@@ -1,6 +1,6 @@
 #pragma once
 // The maker's emblem: a fan wheel (spokes, three blades, rim and hub rings) with a bold black
-// plate across it that carries two white letters. Every point is an offset (dx, dy) from the
+// plate across it, set off by a white margin, that carries two white letters. Every point is an offset (dx, dy) from the
 // logo's base point, dx to the right and dy downwards, so a page with y up places it at
 // (x + dx, y - dy) and a canvas with y down at (x + dx, y + dy). The wheel's centre is (29, 30);
 // the whole emblem is about 50 points across.
@@ -78,13 +78,13 @@ inline constexpr std::array<Stroke, 3> kPlate = {{
     {9, false, 22, 36, 42, 36},
 }};
 
-// White highlights on the blades and a white rule between the letters, then the black edges
-// that square the plate off.
+// A white margin that sets the plate off from the wheel, then the black edges that square the
+// plate off.
 inline constexpr std::array<Stroke, 8> kDetails = {{
-    {2, true, 19, 22, 14, 19},
-    {3, true, 26, 43, 27, 47},
-    {2, true, 45, 21, 46, 25},
-    {2, true, 23, 29, 41, 29},
+    {2, true, 19, 13, 19, 44},
+    {3, true, 18, 14, 46, 14},
+    {2, true, 45, 13, 45, 44},
+    {2, true, 18, 43, 46, 43},
     {2, false, 21, 16, 21, 41},
     {2, false, 43, 16, 43, 41},
     {1, false, 22, 16, 42, 16},
