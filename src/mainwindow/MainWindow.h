@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
+#include "output/PageContext.h"
+#include "output/ResultPages.h"
 
+class FanData;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -27,6 +31,10 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class StringGrid;
+namespace platform::qt {
+class Canvas;
+class PaintBox;
+}  // namespace platform::qt
 struct ScheduleEntry;
 struct SolutionRecord;
 
@@ -141,12 +149,52 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ToolButtonDescriptionClick();
   void ToolButtonSpeedTorqueClick();
   void VIVCurves1Click();
+
+  // ---- Result pages and output commands ----
+  // Refills the solution grid, its scroll bar and cover panel from findSolution.
+  void FillSolutionGrid();
+  void StringGridSolutionClick();
+  void ViewFanCurves1Click();
+  void MoreFansScrollBarChange();
+  void SelectionsSheetEnter();
+  void SelectionsSheetExit();
+  void CurveSheetEnter();
+  void CurveSheetShow();
+  void CurveSheetExit();
+  void ProposalSheetEnter();
+  void ProposalSheetShow();
+  void ProposalSheetExit();
+  void SoundSheetEnter();
+  void PaintBoxSelectionsPaint(platform::qt::Canvas& canvas);
+  void PaintBoxCurvesPaint(platform::qt::Canvas& canvas);
+  void PaintBoxCurvesMouseDown(int x, int y);
+  void PaintBoxProposalPaint(platform::qt::Canvas& canvas);
+  void PaintBoxSoundOutputPaint(platform::qt::Canvas& canvas);
+  void ToolButton5Click();  // "Print Screen."
+  void PrintClick();        // File > "Print"
+  void CBClick();           // File > "ClipBoard"
+  void ToolButton6Click();  // "Make PDF of screen."
+  void ToolButton7Click();  // "Open Adobe PDF Reader."
+  // What the page renderers read of this window.
+  PageContext MakePageContext();
   void FanDatabase1Click();
   void RangedCurves1Click();
   void FanTables1Click();
   void ConversionTable1Click();
 
   // ---- Members ----
+  // Solution grid and page switches.
+  bool GridMessagesOn = true;
+  bool WheelSpeedWarningArmed = true;
+  bool SpeedLimitWarningArmed = true;
+  bool EmptyResultWarningArmed = true;
+  bool ElevationWarningArmed = true;
+  bool PrintDialogWanted = false;
+  bool PrintedLandscape = false;
+  // The Curve page: its fan data (owned), operating point and title.
+  CurvePageState CurveState;
+  std::unique_ptr<FanData> CurveFanData;
+  std::string CurveTitle;
   ScheduleEntry* CurrentInput = nullptr;
   SolutionRecord* CurrentSolution = nullptr;
   Density ConditionsDensity;
@@ -260,18 +308,18 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   QPushButton* Delete = nullptr;
 
   // ---- Selections page ----
-  QWidget* PaintBoxSelections = nullptr;
+  platform::qt::PaintBox* PaintBoxSelections = nullptr;
   StringGrid* StringGridSolution = nullptr;
   QPushButton* AddFanButton = nullptr;
   QScrollBar* MoreFansScrollBar = nullptr;
   QFrame* PanelCover = nullptr;
 
   // ---- Curve, Proposal and Sound pages ----
-  QWidget* PaintBoxCurves = nullptr;
+  platform::qt::PaintBox* PaintBoxCurves = nullptr;
   QFrame* PanelProposal = nullptr;
-  QWidget* PaintBoxProposal = nullptr;
+  platform::qt::PaintBox* PaintBoxProposal = nullptr;
   QFrame* PanelSound = nullptr;
-  QWidget* PaintBoxSoundOutput = nullptr;
+  platform::qt::PaintBox* PaintBoxSoundOutput = nullptr;
   QLabel* ImageOKVLogo = nullptr;
 
   // ---- Drawing page ----
@@ -366,6 +414,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void WriteUnitCaptions();
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);
+  // The enter and exit steps of the result pages.
+  void OutputPageChanged(int previous, int index);
+  void ConnectOutputHandlers();
+  void PrintActivePage();
 
   bool shown_ = false;
   int activePage_ = PageConditions;

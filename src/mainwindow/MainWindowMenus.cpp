@@ -27,7 +27,6 @@ QWidget* FormFanDescriptions = nullptr;
 QWidget* FormDataBaseView = nullptr;
 QWidget* FormRangedCurves = nullptr;
 QWidget* FormTableGenerator = nullptr;
-QWidget* FormVIVClosures = nullptr;
 
 namespace {
 
@@ -182,6 +181,7 @@ void TFormMainWindow::PageChanged(int index) {
   if (previous == index) return;
   if (previous == PageConditions) ConditionsSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
+  OutputPageChanged(previous, index);
 }
 
 void TFormMainWindow::ExitClick() { close(); }
@@ -204,8 +204,6 @@ void TFormMainWindow::ToolButtonSpeedTorqueClick() {
   }
 }
 
-// Needs the fan-curve window and the closures dialog, which come with the charts.
-void TFormMainWindow::VIVCurves1Click() {}
 
 void TFormMainWindow::FanDatabase1Click() {
   if (FormDataBaseView) FormDataBaseView->show();
