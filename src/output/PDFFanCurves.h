@@ -11,7 +11,7 @@
 struct ScheduleEntry;
 struct SolutionRecord;
 class FanData;
-struct PdfWindowData;
+struct PageContext;
 
 // Slots of unitFactor: display value = internal English value x factor.
 namespace factorslot {
@@ -98,9 +98,10 @@ class PDFFanCurves {
 
   // ---- The whole file ----
   // Lays out the page of outputKind from the engine's results and the window texts and
-  // replaces fileName with it. False with a readable reason in *error when the file could not
-  // be written; no file or a half file is then left behind.
-  bool WritePDF(const PdfWindowData& window, const std::string& fileName,
+  // replaces fileName with it; vivCurvesOn: the fan-curve window shows the inlet-vane
+  // closures. False with a readable reason in *error when the file could not be written; no
+  // file or a half file is then left behind. Needs no printer and no window.
+  bool WritePDF(const PageContext& window, bool vivCurvesOn, const std::string& fileName,
                 std::string* error = nullptr);
 
   // ---- File frame (PdfFrame.cpp); texts are Windows-1252 bytes ----
@@ -252,7 +253,9 @@ class PDFFanCurves {
   double firstFlow_ = 0.0;  // the charted fan's first rated flow, internal units
 
   // What the composers read besides the engine's globals; set for one WritePDF.
-  const PdfWindowData* window_ = nullptr;
+  const PageContext* window_ = nullptr;
+  bool vivCurvesOn_ = false;
+  std::string date_;  // today, "mmmm dd, yyyy"
   // The solution the page shows, copied when the page starts.
   const SolutionRecord* solution_ = nullptr;
   // A text at (x, y) in fontNumber at the given size (fontSize when 0), black, scale 1.

@@ -11,7 +11,7 @@
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PdfText.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 #include "output/UnitText.h"
 #include "platform/core/Convert.h"
 
@@ -133,7 +133,7 @@ void PDFFanCurves::WriteAirTemperatureRow(int edge, int valueX, int y) {
 void PDFFanCurves::WriteStartUpTemperatureRow(int edge, int valueX, int y) {
   const int width = ByChoice(kTemperatureWidth, unitChoice[choiceslot::kTemperature]);
   Put(edge - (width + 136), y, "Start Up Temperature (" + DegreeLabel() + "):");
-  Put(valueX, y, window_->startUpTemperatureText);
+  Put(valueX, y, window_->startTemperatureText);
 }
 
 void PDFFanCurves::WriteStaticPressureRow(int edge, int valueX, int y, int form) {

@@ -12,7 +12,7 @@
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PdfText.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/Convert.h"
 
@@ -73,7 +73,7 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
   WriteHeader("Curve");
   WriteLogo(static_cast<int>(0.1 * w), static_cast<int>(0.9 * h));
   fontNumber = 5;
-  Put(0.18 * w, 0.78 * h, window_->date);
+  Put(0.18 * w, 0.78 * h, date_);
 
   lineStep = 15;
   cursorY = 0.9 * h;
@@ -180,7 +180,7 @@ void PDFFanCurves::WriteCurvePage(int x, int top, int width, int height, int mar
     maxFlow /= flowFactor;
     WriteChartCurves(*fan, solution, height);
     if (!noOperatingPoint) WriteOperatingPoint(*fan, solution, width, top, height);
-    if (window_->vivCurvesOn) WriteVIVCurves(x, top, height, *fan);
+    if (vivCurvesOn_) WriteVIVCurves(x, top, height, *fan);
   }
   solution_ = nullptr;
   noOperatingPoint = 0;

@@ -3,8 +3,10 @@
 #include <QString>
 #include <system_error>
 
+#include "engine/FindSolution.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "output/PageContext.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
 
@@ -36,6 +38,24 @@ std::optional<std::string> ChooseFile(const std::filesystem::path& folder,
 void ReportWriteError(const std::string& fileName, const std::string& reason) {
   platform::ShowMessage("The PDF file " + fileName + " could not be written.\n" + reason,
                         "File Error");
+}
+
+std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageContext& window,
+                              bool vivCurvesOn,
+                              const std::function<void(const std::string&)>& confirmed,
+                              const std::function<void()>& beforeWriting) {
+  const std::optional<std::string> file = ChooseFile(folder, [&](const std::string& name) {
+    for (std::size_t i = 0; i < pdfFanCurves->accessoryFlags.size(); ++i) {
+      pdfFanCurves->accessoryFlags[i] = window.accessories[i] ? 1 : 0;
+    }
+    if (confirmed) confirmed(name);
+  });
+  if (!file) return {};
+  if (beforeWriting) beforeWriting();
+  pdfFanCurves->selectedRow = findSolution ? findSolution->SelectedIndex : 0;
+  std::string error;
+  if (!pdfFanCurves->WritePDF(window, vivCurvesOn, *file, &error)) ReportWriteError(*file, error);
+  return *file;
 }
 
 }  // namespace pdffile

@@ -5,7 +5,7 @@
 
 #include "engine/SolutionRecord.h"
 #include "output/PDFFanCurves.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 #include "output/UnitText.h"
 #include "platform/core/Convert.h"
 
@@ -31,7 +31,7 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
   fontNumber = 5;
   WriteHeader("Proposal");
   WriteLogo(static_cast<int>(0.35 * c + e), static_cast<int>(0.01 * d + b));
-  Put(e, b - 0.02 * d, window_->date);
+  Put(e, b - 0.02 * d, date_);
 
   lineStep = 20;
   cursorY = b - 0.1 * d;

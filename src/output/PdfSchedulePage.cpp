@@ -5,7 +5,7 @@
 #include "engine/Schedule.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 #include "platform/core/Convert.h"
 
 namespace {
@@ -55,8 +55,8 @@ void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, 
   cursorY -= 2 * lineStep;
   fontNumber = 5;
   fontSize = 10;
-  const int m = static_cast<int>(window_->date.size());
-  Put(((17 - m) * 0.0039 + 0.43) * cw + d, cursorY, window_->date);
+  const int m = static_cast<int>(date_.size());
+  Put(((17 - m) * 0.0039 + 0.43) * cw + d, cursorY, date_);
   Put(d, a - c, projectPath);
 
   cursorY -= 0.5 * lineStep;
@@ -77,11 +77,13 @@ void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, 
   }
 
   cursorY -= 0.7 * lineStep;
-  static const std::array<std::string, kColumns> kNoCells{};
-  const auto cells = [&](int row) -> const std::array<std::string, kColumns>& {
-    const auto& grid = window_->scheduleCells;
-    return row >= 0 && row < static_cast<int>(grid.size()) ? grid[static_cast<std::size_t>(row)]
-                                                           : kNoCells;
+  // Grid row 0 is the header, row r the r-th row under it.
+  static const ScheduleRow kNoCells{};
+  const auto cells = [&](int row) -> const ScheduleRow& {
+    if (row == 0) return window_->scheduleHeaders;
+    const auto& rows = window_->scheduleRows;
+    return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)]
+                                                            : kNoCells;
   };
   const auto& header = cells(0);
   const bool cubicMetres =

@@ -6,7 +6,7 @@
 #include "engine/FindSolution.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ constexpr std::array<double, 16> kProposalEdges = {
     0.0,  0.055, 0.12, 0.165, 0.24, 0.3,  0.37, 0.435,
     0.495, 0.56, 0.67, 0.74,  0.79, 0.86, 0.94, 1.0};
 
-// The cells of one solution; empty cells when the window did not hand them over.
-const std::array<std::string, 15>& CellsOf(const PdfWindowData& window, int solution) {
-  static const std::array<std::string, 15> kEmpty{};
-  if (solution < 0 || solution >= static_cast<int>(window.solutionCells.size())) return kEmpty;
-  return window.solutionCells[static_cast<std::size_t>(solution)];
+// The cells of a displayed grid row (1 = first); empty cells for a row not shown.
+const SolutionRow& CellsOf(const PageContext& window, int gridRow) {
+  static const SolutionRow kEmpty{};
+  if (gridRow < 1 || gridRow > static_cast<int>(window.solutionRows.size())) return kEmpty;
+  return window.solutionRows[static_cast<std::size_t>(gridRow - 1)];
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ const std::array<std::string, 15>& CellsOf(const PdfWindowData& window, int solu
 void PDFFanCurves::WriteSelectionTable(int y, int rowStep, int x, bool proposal) {
   const int cw = contentWidth;
   const double y0 = y - 2 * rowStep;
-  if (!proposal) Put(pageWidth / 2 - 34, y0 - 0.8 * rowStep, window_->date);
+  if (!proposal) Put(pageWidth / 2 - 34, y0 - 0.8 * rowStep, date_);
 
   const int top = static_cast<int>(y0 - 1.3 * rowStep);
   const int f = static_cast<int>(1.5 * rowStep);
@@ -58,13 +58,12 @@ void PDFFanCurves::WriteSelectionTable(int y, int rowStep, int x, bool proposal)
   for (std::size_t c = 0; c < 15; ++c) {
     DrawText(fontNumber, headerSize, 0, 0, 0, 2, 2,
              static_cast<float>(x + cw * edges[c] + inset), static_cast<float>(headerY),
-             window_->solutionHeader[c]);
+             window_->solutionHeaders[c]);
   }
   for (int r = 1; r <= rows; ++r) {
-    // The Proposal row is the selected solution itself, wherever the grid is scrolled to;
-    // the Selections rows are those the grid shows.
-    const int solution = proposal ? selectedRow : window_->firstShownSolution + r - 1;
-    const std::array<std::string, 15>& cells = CellsOf(*window_, solution);
+    // The Proposal row is the grid row of the selected solution, wherever the grid is
+    // scrolled to; the Selections rows are those the grid shows.
+    const SolutionRow& cells = CellsOf(*window_, proposal ? window_->gridRow : r);
     for (std::size_t c = 0; c < 15; ++c) {
       Put(x + cw * edges[c] + inset, headerY - f * r, cells[c]);
     }

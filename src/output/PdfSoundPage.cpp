@@ -5,7 +5,7 @@
 #include "engine/SolutionRecord.h"
 #include "engine/FixedText.h"
 #include "output/PDFFanCurves.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 #include "platform/core/Convert.h"
 
 namespace {
@@ -53,7 +53,7 @@ void PDFFanCurves::WriteSoundPage(int /*x*/, int top, int width, int height, int
   const SolutionRecord& solution = *solution_;
   CalculateSound();
   WriteLogo(static_cast<int>(0.32 * b + d), static_cast<int>(a - 0.05 * c));
-  Put(d, a - 0.08 * c, window_->date);
+  Put(d, a - 0.08 * c, date_);
 
   lineStep = 15;
   cursorY = a - 0.17 * c;

@@ -6,8 +6,9 @@
 #include "engine/Schedule.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Clock.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kRowsOnFirstSchedulePage = 27;
 // The window texts are the writer's for one file only.
 class WindowScope {
  public:
-  WindowScope(const PdfWindowData*& slot, const PdfWindowData& window) : slot_(slot) {
+  WindowScope(const PageContext*& slot, const PageContext& window) : slot_(slot) {
     slot_ = &window;
   }
   ~WindowScope() { slot_ = nullptr; }
@@ -24,7 +25,7 @@ class WindowScope {
   WindowScope& operator=(const WindowScope&) = delete;
 
  private:
-  const PdfWindowData*& slot_;
+  const PageContext*& slot_;
 };
 
 }  // namespace
@@ -48,9 +49,11 @@ void PDFFanCurves::CalculateSound() {
   for (std::size_t i = 0; i < octaveBandLw.size(); ++i) octaveBandLw[i] = bands[i];
 }
 
-bool PDFFanCurves::WritePDF(const PdfWindowData& window, const std::string& fileName,
-                            std::string* error) {
+bool PDFFanCurves::WritePDF(const PageContext& window, bool vivCurvesOn,
+                            const std::string& fileName, std::string* error) {
   WindowScope scope(window_, window);
+  vivCurvesOn_ = vivCurvesOn;
+  date_ = platform::TodayText();
   fontNumber = 11;
   fontSize = 12;
   titleFontSize = 18;

@@ -19,7 +19,8 @@
 #include "PdfCheck.h"
 #include "engine/CalcSoundPower.h"
 #include "mainwindow/MainWindow.h"
-#include "output/PdfWindowData.h"
+#include "output/PageContext.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 
 namespace fs = std::filesystem;
@@ -28,43 +29,52 @@ using pdfcheck::Shell;
 
 namespace {
 
+// The solution grid row of solution i as the grid would show it (distinct texts per row).
+SolutionRow RowOf(outputtest::OutputWorld& world, int i) {
+  const SolutionRecord& s = world.search.Solutions[i];
+  SolutionRow row{};
+  row[0] = platform::IntToStr(s.FanSize);
+  row[1] = s.ModelCode;
+  row[2] = "CL" + platform::IntToStr(i);
+  row[3] = platform::FloatToStr(s.Speed);
+  row[4] = world.pdf.FormatValue(s.BrakeHP);
+  for (std::size_t c = 5; c < 15; ++c) row[c] = "r" + platform::IntToStr(i);
+  return row;
+}
+
 // The window texts as the main window would hand them over for the world's search.
-PdfWindowData WindowOf(outputtest::OutputWorld& world) {
-  PdfWindowData window;
+PageContext WindowOf(outputtest::OutputWorld& world) {
+  PageContext window;
   window.airTemperatureText = "70";
-  window.startUpTemperatureText = "70";
+  window.startTemperatureText = "70";
   window.maxTemperature = 70;
-  window.date = "December 14, 2026";
-  for (std::size_t c = 0; c < 15; ++c) window.solutionHeader[c] = kSolutionGridHeaderTexts[c];
-  for (int i = 0; i < world.search.SolutionCount; ++i) {
-    const SolutionRecord& s = world.search.Solutions[i];
-    std::array<std::string, 15> row{};
-    row[0] = platform::IntToStr(s.FanSize);
-    row[1] = s.ModelCode;
-    row[2] = "CL" + platform::IntToStr(i);
-    row[3] = platform::FloatToStr(s.Speed);
-    row[4] = world.pdf.FormatValue(s.BrakeHP);
-    for (std::size_t c = 5; c < 15; ++c) row[c] = "r" + platform::IntToStr(i);
-    window.solutionCells.push_back(row);
+  for (std::size_t c = 0; c < 15; ++c) window.solutionHeaders[c] = kSolutionGridHeaderTexts[c];
+  for (int i = 0; i < std::min(world.search.SolutionCount, 4); ++i) {
+    window.solutionRows.push_back(RowOf(world, i));
   }
-  std::array<std::string, 12> header{};
-  for (std::size_t c = 0; c < 12; ++c) header[c] = kScheduleGridHeaderTexts[c];
-  window.scheduleCells.push_back(header);
+  for (std::size_t c = 0; c < 12; ++c) window.scheduleHeaders[c] = kScheduleGridHeaderTexts[c];
   for (int e = 0; e + 1 < world.sched.EntryCount; ++e) {
-    std::array<std::string, 12> row{};
+    ScheduleRow row{};
     row[0] = "TAG" + platform::IntToStr(e + 1);
     row[1] = "365";
     row[2] = "J";
     row[9] = "0.0750";
-    window.scheduleCells.push_back(row);
+    window.scheduleRows.push_back(row);
   }
   return window;
 }
 
+// Today is a fixed date for the scope.
+struct FixedDate {
+  FixedDate() { platform::SetClock([] { return platform::Date{2026, 12, 14}; }); }
+  ~FixedDate() { platform::SetClock({}); }
+};
+
 struct PdfPages : ::testing::Test {
+  FixedDate today;
   outputtest::OutputWorld world;
   QTemporaryDir dir;
-  PdfWindowData window = WindowOf(world);
+  PageContext window = WindowOf(world);
 
   // Writes the page of kind and returns the file's path.
   std::string Write(int kind, const std::string& name = "page.PDF") {
@@ -72,7 +82,7 @@ struct PdfPages : ::testing::Test {
     world.pdf.selectedRow = world.search.SelectedIndex;
     const std::string path = (fs::path(dir.path().toStdString()) / name).string();
     std::string error;
-    EXPECT_TRUE(world.pdf.WritePDF(window, path, &error)) << error;
+    EXPECT_TRUE(world.pdf.WritePDF(window, false, path, &error)) << error;
     return path;
   }
   static std::string Text(const std::string& path) { return Shell("pdftotext '" + path + "' -"); }
@@ -236,7 +246,7 @@ TEST_F(PdfPages, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
   for (const fs::path& target : {folder / "taken.PDF", folder / "plain.txt" / "x.PDF"}) {
     world.pdf.outputKind = OutputSound;
     std::string error;
-    EXPECT_FALSE(world.pdf.WritePDF(window, target.string(), &error)) << target;
+    EXPECT_FALSE(world.pdf.WritePDF(window, false, target.string(), &error)) << target;
     EXPECT_FALSE(error.empty());
   }
   EXPECT_TRUE(fs::is_directory(folder / "taken.PDF"));
@@ -246,8 +256,11 @@ TEST_F(PdfPages, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
 
 TEST_F(PdfPages, ProposalShowsTheSelectedSolutionWhereverTheGridIsScrolled) {
   ASSERT_GE(world.search.SolutionCount, 3);
+  // Scrolled by one: the grid shows solutions 1 and 2, and its second row (solution 2) is the
+  // selected one.
   world.search.SelectedIndex = 2;
-  window.firstShownSolution = 1;  // the grid shows solutions 1.. from its first row
+  window.solutionRows = {RowOf(world, 1), RowOf(world, 2)};
+  window.gridRow = 2;
   const std::string text = Text(Write(OutputProposal));
   EXPECT_NE(text.find("CL2"), std::string::npos) << text;
   EXPECT_EQ(text.find("CL1"), std::string::npos);
