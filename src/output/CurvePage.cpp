@@ -175,6 +175,9 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   }
   c.StretchDraw(logo, ctx.logo);
 
+  // The printed power belongs to the printed operating point, also when the screen has not
+  // drawn the page since the point moved.
+  state.operatingBHP = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
   const std::string width = WidthText(*s, true);
   const std::string power = FormatValue(state.operatingBHP * Factor(factorslot::kPower));
   std::vector<std::string> lines = {
