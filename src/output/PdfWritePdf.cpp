@@ -33,6 +33,12 @@ class WindowScope {
 bool PDFFanCurves::TakeSelectedSolution() {
   // Without a result the pages show an empty solution rather than reading past the list.
   static const SolutionRecord kNoSolution{};
+  static const ScheduleEntry kNoEntry{};
+  if (findSolution == nullptr) {
+    searchedEntry = &kNoEntry;
+    solution_ = &kNoSolution;
+    return false;
+  }
   searchedEntry = &findSolution->SearchedEntry;
   const int count = findSolution->SolutionCount;
   const bool found = selectedRow >= 0 && selectedRow < count;

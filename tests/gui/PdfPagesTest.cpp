@@ -187,6 +187,10 @@ TEST_F(PdfPages, ScheduleOfMoreThan27FansTakesTwoPages) {
   CheckStructure(world.pdf.outFile, 2);
   EXPECT_EQ(Shell("qpdf --check '" + path + "' >/dev/null 2>&1; echo $?"), "0\n");
   EXPECT_EQ(Shell("qpdf --show-npages '" + path + "'"), "2\n");
+  if (const char* shots = std::getenv("DROVAN_SCREENSHOTS")) {
+    fs::copy_file(path, fs::path(shots) / "schedule-29-fans.PDF",
+                  fs::copy_options::overwrite_existing);
+  }
   const std::string second = Shell("pdftotext -f 2 -l 2 '" + path + "' -");
   EXPECT_NE(second.find("TAG28"), std::string::npos) << second;
   EXPECT_NE(second.find("TAG29"), std::string::npos);
