@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/FanDBF.h"
@@ -127,6 +128,8 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   ConnectHandlers();
   ConnectOutputHandlers();
   ConnectConditionsHandlers();
+  ConnectScheduleHandlers();
+  ConnectProjectHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -345,6 +348,10 @@ void TFormMainWindow::showEvent(QShowEvent* event) {
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
     FormShow();
+    // The window manager's frame may come only after the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (!frameKnown_ && !FrameMargins().isNull()) FitFrameToScreen();
+    });
     // The Conditions page is shown with the window.
     if (TabControl->currentIndex() == PageConditions) ConditionsSheetEnter();
   }
@@ -363,14 +370,3 @@ void TFormMainWindow::FormShow() {
   // The user types first into the head of the Enter-key chain.
   EditCustomerID->setFocus();
 }
-
-void TFormMainWindow::FormDestroy() {
-  if (schedule && schedule->IsModified &&
-      platform::ShowMessage("Project has changed. Save before Proceeding?", "",
-                            platform::Buttons::YesNo) == platform::Answer::Yes) {
-    Save1Click();
-  }
-}
-
-// Writing the project comes with the project files.
-void TFormMainWindow::Save1Click() {}

@@ -69,8 +69,8 @@ FanData* NewSolutionFanData(const SolutionRecord& s) {
   const FanRecord* record = fanDBF->FindFan(FixedText(s.ModelCode).c_str(), s.FanSize);
   if (record == nullptr) return nullptr;
   auto* fan = new FanData(*record, false, true);
-  const double pressureSpeed = s.SpeedNoAdded != 0.0 ? s.SpeedNoAdded : s.Speed;
-  const double pressureWidth = s.WidthNoAdded != 0.0 ? s.WidthNoAdded : s.Width;
+  const double pressureSpeed = s.SpeedNoAdded != 0.0 ? +s.SpeedNoAdded : +s.Speed;
+  const double pressureWidth = s.WidthNoAdded != 0.0 ? +s.WidthNoAdded : +s.Width;
   fan->SetConditions(s.Speed, s.Width, findSolution->SearchedEntry.AirState.DENSITY,
                      pressureSpeed, pressureWidth);
   return fan;
@@ -79,7 +79,8 @@ FanData* NewSolutionFanData(const SolutionRecord& s) {
 std::string AppendCurveStaticPressure(const std::string& text, const CurvePageState& state) {
   const SolutionRecord* s = SelectedSolution();
   if (s == nullptr || findSolution == nullptr) return text;
-  const double v = state.operatingPointMoved ? s->StaticPressure : findSolution->SearchedEntry.SP;
+  const double v = state.operatingPointMoved ? +s->StaticPressure
+                                              : +findSolution->SearchedEntry.SP;
   const std::string t = FormatValue(v * Factor(factorslot::kPressure));
   if (unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure) {
     return text + ReadBack(t);

@@ -182,22 +182,22 @@ TEST_F(ResultPagesProgram, FanCurveWindowFindsTheBestPointAndClicksMoveIt) {
   Save(graph->grab().toImage(), "fan-curve-window-curve-only");
   graph->PaintBoxCurves->Grab();
   const SolutionRecord& s = findSolution->Solutions[0];
-  EXPECT_GT(s.Flow, 0.0);
-  EXPECT_NEAR(s.StaticEff, graph->GraphFan->StaticEfficiency(s.Flow + 0.02 * plotFanCurves->MaxFlow) * 100.0, 20.0);
+  EXPECT_GT(+s.Flow, 0.0);
+  EXPECT_NEAR(+s.StaticEff, graph->GraphFan->StaticEfficiency(s.Flow + 0.02 * plotFanCurves->MaxFlow) * 100.0, 20.0);
   EXPECT_TRUE(graph->EditFlow->text().isEmpty());
   // A click in the chart gives the flow there and leaves curve-only mode.
   const int x = (plotFanCurves->CurveArea.left + plotFanCurves->CurveArea.right) / 2;
   graph->PaintBoxCurvesMouseDown(x, 10);
   EXPECT_EQ(graph->CurveOnly, 0);
   EXPECT_FALSE(graph->EditFlow->text().isEmpty());
-  EXPECT_NEAR(s.StaticPressure, graph->GraphFan->StaticPressureAtFlow(s.Flow), 1e-9);
+  EXPECT_NEAR(+s.StaticPressure, graph->GraphFan->StaticPressureAtFlow(s.Flow), 1e-9);
   // Outside the curve area nothing changes.
   const double clicked = s.Flow;
   graph->PaintBoxCurvesMouseDown(plotFanCurves->CurveArea.right + 5, 10);
-  EXPECT_EQ(s.Flow, clicked);
+  EXPECT_EQ(+s.Flow, clicked);
   Save(graph->grab().toImage(), "fan-curve-window");
   graph->close();
-  EXPECT_NEAR(s.Flow, dutyFlow, 1e-6);
+  EXPECT_NEAR(+s.Flow, dutyFlow, 1e-6);
 }
 
 TEST_F(ResultPagesProgram, ClosuresDialogShowsTheFanCurveWindowWithItsCurves) {

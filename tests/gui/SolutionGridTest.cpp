@@ -52,7 +52,7 @@ TEST(SolutionGrid, CellsOfAKnownBeltDriveSolution) {
   const char* expected[15] = {"365", "J",    "II",   "1000", "100", "103", "123", "2500",
                               "9555", "1400", "65.44", "96",  "12.5", "0",  "---"};
   for (int c = 0; c < 15; ++c) EXPECT_EQ(row[c], expected[c]) << "column " << c;
-  EXPECT_DOUBLE_EQ(s.StaticEff, 65.44);  // the shown value is kept
+  EXPECT_DOUBLE_EQ(+s.StaticEff, 65.44);  // the shown value is kept
   EXPECT_EQ(fill.powerHeaders[0], "BHP");
   EXPECT_EQ(fill.powerHeaders[2], "CBHP");
 }
