@@ -5,19 +5,20 @@
 #include "output/PdfText.h"
 
 std::string PDFFanCurves::FormatValue(double value) {
-  if (!std::isfinite(value)) {
-    // A figure that is not a number has no text on a page or in a PDF file.
-    numberText = "0";
-  } else if (value == 0.0) {
-    numberText = "0";
-  } else if (value < 1.0) {
-    numberText = pdftext::Format("%#.2f", value);
-  } else if (value < 100.0) {
-    numberText = pdftext::Format("%#.1f", value);
-  } else {
-    // Truncated, not rounded; "%.0f" of a whole number keeps every digit of large values.
-    numberText = pdftext::Format("%.0f", std::trunc(value));
+  // A figure that is not a number has no text on a page or in a PDF file: "0" like zero.
+  // Built whole and moved in: GCC 12 at -O3 warns (-Wrestrict) on assigning a literal.
+  std::string text(1, '0');
+  if (std::isfinite(value) && value != 0.0) {
+    if (value < 1.0) {
+      text = pdftext::Format("%#.2f", value);
+    } else if (value < 100.0) {
+      text = pdftext::Format("%#.1f", value);
+    } else {
+      // Truncated, not rounded; "%.0f" of a whole number keeps every digit of large values.
+      text = pdftext::Format("%.0f", std::trunc(value));
+    }
   }
+  numberText = std::move(text);
   return numberText;
 }
 

@@ -70,7 +70,9 @@ std::string PDFFanCurves::PrintableFlowLabel() {
 
 std::string PDFFanCurves::DegreeLabel() {
   // The Windows-1252 degree sign, which the fonts' WinAnsiEncoding draws as one.
-  return "\xB0" + DeleteChars(unitLabel[labelslot::kTemperature], 1, 1);
+  std::string label(1, '\xB0');
+  label += DeleteChars(unitLabel[labelslot::kTemperature], 1, 1);
+  return label;
 }
 
 std::string PDFFanCurves::PressureAtDensity(double pressure, double density,

@@ -107,8 +107,9 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
   const std::string& density = unitLabel[labelslot::kDensity];
   text += pdftext::Format("%5.4f", pdftext::Finite(searchedEntry->AirState.DENSITY *
                                                    unitFactor[factorslot::kDensity]));
-  text += " " + BlankChars(density, 1, static_cast<int>(density.size())) + " -- " +
-          window_->airTemperatureText + " " + DegreeLabel();
+  text += ' ';
+  text += BlankChars(density, 1, static_cast<int>(density.size()));
+  text += " -- " + window_->airTemperatureText + " " + DegreeLabel();
   Put(x, cursorY, text);
   WriteFlowSuperscript(flowValue, powerValue);
   cursorY -= lineStep;

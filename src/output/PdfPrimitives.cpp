@@ -46,7 +46,10 @@ void PDFFanCurves::DrawRotatedText(int /*font*/, int /*size*/, int /*red*/, int 
   WriteLine(Format("%f %f %f %f %f %f cm", c, s, -s, c, x, y));
   WriteLine("BT");
   WriteLine("1 0 0 1 0 0 Tm");
-  WriteLine("(" + pdftext::Escape(text) + ")Tj");
+  std::string show(1, '(');
+  show += pdftext::Escape(text);
+  show += ")Tj";
+  WriteLine(show);
   WriteLine("ET");
   // Undo the turn, then the shift: the graphics state is again the one before the text.
   WriteLine(Format("%f %f %f %f 0 0 cm", c, -s, s, c));

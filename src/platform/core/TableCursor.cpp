@@ -88,7 +88,13 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
-std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+// Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "literal" + temporary string.
+std::string Quoted(const fs::path& file) {
+  std::string quoted(1, '\'');
+  quoted += file.string();
+  quoted += '\'';
+  return quoted;
+}
 
 }  // namespace
 
