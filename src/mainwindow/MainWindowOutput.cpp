@@ -28,6 +28,7 @@
 #include "output/MakerLogo.h"
 #include "output/OutputCommands.h"
 #include "output/PDFFanCurves.h"
+#include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
 #include "output/SolutionGrid.h"
 #include "output/VIVForm.h"
@@ -429,7 +430,14 @@ void TFormMainWindow::CBClick() {
 }
 
 // The PDF page writer takes this command over; until then it writes nothing.
-void TFormMainWindow::ToolButton6Click() {}
+void TFormMainWindow::ToolButton6Click() {
+  if (pdfFanCurves == nullptr) return;
+  pdfFanCurves->projectPath =
+      pdfFanCurves->outputKind == OutputSchedule ? ProjectFileName : std::string();
+  const bool closures = FormGraphSelectedOutput && FormGraphSelectedOutput->ShowClosures != 0;
+  pdffile::MakeResultPagePdf(PdfFolder, MakePageContext(), closures,
+                             [this](const std::string& name) { ChosenFileName = name; });
+}
 
 void TFormMainWindow::ToolButton7Click() {
   const std::string chosen = output::OpenPdfReader(PdfFolder);

@@ -22,11 +22,13 @@
 #include "output/DrawText.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
 #include "output/UnitText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
+#include "platform/core/DataFolder.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Handler.h"
@@ -332,8 +334,14 @@ void TFormGraphSelectedOutput::PrintSetup1Click() {
   platform::qt::Desktop().printerSetupDialog(platform::qt::ThePrinter());
 }
 
-// The PDF page writer takes this command over; until then it writes nothing.
-void TFormGraphSelectedOutput::PDFClick() {}
+void TFormGraphSelectedOutput::PDFClick() {
+  if (pdfFanCurves == nullptr) return;
+  pdfFanCurves->outputKind = OutputFanCurveWindow;
+  const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
+  pdffile::MakeResultPagePdf(platform::DataFolder() / "PDF", ctx, ShowClosures != 0, {}, [this] {
+    if (EditFlow->text().isEmpty()) pdfFanCurves->noOperatingPoint = 1;
+  });
+}
 
 void TFormGraphSelectedOutput::CopytoClipboard1Click() {
   if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;

@@ -1,24 +1,24 @@
 #include "output/PDFFanCurves.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "output/PdfText.h"
 
 std::string PDFFanCurves::FormatValue(double value) {
   // A figure that is not a number has no text on a page or in a PDF file: "0" like zero.
-  char buffer[400] = "0";
-  int length = 1;
+  // Built whole and moved in: GCC 12 at -O3 warns (-Wrestrict) on assigning a literal.
+  std::string text(1, '0');
   if (std::isfinite(value) && value != 0.0) {
     if (value < 1.0) {
-      length = std::snprintf(buffer, sizeof buffer, "%#.2f", value);
+      text = pdftext::Format("%#.2f", value);
     } else if (value < 100.0) {
-      length = std::snprintf(buffer, sizeof buffer, "%#.1f", value);
+      text = pdftext::Format("%#.1f", value);
     } else {
       // Truncated, not rounded; "%.0f" of a whole number keeps every digit of large values.
-      length = std::snprintf(buffer, sizeof buffer, "%.0f", std::trunc(value));
+      text = pdftext::Format("%.0f", std::trunc(value));
     }
   }
-  // Built whole and moved in: GCC 12 at -O3 warns (-Wrestrict) on assigning a char array.
-  numberText = std::string(buffer, static_cast<std::size_t>(length));
+  numberText = std::move(text);
   return numberText;
 }
 

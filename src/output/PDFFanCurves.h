@@ -6,6 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct ScheduleEntry;
+struct SolutionRecord;
+class FanData;
+struct PageContext;
 
 // Slots of unitFactor: display value = internal English value x factor.
 namespace factorslot {
@@ -90,8 +96,99 @@ class PDFFanCurves {
   // text with count characters from position on replaced by one blank.
   std::string BlankChars(const std::string& text, int count, int position);
 
+  // ---- The whole file ----
+  // Lays out the page of outputKind from the engine's results and the window texts and
+  // replaces fileName with it; vivCurvesOn: the fan-curve window shows the inlet-vane
+  // closures. False with a readable reason in *error when the file could not be written; no
+  // file or a half file is then left behind. Needs no printer and no window.
+  bool WritePDF(const PageContext& window, bool vivCurvesOn, const std::string& fileName,
+                std::string* error = nullptr);
+
+  // ---- File frame (PdfFrame.cpp); texts are Windows-1252 bytes ----
+  void WriteHeader(const std::string& title);
+  void WriteFontObject(int objectNumber, const std::string& baseFont);
+  void StartSecondPage(int pageNumber, int objectNumber);
+  void WriteTrailer();
+
+  // ---- Drawing primitives (PdfPrimitives.cpp) ----
+  void DrawLine(double red, double green, double blue, int width, int x1, int y1, int x2,
+                int y2);
+  void DrawDashedLine(int red, int green, int blue, int width, int x1, int y1, int x2, int y2,
+                      int dash, int gap);
+  void DrawText(int font, int size, int red, int green, int blue, int scaleX, int scaleY,
+                float x, float y, const std::string& text);
+  // In the font, size and fill colour of the last DrawText; the font arguments are not written.
+  void DrawRotatedText(int font, int size, int red, int green, int blue, int scaleX, int scaleY,
+                       double x, double y, double angle, const std::string& text);
+  // One line of the content stream or of the frame, ended with CR LF.
+  void WriteLine(const std::string& line);
+
+  // ---- Page composers ----
+  void WriteSelectionsPage();
+  void WriteCurvePage(int x, int top, int width, int height, int margin, bool withTitle);
+  void WriteProposalPage(int x, int top, int width, int height, int margin);
+  void WriteSoundPage(int x, int top, int width, int height, int left);
+  void WriteSchedulePage(int x, int top, int width, int height, int left, int page, int rows);
+
+  // ---- Page blocks ----
+  void WriteCustomerLines(double a, double b, int c, double d, double e, int f, int left,
+                          int width, double stepFactor);
+  void WriteQuotationRow(int labelX, int valueX, int y);
+  void WriteFanTagRow(int labelX, int valueX, int y);
+  void WriteFlowRow(int edge, int valueX, int y);
+  void WriteAirTemperatureRow(int edge, int valueX, int y);
+  void WriteStartUpTemperatureRow(int edge, int valueX, int y);
+  void WriteStaticPressureRow(int edge, int valueX, int y, int form);
+  void WriteAltitudeRow(int edge, int valueX, int y);
+  void WriteDensityRow(int edge, int valueX, int y);
+  void WriteInletStaticRow(int edge, int valueX, int y);
+  void WriteDriveRows(int edge, int valueX, int y, int steps);
+  void WriteMaterialRow(int edge, int valueX, int y);
+  void WriteAccessoriesRow(int edge, int valueX, int y);
+  void BuildAccessoriesText();
+  int PickByLength(const std::string& text, const std::array<int, 8>& values);
+  void WriteSelectionTable(int y, int rowStep, int x, bool proposal);
+  void WriteChartFrame(int x, int top, int width, int height);
+  void WriteChartCurves(const FanData& fan, const SolutionRecord& solution, int height);
+  void WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution, int width,
+                           int top, int height);
+  void WriteVIVCurves(int x, int top, int height, const FanData& fan);
+  void WriteFlowSuperscript(double flowValue, double powerValue);
+  void WriteLogo(int x, int y);
+
+  int leftMargin = 0;
+  int contentWidth = 0;
+  int lineWidth = 1;  // width of the next table rule
+  int lineStep = 0;   // distance between text lines
   int selectedRow = 0;  // the solution the Curve, Proposal and Sound pages show
   int outputKind = OutputNone;
+  // The file being written, built whole in memory and saved in one step at the end.
+  std::string outFile;
+  int fontNumber = 11;  // F1 .. F14
+  int fontSize = 12;
+  int titleFontSize = 18;
+  int textScaleX = 1;
+  int textScaleY = 1;
+  int pageHeight = 0;
+  int pageWidth = 0;
+  int chartBottom = 0;
+  int flowDivisions = 0;
+  int spDivisions = 0;
+  int bhpDivisions = 0;
+  int bhpAxisWidth = 0;
+  int seAxisWidth = 0;
+  int plotIndent = 0;
+  int plotLeft = 0;
+  int plotWidth = 0;
+  int plotX = 0;
+  int spMinorTicks = 0;
+  int bhpMinorTicks = 0;
+  int flowMinorTicks = 0;
+  int pageCount = 1;
+  int scratchInt = 0;
+  int textLength = 0;
+  int accessoryLines = 0;
+  int accessoryY = 0;
   int nameLength = 0;  // scratch of AddExtension
 
   std::array<double, 8> octaveBandLw{};  // last sound calculation, 63 Hz .. 8 kHz
@@ -101,17 +198,83 @@ class PDFFanCurves {
   // damper, evase
   std::array<std::uint8_t, 7> accessoryFlags{};
   std::array<std::uint8_t, 5> vivCurveOn{};
+  std::uint8_t accessoryListStarted = 0;
+  std::uint8_t drawSystemCurve = 0;  // the chart may still draw the system curve
+  float maxSp = 0.0f;
+  float maxBhp = 0.0f;
 
   // Unit settings; every start is English (TFormUnits::InitUnitSettings) and nothing saves them.
   std::uint8_t englishUnits = 0;  // 1 = English, 0 = metric
   std::uint8_t noOperatingPoint = 0;  // 1 = the next chart shows the curves only
 
+  std::string accessoriesText;
   std::string pageText;
   std::string projectPath;
   std::string outputFileName;  // set by AddExtension
   std::string numberText;      // scratch of FormatValue, DeleteChars and BlankChars
 
+  double curveFlow = 0.0;
+  double maxFlow = 0.0;
+  double labelXFraction = 0.0;
+  double labelXFractionBefore = 0.0;
+  double seY = 0.0, seYBefore = 0.0;
+  double seValue = 0.0;
+  double bhpY = 0.0, bhpYBefore = 0.0;
+  double spY = 0.0, spYBefore = 0.0;
+  double curveXPoints = 0.0;
+  double systemY = 0.0, systemYBefore = 0.0;
+  double operatingSp = 0.0;
+  double operatingBhp = 0.0;
+  double cursorX = 0.0;
+  double cursorY = 0.0;
+  double footerX = 0.0;
+  double footerY = 0.0;
+
   std::array<double, factorslot::kCount> unitFactor{};
   std::array<std::string, labelslot::kCount> unitLabel{};
   std::array<std::int32_t, choiceslot::kCount> unitChoice{};
+
+  double flowAxisMax = 0.0;
+  double spAxisMax = 0.0;
+  double bhpAxisMax = 0.0;
+  double labelShift = 0.0;
+  const ScheduleEntry* searchedEntry = nullptr;  // the search's copy of its entry
+
+ private:
+  // Object offsets of the file, by object number; 0 until written.
+  std::array<std::size_t, 22> objectOffset_{};
+  std::size_t lengthAt_ = 0;     // where the pending stream's "/Length" line goes
+  std::size_t streamStart_ = 0;  // first byte of the pending stream
+  void StartObject(int number);
+  void WritePageObject(int number, int contentsNumber);
+  void OpenStream(int number, const std::string& firstLine);
+  void CloseStream();
+
+  double firstFlow_ = 0.0;  // the charted fan's first rated flow, internal units
+
+  // What the composers read besides the engine's globals; set for one WritePDF.
+  const PageContext* window_ = nullptr;
+  bool vivCurvesOn_ = false;
+  std::string date_;  // today, "mmmm dd, yyyy"
+  // The solution the page shows, copied when the page starts.
+  const SolutionRecord* solution_ = nullptr;
+  // A text at (x, y) in fontNumber at the given size (fontSize when 0), black, scale 1.
+  void Put(double x, double y, const std::string& text, int size = 0);
+  // A text in fontNumber and fontSize with a colour.
+  void PutColoured(double x, double y, const std::string& text, int red, int green, int blue,
+                   int size = 0);
+  // Width of the unit label of a quantity, by its unit choice.
+  int FlowLabelWidth() const;
+  int PressureLabelWidth() const;
+  // The flow label with the superscript of m³-based units blanked.
+  std::string PrintableFlowLabel();
+  // " °F" or " °C" style temperature unit: the degree sign and the label's letter.
+  std::string DegreeLabel();
+  // The static pressure at standard density text of a row, with its separator.
+  std::string PressureAtDensity(double pressure, double density, const char* separator);
+  // Sets searchedEntry and solution_ from the search; false when there is no solution.
+  bool TakeSelectedSolution();
+  void WriteCurveTitle(int margin);
+  // Octave bands and LwA of the shown solution, calculated for it (not the last search's).
+  void CalculateSound();
 };

@@ -85,9 +85,13 @@ std::string FloatToStr(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0.0) return "0";
+  // to_chars formats as printf's "%.15g" does in the "C" locale, whatever the user's locale.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string s(buf);
+  const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, result.ptr);
+  for (char& c : s) {
+    if (c == 'e') c = 'E';
+  }
   // "1.5E+20" -> "1.5E20", "1E-05" -> "1E-5"
   size_t e = s.find('E');
   if (e != std::string::npos) {

@@ -1,0 +1,280 @@
+// The fan-curve chart of the Curve and Proposal pages in PDF: frame with axes, grid and labels,
+// the static pressure, power, efficiency and system curves, the operating point and the
+// inlet-vane closure curves. maxFlow is in display units while the frame is drawn and in
+// internal units otherwise.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FanData.h"
+#include "engine/SolutionRecord.h"
+#include "output/DrawText.h"
+#include "output/PDFFanCurves.h"
+#include "output/PdfText.h"
+#include "output/PlotFanCurves.h"
+#include "output/UnitText.h"
+#include "platform/core/Convert.h"
+
+using drawtext::Trunc;
+
+namespace {
+
+std::string General(double value) { return platform::FloatToStr(pdftext::Finite(value)); }
+
+double FlowLabelShift(int i, double value) {
+  if (i == 0) return 3;
+  if (value < 10) return 3.5;
+  if (value < 100) return 7;
+  if (value < 1000) return 10.5;
+  if (value < 10000) return 14;
+  if (value < 100000) return 17.5;
+  return 21;
+}
+
+// The curve passes a fraction of the plot between the previous point and this one.
+bool Passes(double before, double now, double mark) { return before < mark && now >= mark; }
+
+}  // namespace
+
+void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
+  const bool curvePage = outputKind != OutputProposal;
+  PlotFanCurves::NiceScale(maxFlow, flowAxisMax, flowDivisions, flowMinorTicks);
+  PlotFanCurves::NiceScale(maxSp, spAxisMax, spDivisions, spMinorTicks);
+  PlotFanCurves::NiceScale(maxBhp, bhpAxisMax, bhpDivisions, bhpMinorTicks);
+
+  bhpAxisWidth = 35;
+  seAxisWidth = 45;
+  plotIndent = 30;
+  plotLeft = x + plotIndent;
+  plotWidth = Trunc(maxFlow / flowAxisMax * (width - 80));
+  lineWidth = 2;
+  const int r = plotLeft + width - 80;  // the efficiency axis
+  const int p = plotLeft + width - 35;  // the power axis
+
+  DrawLine(0, 0, 0, 2, plotLeft, chartBottom, plotLeft, top);
+  DrawLine(0, 0, 0, 2, plotLeft, chartBottom, p, chartBottom);
+  DrawLine(0, 0, 0, 2, r, chartBottom, r, top);
+  DrawLine(0, 0, 0, 2, p, chartBottom, p, top);
+  if (curvePage) DrawLine(0, 0, 0, 2, plotLeft, top, r, top);
+
+  // An off-page text sets the colour of the turned axis title that follows it.
+  DrawText(10, fontSize, 0, 0, 1, 1, 1, static_cast<float>(5 * width),
+           static_cast<float>(2 * top), "ZD");
+  const int h = fontSize / 2;
+  const double g = 0.6 * h;
+  const std::string spMaxText = General(spAxisMax);
+  DrawRotatedText(10, fontSize, 0, 0, 1, 1, 1,
+                  plotLeft - 7.0 * static_cast<double>(spMaxText.size()) - 36,
+                  0.3 * height + chartBottom, 90,
+                  "STATIC PRESSURE (" + unitLabel[labelslot::kPressure] + ")");
+  const auto valueY = [&](double i, double axisMax, int divisions) {
+    return height * i * (axisMax / divisions) / axisMax + chartBottom;
+  };
+  for (int i = 0; i <= spDivisions; ++i) {
+    const double y = valueY(i, spAxisMax, spDivisions);
+    const std::string label = General(i * (spAxisMax / spDivisions));
+    Put(plotLeft - 7.0 * static_cast<double>(label.size()) - 14, y - 5, label);
+    DrawLine(0, 0, 0, lineWidth, plotLeft, Trunc(y), plotLeft - h, Trunc(y));
+    if (!curvePage || i == spDivisions) continue;
+    if (i > 0) DrawLine(0.6, 0.6, 0.6, 1, plotLeft, Trunc(y), r, Trunc(y));
+    const double division = valueY(i + 1, spAxisMax, spDivisions) - y;
+    for (int j = 1; j < spMinorTicks; ++j) {
+      const int yj = Trunc(y + division * j / spMinorTicks);
+      DrawLine(0, 0, 0, 1, plotLeft, yj, Trunc(plotLeft + g), yj);
+    }
+  }
+
+  const int volume = unitChoice[choiceslot::kVolume];
+  const int titleX = (x + width - 80) / 2 + plotLeft;
+  if (volume >= 1 && volume <= 3) {
+    DrawText(10, fontSize, 0, 1, 0, 1, 1, static_cast<float>(titleX - 48),
+             static_cast<float>(chartBottom - 38), "3");
+  }
+  DrawText(10, titleFontSize, 0, 1, 0, 1, 1, static_cast<float>(titleX - 63),
+           static_cast<float>(chartBottom - 45), PrintableFlowLabel());
+  for (int i = 0; i <= flowDivisions; ++i) {
+    const double value = i * (flowAxisMax / flowDivisions);
+    const double xi = value / flowAxisMax * (width - 80) + plotLeft;
+    labelShift = FlowLabelShift(i, value);
+    Put(xi - labelShift, chartBottom - h - 15, General(value));
+    DrawLine(0, 0, 0, lineWidth, Trunc(xi), chartBottom, Trunc(xi), chartBottom - h);
+    if (!curvePage || i == flowDivisions) continue;
+    if (i > 0) DrawLine(0.6, 0.6, 0.6, 1, Trunc(xi), chartBottom, Trunc(xi), top);
+    const double division = (width - 80) / static_cast<double>(flowDivisions);
+    for (int j = 1; j < flowMinorTicks; ++j) {
+      const int xj = Trunc(xi + division * j / flowMinorTicks);
+      DrawLine(0, 0, 0, 1, xj, chartBottom, xj, Trunc(chartBottom + g));
+    }
+  }
+
+  DrawText(10, fontSize, 1, 0, 0, 1, 1, static_cast<float>(5 * width),
+           static_cast<float>(2 * top), "ZD");
+  const std::string bhpMaxText = General(bhpAxisMax);
+  DrawRotatedText(10, fontSize, 1, 0, 0, 1, 1,
+                  x + width + 7.0 * static_cast<double>(bhpMaxText.size()) + 14,
+                  0.4 * height + chartBottom, 90, unitLabel[labelslot::kPowerWords]);
+  for (int i = 0; i <= bhpDivisions; ++i) {
+    const double y = valueY(i, bhpAxisMax, bhpDivisions);
+    Put(p + 1.2 * h, y - 5, General(i * (bhpAxisMax / bhpDivisions)));
+    if (i > 0) DrawLine(0, 0, 0, lineWidth, p, Trunc(y), p + h, Trunc(y));
+    if (!curvePage || i == bhpDivisions) continue;
+    const double division = valueY(i + 1, bhpAxisMax, bhpDivisions) - y;
+    for (int j = 1; j < bhpMinorTicks; ++j) {
+      const int yj = Trunc(y + division * j / bhpMinorTicks);
+      DrawLine(0, 0, 0, 1, p, yj, Trunc(p - g), yj);
+    }
+  }
+
+  for (int i = 1; i <= 5; ++i) {
+    const double y = height * i * 0.2 + chartBottom;
+    Put(r + 1.2 * h, y - 5, platform::IntToStr(i * 20) + "%");
+    DrawLine(0, 0, 0, lineWidth, r, Trunc(y), r + h, Trunc(y));
+  }
+}
+
+void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& solution,
+                                    int height) {
+  const double pf = unitFactor[factorslot::kPressure];
+  const double bf = unitFactor[factorslot::kPower];
+  const int top = chartBottom + height;
+  const double flow2 = solution.Flow * solution.Flow;
+  const std::string spLabel =
+      unitChoice[choiceslot::kPressure] == choiceslot::kCustomPressure
+          ? unitLabel[labelslot::kPressure]
+          : unittext::UnitSystemText("SP", unitLabel[labelslot::kPressure]);
+  const auto evaluate = [&](double q) {
+    seValue = fan.StaticEfficiency(q);
+    seY = height * seValue + chartBottom;
+    bhpY = height * fan.BrakeHorsepowerAtFlow(q) * bf / bhpAxisMax + chartBottom;
+    spY = height * fan.StaticPressureAtFlow(q) * pf / spAxisMax + chartBottom;
+  };
+  seY = bhpY = spY = systemY = chartBottom;  // nothing of an earlier chart carries over
+  const int xEnd = plotWidth + 25;
+  bool started = false;  // a point with pressure has been met
+  for (plotX = 0; plotX <= xEnd; plotX += 15) {
+    const int x = plotX;
+    curveFlow = x * maxFlow / plotWidth;
+    const double q = curveFlow;
+    seYBefore = seY, bhpYBefore = bhpY, spYBefore = spY, systemYBefore = systemY;
+    labelXFractionBefore = (x - 15) / static_cast<double>(plotWidth);
+    labelXFraction = x / static_cast<double>(plotWidth);
+    evaluate(q);
+    const double systemSp = flow2 > 0 ? operatingSp * pf * q * q / flow2 : 0.0;
+    systemY = height * systemSp / spAxisMax + chartBottom;
+    // Rating data that begin above no flow have no curve below their first point: the
+    // curves start at the first point with pressure and end where the pressure gives out.
+    if (spY <= chartBottom) {
+      if (started) break;
+      continue;
+    }
+    if (!started) {
+      started = true;
+      continue;
+    }
+    if (q >= maxFlow - 0.01) continue;
+
+    const int x0 = plotLeft + x - 15;
+    const int x1 = plotLeft + x;
+    const bool powerJump = bhpY != 0 && std::abs(Trunc(bhpY - bhpYBefore)) / bhpY >= 0.5;
+    if (powerJump) {
+      bhpY = 1.005 * bhpYBefore;
+      DrawLine(0, 0, 0, 1, x0, Trunc(seYBefore), plotLeft + plotWidth, chartBottom);
+    } else {
+      DrawLine(0, 0, 0, 1, x0, Trunc(seYBefore), x1, Trunc(seY));
+    }
+    DrawLine(1, 0, 0, 1, x0, Trunc(bhpYBefore), x1, Trunc(bhpY));
+    DrawLine(0, 0, 1, 1, x0, Trunc(spYBefore), x1, Trunc(spY));
+    if (!noOperatingPoint && drawSystemCurve) {
+      if (systemY < top) {
+        DrawLine(0, 0, 0, 1, x0, Trunc(systemYBefore), x1, Trunc(systemY));
+      } else {
+        const double qTop = std::sqrt(flow2 * spAxisMax / (operatingSp * pf));
+        DrawLine(0, 0, 0, 1, x0, Trunc(systemYBefore),
+                 plotLeft + Trunc(plotWidth * qTop / maxFlow), top);
+        drawSystemCurve = 0;
+      }
+    }
+    if (Passes(labelXFractionBefore, labelXFraction, 0.1)) {
+      PutColoured(x1, spY + 10, spLabel, 0, 0, 1);
+    }
+    if (Passes(labelXFractionBefore, labelXFraction, 0.2) && !noOperatingPoint &&
+        drawSystemCurve) {
+      Put(x0, systemY + 15, "SYS");
+    }
+    if (Passes(labelXFractionBefore, labelXFraction, 0.8)) Put(x1, seY + 10, "SE");
+    if (Passes(labelXFractionBefore, labelXFraction, 0.95)) {
+      PutColoured(x0, bhpY + 10, unitLabel[labelslot::kPower], 1, 0, 0);
+    }
+  }
+
+  // The efficiency and pressure curves run on to where the pressure gives out.
+  int k = plotX - 15;
+  while (k <= xEnd && fan.StaticPressureAtFlow(k * maxFlow / plotWidth) >= 0) ++k;
+  const double seBefore = seYBefore;
+  const double spBefore = spYBefore;
+  evaluate((k - 2) * maxFlow / plotWidth);
+  DrawLine(0, 0, 0, 1, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
+  DrawLine(0, 0, 1, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
+}
+
+void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution,
+                                       int width, int top, int height) {
+  const int r = plotLeft + width - 80;
+  const int p = plotLeft + width - 35;
+  cursorX = solution.Flow * unitFactor[factorslot::kVolume] * (width - 80) / flowAxisMax;
+  const int at = plotLeft + Trunc(cursorX);
+  DrawLine(0, 1, 0, 1, at, chartBottom, at, top);
+  const double spAt =
+      operatingSp * unitFactor[factorslot::kPressure] * height / spAxisMax + chartBottom;
+  DrawDashedLine(0, 0, 1, 1, plotLeft, Trunc(spAt), at, Trunc(spAt), 3, 3);
+  const double bhpAt =
+      operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax + chartBottom;
+  DrawDashedLine(1, 0, 0, 1, at, Trunc(bhpAt), p, Trunc(bhpAt), 3, 3);
+  const double seAt = height * fan.StaticEfficiency(solution.Flow) + chartBottom;
+  DrawDashedLine(0, 0, 0, 1, at, Trunc(seAt), r, Trunc(seAt), 3, 3);
+}
+
+void PDFFanCurves::WriteVIVCurves(int /*x*/, int /*top*/, int height, const FanData& fan) {
+  const double pf = unitFactor[factorslot::kPressure];
+  const double bf = unitFactor[factorslot::kPower];
+  for (std::size_t k = 0; k < vivClosure.size(); ++k) {
+    if (!vivCurveOn[k]) continue;
+    const double percent = std::clamp(pdftext::Finite(vivClosure[k]), 0.0, 100.0);
+    // A closure of 0 % is the open fan, whose curves the chart has drawn already.
+    if (percent <= 0.0) continue;
+    const std::string label = General(percent) + "%";
+    const double qEnd = PlotFanCurves::VIVFlowRatio(percent) * maxFlow;
+    const double drop = (1 - PlotFanCurves::VIVPowerRatio(percent)) * fan.BrakeHorsepowerAtFlow(qEnd);
+    const double spEnd = fan.StaticPressureAtFlow(qEnd);
+    const int step = std::max(1, Trunc(plotWidth * 1.5 / percent));
+    // Power curve first, then the pressure curve.
+    for (int pass = 0; pass < 2; ++pass) {
+      int previousX = 0;
+      int previousY = 0;
+      bool first = true;
+      for (int x = 0; x < plotWidth; x += step) {
+        double q = x * maxFlow / plotWidth;
+        if (q < firstFlow_ && q < qEnd) continue;  // below the rating data
+        double xAt = x;
+        const bool last = q >= qEnd;
+        if (last) q = qEnd, xAt = qEnd * plotWidth / maxFlow;
+        const double ratio = qEnd > 0 ? q / qEnd : 0.0;
+        const double value =
+            pass == 0 ? (fan.BrakeHorsepowerAtFlow(q) - ratio * ratio * drop) * bf
+                      : (fan.StaticPressureAtFlow(q) - spEnd * ratio * ratio) * pf;
+        const double axisMax = pass == 0 ? bhpAxisMax : spAxisMax;
+        const int px = plotLeft + Trunc(xAt);
+        const int py = Trunc(height * value / axisMax + chartBottom);
+        const int red = pass == 0 ? 1 : 0;
+        const int blue = pass == 0 ? 0 : 1;
+        if (!first) DrawLine(red, 0, blue, 1, previousX, previousY, px, py);
+        first = false;
+        previousX = px;
+        previousY = py;
+        if (last) {
+          PutColoured(px, pass == 0 ? py : py + 4, label, red, 0, blue);
+          break;
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,190 @@
+// The Curve page in PDF (landscape), also the chart at the foot of the Proposal page: the
+// title block with the duty and the accessories, then the fan-curve chart of the shown solution.
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "engine/SolutionRecord.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/PdfText.h"
+#include "output/PageContext.h"
+#include "output/PlotFanCurves.h"
+#include "platform/core/Convert.h"
+
+namespace {
+
+struct AccessoryItem {
+  const char* text;
+  int offset;  // the text's width, so the column is right-aligned
+};
+constexpr std::array<AccessoryItem, 7> kAccessories = {{
+    {"Inlet Vane", 53},
+    {"Arrangement 3", 79},
+    {"Inlet Box", 46},
+    {"Inlet Box Damper", 93},
+    {"Inlet Box w/Vanes", 95},
+    {"Outlet Damper", 78},
+    {"Evase", 33},
+}};
+constexpr int kLinesInFirstColumn = 5;
+
+// The x shift of a superscript behind a number of this size.
+double ShiftBySize(double value) {
+  if (value < 1) return 6;
+  if (value < 10) return 0;
+  if (value < 100) return 7;
+  if (value < 1000) return 4;
+  if (value < 10000) return 10;
+  if (value < 100000) return 17;
+  return 23;
+}
+
+}  // namespace
+
+void PDFFanCurves::WriteFlowSuperscript(double flowValue, double powerValue) {
+  const double w = pageWidth;
+  labelShift = ShiftBySize(powerValue);
+  if (noOperatingPoint) {
+    Put(0.526 * w, cursorY + 6, "3", 6);
+  } else {
+    switch (unitChoice[choiceslot::kPower]) {
+      case 0: Put(0.602 * w + labelShift, cursorY + 6, "3", 6); break;
+      case 1: Put(0.6 * w + labelShift, cursorY + 6, "3", 6); break;
+      case 2: Put(0.593 * w + labelShift, cursorY + 6, "3", 6); break;
+      default: break;  // the custom power unit
+    }
+  }
+  const int volume = unitChoice[choiceslot::kVolume];
+  if (volume >= 1 && volume <= 3) {
+    labelShift = ShiftBySize(flowValue);
+    Put(0.488 * w + labelShift, cursorY + lineStep + 6, "3", 6);
+  }
+}
+
+void PDFFanCurves::WriteCurveTitle(int margin) {
+  const double w = pageWidth;
+  const double h = pageHeight;
+  const SolutionRecord& solution = *solution_;
+  WriteHeader("Curve");
+  WriteLogo(static_cast<int>(0.1 * w), static_cast<int>(0.9 * h));
+  fontNumber = 5;
+  Put(0.18 * w, 0.78 * h, date_);
+
+  lineStep = 15;
+  cursorY = 0.9 * h;
+  const double x = 0.45 * w;
+  const auto line = [&](const std::string& text) {
+    Put(x, cursorY, text);
+    cursorY -= lineStep;
+  };
+  const std::string customer = FixedText(schedule->Customer);
+  if (!customer.empty()) line(customer);
+  const std::string job = FixedText(schedule->JobLocation);
+  if (!job.empty()) line(job);
+  line("OKV MODEL " + FixedText(searchedEntry->TYPE) + " SIZE " +
+       platform::IntToStr(solution.FanSize) + " - " +
+       platform::IntToStr(static_cast<long long>(pdftext::Finite(solution.Width) + 0.5)) + "%");
+
+  const double flowValue = solution.Flow * unitFactor[factorslot::kVolume];
+  const double powerValue = operatingBhp * unitFactor[factorslot::kPower];
+  std::string text;
+  if (!noOperatingPoint) {
+    text = FormatValue(flowValue) + " " + PrintableFlowLabel() + " -- " +
+           FormatValue(solution.StaticPressure * unitFactor[factorslot::kPressure]) + " " +
+           unitLabel[labelslot::kPressure] + " -- ";
+  }
+  line(text + platform::FloatToStr(pdftext::Finite(solution.Speed)) + " RPM");
+
+  text.clear();
+  if (!noOperatingPoint) {
+    text = FormatValue(powerValue) + " " + unitLabel[labelslot::kPower] + " -- ";
+  }
+  const std::string& density = unitLabel[labelslot::kDensity];
+  text += pdftext::Format("%5.4f", pdftext::Finite(searchedEntry->AirState.DENSITY *
+                                                   unitFactor[factorslot::kDensity]));
+  text += ' ';
+  text += BlankChars(density, 1, static_cast<int>(density.size()));
+  text += " -- " + window_->airTemperatureText + " " + DegreeLabel();
+  Put(x, cursorY, text);
+  WriteFlowSuperscript(flowValue, powerValue);
+  cursorY -= lineStep;
+
+  const std::string tag = FixedText(schedule->Current().TAG);
+  if (!tag.empty()) line("Fan Tag: " + tag);
+
+  const int cw = contentWidth;
+  accessoryY = static_cast<int>(0.9 * h);
+  accessoryLines = 0;
+  cursorX = 0.95 * cw + margin;
+  for (std::size_t i = 0; i < kAccessories.size(); ++i) {
+    if (!accessoryFlags[i]) continue;
+    Put(cursorX - kAccessories[i].offset, accessoryY, kAccessories[i].text);
+    accessoryY -= lineStep;
+    ++accessoryLines;
+    if (accessoryLines == kLinesInFirstColumn) {
+      cursorX = margin + 0.75 * cw;
+      accessoryY = static_cast<int>(0.9 * h);
+    }
+  }
+}
+
+void PDFFanCurves::WriteCurvePage(int x, int top, int width, int height, int margin,
+                                  bool withTitle) {
+  chartBottom = top - height;
+  contentWidth = pageWidth - 2 * margin;
+  TakeSelectedSolution();
+  const SolutionRecord solution = *solution_;
+  solution_ = &solution;
+
+  // The fan's curves as the search built them; without its record there is no chart.
+  const FanRecord* record =
+      fanDBF ? fanDBF->FindFan(solution.ModelCode, solution.FanSize) : nullptr;
+  std::unique_ptr<FanData> fan;
+  if (record != nullptr) {
+    fan = std::make_unique<FanData>(*record, false, true);
+    const double density = searchedEntry->AirState.DENSITY;
+    const double spSpeed = solution.SpeedNoAdded != 0 ? solution.SpeedNoAdded : solution.Speed;
+    const double spWidth = solution.WidthNoAdded != 0 ? solution.WidthNoAdded : solution.Width;
+    fan->SetConditions(solution.Speed, solution.Width, density, spSpeed, spWidth);
+    // Maximum flow and the largest pressure and power, in display units, as the plotter
+    // measures them for its own charts.
+    PlotFanCurves measure;
+    measure.SetFan(fan.get());
+    maxFlow = measure.MaxFlow;
+    firstFlow_ = measure.FirstFlow();
+    maxSp = static_cast<float>(measure.MaxStaticPressure);
+    maxBhp = static_cast<float>(measure.MaxBrakeHorsepower);
+    operatingSp = fan->StaticPressureAtFlow(solution.Flow);
+    operatingBhp = fan->BrakeHorsepowerAtFlow(solution.Flow);
+  } else {
+    maxFlow = 0.0;
+    maxSp = maxBhp = 0.0f;
+    operatingSp = operatingBhp = 0.0;
+  }
+
+  if (withTitle) {
+    WriteCurveTitle(margin);
+  } else {
+    fontSize = 9;
+    titleFontSize = 12;
+  }
+
+  if (fan != nullptr && maxFlow > 0.0) {
+    const double flowFactor = unitFactor[factorslot::kVolume];
+    maxFlow *= flowFactor;
+    WriteChartFrame(x, top, width, height);
+    maxFlow /= flowFactor;
+    WriteChartCurves(*fan, solution, height);
+    if (!noOperatingPoint) WriteOperatingPoint(*fan, solution, width, top, height);
+    if (vivCurvesOn_) WriteVIVCurves(x, top, height, *fan);
+  }
+  solution_ = nullptr;
+  noOperatingPoint = 0;
+  fontSize = 12;
+  titleFontSize = 18;
+}
