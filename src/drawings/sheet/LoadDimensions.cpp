@@ -58,7 +58,13 @@ double FrameValue(int family, int slot, int group, int row) {
 }
 
 std::string Holes(int count, const char* size) {
-  return "(" + std::to_string(count) + ")      " + size + " HOLES";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+  std::string text = "(";
+  text += std::to_string(count);
+  text += ")      ";
+  text += size;
+  text += " HOLES";
+  return text;
 }
 
 }  // namespace

@@ -134,7 +134,11 @@ void PDFDrawings::DrawRotatedText(int, int, int, int, double x, double y, double
   Line(Format("%f %f %f %f %f %f cm", c, s, -s, c, x, y));
   Line("BT");
   Line("1 0 0 1 0 0 Tm");
-  Line("(" + pdftext::FromUtf8(text) + ")Tj");
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+  std::string shown = "(";
+  shown += pdftext::FromUtf8(text);
+  shown += ")Tj";
+  Line(shown);
   Line("ET");
   Line(Format("%f %f %f %f 0 0 cm", c, -s, s, c));
   Line(Format("1 0 0 1 %f %f cm", -x, -y));
