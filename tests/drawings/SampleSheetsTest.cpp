@@ -2,6 +2,9 @@
 // folder the files stay there for a person to look at.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(DrawingSheets, EveryOfferedArrangementIsWritten) {
   const char* keep = std::getenv("DROVAN_SCREENSHOTS");
-  const fs::path dir = keep && *keep ? fs::path(keep) : fs::temp_directory_path() / "drovan_sheets";
+  const fs::path dir = keep && *keep ? fs::path(keep) : fs::temp_directory_path() / (std::string("drovan_sheets") + "-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   struct Fan {
     int type;

@@ -1,6 +1,7 @@
 // Whole drawings of every offered arrangement, family, discharge and rotation, small and large:
 // the housing views stay on the sheet with finite numbers, and qpdf accepts the files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,7 @@ TEST(HousingDrawingSweep, EveryOfferedDrawingStaysOnTheSheet) {
   // Small and large sizes of each family (family 1 also double width for Arrangement 3d).
   const Fan fans[] = {{0, 245}, {0, 600}, {1, 245}, {1, 600}, {5, 21}, {5, 33}, {9, 270}, {9, 600}};
   const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "drovan-housing-drawings";
+      std::filesystem::temp_directory_path() / (std::string("drovan-housing-drawings") + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const bool qpdf = std::system("qpdf --version > /dev/null 2>&1") == 0;
   std::set<std::string> checked;

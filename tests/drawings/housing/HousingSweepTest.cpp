@@ -1,6 +1,7 @@
 // Every offered support and scroll outline drawn on a page: finite numbers, all on the sheet, and
 // a file qpdf accepts. With DROVAN_SCREENSHOTS set the pages are kept there for a person to see.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -174,7 +175,7 @@ void Save(const std::filesystem::path& path, const std::string& bytes) {
 
 TEST(HousingSweep, QpdfAcceptsAPagePerArrangementAndFamily) {
   if (std::system("qpdf --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "qpdf is not installed";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "drovan-housing-sweep";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / (std::string("drovan-housing-sweep") + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   for (const Arrangement& a : Arrangements()) {
     for (int family : a.families) {
