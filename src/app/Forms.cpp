@@ -9,6 +9,12 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Application.h"
+#include "tools/AddConvFactor.h"
+#include "tools/Conversion.h"
+#include "tools/FanDescriptions.h"
+#include "tools/FanLaws.h"
+#include "tools/SpeedTorque.h"
+#include "tools/SpeedTorqueCurveGraph.h"
 
 namespace app {
 namespace {
@@ -50,6 +56,12 @@ class QuitWhenMainWindowCloses : public QObject {
 
 void CreateForms() {
   Create(FormMainWindow);
+  Create(FormFanLaws);
+  Create(FormSpeedTorque);
+  Create(FormSpeedTorqueCurveGraph);
+  Create(FormConversion);
+  Create(FormAddConvFactors);
+  Create(FormFanDescriptions);
   Create(FormUnits);
   Create(FormCustomUnits);
 }
@@ -57,6 +69,12 @@ void CreateForms() {
 void DestroyForms() {
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
+  Destroy(FormFanDescriptions);
+  Destroy(FormAddConvFactors);
+  Destroy(FormConversion);
+  Destroy(FormSpeedTorqueCurveGraph);
+  Destroy(FormSpeedTorque);
+  Destroy(FormFanLaws);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and
   // needs the global objects, which are still whole here.
   Destroy(FormMainWindow);

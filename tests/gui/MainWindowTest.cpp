@@ -29,6 +29,8 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/StringGrid.h"
 #include "mainwindow/ToolWindows.h"
+#include "tools/SpeedTorque.h"
+#include "tools/SpeedTorqueCurveGraph.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
@@ -450,7 +452,8 @@ TEST_F(MainWindowTest, ToolsUnitsShowsMinimisesAndRestoresTheDialog) {
 }
 
 TEST_F(MainWindowTest, SpeedTorqueGraphFollowsItsWindow) {
-  QWidget speedTorque, graph;
+  TFormSpeedTorque speedTorque;
+  TFormSpeedTorqueCurveGraph graph;
   FormSpeedTorque = &speedTorque;
   FormSpeedTorqueCurveGraph = &graph;
   w->ToolButtonSpeedTorqueClick();

@@ -1,4 +1,4 @@
-// The fan description file held in line slots.
+// The fan description file held in line cells.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +19,8 @@ const char* const kSevenLines =
 TEST(DescriptionLines, SevenLineEntry) {
   const DescriptionLines d = FromText(kSevenLines);
   EXPECT_EQ(d.Names(), std::vector<std::string>{"Fan A"});
-  EXPECT_EQ(std::string(d.slots[1].data(), 7), "Fan A\r\n");
-  EXPECT_EQ(d.slots[1][7], '\0');
+  EXPECT_EQ(std::string(d.cells[1].data(), 7), "Fan A\r\n");
+  EXPECT_EQ(d.cells[1][7], '\0');
   EXPECT_EQ(d.FindEntry("Fan A"), 1);
   std::string text;
   EXPECT_FALSE(d.GetLine(0, text));  // the entry head
@@ -56,9 +56,9 @@ TEST(DescriptionLines, LineEndsAndLongLines) {
   EXPECT_EQ(d.Names(), std::vector<std::string>{"Fan L"});
   EXPECT_EQ(d.Text(2), "head");
   EXPECT_EQ(d.Text(3), std::string(80, 'x'));
-  EXPECT_EQ(d.slots[3][97], 'x');
-  EXPECT_EQ(d.slots[3][98], '\r');
-  EXPECT_EQ(d.slots[3][99], '\n');
+  EXPECT_EQ(d.cells[3][97], 'x');
+  EXPECT_EQ(d.cells[3][98], '\r');
+  EXPECT_EQ(d.cells[3][99], '\n');
   EXPECT_EQ(d.Text(4), "after");  // the rest of the long line is dropped
   EXPECT_EQ(d.Text(5), "last");
 }

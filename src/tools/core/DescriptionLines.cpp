@@ -17,10 +17,10 @@ bool DescriptionLines::Read(const std::filesystem::path& path) {
 }
 
 void DescriptionLines::ReadBytes(std::string_view bytes) {
-  for (auto& slot : slots) slot.fill('\0');
+  for (auto& slot : cells) slot.fill('\0');
   std::size_t i = 0;
   for (int s = 0; s < kSlots && i < bytes.size(); ++s) {
-    auto& slot = slots[s];
+    auto& slot = cells[s];
     std::size_t n = 0;
     // The line's text, as much of it as leaves room for its line end.
     while (i < bytes.size() && bytes[i] != kCR && bytes[i] != kLF) {
@@ -39,13 +39,13 @@ void DescriptionLines::ReadBytes(std::string_view bytes) {
 }
 
 bool DescriptionLines::IsEntryHead(int slot) const {
-  return slot >= 0 && slot < kSlots && slots[slot][0] == '#';
+  return slot >= 0 && slot < kSlots && cells[slot][0] == '#';
 }
 
 std::string DescriptionLines::Text(int slot) const {
   std::string text;
   if (slot < 0 || slot >= kSlots) return text;
-  for (char c : slots[slot]) {
+  for (char c : cells[slot]) {
     if (c == kCR || c == kLF || c == '\0' || text.size() == kTextMax) break;
     text += c;
   }
@@ -53,7 +53,7 @@ std::string DescriptionLines::Text(int slot) const {
 }
 
 bool DescriptionLines::GetLine(int slot, std::string& text) const {
-  if (slot < 0 || slot >= kSlots || slots[slot][0] == '#' || slots[slot][0] == '\0') return false;
+  if (slot < 0 || slot >= kSlots || cells[slot][0] == '#' || cells[slot][0] == '\0') return false;
   const std::string line = Text(slot);
   text += line;
   return !line.empty();
@@ -71,7 +71,7 @@ int DescriptionLines::FindEntry(std::string_view chosen) const {
   if (chosen.empty()) return -1;
   for (int s = 0; s + 1 < kSlots; ++s) {
     if (!IsEntryHead(s)) continue;
-    const std::string_view name(slots[s + 1].data(), kSlotSize);
+    const std::string_view name(cells[s + 1].data(), kSlotSize);
     if (chosen.size() <= kSlotSize && name.substr(0, chosen.size()) == chosen) return s + 1;
   }
   return -1;

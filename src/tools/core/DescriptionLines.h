@@ -1,5 +1,5 @@
 #pragma once
-// The fan description file "descript.txt" held as 200 line slots of 100 bytes. A line beginning
+// The fan description file "descript.txt" held as 200 line cells of 100 bytes. A line beginning
 // "#" opens an entry; the next line names the fan, the line after it is a heading that is not
 // drawn, and the lines after that up to an empty or "#" line are the description.
 #include <array>
@@ -16,9 +16,9 @@ class DescriptionLines {
   static constexpr std::size_t kTextMax = 80;
   static constexpr const char* kFileName = "descript.txt";
 
-  // Reads the file; false (slots unchanged) when it cannot be opened.
+  // Reads the file; false (cells unchanged) when it cannot be opened.
   bool Read(const std::filesystem::path& path);
-  // Fills the slots from the file's bytes: one line per slot with its line end (CR LF, CR or
+  // Fills the cells from the file's bytes: one line per slot with its line end (CR LF, CR or
   // LF), a line longer than a slot cut to it; lines past the 200th are not read.
   void ReadBytes(std::string_view bytes);
 
@@ -33,5 +33,5 @@ class DescriptionLines {
   // The name slot of the first entry whose name begins with the chosen text, or -1.
   int FindEntry(std::string_view chosen) const;
 
-  std::array<std::array<char, kSlotSize>, kSlots> slots{};
+  std::array<std::array<char, kSlotSize>, kSlots> cells{};
 };

@@ -1,0 +1,57 @@
+#include "tools/ToolControls.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/core/Cp1252.h"
+#include "platform/qt/Fonts.h"
+
+namespace tools {
+
+QString ScreenText(const std::string& cp1252) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
+}
+
+std::string TextBytes(const QString& text) {
+  return platform::Utf8ToCp1252(text.toStdString());
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text) {
+  auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  return edit;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->adjustSize();
+  return button;
+}
+
+int CellHeightForPoints(const QString& face, int points, int dpi) {
+  QFont font(platform::qt::MapFontFace(face));
+  font.setPixelSize(std::max(1, points * dpi / 72));
+  return QFontMetrics(font).height();
+}
+
+void CentreOnScreen(QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect s = screen->geometry();
+  window->move(s.width() / 2 - window->width() / 2, s.height() / 2 - window->height() / 2);
+}
+
+}  // namespace tools
