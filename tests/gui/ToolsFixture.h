@@ -1,0 +1,70 @@
+#pragma once
+// Common ground of the tool-window tests: a data folder of their own holding the sample fan
+// database, English unit settings, recorded messages, and screenshots for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/FanDBF.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "platform/core/MessageRecorder.h"
+
+class ToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDb_ = fanDBF;
+    savedPdf_ = pdfFanCurves;
+    savedPlot_ = plotFanCurves;
+    ASSERT_TRUE(dir_.isValid());
+    folder = std::filesystem::path(dir_.path().toStdString());
+    if (const char* sample = std::getenv("DROVAN_SAMPLE_DIR")) {
+      std::error_code ec;
+      std::filesystem::copy_file(std::filesystem::path(sample) / FanDBF::kFileName,
+                                 folder / FanDBF::kFileName, ec);
+    }
+    db_ = std::make_unique<FanDBF>(folder);
+    fanDBF = db_.get();
+    pdfFanCurves = &pdf;
+    plotFanCurves = &plot_;
+    TFormUnits::InitUnitSettings();
+  }
+  void TearDown() override {
+    fanDBF = savedDb_;
+    pdfFanCurves = savedPdf_;
+    plotFanCurves = savedPlot_;
+  }
+
+  static std::filesystem::path SampleFile(const char* name) {
+    const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+    return sample != nullptr ? std::filesystem::path(sample) / name : std::filesystem::path();
+  }
+
+  // Saves a picture for a person to look at when a screenshot folder is named.
+  static void Shot(const QImage& image, const char* name) {
+    const char* dir = std::getenv("DROVAN_SCREENSHOTS");
+    if (dir == nullptr || *dir == '\0') dir = std::getenv("DROVAN_SHOT_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    std::filesystem::create_directories(dir);
+    image.save(QString::fromStdString((std::filesystem::path(dir) / name).string()));
+  }
+
+  std::filesystem::path folder;
+  PDFFanCurves pdf;
+  platform::MessageRecorder messages;
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<FanDBF> db_;
+  PlotFanCurves plot_;
+  FanDBF* savedDb_ = nullptr;
+  PDFFanCurves* savedPdf_ = nullptr;
+  PlotFanCurves* savedPlot_ = nullptr;
+};
