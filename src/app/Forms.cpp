@@ -7,6 +7,9 @@
 #include "app/Startup.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SelCriteria.h"
+#include "mainwindow/SelectDriverRPMForm.h"
+#include "mainwindow/SpecGravCalc.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Application.h"
 #include "tools/AddConvFactor.h"
@@ -59,9 +62,12 @@ void CreateForms() {
   Create(FormFanLaws);
   Create(FormSpeedTorque);
   Create(FormSpeedTorqueCurveGraph);
+  Create(FormSpecGravCalc);
+  Create(FormSelCriteria);
   Create(FormConversion);
   Create(FormAddConvFactors);
   Create(FormFanDescriptions);
+  Create(FormSelectDriverRPM);
   Create(FormUnits);
   Create(FormCustomUnits);
 }
@@ -69,9 +75,12 @@ void CreateForms() {
 void DestroyForms() {
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
+  Destroy(FormSelectDriverRPM);
   Destroy(FormFanDescriptions);
   Destroy(FormAddConvFactors);
   Destroy(FormConversion);
+  Destroy(FormSelCriteria);
+  Destroy(FormSpecGravCalc);
   Destroy(FormSpeedTorqueCurveGraph);
   Destroy(FormSpeedTorque);
   Destroy(FormFanLaws);

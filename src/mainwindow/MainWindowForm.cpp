@@ -17,7 +17,7 @@
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PlotFanCurves.h"
@@ -123,6 +123,7 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   CreateToolBar();
   ConnectHandlers();
+  ConnectConditionsHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -356,6 +357,8 @@ void TFormMainWindow::FormShow() {
   PdfFolder = folder / "PDF";
   ScheduleFolder = folder / "Schedule";
   FanValueFolder = folder / "Fan Value";
+  // The user types first into the head of the Enter-key chain.
+  EditCustomerID->setFocus();
 }
 
 void TFormMainWindow::FormDestroy() {

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Handler.h"
@@ -150,6 +150,8 @@ void TFormMainWindow::ConnectHandlers() {
           GuardedWhenChecked(this, &TFormMainWindow::RadioButtonRelHumClick));
   connect(RadioButtonWBTemp, &QRadioButton::toggled, this,
           GuardedWhenChecked(this, &TFormMainWindow::RadioButtonWBTempClick));
+  // Cut, Copy and Paste answer their shortcuts while the schedule grid has the focus.
+  StringGridScheduleList->AddShortcutActions({Cut1, Copy1, Paste1});
   connect(StringGridScheduleList, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) {
             PopupMenu1->popup(StringGridScheduleList->viewport()->mapToGlobal(at));

@@ -27,7 +27,7 @@
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/ToolWindows.h"
 #include "tools/SpeedTorque.h"
 #include "tools/SpeedTorqueCurveGraph.h"
