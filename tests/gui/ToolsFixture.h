@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/MessageRecorder.h"
+#include "platform/qt/Desktop.h"
 
 class ToolsTest : public ::testing::Test {
  protected:
@@ -56,7 +59,30 @@ class ToolsTest : public ::testing::Test {
     image.save(QString::fromStdString((std::filesystem::path(dir) / name).string()));
   }
 
+  // Print jobs go to PDF files job1.pdf, job2.pdf ... in the data folder; the print dialog asks
+  // for the given number of copies (0 = the dialog is cancelled).
+  platform::qt::DesktopHooks PrintToFiles(int copies) {
+    platform::qt::DesktopHooks hooks;
+    hooks.printDialog = [copies](QPrinter& p) {
+      p.setCopyCount(std::max(copies, 1));
+      return copies > 0;
+    };
+    hooks.beginPrintJob = [this](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(JobFile(++jobs).string()));
+      copiesInJob = p.copyCount();
+    };
+    hooks.setClipboardImage = [this](const QImage& image) { clipboard = image; };
+    return hooks;
+  }
+  std::filesystem::path JobFile(int job) const {
+    return folder / ("job" + std::to_string(job) + ".pdf");
+  }
+
   std::filesystem::path folder;
+  int jobs = 0;
+  int copiesInJob = 0;
+  QImage clipboard;
   PDFFanCurves pdf;
   platform::MessageRecorder messages;
 
