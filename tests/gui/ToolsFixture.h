@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -50,13 +51,31 @@ class ToolsTest : public ::testing::Test {
     return sample != nullptr ? std::filesystem::path(sample) / name : std::filesystem::path();
   }
 
-  // Saves a picture for a person to look at when a screenshot folder is named.
-  static void Shot(const QImage& image, const char* name) {
+  // The folder that screenshots go to, created; nullptr when none is named.
+  static const char* ScreenshotDir() {
     const char* dir = std::getenv("DROVAN_SCREENSHOTS");
     if (dir == nullptr || *dir == '\0') dir = std::getenv("DROVAN_SHOT_DIR");
-    if (dir == nullptr || *dir == '\0') return;
+    if (dir == nullptr || *dir == '\0') return nullptr;
     std::filesystem::create_directories(dir);
+    return dir;
+  }
+
+  // Saves a picture for a person to look at when a screenshot folder is named.
+  static void Shot(const QImage& image, const char* name) {
+    const char* dir = ScreenshotDir();
+    if (dir == nullptr) return;
     image.save(QString::fromStdString((std::filesystem::path(dir) / name).string()));
+  }
+
+  // The first page of a printed PDF file as a picture (poppler's pdftoppm).
+  static void ShotPdfPage(const std::filesystem::path& pdf, const char* name) {
+    const char* dir = ScreenshotDir();
+    if (dir == nullptr) return;
+    const std::filesystem::path out = std::filesystem::path(dir) / name;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile",
+                       QString::fromStdString(pdf.string()),
+                       QString::fromStdString(std::filesystem::path(out).replace_extension().string())});
   }
 
   // Print jobs go to PDF files job1.pdf, job2.pdf ... in the data folder; the print dialog asks
