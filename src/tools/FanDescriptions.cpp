@@ -27,12 +27,6 @@ TFormFanDescriptions* FormFanDescriptions = nullptr;
 
 namespace {
 
-QAction* AddItem(QMenu* menu, const char* name, const char* text) {
-  QAction* item = menu->addAction(QString::fromLatin1(text));
-  item->setObjectName(QString::fromLatin1(name));
-  return item;
-}
-
 void ClearWhite(platform::qt::Canvas& canvas, int width, int height) {
   canvas.brush = {Qt::white, platform::qt::BrushStyle::Solid};
   canvas.pen = {Qt::white, 1};
@@ -56,12 +50,12 @@ TFormFanDescriptions::TFormFanDescriptions(QWidget* parent) : tools::ToolWindow(
   layout->setMenuBar(MainMenu1);
   File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  PrintSetup1 = AddItem(File1, "PrintSetup1", "Print Setup");
-  Print1 = AddItem(File1, "Print1", "Print");
-  Exit1 = AddItem(File1, "Exit1", "Exit");
+  PrintSetup1 = tools::NewMenuItem(File1, "PrintSetup1", "Print Setup");
+  Print1 = tools::NewMenuItem(File1, "Print1", "Print");
+  Exit1 = tools::NewMenuItem(File1, "Exit1", "Exit");
   ClipBoard1 = MainMenu1->addMenu(QStringLiteral("ClipBoard"));
   ClipBoard1->setObjectName(QStringLiteral("ClipBoard1"));
-  PastetoClipBoard1 = AddItem(ClipBoard1, "PastetoClipBoard1", "Paste to ClipBoard");
+  PastetoClipBoard1 = tools::NewMenuItem(ClipBoard1, "PastetoClipBoard1", "Paste to ClipBoard");
 
   auto* body = new QHBoxLayout;
   body->setSpacing(0);

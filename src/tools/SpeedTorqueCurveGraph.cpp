@@ -33,14 +33,11 @@ TFormSpeedTorqueCurveGraph::TFormSpeedTorqueCurveGraph(QWidget* parent) : QWidge
   layout->setMenuBar(MainMenuTorque);
   Options1 = MainMenuTorque->addMenu(QStringLiteral("Options"));
   Options1->setObjectName(QStringLiteral("Options1"));
-  PrintSetup1 = Options1->addAction(QStringLiteral("Print Setup"));
-  PrintSetup1->setObjectName(QStringLiteral("PrintSetup1"));
-  Print1 = Options1->addAction(QStringLiteral("Print"));
-  Print1->setObjectName(QStringLiteral("Print1"));
+  PrintSetup1 = tools::NewMenuItem(Options1, "PrintSetup1", "Print Setup");
+  Print1 = tools::NewMenuItem(Options1, "Print1", "Print");
   N1 = Options1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  PastetoClipboard1 = Options1->addAction(QStringLiteral("Paste to Clipboard"));
-  PastetoClipboard1->setObjectName(QStringLiteral("PastetoClipboard1"));
+  PastetoClipboard1 = tools::NewMenuItem(Options1, "PastetoClipboard1", "Paste to Clipboard");
 
   Label1 = tools::NewLabel(this, "Label1", "Speed-Torque Curve");
   Label1->setAlignment(Qt::AlignHCenter);

@@ -1,9 +1,11 @@
 #include "tools/ToolControls.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -45,6 +47,12 @@ int CellHeightForPoints(const QString& face, int points, int dpi) {
   QFont font(platform::qt::MapFontFace(face));
   font.setPixelSize(std::max(1, points * dpi / 72));
   return QFontMetrics(font).height();
+}
+
+QAction* NewMenuItem(QMenu* menu, const char* name, const char* text) {
+  QAction* item = menu->addAction(QString::fromLatin1(text));
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
 }
 
 void CentreOnScreen(QWidget* window) {

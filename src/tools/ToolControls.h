@@ -3,7 +3,9 @@
 #include <QString>
 #include <string>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -17,6 +19,7 @@ std::string TextBytes(const QString& text);
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text);
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text = "");
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text);
+QAction* NewMenuItem(QMenu* menu, const char* name, const char* text);
 
 // The cell (line) height in pixels of a font of the face at a point size on a device of dpi.
 int CellHeightForPoints(const QString& face, int points, int dpi);
