@@ -11,6 +11,8 @@
 #include "mainwindow/SelectDriverRPMForm.h"
 #include "mainwindow/SpecGravCalc.h"
 #include "mainwindow/Units.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/VIVForm.h"
 #include "platform/qt/Application.h"
 #include "tools/AddConvFactor.h"
 #include "tools/Conversion.h"
@@ -62,10 +64,12 @@ void CreateForms() {
   Create(FormFanLaws);
   Create(FormSpeedTorque);
   Create(FormSpeedTorqueCurveGraph);
+  Create(FormGraphSelectedOutput);
   Create(FormSpecGravCalc);
   Create(FormSelCriteria);
   Create(FormConversion);
   Create(FormAddConvFactors);
+  Create(FormVIVClosures);
   Create(FormFanDescriptions);
   Create(FormSelectDriverRPM);
   Create(FormUnits);
@@ -77,10 +81,12 @@ void DestroyForms() {
   Destroy(FormUnits);
   Destroy(FormSelectDriverRPM);
   Destroy(FormFanDescriptions);
+  Destroy(FormVIVClosures);
   Destroy(FormAddConvFactors);
   Destroy(FormConversion);
   Destroy(FormSelCriteria);
   Destroy(FormSpecGravCalc);
+  Destroy(FormGraphSelectedOutput);
   Destroy(FormSpeedTorqueCurveGraph);
   Destroy(FormSpeedTorque);
   Destroy(FormFanLaws);

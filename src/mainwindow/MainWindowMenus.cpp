@@ -27,7 +27,6 @@ using platform::qt::GuardedWhenChecked;
 QWidget* FormDataBaseView = nullptr;
 QWidget* FormRangedCurves = nullptr;
 QWidget* FormTableGenerator = nullptr;
-QWidget* FormVIVClosures = nullptr;
 
 namespace {
 
@@ -181,7 +180,10 @@ void TFormMainWindow::PageChanged(int index) {
   activePage_ = index;
   if (previous == index) return;
   if (previous == PageConditions) ConditionsSheetExit();
+  if (previous == PageSchedule) ScheduleSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
+  if (index == PageSchedule) ScheduleSheetEnter();
+  OutputPageChanged(previous, index);
 }
 
 void TFormMainWindow::ExitClick() { close(); }
@@ -204,8 +206,6 @@ void TFormMainWindow::ToolButtonSpeedTorqueClick() {
   }
 }
 
-// Needs the fan-curve window and the closures dialog, which come with the charts.
-void TFormMainWindow::VIVCurves1Click() {}
 
 void TFormMainWindow::FanDatabase1Click() {
   if (FormDataBaseView) FormDataBaseView->show();

@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QRadioButton>
 
-#include "output/Emblem.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "platform/qt/Canvas.h"
@@ -35,7 +34,7 @@ void TFormFanLaws::DrawReport(platform::qt::Canvas& canvas, int w, int dpi) cons
                                                      : std::string(" ()"));
   };
   canvas.brush.style = platform::qt::BrushStyle::Clear;
-  output::DrawEmblem(canvas, QRect(At(0.35, w), At(0.05, w), At(0.65, w) - At(0.35, w),
+  tools::DrawLogo(canvas, QRect(At(0.35, w), At(0.05, w), At(0.65, w) - At(0.35, w),
                                    At(0.15, w) - At(0.05, w)));
 
   canvas.font.height = tools::CellHeightForPoints(canvas.font.face, 16, dpi);

@@ -1,11 +1,10 @@
 // The speed-torque chart on screen and the sheet for printer and clipboard.
 #include <QLabel>
 
-#include "output/Emblem.h"
 #include "output/GlobalObjects.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/Convert.h"
-#include "platform/core/DateText.h"
+#include "platform/core/Clock.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
 #include "tools/SpeedTorque.h"
@@ -38,7 +37,7 @@ void TFormSpeedTorqueCurveGraph::DrawSheet(platform::qt::Canvas& canvas, int a, 
                    static_cast<int>(logoTop + 2.75 * g) - logoTop);
   plotFanCurves->SetTorqueCanvas(&canvas, a + 2 * g, b + 2 * g, c, d - 6 * g);
   plotFanCurves->DrawTorqueCurve(q.coldPower, q.frictionTorque, q.coldDensity);
-  output::DrawEmblem(canvas, logo);
+  tools::DrawLogo(canvas, logo);
 
   const int h = plotFanCurves->FontHeight;
   canvas.font.height = h;
@@ -49,7 +48,7 @@ void TFormSpeedTorqueCurveGraph::DrawSheet(platform::qt::Canvas& canvas, int a, 
   const QString model =
       FormSpeedTorque != nullptr ? tools::ScreenText(FormSpeedTorque->ModelLine()) : QString();
   const QString lines[3] = {QStringLiteral("Speed-Torque Curve"), model,
-                            QString::fromStdString(platform::FormatLongDate(platform::Today()))};
+                            QString::fromStdString(platform::TodayText())};
   for (int i = 0; i < 3; ++i) {
     canvas.TextOut(titleLeft + titleWidth / 2 - canvas.TextWidth(lines[i]) / 2, b + i * h,
                    lines[i]);

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "platform/core/Cp1252.h"
+#include "output/MakerLogo.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Fonts.h"
 
 namespace tools {
@@ -53,6 +55,16 @@ QAction* NewMenuItem(QMenu* menu, const char* name, const char* text) {
   QAction* item = menu->addAction(QString::fromLatin1(text));
   item->setObjectName(QString::fromLatin1(name));
   return item;
+}
+
+void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect) {
+  const QImage logo = MakerLogo();
+  if (logo.isNull() || rect.width() <= 0 || rect.height() <= 0) return;
+  const QSize size = logo.size().scaled(rect.size(), Qt::KeepAspectRatio);
+  canvas.StretchDraw(QRect(rect.left() + (rect.width() - size.width()) / 2,
+                           rect.top() + (rect.height() - size.height()) / 2, size.width(),
+                           size.height()),
+                     logo);
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -9,6 +9,10 @@ class QMenu;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class QRect;
+namespace platform::qt {
+class Canvas;
+}
 
 namespace tools {
 
@@ -23,6 +27,9 @@ QAction* NewMenuItem(QMenu* menu, const char* name, const char* text);
 
 // The cell (line) height in pixels of a font of the face at a point size on a device of dpi.
 int CellHeightForPoints(const QString& face, int points, int dpi);
+
+// The maker's logo scaled into the rectangle with its proportions kept, centred in it.
+void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect);
 
 // Centres a window on the primary screen, with integer halves.
 void CentreOnScreen(QWidget* window);

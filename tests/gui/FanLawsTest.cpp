@@ -194,7 +194,7 @@ TEST_F(FanLawsTest, Report) {
   form->RadioButtonCFM->click();
   platform::qt::RecordingCanvas canvas;
   form->DrawReport(canvas, 1000, 100);
-  ASSERT_EQ(canvas.Count(platform::qt::RecordingCanvas::Kind::Ellipse) > 0, true);  // the logo
+  EXPECT_EQ(canvas.Count(platform::qt::RecordingCanvas::Kind::Picture), 1);  // the logo
   const auto* title = canvas.FindText("Fan Laws");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->points[0].y(), 200);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "ToolsFixture.h"
-#include "platform/core/DateText.h"
+#include "platform/core/Clock.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
 #include "tools/SpeedTorque.h"
@@ -27,13 +27,10 @@ class SpeedTorqueTest : public ToolsTest {
     graph = std::make_unique<TFormSpeedTorqueCurveGraph>();
     FormSpeedTorque = input.get();
     FormSpeedTorqueCurveGraph = graph.get();
-    savedClock_ = platform::SetDateClock([] {
-      return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::December,
-                                         std::chrono::day{4}};
-    });
+    platform::SetClock([] { return platform::Date{2026, 12, 4}; });
   }
   void TearDown() override {
-    platform::SetDateClock(savedClock_);
+    platform::SetClock({});
     graph.reset();
     input.reset();
     FormSpeedTorque = savedInput_;
@@ -47,7 +44,6 @@ class SpeedTorqueTest : public ToolsTest {
  private:
   TFormSpeedTorque* savedInput_ = nullptr;
   TFormSpeedTorqueCurveGraph* savedGraph_ = nullptr;
-  platform::DateClock savedClock_;
 };
 
 TEST_F(SpeedTorqueTest, TypesAndSizesComeFromTheDatabase) {
@@ -168,11 +164,16 @@ TEST_F(SpeedTorqueTest, ClipboardSheetLayout) {
   EXPECT_EQ(plotFanCurves->Bounds.right, 599);
   EXPECT_EQ(plotFanCurves->Bounds.bottom, 497);
   EXPECT_EQ(plotFanCurves->FontHeight, 13);
-  const auto* disc = &*std::find_if(canvas.ops.begin(), canvas.ops.end(), [](const auto& op) {
-    return op.kind == RecordingCanvas::Kind::Ellipse;
+  // The logo fills the width of its area (8, 8)-(54, 54), centred in its height.
+  const auto logo = std::find_if(canvas.ops.begin(), canvas.ops.end(), [](const auto& op) {
+    return op.kind == RecordingCanvas::Kind::Picture;
   });
-  EXPECT_EQ(disc->points[0], QPoint(8, 8));
-  EXPECT_EQ(disc->points[1], QPoint(54, 54));
+  ASSERT_NE(logo, canvas.ops.end());
+  EXPECT_EQ(logo->points[0].x(), 8);
+  EXPECT_EQ(logo->points[1].x(), 54);
+  EXPECT_GE(logo->points[0].y(), 8);
+  EXPECT_LE(logo->points[1].y(), 54);
+  EXPECT_NEAR(logo->points[0].y() - 8, 54 - logo->points[1].y(), 1);
   const auto* assumptions = canvas.FindText("Assumptions:");
   ASSERT_NE(assumptions, nullptr);
   EXPECT_EQ(assumptions->points[0], QPoint(149, 523));
