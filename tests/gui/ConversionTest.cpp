@@ -291,7 +291,7 @@ TEST_F(ConversionTest, EditorRefusalsChangeNothing) {
 
 TEST_F(ConversionTest, PrintedTableRepeatsItsHeaderOnEveryPage) {
   ConversionTables t;
-  for (int i = 0; i < 20; ++i) t.AddUnit("unit " + std::to_string(i));
+  for (int i = 0; i < 20; ++i) t.AddUnit(std::to_string(i).insert(0, "unit "));
   for (int r = 0; r < 200; ++r) t.AddFactor(r % 20, (r + 1) % 20, r + 0.5, r);
   t.AddUnit("");
   t.AddFactor(20, 0, 1, 0);  // an empty name still takes its line

@@ -111,7 +111,11 @@ TEST_F(FanDescriptionsTest, EveryShowReadsTheFileAgain) {
 
   // Only the first 200 lines count.
   std::string many;
-  for (int i = 0; i < 200; ++i) many += "#\r\nFan " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 200; ++i) {
+    many += "#\r\nFan ";
+    many += std::to_string(i);
+    many += "\r\n";
+  }
   WriteFile(many);
   Reshow();
   EXPECT_EQ(form->ComboBoxFanNames->items().size(), 100);

@@ -95,7 +95,7 @@ class ToolsTest : public ::testing::Test {
     return hooks;
   }
   std::filesystem::path JobFile(int job) const {
-    return folder / ("job" + std::to_string(job) + ".pdf");
+    return folder / (std::to_string(job).insert(0, "job") += ".pdf");
   }
 
   std::filesystem::path folder;

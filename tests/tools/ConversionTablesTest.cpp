@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/core/Convert.h"
 #include "tools/core/ConversionTables.h"
 
@@ -28,7 +30,7 @@ ConversionTables Temperatures() {
 // Units u0 .. u(n-1).
 ConversionTables Units(int n) {
   ConversionTables t;
-  for (int i = 0; i < n; ++i) t.AddUnit("u" + std::to_string(i));
+  for (int i = 0; i < n; ++i) t.AddUnit(std::string(1, 'u') += std::to_string(i));
   return t;
 }
 
@@ -40,9 +42,10 @@ void PutU16(std::string& bytes, std::size_t at, unsigned v) {
 class TempDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("convtest-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A folder of its own for each test of each run.
+    dir = fs::temp_directory_path() / "convtest";
+    dir += std::to_string(::getpid());
+    dir += ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
