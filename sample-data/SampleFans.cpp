@@ -311,4 +311,10 @@ std::vector<DerateTable> BuildDerateTables() {
   return tables;
 }
 
+std::vector<FanTypeName> FanTypeNames() {
+  std::vector<FanTypeName> names;
+  for (const FanType& t : kTypes) names.push_back({t.code, t.family});
+  return names;
+}
+
 }  // namespace sample

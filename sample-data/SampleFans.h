@@ -16,4 +16,11 @@ std::vector<FanRecord> BuildFanRecords();
 // One derate table per type, in the database's list order.
 std::vector<DerateTable> BuildDerateTables();
 
+struct FanTypeName {
+  const char* code;
+  const char* family;
+};
+// Every fan type, in the order of the type table.
+std::vector<FanTypeName> FanTypeNames();
+
 }  // namespace sample

@@ -14,6 +14,12 @@
 #include "output/GraphSelectedOutput.h"
 #include "output/VIVForm.h"
 #include "platform/qt/Application.h"
+#include "tools/AddConvFactor.h"
+#include "tools/Conversion.h"
+#include "tools/FanDescriptions.h"
+#include "tools/FanLaws.h"
+#include "tools/SpeedTorque.h"
+#include "tools/SpeedTorqueCurveGraph.h"
 
 namespace app {
 namespace {
@@ -55,11 +61,17 @@ class QuitWhenMainWindowCloses : public QObject {
 
 void CreateForms() {
   Create(FormMainWindow);
+  Create(FormFanLaws);
+  Create(FormSpeedTorque);
+  Create(FormSpeedTorqueCurveGraph);
+  Create(FormGraphSelectedOutput);
   Create(FormSpecGravCalc);
   Create(FormSelCriteria);
-  Create(FormSelectDriverRPM);
-  Create(FormGraphSelectedOutput);
+  Create(FormConversion);
+  Create(FormAddConvFactors);
   Create(FormVIVClosures);
+  Create(FormFanDescriptions);
+  Create(FormSelectDriverRPM);
   Create(FormUnits);
   Create(FormCustomUnits);
 }
@@ -67,11 +79,17 @@ void CreateForms() {
 void DestroyForms() {
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
-  Destroy(FormVIVClosures);
-  Destroy(FormGraphSelectedOutput);
   Destroy(FormSelectDriverRPM);
+  Destroy(FormFanDescriptions);
+  Destroy(FormVIVClosures);
+  Destroy(FormAddConvFactors);
+  Destroy(FormConversion);
   Destroy(FormSelCriteria);
   Destroy(FormSpecGravCalc);
+  Destroy(FormGraphSelectedOutput);
+  Destroy(FormSpeedTorqueCurveGraph);
+  Destroy(FormSpeedTorque);
+  Destroy(FormFanLaws);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and
   // needs the global objects, which are still whole here.
   Destroy(FormMainWindow);

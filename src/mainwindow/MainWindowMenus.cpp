@@ -15,15 +15,15 @@
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Handler.h"
+#include "tools/Conversion.h"
+#include "tools/FanDescriptions.h"
+#include "tools/FanLaws.h"
+#include "tools/SpeedTorque.h"
+#include "tools/SpeedTorqueCurveGraph.h"
 
 using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
-QWidget* FormFanLaws = nullptr;
-QWidget* FormSpeedTorque = nullptr;
-QWidget* FormSpeedTorqueCurveGraph = nullptr;
-QWidget* FormConversion = nullptr;
-QWidget* FormFanDescriptions = nullptr;
 QWidget* FormDataBaseView = nullptr;
 QWidget* FormRangedCurves = nullptr;
 QWidget* FormTableGenerator = nullptr;
@@ -219,5 +219,6 @@ void TFormMainWindow::FanTables1Click() {
   if (FormTableGenerator) FormTableGenerator->show();
 }
 
-// Printing the conversion table comes with the conversion window.
-void TFormMainWindow::ConversionTable1Click() {}
+void TFormMainWindow::ConversionTable1Click() {
+  if (FormConversion) FormConversion->PrintTable();
+}

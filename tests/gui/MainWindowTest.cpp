@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cstring>
@@ -29,6 +30,12 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "platform/qt/StringGrid.h"
 #include "mainwindow/ToolWindows.h"
+#include "platform/qt/Desktop.h"
+#include "tools/Conversion.h"
+#include "tools/FanDescriptions.h"
+#include "tools/FanLaws.h"
+#include "tools/SpeedTorque.h"
+#include "tools/SpeedTorqueCurveGraph.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
@@ -450,7 +457,8 @@ TEST_F(MainWindowTest, ToolsUnitsShowsMinimisesAndRestoresTheDialog) {
 }
 
 TEST_F(MainWindowTest, SpeedTorqueGraphFollowsItsWindow) {
-  QWidget speedTorque, graph;
+  TFormSpeedTorque speedTorque;
+  TFormSpeedTorqueCurveGraph graph;
   FormSpeedTorque = &speedTorque;
   FormSpeedTorqueCurveGraph = &graph;
   w->ToolButtonSpeedTorqueClick();
@@ -464,6 +472,36 @@ TEST_F(MainWindowTest, SpeedTorqueGraphFollowsItsWindow) {
   EXPECT_FALSE(graph.windowState() & Qt::WindowMinimized);
   FormSpeedTorque = nullptr;
   FormSpeedTorqueCurveGraph = nullptr;
+}
+
+TEST_F(MainWindowTest, ToolsMenuReachesFanLawsAndDescriptionsOnly) {
+  TFormFanLaws fanLaws;
+  TFormFanDescriptions descriptions;
+  TFormConversion conversion;
+  FormFanLaws = &fanLaws;
+  FormFanDescriptions = &descriptions;
+  FormConversion = &conversion;
+  Show();
+  EXPECT_TRUE(w->FanLaws1->isVisible());
+  EXPECT_TRUE(w->FanDescriptions1->isVisible());
+  EXPECT_FALSE(w->ConversionTable2->isVisible());
+  EXPECT_FALSE(w->InHouse1->menuAction()->isVisible());
+  w->FanLaws1->trigger();
+  EXPECT_TRUE(fanLaws.isVisible());
+  w->FanDescriptions1->trigger();
+  EXPECT_TRUE(descriptions.isVisible());
+  // The hidden print command runs the conversion print; a cancelled dialog prints nothing.
+  platform::qt::DesktopHooks hooks;
+  hooks.printDialog = [](QPrinter&) { return false; };
+  const platform::qt::ScopedDesktopHooks scoped(hooks);
+  const int jobs = platform::qt::PrintJob::JobsBegun();
+  w->ConversionTable1Click();
+  EXPECT_EQ(platform::qt::PrintJob::JobsBegun(), jobs);
+  fanLaws.hide();
+  descriptions.hide();
+  FormFanLaws = nullptr;
+  FormFanDescriptions = nullptr;
+  FormConversion = nullptr;
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

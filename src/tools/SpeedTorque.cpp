@@ -1,0 +1,202 @@
+#include "tools/SpeedTorque.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+#include "engine/FanDBF.h"
+#include "engine/FixedText.h"
+#include "output/GlobalObjects.h"
+#include "platform/core/Convert.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/Handler.h"
+#include "tools/SpeedTorqueCurveGraph.h"
+#include "tools/ToolControls.h"
+
+using platform::qt::Guarded;
+
+TFormSpeedTorque* FormSpeedTorque = nullptr;
+
+namespace {
+
+constexpr const char* kSleeve = "Sleeve";
+
+// The inputs that OK checks, with their messages, in the order of the checks.
+struct Input {
+  QLineEdit* TFormSpeedTorque::*edit;
+  double TFormSpeedTorque::*value;
+  bool zeroAllowed;  // weights, diameters and power may be 0, speed and densities not
+  const char* message;
+  const char* caption;
+};
+
+const std::array<Input, 6> kInputs = {{
+    {&TFormSpeedTorque::EditOperatingSpeed, &TFormSpeedTorque::operatingSpeed, false,
+     "Please enter an Operating Speed", "Operating Speed Error"},
+    {&TFormSpeedTorque::EditOperatingDensity, &TFormSpeedTorque::designDensity, false,
+     "Please enter an Operating Density", "Operating Density Error"},
+    {&TFormSpeedTorque::EditWheel, &TFormSpeedTorque::wheelWeight, true,
+     "Please enter an Wheel and Shaft Weight(LB)", "Weight Error"},
+    {&TFormSpeedTorque::EditShaft, &TFormSpeedTorque::shaftDiameter, true,
+     "Please enter an Shaft Diamemter(IN)", "Diameter Error"},
+    {&TFormSpeedTorque::EditBHP, &TFormSpeedTorque::bhpAt10Percent, true,
+     "Please enter an Design Density", "Design Density Error"},
+    {&TFormSpeedTorque::EditDensity, &TFormSpeedTorque::coldDensity, false,
+     "Please enter an Cold Density", "Cold Density Error"},
+}};
+
+}  // namespace
+
+TFormSpeedTorque::TFormSpeedTorque(QWidget* parent) : tools::ToolWindow(parent) {
+  setObjectName(QStringLiteral("FormSpeedTorque"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Speed-Torque Curve"));
+
+  ComboBoxFanNames = new QComboBox(this);
+  ComboBoxFanNames->setObjectName(QStringLiteral("ComboBoxFanNames"));
+  ListBoxFanSizes = new QListWidget(this);
+  ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
+  Label2 = tools::NewLabel(this, "Label2", "Bearing Type");
+  ComboBoxBearingType = new QComboBox(this);
+  ComboBoxBearingType->setObjectName(QStringLiteral("ComboBoxBearingType"));
+  Label3 = tools::NewLabel(this, "Label3", "Operating Speed");
+  EditOperatingSpeed = tools::NewEdit(this, "EditOperatingSpeed", "1000");
+  Label4 = tools::NewLabel(this, "Label4", "Operating Density");
+  EditOperatingDensity = tools::NewEdit(this, "EditOperatingDensity", "0.075");
+  Label5 = tools::NewLabel(this, "Label5", "Wheel and Shaft Weight(LB)");
+  EditWheel = tools::NewEdit(this, "EditWheel", "100");
+  Label6 = tools::NewLabel(this, "Label6", "Shaft Diameter(IN)");
+  EditShaft = tools::NewEdit(this, "EditShaft", "1");
+  Label7 = tools::NewLabel(this, "Label7", "BHP @ 10% ACFM @ Design Density");
+  EditBHP = tools::NewEdit(this, "EditBHP", "100");
+  Label8 = tools::NewLabel(this, "Label8", "Density @ Cold Start");
+  EditDensity = tools::NewEdit(this, "EditDensity", "0.075");
+  ButtonOK = tools::NewButton(this, "ButtonOK", "OK");
+
+  // Design layout: the fan lists on the left, the inputs on the right.
+  constexpr int kLeft = 12, kRight = 190, kEditWidth = 121, kRowStep = 44;
+  ComboBoxFanNames->setGeometry(kLeft, 12, 160, 24);
+  ListBoxFanSizes->setGeometry(kLeft, 44, 160, 300);
+  QLabel* labels[] = {Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+  QWidget* fields[] = {ComboBoxBearingType, EditOperatingSpeed, EditOperatingDensity, EditWheel,
+                       EditShaft, EditBHP, EditDensity};
+  for (int i = 0; i < 7; ++i) {
+    labels[i]->move(kRight, 12 + i * kRowStep);
+    fields[i]->setGeometry(kRight, 12 + i * kRowStep + labels[i]->height() + 2, kEditWidth, 22);
+  }
+  ButtonOK->setGeometry(kRight, 12 + 7 * kRowStep, 75, 25);
+  setFixedSize(kRight + 240, 12 + 7 * kRowStep + 40);
+
+  connect(ComboBoxFanNames, &QComboBox::currentIndexChanged, this,
+          Guarded([this] { ComboBoxFanNamesChange(); }));
+  connect(ButtonOK, &QPushButton::clicked, this, Guarded([this] { ButtonOKClick(); }));
+
+  CreateCurve();
+  FillFanTypes();
+}
+
+TFormSpeedTorque::~TFormSpeedTorque() {
+  if (FormSpeedTorque == this) FormSpeedTorque = nullptr;
+}
+
+void TFormSpeedTorque::CreateCurve() {
+  operatingSpeed = 1000;
+  designDensity = 0.075;
+  coldDensity = 0.075;
+  wheelWeight = 100;
+  shaftDiameter = 1;
+  frictionCoefficient = 0.1;
+  bhpAt10Percent = 100;
+  ComboBoxBearingType->clear();
+  ComboBoxBearingType->addItem(QString::fromLatin1(kSleeve));
+  ComboBoxBearingType->addItem(QStringLiteral("Ball and Roller"));
+  ComboBoxBearingType->setCurrentIndex(0);
+}
+
+void TFormSpeedTorque::FillFanTypes() {
+  const QSignalBlocker quiet(ComboBoxFanNames);
+  ComboBoxFanNames->clear();
+  if (fanDBF != nullptr) {
+    std::string previous;
+    for (const FanRecord* rec = fanDBF->GetFan(nullptr, 0); rec != nullptr;
+         rec = fanDBF->NextFan()) {
+      const std::string name = FixedText(rec->TypeName);
+      if (name != previous) ComboBoxFanNames->addItem(tools::ScreenText(name));
+      previous = name;
+    }
+  }
+  ComboBoxFanNames->setCurrentIndex(ComboBoxFanNames->count() > 0 ? 0 : -1);
+  ComboBoxFanNamesChange();
+}
+
+void TFormSpeedTorque::ComboBoxFanNamesChange() {
+  ListBoxFanSizes->clear();
+  if (fanDBF == nullptr) return;
+  const std::string name = tools::TextBytes(ComboBoxFanNames->currentText());
+  for (int i = 0;; ++i) {
+    const FanRecord* rec = fanDBF->GetFan(name.c_str(), i);
+    if (rec == nullptr) break;
+    ListBoxFanSizes->addItem(QString::number(static_cast<unsigned>(rec->Size)));
+  }
+  if (ListBoxFanSizes->count() > 0) ListBoxFanSizes->setCurrentRow(0);
+}
+
+void TFormSpeedTorque::FormShow() {
+  tools::CentreOnScreen(this);
+  if (FormSpeedTorqueCurveGraph != nullptr && FormSpeedTorqueCurveGraph->isVisible()) {
+    FormSpeedTorqueCurveGraph->hide();
+  }
+  EditOperatingDensity->setText(QStringLiteral("0.075"));
+  EditWheel->setText(QStringLiteral("100"));
+  EditShaft->setText(QStringLiteral("1"));
+  EditBHP->setText(QStringLiteral("100"));
+  EditDensity->setText(QStringLiteral("0.075"));
+  Label5->setText(QStringLiteral("Wheel and Shaft Weight(LB)"));
+  Label6->setText(QStringLiteral("Shaft Diameter(IN)"));
+  Label7->setText(QStringLiteral("BHP @ 10% ACFM @ Design Density"));
+}
+
+void TFormSpeedTorque::ButtonOKClick() {
+  for (const Input& input : kInputs) {
+    if ((this->*input.edit)->text().isEmpty()) {
+      platform::ShowMessage(input.message, input.caption);
+      return;
+    }
+  }
+  // All six are read before any is stored, so a text that is not a number stores nothing.
+  std::array<double, kInputs.size()> values{};
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    values[i] = platform::StrToFloat((this->*kInputs[i].edit)->text().toStdString());
+  }
+  // Speed and densities divide the torque; weights, diameters and power are never negative.
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    if (values[i] < 0.0 || (values[i] == 0.0 && !kInputs[i].zeroAllowed)) {
+      platform::ShowMessage(kInputs[i].message, kInputs[i].caption);
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < kInputs.size(); ++i) this->*kInputs[i].value = values[i];
+  const QString bearing = ComboBoxBearingType->currentText();
+  if (bearing.isEmpty()) {
+    platform::ShowMessage("Please select a Bearing Type", "Bearing Type Error");
+    return;
+  }
+  frictionCoefficient = bearing == QLatin1String(kSleeve) ? 0.1 : 0.004;
+  if (FormSpeedTorqueCurveGraph != nullptr) {
+    FormSpeedTorqueCurveGraph->show();
+    FormSpeedTorqueCurveGraph->setWindowState(Qt::WindowNoState);
+  }
+}
+
+void TFormSpeedTorque::ButtonCancelClick() { close(); }
+
+std::string TFormSpeedTorque::ModelLine() const {
+  const QListWidgetItem* size = ListBoxFanSizes->currentItem();
+  return "OKV Model " + tools::TextBytes(ComboBoxFanNames->currentText()) + "-" +
+         (size != nullptr ? tools::TextBytes(size->text()) : std::string());
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers the tool windows build their controls with.
+#include <QString>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class QRect;
+namespace platform::qt {
+class Canvas;
+}
+
+namespace tools {
+
+// Windows-1252 bytes (unit labels, file texts) for the screen and back.
+QString ScreenText(const std::string& cp1252);
+std::string TextBytes(const QString& text);
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text);
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text = "");
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text);
+QAction* NewMenuItem(QMenu* menu, const char* name, const char* text);
+
+// The cell (line) height in pixels of a font of the face at a point size on a device of dpi.
+int CellHeightForPoints(const QString& face, int points, int dpi);
+
+// The maker's logo scaled into the rectangle with its proportions kept, centred in it.
+void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect);
+
+// Centres a window on the primary screen, with integer halves.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace tools

@@ -1,0 +1,235 @@
+#include "tools/core/ConversionTables.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+std::uint16_t GetU16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+double GetF64(const unsigned char* p) {
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+  return std::bit_cast<double>(bits);
+}
+
+void PutU16(std::string& out, std::uint16_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>(v >> 8);
+}
+
+void PutF64(std::string& out, double v) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  for (int i = 0; i < 8; ++i, bits >>= 8) out += static_cast<char>(bits & 0xFF);
+}
+
+}  // namespace
+
+ConversionTables::LoadResult ConversionTables::Load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return LoadResult::Missing;
+  // More than the file's size is never read.
+  std::string bytes(kFileSize, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(kFileSize));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return LoadBytes(bytes);
+}
+
+ConversionTables::LoadResult ConversionTables::LoadBytes(std::string_view bytes) {
+  if (bytes.size() < kNamesOffset) return LoadResult::Malformed;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::uint16_t rows = GetU16(p);
+  const std::uint16_t units = GetU16(p + 2);
+  if (rows > kMaxFactors || units > kMaxUnits) return LoadResult::Malformed;
+  const std::size_t needed = rows > 0 ? kFactorsOffset + rows * sizeof(ConversionFactor)
+                                      : kNamesOffset + units * kNameSize;
+  if (bytes.size() < needed) return LoadResult::Malformed;
+
+  // A copy, so that a bad file leaves the tables whole.
+  auto fresh = std::make_unique<ConversionTables>(*this);
+  fresh->factorCount = rows;
+  fresh->unitCount = units;
+  const std::size_t nameBytes =
+      std::min(bytes.size() - kNamesOffset, static_cast<std::size_t>(kMaxUnits) * kNameSize);
+  for (std::size_t i = 0; i < nameBytes; ++i) {
+    fresh->names[i / kNameSize][i % kNameSize] = bytes[kNamesOffset + i];
+  }
+  for (int r = 0; r < kMaxFactors; ++r) {
+    const std::size_t at = kFactorsOffset + r * sizeof(ConversionFactor);
+    if (at + sizeof(ConversionFactor) > bytes.size()) break;
+    ConversionFactor& row = fresh->factors[r];
+    row.fromUnit = GetU16(p + at);
+    row.toUnit = GetU16(p + at + 2);
+    row.multiplier = GetF64(p + at + 4);
+    row.base = GetF64(p + at + 12);
+  }
+  for (int r = 0; r < rows; ++r) {
+    if (fresh->factors[r].fromUnit >= units || fresh->factors[r].toUnit >= units) {
+      return LoadResult::Malformed;
+    }
+  }
+  *this = *fresh;
+  return LoadResult::Ok;
+}
+
+std::string ConversionTables::Bytes() const {
+  std::string out;
+  out.reserve(kFileSize);
+  PutU16(out, factorCount);
+  PutU16(out, unitCount);
+  for (const auto& cell : names) out.append(cell.data(), cell.size());
+  for (const ConversionFactor& row : factors) {
+    PutU16(out, row.fromUnit);
+    PutU16(out, row.toUnit);
+    PutF64(out, row.multiplier);
+    PutF64(out, row.base);
+  }
+  return out;
+}
+
+bool ConversionTables::Save(const std::filesystem::path& path) const {
+  const std::string bytes = Bytes();
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  bool ok = false;
+  if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
+    ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fclose(f) == 0) && ok;
+  }
+  std::error_code ec;
+  if (ok) {
+    std::filesystem::rename(temp, path, ec);
+    ok = !ec;
+  }
+  if (!ok) std::filesystem::remove(temp, ec);
+  return ok;
+}
+
+std::string ConversionTables::Name(int unit) const {
+  if (unit < 0 || unit >= kMaxUnits) return {};
+  const auto& cell = names[unit];
+  return std::string(cell.data(), strnlen(cell.data(), cell.size()));
+}
+
+int ConversionTables::FindUnit(std::string_view name) const {
+  for (int u = 0; u < unitCount; ++u) {
+    if (Name(u) == name) return u;
+  }
+  return -1;
+}
+
+int ConversionTables::FindLastUnit(std::string_view name) const {
+  for (int u = unitCount - 1; u >= 0; --u) {
+    if (Name(u) == name) return u;
+  }
+  return -1;
+}
+
+PairFactor ConversionTables::FindPair(int fromUnit, int toUnit) const {
+  for (int r = 0; r < factorCount; ++r) {
+    const ConversionFactor& row = factors[r];
+    if (row.fromUnit == fromUnit && row.toUnit == toUnit) {
+      return {true, row.multiplier, row.base};
+    }
+    if (row.fromUnit == toUnit && row.toUnit == fromUnit && ServesReverse(row)) {
+      return {true, 1.0 / row.multiplier, -row.base * row.multiplier};
+    }
+  }
+  return {};
+}
+
+int ConversionTables::AddUnit(std::string_view name) {
+  if (unitCount >= kMaxUnits || name.size() >= kNameSize) return -1;
+  auto& cell = names[unitCount];
+  cell.fill('\0');
+  std::memcpy(cell.data(), name.data(), name.size());
+  return unitCount++;
+}
+
+bool ConversionTables::AddFactor(int fromUnit, int toUnit, double multiplier, double base) {
+  if (factorCount >= kMaxFactors) return false;
+  factors[factorCount++] = {static_cast<std::uint16_t>(fromUnit),
+                            static_cast<std::uint16_t>(toUnit), multiplier, base};
+  return true;
+}
+
+ConversionTables::EditResult ConversionTables::Accept(std::string_view fromName,
+                                                      std::string_view toName, double base,
+                                                      double multiplier) {
+  const int to = FindUnit(toName);
+  if (to < 0) return EditResult::UnknownToUnit;
+  const int from = FindUnit(fromName);
+  if (from < 0) {
+    if (fromName.size() >= kNameSize) return EditResult::NameTooLong;
+    if (unitCount >= kMaxUnits) return EditResult::NamesFull;
+    if (factorCount >= kMaxFactors) return EditResult::FactorsFull;
+    AddFactor(AddUnit(fromName), to, multiplier, base);
+    return EditResult::Done;
+  }
+  for (int r = 0; r < factorCount; ++r) {
+    ConversionFactor& row = factors[r];
+    if (row.fromUnit == to && row.toUnit == from) {
+      row.base = -base * multiplier;
+      row.multiplier = 1.0 / multiplier;
+      return EditResult::Done;
+    }
+    if (row.fromUnit == from && row.toUnit == to) {
+      row.base = base;
+      row.multiplier = multiplier;
+      return EditResult::Done;
+    }
+  }
+  if (!AddFactor(from, to, multiplier, base)) return EditResult::FactorsFull;
+  return EditResult::Done;
+}
+
+void ConversionTables::RemoveRow(int row) {
+  factors[row] = factors[factorCount - 1];
+  --factorCount;
+}
+
+ConversionTables::EditResult ConversionTables::Delete(std::string_view fromName,
+                                                      std::string_view toName) {
+  const int from = FindUnit(fromName);
+  const int to = FindUnit(toName);
+  if (from < 0 || to < 0) return EditResult::UnknownName;
+  for (int r = 0; r < factorCount; ++r) {
+    const ConversionFactor& row = factors[r];
+    if ((row.fromUnit == from && row.toUnit == to) ||
+        (row.fromUnit == to && row.toUnit == from)) {
+      RemoveRow(r);
+      break;
+    }
+  }
+  return EditResult::Done;
+}
+
+ConversionTables::EditResult ConversionTables::RemoveUnit(std::string_view name) {
+  const int u = FindUnit(name);
+  if (u < 0) return EditResult::UnknownName;
+  for (int r = 0; r < factorCount;) {
+    if (factors[r].fromUnit == u || factors[r].toUnit == u) {
+      RemoveRow(r);  // the row moved in is looked at next
+    } else {
+      ++r;
+    }
+  }
+  const int last = unitCount - 1;
+  names[u] = names[last];
+  --unitCount;
+  if (last != u) {
+    for (int r = 0; r < factorCount; ++r) {
+      if (factors[r].fromUnit == last) factors[r].fromUnit = static_cast<std::uint16_t>(u);
+      if (factors[r].toUnit == last) factors[r].toUnit = static_cast<std::uint16_t>(u);
+    }
+  }
+  return EditResult::Done;
+}

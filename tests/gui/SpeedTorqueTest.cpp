@@ -1,0 +1,217 @@
+// The speed-torque tool: the input window's checks and stored values, the chart, the sheet for
+// printer and clipboard.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ToolsFixture.h"
+#include "platform/core/Clock.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/PaintBox.h"
+#include "tools/SpeedTorque.h"
+#include "tools/SpeedTorqueCurveGraph.h"
+
+namespace {
+
+using platform::qt::RecordingCanvas;
+
+class SpeedTorqueTest : public ToolsTest {
+ protected:
+  void SetUp() override {
+    ToolsTest::SetUp();
+    savedInput_ = FormSpeedTorque;
+    savedGraph_ = FormSpeedTorqueCurveGraph;
+    input = std::make_unique<TFormSpeedTorque>();
+    graph = std::make_unique<TFormSpeedTorqueCurveGraph>();
+    FormSpeedTorque = input.get();
+    FormSpeedTorqueCurveGraph = graph.get();
+    platform::SetClock([] { return platform::Date{2026, 12, 4}; });
+  }
+  void TearDown() override {
+    platform::SetClock({});
+    graph.reset();
+    input.reset();
+    FormSpeedTorque = savedInput_;
+    FormSpeedTorqueCurveGraph = savedGraph_;
+    ToolsTest::TearDown();
+  }
+
+  std::unique_ptr<TFormSpeedTorque> input;
+  std::unique_ptr<TFormSpeedTorqueCurveGraph> graph;
+
+ private:
+  TFormSpeedTorque* savedInput_ = nullptr;
+  TFormSpeedTorqueCurveGraph* savedGraph_ = nullptr;
+};
+
+TEST_F(SpeedTorqueTest, TypesAndSizesComeFromTheDatabase) {
+  ASSERT_GT(input->ComboBoxFanNames->count(), 0);
+  input->ComboBoxFanNames->setCurrentText("H");
+  ASSERT_EQ(input->ListBoxFanSizes->count(), 22);
+  EXPECT_EQ(input->ListBoxFanSizes->item(0)->text(), "122");
+  EXPECT_EQ(input->ListBoxFanSizes->item(21)->text(), "982");
+  EXPECT_EQ(input->ListBoxFanSizes->currentRow(), 0);
+  EXPECT_EQ(input->ModelLine(), "OKV Model H-122");
+  input->ListBoxFanSizes->setCurrentRow(-1);
+  EXPECT_EQ(input->ModelLine(), "OKV Model H-");
+  // Each type once.
+  QStringList types;
+  for (int i = 0; i < input->ComboBoxFanNames->count(); ++i) {
+    types << input->ComboBoxFanNames->itemText(i);
+  }
+  EXPECT_EQ(types.size(), 14);
+  EXPECT_EQ(types.removeDuplicates(), 0);
+}
+
+TEST_F(SpeedTorqueTest, DefaultsDrawTheChart) {
+  input->ButtonOKClick();
+  EXPECT_TRUE(graph->isVisible());
+  EXPECT_TRUE(messages.Messages().empty());
+  const TorqueQuantities q = TFormSpeedTorqueCurveGraph::Quantities();
+  EXPECT_DOUBLE_EQ(q.coldPower, 100);
+  EXPECT_DOUBLE_EQ(q.frictionTorque, 10.0 / 24);
+  EXPECT_DOUBLE_EQ(q.fullLoadTorque, 525);
+  RecordingCanvas canvas;
+  graph->PaintBoxSpeedGraphPaint(canvas);
+  EXPECT_TRUE(canvas.HasText("525 FT/LBS. @ 1000 RPM"));
+  EXPECT_TRUE(canvas.HasText("Density @ Cold Start 0.075"));
+  EXPECT_EQ(graph->LabelOKVModel->text(), "OKV Model " + input->ComboBoxFanNames->currentText() +
+                                              "-" + input->ListBoxFanSizes->item(0)->text());
+
+  input->ComboBoxBearingType->setCurrentText("Ball and Roller");
+  input->EditDensity->setText("0.0825");
+  input->ButtonOKClick();
+  EXPECT_DOUBLE_EQ(input->frictionCoefficient, 0.004);
+  const TorqueQuantities cold = TFormSpeedTorqueCurveGraph::Quantities();
+  EXPECT_DOUBLE_EQ(cold.frictionTorque, 0.4 / 24);
+  EXPECT_NEAR(cold.coldPower, 110, 1e-9);
+  EXPECT_NEAR(cold.fullLoadTorque, 110 * 5.25, 1e-9);
+}
+
+TEST_F(SpeedTorqueTest, BadInputsStoreNothing) {
+  struct Case {
+    QLineEdit* TFormSpeedTorque::*edit;
+    const char* text;
+    const char* message;
+    const char* caption;
+  };
+  using F = TFormSpeedTorque;
+  const Case cases[] = {
+      {&F::EditOperatingSpeed, "", "Please enter an Operating Speed", "Operating Speed Error"},
+      {&F::EditWheel, "", "Please enter an Wheel and Shaft Weight(LB)", "Weight Error"},
+      {&F::EditShaft, "", "Please enter an Shaft Diamemter(IN)", "Diameter Error"},
+      {&F::EditBHP, "", "Please enter an Design Density", "Design Density Error"},
+      {&F::EditDensity, "", "Please enter an Cold Density", "Cold Density Error"},
+      {&F::EditOperatingSpeed, "0", "Please enter an Operating Speed", "Operating Speed Error"},
+      {&F::EditOperatingDensity, "-0.075", "Please enter an Operating Density",
+       "Operating Density Error"},
+      {&F::EditDensity, "0", "Please enter an Cold Density", "Cold Density Error"},
+      {&F::EditWheel, "-1", "Please enter an Wheel and Shaft Weight(LB)", "Weight Error"},
+      {&F::EditShaft, "-1", "Please enter an Shaft Diamemter(IN)", "Diameter Error"},
+      {&F::EditBHP, "-5", "Please enter an Design Density", "Design Density Error"},
+      {&F::EditBHP, "abc", "'abc' is not a valid floating point value", nullptr},
+  };
+  for (const Case& c : cases) {
+    input->hide();
+    input->show();  // every input back to its design text
+    input->EditOperatingSpeed->setText("1750");
+    (input.get()->*c.edit)->setText(QString::fromLatin1(c.text));
+    messages.Clear();
+    input->ButtonOK->click();
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.text;
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    if (c.caption != nullptr) {
+      EXPECT_EQ(messages.Messages()[0].caption, c.caption);
+    }
+    EXPECT_EQ(input->operatingSpeed, 1000) << c.message;  // nothing stored
+    EXPECT_FALSE(graph->isVisible());
+  }
+  // Zero weight, shaft and power are real values.
+  input->EditWheel->setText("0");
+  input->EditShaft->setText("0");
+  input->EditBHP->setText("0");
+  messages.Clear();
+  input->ButtonOKClick();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(input->operatingSpeed, 1750);
+  EXPECT_TRUE(graph->isVisible());
+}
+
+TEST_F(SpeedTorqueTest, ShowingAgainResetsTheInputsAndHidesTheGraph) {
+  input->show();
+  input->EditOperatingSpeed->setText("1780");
+  input->EditWheel->setText("250");
+  input->Label5->setText("changed");
+  input->ButtonOKClick();
+  ASSERT_TRUE(graph->isVisible());
+  input->hide();
+  input->show();
+  EXPECT_FALSE(graph->isVisible());
+  EXPECT_EQ(input->EditWheel->text(), "100");
+  EXPECT_EQ(input->Label5->text(), "Wheel and Shaft Weight(LB)");
+  EXPECT_EQ(input->EditOperatingSpeed->text(), "1780");
+}
+
+TEST_F(SpeedTorqueTest, ClipboardSheetLayout) {
+  input->ComboBoxFanNames->setCurrentText("H");
+  RecordingCanvas canvas;
+  graph->DrawSheet(canvas, 0, 0, 599, 599);
+  // g = 17 from the whole sheet; the chart area, and h = 13 from it.
+  EXPECT_EQ(plotFanCurves->Bounds.left, 34);
+  EXPECT_EQ(plotFanCurves->Bounds.top, 34);
+  EXPECT_EQ(plotFanCurves->Bounds.right, 599);
+  EXPECT_EQ(plotFanCurves->Bounds.bottom, 497);
+  EXPECT_EQ(plotFanCurves->FontHeight, 13);
+  // The logo fills the width of its area (8, 8)-(54, 54), centred in its height.
+  const auto logo = std::find_if(canvas.ops.begin(), canvas.ops.end(), [](const auto& op) {
+    return op.kind == RecordingCanvas::Kind::Picture;
+  });
+  ASSERT_NE(logo, canvas.ops.end());
+  EXPECT_EQ(logo->points[0].x(), 8);
+  EXPECT_EQ(logo->points[1].x(), 54);
+  EXPECT_GE(logo->points[0].y(), 8);
+  EXPECT_LE(logo->points[1].y(), 54);
+  EXPECT_NEAR(logo->points[0].y() - 8, 54 - logo->points[1].y(), 1);
+  const auto* assumptions = canvas.FindText("Assumptions:");
+  ASSERT_NE(assumptions, nullptr);
+  EXPECT_EQ(assumptions->points[0], QPoint(149, 523));
+  EXPECT_EQ(assumptions->font.height, 13);
+  const auto* model = canvas.FindText("OKV Model H-122");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->points[0].y(), 13);
+  const auto* date = canvas.FindText("December 04, 2026");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->points[0].y(), 26);
+  EXPECT_TRUE(canvas.HasText("1) Fan starts at cold density of 0.075"));
+  EXPECT_TRUE(canvas.HasText("3) Torque is related to the fan shaft and fan speed."));
+}
+
+TEST_F(SpeedTorqueTest, PrintAndClipboard) {
+  input->ComboBoxFanNames->setCurrentText("H");
+  platform::qt::ScopedDesktopHooks hooks(PrintToFiles(2));
+  graph->Print1Click();
+  EXPECT_EQ(jobs, 2);  // one job per copy
+  EXPECT_EQ(copiesInJob, 1);
+  EXPECT_GT(std::filesystem::file_size(JobFile(2)), 500u);
+
+  graph->PastetoClipboard1Click();
+  ASSERT_EQ(clipboard.size(), QSize(600, 600));
+  EXPECT_EQ(clipboard.pixelColor(599, 599), QColor(Qt::white));
+  Shot(clipboard, "speedtorque-clipboard.png");
+
+  // The windows, for a person to look at.
+  input->show();
+  Shot(input->grab().toImage(), "speedtorque-input.png");
+  input->ButtonOKClick();
+  Shot(graph->grab().toImage(), "speedtorque-graph.png");
+}
+
+TEST_F(SpeedTorqueTest, CancelledPrintPrintsNothing) {
+  platform::qt::ScopedDesktopHooks hooks(PrintToFiles(0));
+  graph->Print1Click();
+  EXPECT_EQ(jobs, 0);
+}
+
+}  // namespace
