@@ -94,7 +94,7 @@ void PDFDrawings::DrawSideDrivePartsArr1(double x, double y, double sign) {
               {{44.25, 7.95}, {46.19, 7.95}},
               {{103.76, 7.95}, {105.70, 7.95}}});
     for (const CapArc& a : kCapArcs)
-      sideview::MirroredArc(*this, x, y, sign, a.cx - s, 6.0811, 1.8711, a.a1, a.a2);
+      sideview::MirroredArc(*this, x, y, sign, a.cx, 6.0811, 1.8711, a.a1, a.a2, s);
     return;
   }
   for (const Outline& o : kDriveLarge) Quad(*this, x, y, sign, s, o);

@@ -54,17 +54,37 @@ inline void Segments(PDFDrawings& d, double x, double y, double sign, double shi
   Segments(d, x, y, sign, shift, std::span<const Segment>(segments.begin(), segments.size()));
 }
 
-inline void Line(PDFDrawings& d, double x, double y, double sign, Segment s) {
-  d.DrawLine(x + sign * s.a.dx, y + s.a.dy, x + sign * s.b.dx, y + s.b.dy);
+inline void Stroke(PDFDrawings& d, double x, double y, double sign, Segment s,
+                 double shift = 0) {
+  d.DrawLine(x + sign * Shifted(s.a.dx, shift), y + s.a.dy, x + sign * Shifted(s.b.dx, shift),
+             y + s.b.dy);
 }
 
-// An arc drawn for either sign: the mirror image of a1..a2 is 180 - a2 .. 180 - a1.
+// An open or closed polyline through the points, DrawPolyline(n - 1).
+inline void Polyline(PDFDrawings& d, double x, double y, double sign, double shift,
+                     std::initializer_list<Offset> points) {
+  std::size_t i = 0;
+  for (const Offset& p : points) {
+    if (i >= static_cast<std::size_t>(PDFDrawings::kPoints)) break;
+    d.pointX[i] = x + sign * Shifted(p.dx, shift);
+    d.pointY[i] = y + p.dy;
+    ++i;
+  }
+  if (i > 1) d.DrawPolyline(static_cast<int>(i) - 1);
+}
+
+// An arc drawn for either sign at the shifted centre: the mirror image of a1..a2 is
+// 180 - a2 .. 180 - a1, kept above zero.
 inline void MirroredArc(PDFDrawings& d, double x, double y, double sign, double cx, double cy,
-                        double r, double a1, double a2) {
-  if (sign >= 0)
-    d.DrawArc(x + cx, y + cy, r, a1, a2);
-  else
-    d.DrawArc(x - cx, y + cy, r, 180 - a2, 180 - a1);
+                        double r, double a1, double a2, double shift = 0) {
+  const double c = Shifted(cx, shift);
+  if (sign >= 0) {
+    d.DrawArc(x + c, y + cy, r, a1, a2);
+    return;
+  }
+  double m1 = 180 - a2, m2 = 180 - a1;
+  if (m1 < 0) m1 += 360, m2 += 360;
+  d.DrawArc(x - c, y + cy, r, m1, m2);
 }
 
 }  // namespace sideview

@@ -23,8 +23,8 @@ bool Has(const std::array<int, 7>& angles, int angle) {
 void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const Arr1Small& f,
                      bool cut) {
   if (!cut) {
-    Line(d, x, y, m, {{-f.plate, f.tabDy}, {-f.tabEnd, f.tabDy}});
-    Line(d, x, y, m, {{f.plate, f.tabDy}, {f.tabEnd, f.tabDy}});
+    Stroke(d, x, y, m, {{-f.plate, f.tabDy}, {-f.tabEnd, f.tabDy}});
+    Stroke(d, x, y, m, {{f.plate, f.tabDy}, {f.tabEnd, f.tabDy}});
     d.DrawArc(x + f.arcCx, y + f.arcCy, f.arcR, f.arcDriveStart, 90);
     d.DrawArc(x - f.arcCx, y + f.arcCy, f.arcR, 90, 180);
     d.DrawCircle(x + m * f.circleCx, y + f.circleCy, f.circleR);
@@ -62,22 +62,22 @@ void DrawSideViewArr1(PDFDrawings& d, double x, double y, double m, const Arr1Fa
     }
     d.DrawPolyline(4);
     const bool collarCut = Has(f.collarCutAngles, d.dischargeAngle);
-    Line(d, x, y, m, {{s.flangeInner, s.collarDy}, {collarCut ? -s.cutEdge : -s.plateInlet, s.collarDy}});
-    Line(d, x, y, m, {{s.flangeInner, -s.collarDy}, {s.collarLowerEnd, -s.collarDy}});
+    Stroke(d, x, y, m, {{s.flangeInner, s.collarDy}, {collarCut ? -s.cutEdge : -s.plateInlet, s.collarDy}});
+    Stroke(d, x, y, m, {{s.flangeInner, -s.collarDy}, {s.collarLowerEnd, -s.collarDy}});
     DrawBracketTops(d, x, y, m, s, Has(f.bracketCutAngles, d.dischargeAngle));
     if (!Has(f.noCrossLineAngles, d.dischargeAngle) && f.crossLines) {
-      Line(d, x, y, m, {{-s.plate, -76.82}, {s.plate, -76.82}});
-      Line(d, x, y, m, {{-s.plate, -81.19}, {s.plate, -81.19}});
+      Stroke(d, x, y, m, {{-s.plate, -76.82}, {s.plate, -76.82}});
+      Stroke(d, x, y, m, {{-s.plate, -81.19}, {s.plate, -81.19}});
     }
   } else {
     const Arr1Large& l = f.large;
     d.DrawRect(x - m * l.flangeDx, y + l.flangeDy, m * 0.55, l.flangeHeight);
-    Line(d, x, y, m, {{-l.collarStart, l.collarDy}, {-l.plateOuter, l.collarDy}});
-    Line(d, x, y, m, {{-l.collarStart, -l.collarDy}, {-l.plateOuter, -l.collarDy}});
+    Stroke(d, x, y, m, {{-l.collarStart, l.collarDy}, {-l.plateOuter, l.collarDy}});
+    Stroke(d, x, y, m, {{-l.collarStart, -l.collarDy}, {-l.plateOuter, -l.collarDy}});
     if (d.large9s && d.dischargeAngle != 180) {
-      Line(d, x, y, m, {{l.pedestalFace, -11.77}, {l.pedestalFace, -96.12}});
-      Line(d, x, y, m, {{l.plateInner, -96.12}, {l.pedestalFace, -96.12}});
-      Line(d, x, y, m, {{-l.plateInner, -96.12}, {-l.plateOuter, -96.12}});
+      Stroke(d, x, y, m, {{l.pedestalFace, -11.77}, {l.pedestalFace, -96.12}});
+      Stroke(d, x, y, m, {{l.plateInner, -96.12}, {l.pedestalFace, -96.12}});
+      Stroke(d, x, y, m, {{-l.plateInner, -96.12}, {-l.plateOuter, -96.12}});
     }
   }
   if (outlet == nullptr) {

@@ -1,0 +1,46 @@
+// Side supports drawn through the in-memory seam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sideview/SideTestHelpers.h"
+
+namespace {
+
+TEST(SideSupportArr1, MinusOneIsTheMirrorImageInEveryForm) {
+  for (const bool small : {true, false}) {
+    for (const int variant : {1, 2}) {
+      for (const double shift : {0.0, 5.68}) {
+        PDFDrawings d;
+        d.OpenInMemory();
+        d.smallSize = small;
+        d.driveShift = shift;
+        d.TakeStreamLines();
+        d.mirror = -1;  // a stale field must not flip anything
+        d.DrawSideSupportArr1(300, 300, variant, 1);
+        const auto right = d.TakeStreamLines();
+        d.DrawSideSupportArr1(300, 300, variant, -1);
+        const auto left = d.TakeStreamLines();
+        SCOPED_TRACE(std::to_string(small) + " " + std::to_string(variant));
+        ExpectMirrorImage(right, left, 300, 0.15);
+      }
+    }
+  }
+}
+
+TEST(SideSupportArr1, DriveShiftMovesBothBracketEdgesIn) {
+  PDFDrawings d;
+  d.OpenInMemory();
+  d.smallSize = true;
+  d.driveShift = 5.68;
+  d.TakeStreamLines();
+  d.DrawSideSupportArr1(0, 0, 2, 1);
+  const auto lines = d.TakeStreamLines();
+  EXPECT_TRUE(Contains(lines, "-30.18 5.46 m -30.18 -95.63 l S"));
+  EXPECT_TRUE(Contains(lines, "30.18 5.46 m 30.18 -88.35 l S"));  // motor form stops at its base
+}
+
+}  // namespace
