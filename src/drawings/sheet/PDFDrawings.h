@@ -198,6 +198,7 @@ class PDFDrawings {
                            double bottomEnd, double sign);
   void DrawSideBaseBlock(double x, double y, double sign);
   void DrawSideBearingArr8(double cx, double y);
+  void DrawSideMotorArr9f(double x0, double y);
   void DrawSideAnnotationsArr1Fam13(double x, double y, double offset);
   void DrawSideAnnotationsArr1Fam2(double x, double y, double offset);
   void DrawSideAnnotationsArr3d(double x, double y, double offset);

@@ -3,7 +3,6 @@
 
 void PDFDrawings::DrawSideSupportArr4(double, double, int) {}
 void PDFDrawings::DrawSideSupportArr8(double, double) {}
-void PDFDrawings::DrawSideSupportArr9f(double, double, int) {}
 void PDFDrawings::DrawSideSupportArr9s(double, double) {}
 void PDFDrawings::DrawSideViewArr3d(double, double, double) {}
 void PDFDrawings::DrawSideViewArr3s(double, double, double) {}

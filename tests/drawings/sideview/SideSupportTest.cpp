@@ -43,4 +43,41 @@ TEST(SideSupportArr1, DriveShiftMovesBothBracketEdgesIn) {
   EXPECT_TRUE(Contains(lines, "30.18 5.46 m 30.18 -88.35 l S"));  // motor form stops at its base
 }
 
+TEST(SideSupportArr9f, AnchorLinesMoveInAndEndBlackSolid) {
+  PDFDrawings d;
+  d.OpenInMemory();
+  d.driveShift = 6.65190469;
+  d.TakeStreamLines();
+  d.DrawSideSupportArr9f(0, 0, 1);
+  const auto lines = d.TakeStreamLines();
+  ASSERT_GE(lines.size(), 8u);
+  const std::size_t n = lines.size();
+  EXPECT_EQ(lines[n - 8], "[2 3 10 3] 18 d");
+  EXPECT_EQ(lines[n - 7], "0 1 1 RG");
+  EXPECT_EQ(lines[n - 6], "-25.92 -88.34 m -25.92 -96.37 l S");
+  EXPECT_EQ(lines[n - 5], "25.92 -88.34 m 25.92 -96.37 l S");
+  EXPECT_EQ(lines[n - 4], "74.55 -88.34 m 74.55 -96.37 l S");
+  EXPECT_EQ(lines[n - 3], "107.12 -88.34 m 107.12 -96.37 l S");
+  EXPECT_EQ(lines[n - 2], "[] 0 d");
+  EXPECT_EQ(lines[n - 1], "0 0 0 RG");
+}
+
+TEST(SideSupportArr9f, MinusOneIsTheMirrorImageInBothForms) {
+  for (const int variant : {1, 2}) {
+    PDFDrawings d;
+    d.OpenInMemory();
+    d.driveShift = 6.65190469;
+    d.TakeStreamLines();
+    d.mirror = 1;
+    d.DrawSideSupportArr9f(300, 300, variant);
+    const auto right = d.TakeStreamLines();
+    d.mirror = -1;
+    d.DrawSideSupportArr9f(300, 300, variant);
+    const auto left = d.TakeStreamLines();
+    EXPECT_EQ(d.mirror, -1);
+    SCOPED_TRACE(variant);
+    ExpectMirrorImage(right, left, 300, 0.15);
+  }
+}
+
 }  // namespace
