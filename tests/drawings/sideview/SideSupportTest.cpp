@@ -80,4 +80,21 @@ TEST(SideSupportArr9f, MinusOneIsTheMirrorImageInBothForms) {
   }
 }
 
+TEST(SideSupportArr4, TopHorizontalStopsThePedestalTopShort) {
+  PDFDrawings d;
+  d.OpenInMemory();
+  d.dischargeAngle = 90;
+  d.TakeStreamLines();
+  d.mirror = -1;  // a stale field must not flip anything
+  d.DrawSideSupportArr4(0, 0, 1);
+  EXPECT_TRUE(Contains(d.TakeStreamLines(), "43.13 51.55 l S"));
+  d.DrawSideSupportArr4(0, 0, 2);
+  const auto side2 = d.TakeStreamLines();
+  EXPECT_TRUE(Contains(side2, "-43.13 51.55 l S"));
+  EXPECT_TRUE(std::any_of(side2.begin(), side2.end(), [](const std::string& line) {
+    return line.ends_with(" -43.53 50.93 c");  // the small top arc starts at 120 degrees
+  }));
+  EXPECT_EQ(side2.back(), "[] 0 d");
+}
+
 }  // namespace
