@@ -1,7 +1,6 @@
 // Side supports, side views and side annotations: empty until they are drawn.
 #include "drawings/sheet/PDFDrawings.h"
 
-void PDFDrawings::DrawSideSupportArr8(double, double) {}
 void PDFDrawings::DrawSideSupportArr9s(double, double) {}
 void PDFDrawings::DrawSideViewArr3d(double, double, double) {}
 void PDFDrawings::DrawSideViewArr3s(double, double, double) {}

@@ -97,4 +97,41 @@ TEST(SideSupportArr4, TopHorizontalStopsThePedestalTopShort) {
   EXPECT_EQ(side2.back(), "[] 0 d");
 }
 
+TEST(SideSupportArr8, HoleCodeThreeGivesFiveAnchorLinesOnTheDrawingsFloor) {
+  PDFDrawings d;
+  d.OpenInMemory();
+  d.mirror = 1;
+  d.holeCountCode = 3;
+  d.orientation = 0;
+  d.viewShiftBase[0] = -90;  // the drawing's own row, as the driver may have rewritten it
+  d.TakeStreamLines();
+  d.DrawSideSupportArr8(0, 0);
+  const auto lines = d.TakeStreamLines();
+  for (const char* dx : {"-38.80", "38.80", "91.09", "143.39", "195.68"})
+    EXPECT_TRUE(Contains(lines, std::string(dx) + " -95.00 m " + dx + " -85.00 l S")) << dx;
+  EXPECT_TRUE(Contains(lines, "35.14 -90.00 m 199.62 -90.00 l S"));
+  EXPECT_EQ(lines.back(), "0 0 0 RG");
+
+  d.orientation = 14;  // outside the row: the fixed floor, nothing read past it
+  d.DrawSideSupportArr8(0, 0);
+  EXPECT_TRUE(Contains(d.TakeStreamLines(), "35.14 -101.22 m 199.62 -101.22 l S"));
+}
+
+TEST(SideSupportArr8, MinusOneIsTheMirrorImage) {
+  for (const bool small : {true, false}) {
+    PDFDrawings d;
+    d.OpenInMemory();
+    d.smallSize = small;
+    d.driveShift = 8.25764507;
+    d.viewShiftBase = PDFDrawings::kViewShiftBase;
+    d.TakeStreamLines();
+    d.mirror = 1;
+    d.DrawSideSupportArr8(300, 300);
+    const auto right = d.TakeStreamLines();
+    d.mirror = -1;
+    d.DrawSideSupportArr8(300, 300);
+    ExpectMirrorImage(right, d.TakeStreamLines(), 300, 0.15);
+  }
+}
+
 }  // namespace
