@@ -193,6 +193,12 @@ class PDFDrawings {
   void DrawSideViewArr9sFam1(double x, double y, double sign);
   void DrawSideViewArr9sFam2(double x, double y, double sign);
   void DrawSideViewArr9sFam3(double x, double y, double sign);
+  // Centre lines of a side view, cyan centre-line style; black solid afterwards.
+  void DrawCenterlineCross(double x, double y, double driveEnd, double inletEnd, double topEnd,
+                           double bottomEnd, double sign);
+  void DrawSideBaseBlock(double x, double y, double sign);
+  void DrawSideBearingArr8(double cx, double y);
+  void DrawSideMotorArr9f(double x0, double y);
   void DrawSideAnnotationsArr1Fam13(double x, double y, double offset);
   void DrawSideAnnotationsArr1Fam2(double x, double y, double offset);
   void DrawSideAnnotationsArr3d(double x, double y, double offset);

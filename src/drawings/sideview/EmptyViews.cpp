@@ -1,15 +1,7 @@
 // Side supports, side views and side annotations: empty until they are drawn.
 #include "drawings/sheet/PDFDrawings.h"
 
-void PDFDrawings::DrawSideSupportArr1(double, double, int, double) {}
-void PDFDrawings::DrawSideSupportArr4(double, double, int) {}
-void PDFDrawings::DrawSideSupportArr8(double, double) {}
-void PDFDrawings::DrawSideSupportArr9f(double, double, int) {}
 void PDFDrawings::DrawSideSupportArr9s(double, double) {}
-void PDFDrawings::DrawSideDrivePartsArr1(double, double, double) {}
-void PDFDrawings::DrawSideViewArr1Fam1(double, double, double) {}
-void PDFDrawings::DrawSideViewArr1Fam2(double, double, double) {}
-void PDFDrawings::DrawSideViewArr1Fam3(double, double, double) {}
 void PDFDrawings::DrawSideViewArr3d(double, double, double) {}
 void PDFDrawings::DrawSideViewArr3s(double, double, double) {}
 void PDFDrawings::DrawSideViewArr4Fam1(double, double, double) {}

@@ -23,6 +23,19 @@ inline std::vector<std::string> ContentLines(const std::string& bytes) {
   return lines;
 }
 
+// The numbers among the words of a content-stream line.
+inline std::vector<double> LineNumbers(const std::string& line) {
+  std::istringstream words(line);
+  std::vector<double> v;
+  std::string w;
+  while (words >> w) {
+    char* stop = nullptr;
+    const double x = std::strtod(w.c_str(), &stop);
+    if (stop && *stop == '\0') v.push_back(x);
+  }
+  return v;
+}
+
 // Every point of a path line (m, l, c, and the corner of re) is finite and on the sheet.
 inline void ExpectPathsOnSheet(const std::vector<std::string>& lines, const std::string& what) {
   for (const std::string& line : lines) {
@@ -32,14 +45,7 @@ inline void ExpectPathsOnSheet(const std::vector<std::string>& lines, const std:
     if (!path) continue;
     ASSERT_EQ(line.find("nan"), std::string::npos) << what << ": " << line;
     ASSERT_EQ(line.find("inf"), std::string::npos) << what << ": " << line;
-    std::istringstream words(line);
-    std::vector<double> v;
-    std::string w;
-    while (words >> w) {
-      char* stop = nullptr;
-      const double x = std::strtod(w.c_str(), &stop);
-      if (stop && *stop == '\0') v.push_back(x);
-    }
+    std::vector<double> v = LineNumbers(line);
     if (rect) v.resize(2);  // width and height are no points
     ASSERT_EQ(v.size() % 2, 0u) << what << ": " << line;
     for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
