@@ -7,6 +7,9 @@
 #include "app/Startup.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SelCriteria.h"
+#include "mainwindow/SelectDriverRPMForm.h"
+#include "mainwindow/SpecGravCalc.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Application.h"
 
@@ -50,6 +53,9 @@ class QuitWhenMainWindowCloses : public QObject {
 
 void CreateForms() {
   Create(FormMainWindow);
+  Create(FormSpecGravCalc);
+  Create(FormSelCriteria);
+  Create(FormSelectDriverRPM);
   Create(FormUnits);
   Create(FormCustomUnits);
 }
@@ -57,6 +63,9 @@ void CreateForms() {
 void DestroyForms() {
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
+  Destroy(FormSelectDriverRPM);
+  Destroy(FormSelCriteria);
+  Destroy(FormSpecGravCalc);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and
   // needs the global objects, which are still whole here.
   Destroy(FormMainWindow);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Density.h"
+#include "engine/SoundSink.h"
 
 class QAction;
 class QCheckBox;
@@ -37,6 +38,14 @@ inline constexpr int kMaxFanTypes = 101;
 extern std::array<std::uint8_t, kMaxFanTypes> TypeHasDrawings;
 extern std::uint8_t RowClickPageFlip;
 
+// The Conditions page's psychrometric values between its handlers (internal units unless said).
+extern double PageAltitude;    // ft
+extern double PageBarometer;   // in Hg
+extern double PageWetBulbC;    // °C
+extern double PageDryBulbC;    // °C
+extern double PageHumidity;    // %
+extern double PageWetBulb;     // °F, or °C in metric units
+
 inline constexpr std::array<const char*, 12> kScheduleGridHeaderTexts = {
     "TAG", "SIZE", "TYPE", "CL", "WIDTH", "ACFM", "SP", "RPM", "BHP", "DENSITY", "% SE", "LwA"};
 inline constexpr std::array<const char*, 15> kSolutionGridHeaderTexts = {
@@ -63,7 +72,8 @@ enum MainPage : int {
   PageDrawing = 6,
 };
 
-class TFormMainWindow : public QMainWindow {
+// The main window also receives every sound-power calculation (the pages show the last one).
+class TFormMainWindow : public QMainWindow, public SoundSink {
   Q_OBJECT
 
  public:
@@ -81,6 +91,24 @@ class TFormMainWindow : public QMainWindow {
   void ShowConditions();
   void FillFanTypeCombo();
   void FillMetalCombo();
+  // Checks (when check is set) and stores the Conditions page into schedule entry `index`;
+  // false when a check or the air-state refresh failed.
+  bool StoreConditions(bool check, int index);
+  // Checks the air-state fields and stores them into ConditionsAirState (not the density).
+  bool CalcConditionsDensity();
+  // CalcConditionsDensity, then the density of ConditionsAirState into EditDensity.
+  bool RefreshConditionsDensity();
+  // The number in text truncated toward zero, as an integer text.
+  static std::string WholeDegreesText(const std::string& text);
+  // Searches the current entry with the main window's maximum temperature; returns the count.
+  int RunSearch();
+  // The search for the current entry without reading the page, with its messages.
+  void RerunSelection();
+  // Makes the Conditions page the active one and runs its enter step, also when it is active.
+  void EnterConditionsPage();
+
+  // SoundSink: the last octave bands and LwA go to this window and to pdfFanCurves.
+  void SoundPowerComputed(const double octaveBandLw[8], double lwa) override;
 
   // Handlers.
   void FormShow();
@@ -92,6 +120,20 @@ class TFormMainWindow : public QMainWindow {
   void CheckBoxInletBoxVanesClick();
   void RadioButtonRelHumClick();
   void RadioButtonWBTempClick();
+  void ComboBoxFanNameChange();
+  void ButtonAltBarPressClick();
+  void ButtonSpecGravClick();
+  void EditTempFExit();
+  void EditTempExit();
+  void EditBarAltExit();
+  void EditHumTempExit();
+  void EditInletExit();
+  void EditSpecGravExit();
+  void ButtonMakeASelectionClick();
+  void ButtonGenerateRPMCurveClick();
+  void ButtonDriverRPMClick();
+  void ButtonAlterCriteriaClick();
+  void ButtonResetClick();
   void ExitClick();
   void ToolButtonShowFanLawsClick();
   void ToolButtonShowUnitsClick();
@@ -309,6 +351,7 @@ class TFormMainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -319,11 +362,19 @@ class TFormMainWindow : public QMainWindow {
   void CreateMenus();
   void CreateToolBar();
   void ConnectHandlers();
+  // The Conditions page's handlers, its Enter-key chain and its tab order.
+  void ConnectConditionsHandlers();
   void WriteUnitCaptions();
+  // Sizes the window so that its outer frame fills the screen's available area.
+  void FitFrameToScreen();
+  QMargins FrameMargins() const;
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);
 
   bool shown_ = false;
+  // The window manager's frame is known only once the window is on the screen; the first
+  // time it is, the window is fitted again.
+  bool frameKnown_ = false;
   int activePage_ = PageConditions;
 };
 

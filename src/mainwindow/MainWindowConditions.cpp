@@ -23,14 +23,13 @@
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "engine/FixedText.h"
+#include "engine/FindSolution.h"
+#include "mainwindow/PageText.h"
 #include "platform/core/Convert.h"
-#include "platform/core/Cp1252.h"
+
+using namespace pagetext;
 
 namespace {
-
-QString ScreenText(const std::string& bytes) {
-  return QString::fromStdString(platform::Cp1252ToUtf8(bytes));
-}
 
 template <size_t N>
 QString ScreenField(const char (&field)[N]) {
@@ -39,32 +38,12 @@ QString ScreenField(const char (&field)[N]) {
 
 QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
 
-// The model code of a fan-type list text: its first five characters, trailing blanks removed.
-std::string ModelCode(const QString& listText) {
-  std::string code = platform::Utf8ToCp1252(listText.left(5).toStdString());
-  while (!code.empty() && code.back() == ' ') code.pop_back();
-  return code;
-}
-
-template <size_t N>
-void SetField(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
 // A temperature held in °F as shown: as it is in English units, whole °C in metric. The
 // Celsius figure is already rounded; rounding it again would move a negative one up a degree
 // (-40 °F must show -39, not -38).
 std::string ShowTemperature(double fahrenheit) {
   return TFormUnits::UnitSystemText(platform::FloatToStr(fahrenheit),
                                     platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit)));
-}
-
-// The value truncated toward zero, as an integer text.
-std::string WholeNumberText(double value) {
-  const double whole = std::trunc(value);
-  if (std::fabs(whole) < 1e15) return platform::IntToStr(static_cast<long long>(whole));
-  return platform::FloatToStr(whole);
 }
 
 bool IsDrawingType(const std::string& name) {
@@ -137,7 +116,7 @@ void TFormMainWindow::ShowConditions() {
     }
   }
   FanTypeCode = ModelCode(ComboBoxFanName->currentText());
-  SetField(entry.TYPE, FanTypeCode);
+  SetFixedText(entry.TYPE, FanTypeCode);
 
   const FanRecord* first = fanDBF ? fanDBF->GetFan(FanTypeCode.c_str(), 0) : nullptr;
   CheckBoxEvase->setVisible(first && first->AllowEvase);
@@ -148,6 +127,9 @@ void TFormMainWindow::ShowConditions() {
   EditMaxDesignTemp->setText(Text(ShowTemperature(entry.MAXTEMP)));
 
   AltitudeMode = entry.AirState.BBARALT;
+  // The conversions between the page's modes start from the entry shown.
+  PageAltitude = entry.AirState.ALTITUDE;
+  PageBarometer = entry.AirState.BAROMETRICPRESSURE;
   if (AltitudeMode) {
     ButtonAltBarPress->setText(QStringLiteral("Altitude (") +
                                ScreenText(pdfFanCurves->unitLabel[labelslot::kElevation]) + u')');
@@ -200,6 +182,24 @@ void TFormMainWindow::ShowConditions() {
   CheckBoxEvase->setChecked(entry.EVASE != 0);
 
   LabelSelection->setText(ScreenField(entry.SELECTIONSTRING));
+  // The captions written here take the width of their new texts.
+  PlaceControls();
+}
+
+void TFormMainWindow::ComboBoxFanNameChange() {
+  const QString text = ComboBoxFanName->currentText();
+  if (text.isEmpty() || !schedule) return;
+  FanTypeCode = ModelCode(text);
+  SetFixedText(schedule->Current().TYPE, FanTypeCode);
+  const int group = FindSolution::ModelGroup(FanTypeCode.c_str());
+  CheckBoxEvase->setChecked(group == 10 || group == 11);
+  FillMetalCombo();
+  ComboBoxMetalName->setCurrentIndex(ComboBoxMetalName->count() > 0 ? 0 : -1);
+  const FanRecord* first = fanDBF ? fanDBF->GetFan(FanTypeCode.c_str(), 0) : nullptr;
+  const bool evase = first && first->AllowEvase;
+  if (!evase) CheckBoxEvase->setChecked(false);
+  CheckBoxEvase->setVisible(evase);
+  EditCFM->setFocus();
 }
 
 void TFormMainWindow::CheckBoxInletBoxClick() {
@@ -223,10 +223,6 @@ void TFormMainWindow::CheckBoxInletBoxVanesClick() {
     CheckBoxInletBoxDamper->setEnabled(false);
   }
 }
-
-// The humidity-or-wet-bulb conversions come with the air-state handling.
-void TFormMainWindow::RadioButtonRelHumClick() {}
-void TFormMainWindow::RadioButtonWBTempClick() {}
 
 void TFormMainWindow::ConditionsSheetEnter() {
   CB->setEnabled(false);

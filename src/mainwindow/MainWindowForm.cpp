@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/FanDBF.h"
@@ -123,6 +124,7 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   CreateToolBar();
   ConnectHandlers();
+  ConnectConditionsHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -341,6 +343,10 @@ void TFormMainWindow::showEvent(QShowEvent* event) {
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
     FormShow();
+    // The window manager's frame may come only after the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (!frameKnown_ && !FrameMargins().isNull()) FitFrameToScreen();
+    });
     // The Conditions page is shown with the window.
     if (TabControl->currentIndex() == PageConditions) ConditionsSheetEnter();
   }
@@ -356,6 +362,8 @@ void TFormMainWindow::FormShow() {
   PdfFolder = folder / "PDF";
   ScheduleFolder = folder / "Schedule";
   FanValueFolder = folder / "Fan Value";
+  // The user types first into the head of the Enter-key chain.
+  EditCustomerID->setFocus();
 }
 
 void TFormMainWindow::FormDestroy() {

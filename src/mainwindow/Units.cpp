@@ -289,7 +289,8 @@ void TFormUnits::closeEvent(QCloseEvent* event) {
 void ShowConditionsInNewUnits() {
   TFormMainWindow* main = FormMainWindow;
   if (main == nullptr) return;
-  main->TabControl->setCurrentWidget(main->ConditionsSheet);
+  // Its enter step also runs when the page is already active: it writes the grid's unit headers.
+  main->EnterConditionsPage();
   main->LayoutMainWindow();
   main->ShowConditions();
   // Through the temperature field, so leaving it runs its exit handling.

@@ -1,0 +1,169 @@
+// Make Selection and its companions: the search for the page's duty, the rerun for a stored
+// entry, the single-size curve, the driver speed and criteria dialogs, Reset, and the sound
+// results that every search leaves on this window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <cstring>
+
+#include "engine/FanDBF.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PageText.h"
+#include "mainwindow/SelCriteria.h"
+#include "mainwindow/SelectDriverRPMForm.h"
+#include "mainwindow/StringGrid.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+
+using namespace pagetext;
+
+namespace {
+
+// Reports an empty search or dropped widths; true when there are solutions.
+bool ReportSearch(const FindSolution& search) {
+  if (search.SolutionCount > 0) {
+    if (search.WidthRejected) {
+      platform::ShowMessage(
+          "Fan selections resulted in widths that are not allowed.  These selections omitted.",
+          "Width Error");
+    }
+    return true;
+  }
+  platform::ShowMessage(
+      "Operating Conditions do not meet the specifications for the selected fan type.",
+      "Condition Error");
+  return false;
+}
+
+}  // namespace
+
+void TFormMainWindow::SoundPowerComputed(const double octaveBandLw[8], double lwa) {
+  if (findSolution) CurrentInput = &findSolution->SearchedEntry;
+  std::copy(octaveBandLw, octaveBandLw + 8, OctaveBandLw.begin());
+  SoundPowerLwA = lwa;
+  if (pdfFanCurves) {
+    std::copy(octaveBandLw, octaveBandLw + 8, pdfFanCurves->octaveBandLw.begin());
+    pdfFanCurves->soundPowerLwA = lwa;
+  }
+}
+
+int TFormMainWindow::RunSearch() {
+  if (!findSolution || !fanDBF || !schedule) return 0;
+  // MaxTemperature is in display units: whole °C in metric.
+  const int maxTemperatureF = static_cast<int>(
+      TFormUnits::ByUnitSystem(MaxTemperature, TFormUnits::CelsiusToFahrenheit(MaxTemperature)));
+  findSolution->Search(*fanDBF, *schedule, maxTemperatureF, this);
+  return findSolution->SolutionCount;
+}
+
+void TFormMainWindow::RerunSelection() {
+  RunSearch();
+  if (findSolution && ReportSearch(*findSolution)) findSolution->SelectedIndex = 0;
+}
+
+void TFormMainWindow::ButtonMakeASelectionClick() {
+  MoreFansScrollBar->setValue(0);
+  if (!schedule || !StoreConditions(true, schedule->CurrentEntry)) return;
+
+  for (int page : {PageSelections, PageCurve, PageProposal, PageSound}) {
+    TabControl->setTabVisible(page, true);
+  }
+  // Once a project has a file the caption names it, and every size is searched again.
+  if (windowTitle().size() > 25) schedule->Current().SpecificSize = 0;
+  const int item = ComboBoxFanName->currentIndex();
+  TabControl->setTabVisible(PageDrawing, item >= 0 && item < kMaxFanTypes && TypeHasDrawings[item]);
+
+  const int temperature = platform::StrToInt(FieldText(EditTempF));
+  const int start = platform::StrToInt(FieldText(EditTemp));
+  const int maxDesign = platform::StrToInt(FieldText(EditMaxDesignTemp));
+  MaxTemperature = std::max({temperature, start, maxDesign});
+
+  RunSearch();
+  if (!findSolution || !ReportSearch(*findSolution)) return;
+  findSolution->SelectedIndex = 0;
+  TabControl->setCurrentIndex(PageSelections);
+  StringGridSolution->SetRow(1);
+}
+
+void TFormMainWindow::ButtonGenerateRPMCurveClick() {
+  if (!schedule || !findSolution) return;
+  StoreConditions(false, schedule->CurrentEntry);
+  const ScheduleEntry& entry = schedule->Current();
+  if (entry.SpecificSize == 0) {
+    platform::ShowMessage("Specific Fan Size must be selected.", "Selection Criteria Error");
+    return;
+  }
+  SolutionRecord& solution = findSolution->Solutions[0];
+  solution = SolutionRecord{};
+  solution.FanSize = entry.SpecificSize;
+  std::memcpy(solution.ModelCode, entry.TYPE, sizeof solution.ModelCode);
+  solution.Speed = entry.RPM;
+  solution.Width = entry.WIDTH;
+  findSolution->SearchedEntry = entry;
+  findSolution->SolutionCount = 1;
+  findSolution->SelectedIndex = 0;
+  if (plotFanCurves) plotFanCurves->ShowGrid = 1;
+  // The fan-curve window shows this one curve; it comes with the charts.
+}
+
+void TFormMainWindow::ButtonDriverRPMClick() {
+  if (!schedule) return;
+  schedule->Current().RPM = platform::StrToInt(FieldText(EditRPM));
+  if (FormSelectDriverRPM) platform::qt::ShowModal(*FormSelectDriverRPM);
+  SetFieldText(EditRPM, platform::IntToStr(schedule->Current().RPM));
+}
+
+void TFormMainWindow::ButtonAlterCriteriaClick() {
+  if (!schedule) return;
+  if (FormSelCriteria) platform::qt::ShowModal(*FormSelCriteria);
+  LabelSelection->setText(ScreenText(FixedText(schedule->Current().SELECTIONSTRING)));
+}
+
+void TFormMainWindow::ButtonResetClick() {
+  // The list's change handler does not run: the metal list stays that of the previous type.
+  ComboBoxFanName->setCurrentIndex(ComboBoxFanName->count() > 2 ? 2 : -1);
+  EditCFM->setText(QStringLiteral("0"));
+  EditSP->setText(QStringLiteral("0"));
+  EditTempF->setText(QStringLiteral("70"));
+  EditBarAlt->setText(QStringLiteral("0"));
+  ComboBoxDrive->setCurrentIndex(0);
+  EditFanWidth->setText(QStringLiteral("100%"));
+  EditRPM->setText(QStringLiteral("1750"));
+  ComboBoxMetalName->setCurrentIndex(ComboBoxMetalName->count() > 0 ? 0 : -1);
+  EditInlet->setText(QStringLiteral("0"));
+  EditASP->setText(QStringLiteral("0"));
+  EditTemp->setText(QStringLiteral("0"));
+  EditHumTemp->setText(QStringLiteral("0"));
+  RadioButtonRelHum->setChecked(true);
+  EditSpecGrav->setText(QStringLiteral("1"));
+  EditMaxDesignTemp->setText(QStringLiteral("0"));
+  EditDensity->setText(QStringLiteral("0.075"));
+  CheckBoxInletVanes->setChecked(false);
+  CheckBoxArrangement3->setChecked(false);
+  CheckBoxInletBox->setChecked(false);
+  CheckBoxInletBoxDamper->setChecked(false);
+  CheckBoxInletBoxDamper->setEnabled(false);
+  CheckBoxInletBoxVanes->setChecked(false);
+  CheckBoxOutletDamper->setChecked(false);
+  CheckBoxEvase->setVisible(true);
+  CheckBoxEvase->setChecked(false);
+  if (FormSelCriteria) {
+    FormSelCriteria->ComboBoxFanSizeList->setCurrentIndex(0);
+    FormSelCriteria->CheckBoxOV->setChecked(false);
+    FormSelCriteria->CheckBoxBHP->setChecked(false);
+    FormSelCriteria->CheckBoxRPM->setChecked(false);
+    FormSelCriteria->ButtonOKClick();
+  }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Texts between the main window's controls and its records: unit labels and record texts are
+// Windows-1252 bytes, numbers are plain ASCII, the screen wants Unicode.
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <cmath>
+#include <string>
+
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "platform/core/Convert.h"
+#include "platform/core/Cp1252.h"
+
+namespace pagetext {
+
+inline QString ScreenText(const std::string& bytes) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(bytes));
+}
+
+// The record text of what a control shows.
+inline std::string RecordText(const QString& shown) {
+  return platform::Utf8ToCp1252(shown.toStdString());
+}
+
+// The model code of a fan-type list text: its first five characters, trailing blanks removed.
+inline std::string ModelCode(const QString& listText) {
+  std::string code = RecordText(listText.left(5));
+  while (!code.empty() && code.back() == ' ') code.pop_back();
+  return code;
+}
+
+inline std::string FieldText(const QLineEdit* field) { return field->text().toStdString(); }
+
+inline void SetFieldText(QLineEdit* field, const std::string& ascii) {
+  field->setText(QString::fromStdString(ascii));
+}
+
+// The field's number; a text that is no number raises the conversion error.
+inline double FieldNumber(const QLineEdit* field) { return platform::StrToFloat(FieldText(field)); }
+
+// The value truncated toward zero, as an integer text.
+inline std::string WholeNumberText(double value) {
+  const double whole = std::trunc(value);
+  if (std::fabs(whole) < 1e15) return platform::IntToStr(static_cast<long long>(whole));
+  return platform::FloatToStr(whole);
+}
+
+// The display factor of a unit slot (1 before the unit settings exist).
+inline double UnitFactor(int slot) { return pdfFanCurves ? pdfFanCurves->unitFactor[slot] : 1.0; }
+
+// The unit label of a slot as the screen shows it.
+inline QString UnitLabelText(int slot) {
+  return pdfFanCurves ? ScreenText(pdfFanCurves->unitLabel[slot]) : QString();
+}
+
+// A shown temperature in °F: as typed in English units, whole °F of the °C typed in metric.
+inline double FahrenheitOf(double shown) {
+  return TFormUnits::ByUnitSystem(shown, TFormUnits::CelsiusToFahrenheit(shown));
+}
+
+}  // namespace pagetext
