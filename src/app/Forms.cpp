@@ -11,6 +11,8 @@
 #include "mainwindow/SelectDriverRPMForm.h"
 #include "mainwindow/SpecGravCalc.h"
 #include "mainwindow/Units.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/VIVForm.h"
 #include "platform/qt/Application.h"
 
 namespace app {
@@ -56,6 +58,8 @@ void CreateForms() {
   Create(FormSpecGravCalc);
   Create(FormSelCriteria);
   Create(FormSelectDriverRPM);
+  Create(FormGraphSelectedOutput);
+  Create(FormVIVClosures);
   Create(FormUnits);
   Create(FormCustomUnits);
 }
@@ -63,6 +67,8 @@ void CreateForms() {
 void DestroyForms() {
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
+  Destroy(FormVIVClosures);
+  Destroy(FormGraphSelectedOutput);
   Destroy(FormSelectDriverRPM);
   Destroy(FormSelCriteria);
   Destroy(FormSpecGravCalc);

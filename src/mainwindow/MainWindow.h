@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
+#include "output/PageContext.h"
+#include "output/ResultPages.h"
 
+class FanData;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -27,6 +31,10 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class StringGrid;
+namespace platform::qt {
+class Canvas;
+class PaintBox;
+}  // namespace platform::qt
 struct ScheduleEntry;
 struct SolutionRecord;
 
@@ -107,6 +115,12 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
+  // Copies the solution grid's selected row into schedule entry `index`.
+  void StoreChosenSolution(int index);
+  // Writes the project into / reads it from a file; false (after its message) when that failed.
+  bool SaveSchedule(const std::string& fileName);
+  bool ReadSchedule(const std::string& fileName);
+
   // SoundSink: the last octave bands and LwA go to this window and to pdfFanCurves.
   void SoundPowerComputed(const double octaveBandLw[8], double lwa) override;
 
@@ -134,6 +148,21 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ButtonDriverRPMClick();
   void ButtonAlterCriteriaClick();
   void ButtonResetClick();
+  // Schedule page.
+  void AddFanButtonClick();
+  void StringGridScheduleListClick();
+  void ScheduleSheetEnter();
+  void ScheduleSheetExit();
+  void ButtonPreviousFanClick();
+  void ButtonNextFanClick();
+  void DeleteClick();
+  void Copy1Click();
+  void Paste1Click();
+  void PopupMenu1Popup();
+  // Project files.
+  void New1Click();
+  void Open1Click();
+  void SaveAs1Click();
   void ExitClick();
   void ToolButtonShowFanLawsClick();
   void ToolButtonShowUnitsClick();
@@ -141,12 +170,52 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ToolButtonDescriptionClick();
   void ToolButtonSpeedTorqueClick();
   void VIVCurves1Click();
+
+  // ---- Result pages and output commands ----
+  // Refills the solution grid, its scroll bar and cover panel from findSolution.
+  void FillSolutionGrid();
+  void StringGridSolutionClick();
+  void ViewFanCurves1Click();
+  void MoreFansScrollBarChange();
+  void SelectionsSheetEnter();
+  void SelectionsSheetExit();
+  void CurveSheetEnter();
+  void CurveSheetShow();
+  void CurveSheetExit();
+  void ProposalSheetEnter();
+  void ProposalSheetShow();
+  void ProposalSheetExit();
+  void SoundSheetEnter();
+  void PaintBoxSelectionsPaint(platform::qt::Canvas& canvas);
+  void PaintBoxCurvesPaint(platform::qt::Canvas& canvas);
+  void PaintBoxCurvesMouseDown(int x, int y);
+  void PaintBoxProposalPaint(platform::qt::Canvas& canvas);
+  void PaintBoxSoundOutputPaint(platform::qt::Canvas& canvas);
+  void ToolButton5Click();  // "Print Screen."
+  void PrintClick();        // File > "Print"
+  void CBClick();           // File > "ClipBoard"
+  void ToolButton6Click();  // "Make PDF of screen."
+  void ToolButton7Click();  // "Open Adobe PDF Reader."
+  // What the page renderers read of this window.
+  PageContext MakePageContext();
   void FanDatabase1Click();
   void RangedCurves1Click();
   void FanTables1Click();
   void ConversionTable1Click();
 
   // ---- Members ----
+  // Solution grid and page switches.
+  bool GridMessagesOn = true;
+  bool WheelSpeedWarningArmed = true;
+  bool SpeedLimitWarningArmed = true;
+  bool EmptyResultWarningArmed = true;
+  bool ElevationWarningArmed = true;
+  bool PrintDialogWanted = false;
+  bool PrintedLandscape = false;
+  // The Curve page: its fan data (owned), operating point and title.
+  CurvePageState CurveState;
+  std::unique_ptr<FanData> CurveFanData;
+  std::string CurveTitle;
   ScheduleEntry* CurrentInput = nullptr;
   SolutionRecord* CurrentSolution = nullptr;
   Density ConditionsDensity;
@@ -160,6 +229,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   std::filesystem::path FanValueFolder;
   std::string ProjectConnection;
   std::string ChosenFileName;
+  // The file names that the open and the save dialog hold: set before each use, then what the
+  // user confirmed (empty after a cancel).
+  std::string OpenDialogFileName;
+  std::string SaveDialogFileName;
   double SoundPowerLwA = 0.0;
   std::array<double, 8> OctaveBandLw{};
   // Width and height of the pages, kept by the layout.
@@ -260,18 +333,18 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   QPushButton* Delete = nullptr;
 
   // ---- Selections page ----
-  QWidget* PaintBoxSelections = nullptr;
+  platform::qt::PaintBox* PaintBoxSelections = nullptr;
   StringGrid* StringGridSolution = nullptr;
   QPushButton* AddFanButton = nullptr;
   QScrollBar* MoreFansScrollBar = nullptr;
   QFrame* PanelCover = nullptr;
 
   // ---- Curve, Proposal and Sound pages ----
-  QWidget* PaintBoxCurves = nullptr;
+  platform::qt::PaintBox* PaintBoxCurves = nullptr;
   QFrame* PanelProposal = nullptr;
-  QWidget* PaintBoxProposal = nullptr;
+  platform::qt::PaintBox* PaintBoxProposal = nullptr;
   QFrame* PanelSound = nullptr;
-  QWidget* PaintBoxSoundOutput = nullptr;
+  platform::qt::PaintBox* PaintBoxSoundOutput = nullptr;
   QLabel* ImageOKVLogo = nullptr;
 
   // ---- Drawing page ----
@@ -364,12 +437,24 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ConnectHandlers();
   // The Conditions page's handlers, its Enter-key chain and its tab order.
   void ConnectConditionsHandlers();
+  void ConnectScheduleHandlers();
+  void ConnectProjectHandlers();
+  // The caption: the application title, four blanks and the file name.
+  void SetProjectCaption(const std::string& fileName);
+  // The customer and job location edits into the schedule.
+  void TakeCustomerFromPage();
+  // Asks about saving a modified project; false when the project has to stay.
+  bool MayLeaveProject();
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();
   QMargins FrameMargins() const;
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);
+  // The enter and exit steps of the result pages.
+  void OutputPageChanged(int previous, int index);
+  void ConnectOutputHandlers();
+  void PrintActivePage();
 
   bool shown_ = false;
   // The window manager's frame is known only once the window is on the screen; the first

@@ -18,13 +18,15 @@
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/PaintBox.h"
+#include "engine/FanData.h"
 
 TFormMainWindow* FormMainWindow = nullptr;
 
@@ -124,7 +126,10 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   CreateToolBar();
   ConnectHandlers();
+  ConnectOutputHandlers();
   ConnectConditionsHandlers();
+  ConnectScheduleHandlers();
+  ConnectProjectHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -260,7 +265,7 @@ void TFormMainWindow::CreateSchedulePage() {
 }
 
 void TFormMainWindow::CreateResultPages() {
-  PaintBoxSelections = Make<QWidget>(SelectionsSheet, "PaintBoxSelections");
+  PaintBoxSelections = Make<platform::qt::PaintBox>(SelectionsSheet, "PaintBoxSelections");
   StringGridSolution = new StringGrid(15, SelectionsSheet);
   StringGridSolution->setObjectName(QStringLiteral("StringGridSolution"));
   StringGridSolution->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -270,15 +275,15 @@ void TFormMainWindow::CreateResultPages() {
   PanelCover = Make<QFrame>(SelectionsSheet, "PanelCover");
 
   // The Curve page keeps its design: the paint box fills the page.
-  PaintBoxCurves = Make<QWidget>(CurveSheet, "PaintBoxCurves");
+  PaintBoxCurves = Make<platform::qt::PaintBox>(CurveSheet, "PaintBoxCurves");
   auto* curveLayout = new QVBoxLayout(CurveSheet);
   curveLayout->setContentsMargins(0, 0, 0, 0);
   curveLayout->addWidget(PaintBoxCurves);
 
   PanelProposal = Make<QFrame>(ProposalSheet, "PanelProposal");
-  PaintBoxProposal = Make<QWidget>(PanelProposal, "PaintBoxProposal");
+  PaintBoxProposal = Make<platform::qt::PaintBox>(PanelProposal, "PaintBoxProposal");
   PanelSound = Make<QFrame>(SoundSheet, "PanelSound");
-  PaintBoxSoundOutput = Make<QWidget>(PanelSound, "PaintBoxSoundOutput");
+  PaintBoxSoundOutput = Make<platform::qt::PaintBox>(PanelSound, "PaintBoxSoundOutput");
   ImageOKVLogo = MakePicture(ProposalSheet, "ImageOKVLogo");
 }
 
@@ -365,14 +370,3 @@ void TFormMainWindow::FormShow() {
   // The user types first into the head of the Enter-key chain.
   EditCustomerID->setFocus();
 }
-
-void TFormMainWindow::FormDestroy() {
-  if (schedule && schedule->IsModified &&
-      platform::ShowMessage("Project has changed. Save before Proceeding?", "",
-                            platform::Buttons::YesNo) == platform::Answer::Yes) {
-    Save1Click();
-  }
-}
-
-// Writing the project comes with the project files.
-void TFormMainWindow::Save1Click() {}

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Handler.h"
@@ -27,7 +27,6 @@ QWidget* FormFanDescriptions = nullptr;
 QWidget* FormDataBaseView = nullptr;
 QWidget* FormRangedCurves = nullptr;
 QWidget* FormTableGenerator = nullptr;
-QWidget* FormVIVClosures = nullptr;
 
 namespace {
 
@@ -150,6 +149,8 @@ void TFormMainWindow::ConnectHandlers() {
           GuardedWhenChecked(this, &TFormMainWindow::RadioButtonRelHumClick));
   connect(RadioButtonWBTemp, &QRadioButton::toggled, this,
           GuardedWhenChecked(this, &TFormMainWindow::RadioButtonWBTempClick));
+  // Cut, Copy and Paste answer their shortcuts while the schedule grid has the focus.
+  StringGridScheduleList->AddShortcutActions({Cut1, Copy1, Paste1});
   connect(StringGridScheduleList, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) {
             PopupMenu1->popup(StringGridScheduleList->viewport()->mapToGlobal(at));
@@ -179,7 +180,10 @@ void TFormMainWindow::PageChanged(int index) {
   activePage_ = index;
   if (previous == index) return;
   if (previous == PageConditions) ConditionsSheetExit();
+  if (previous == PageSchedule) ScheduleSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
+  if (index == PageSchedule) ScheduleSheetEnter();
+  OutputPageChanged(previous, index);
 }
 
 void TFormMainWindow::ExitClick() { close(); }
@@ -202,8 +206,6 @@ void TFormMainWindow::ToolButtonSpeedTorqueClick() {
   }
 }
 
-// Needs the fan-curve window and the closures dialog, which come with the charts.
-void TFormMainWindow::VIVCurves1Click() {}
 
 void TFormMainWindow::FanDatabase1Click() {
   if (FormDataBaseView) FormDataBaseView->show();

@@ -11,7 +11,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "platform/core/Cp1252.h"

@@ -19,9 +19,10 @@
 #include "mainwindow/PageText.h"
 #include "mainwindow/SelCriteria.h"
 #include "mainwindow/SelectDriverRPMForm.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/MessageBox.h"
@@ -115,7 +116,13 @@ void TFormMainWindow::ButtonGenerateRPMCurveClick() {
   findSolution->SolutionCount = 1;
   findSolution->SelectedIndex = 0;
   if (plotFanCurves) plotFanCurves->ShowGrid = 1;
-  // The fan-curve window shows this one curve; it comes with the charts.
+  if (TFormGraphSelectedOutput* graph = FormGraphSelectedOutput) {
+    graph->ShowClosures = 0;
+    graph->CurveOnly = 1;
+    graph->SystemCurveOnOutput = 1;
+    graph->show();
+    graph->setWindowState(graph->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  }
 }
 
 void TFormMainWindow::ButtonDriverRPMClick() {

@@ -12,7 +12,6 @@ extern QWidget* FormFanDescriptions;
 extern QWidget* FormDataBaseView;
 extern QWidget* FormRangedCurves;
 extern QWidget* FormTableGenerator;
-extern QWidget* FormVIVClosures;
 
 // Shows a hidden window in its normal state; a visible one goes from normal to minimised and
 // from minimised or maximised back to normal. Returns the new state flags (0 for no window).

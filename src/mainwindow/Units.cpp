@@ -6,15 +6,14 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QLineEdit>
-#include <climits>
 #include <cmath>
-#include <cstdio>
 
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/UnitFactorTables.h"
+#include "output/UnitText.h"
 #include "platform/core/Convert.h"
 
 TFormUnits* FormUnits = nullptr;
@@ -23,16 +22,7 @@ using namespace unittables;
 
 namespace {
 
-bool EnglishInForce() { return pdfFanCurves == nullptr || pdfFanCurves->englishUnits == 1; }
-
-// value + 0.5 truncated toward zero, kept inside the 32-bit range.
-std::int32_t RoundHalfUp(double value) {
-  const double rounded = std::trunc(value + 0.5);
-  if (std::isnan(rounded)) return 0;
-  if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<std::int32_t>(rounded);
-}
+using unittext::EnglishInForce;
 
 // Unchecking the checked radio of an auto-exclusive panel needs the exclusivity lifted for a
 // moment; it fires no click handler.
@@ -54,39 +44,31 @@ void Check(QRadioButton* radio) {
 
 std::string TFormUnits::FormatUnitValue(double englishValue, double metricValue,
                                         std::uint8_t asInteger) {
-  if (EnglishInForce()) return platform::FloatToStr(englishValue);
-  if (asInteger) return platform::IntToStr(RoundHalfUp(metricValue));
-  if (pdfFanCurves == nullptr) return platform::FloatToStr(metricValue);
-  return pdfFanCurves->FormatValue(metricValue);
+  return unittext::FormatUnitValue(englishValue, metricValue, asInteger);
 }
 
 std::string TFormUnits::UnitSystemText(const std::string& englishText,
                                        const std::string& metricText) {
-  return EnglishInForce() ? englishText : metricText;
+  return unittext::UnitSystemText(englishText, metricText);
 }
 
 double TFormUnits::ByUnitSystem(double englishNumber, double metricNumber) {
-  return EnglishInForce() ? englishNumber : metricNumber;
+  return unittext::ByUnitSystem(englishNumber, metricNumber);
 }
 
 std::int32_t TFormUnits::CelsiusToFahrenheit(double celsius) {
-  return RoundHalfUp(celsius * 1.8 + 32.0);
+  return unittext::CelsiusToFahrenheit(celsius);
 }
 
 std::int32_t TFormUnits::FahrenheitToCelsius(double fahrenheit) {
-  return RoundHalfUp(FahrenheitToCelsiusExact(fahrenheit));
+  return unittext::FahrenheitToCelsius(fahrenheit);
 }
 
 double TFormUnits::FahrenheitToCelsiusExact(double fahrenheit) {
-  // The program's constant, not 5/9: displayed temperatures depend on it.
-  return (fahrenheit - 32.0) * 0.55555555555555;
+  return unittext::FahrenheitToCelsiusExact(fahrenheit);
 }
 
-std::string TFormUnits::FormatFixed4(double value) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.4f", value);
-  return buffer;
-}
+std::string TFormUnits::FormatFixed4(double value) { return unittext::FormatFixed4(value); }
 
 void TFormUnits::InitUnitSettings() {
   if (pdfFanCurves == nullptr) return;

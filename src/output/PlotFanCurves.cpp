@@ -1,3 +1,493 @@
 #include "output/PlotFanCurves.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FanData.h"
+#include "output/DrawText.h"
+#include "output/PDFFanCurves.h"
+#include "output/UnitText.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+
+using platform::qt::BrushStyle;
+using platform::qt::PenStyle;
+
+using drawtext::Text;
+using drawtext::Trunc;
+
+namespace {
+
+// A flow walk that could only go on with a broken curve stops here.
+constexpr double kMaxFlowWalk = 1.0e8;
+
+struct LadderRow {
+  double value;
+  int minor;
+};
+constexpr LadderRow kLadder[] = {{3.5, 5},  {5.25, 3}, {7, 5},  {10.5, 3}, {14, 4},
+                                 {17.5, 5}, {21, 3},   {28, 4}, {35, 5},   {42, 3},
+                                 {52.5, 3}, {70, 5},   {105, 3}};
+
+}  // namespace
+
 PlotFanCurves::PlotFanCurves() = default;
+
+PlotFanCurves::PlotFanCurves(platform::qt::Canvas* canvas, FanData* fan, int left, int top,
+                             int right, int bottom) {
+  SetFan(fan);
+  SetCanvas(canvas, PlotRect{left, top, right, bottom});
+}
+
+double PlotFanCurves::SP(double q) const { return Fan ? Fan->StaticPressureAtFlow(q) : 0.0; }
+double PlotFanCurves::BHP(double q) const { return Fan ? Fan->BrakeHorsepowerAtFlow(q) : 0.0; }
+double PlotFanCurves::SE(double q) const { return Fan ? Fan->StaticEfficiency(q) : 0.0; }
+
+double PlotFanCurves::FirstFlow() const {
+  if (Fan == nullptr || Fan->Record.BaseRPM == 0) return 0.0;
+  const double base = Fan->Record.BaseRPM;
+  auto first = [base](const SmoothSpline& s, double speed, double width) {
+    return s.XData.empty() ? 0.0 : s.XData[0] * (speed / base) * (width / 100.0);
+  };
+  return std::max({0.0, first(Fan->SPCurve, Fan->SPSpeed, Fan->SPWidth),
+                   first(Fan->BHPCurve, Fan->BHPSpeed, Fan->BHPWidth)});
+}
+
+double PlotFanCurves::ColumnFlow(int i) const {
+  const int w = CurveArea.Width();
+  return w > 0 ? i * MaxFlow / w : 0.0;
+}
+
+void PlotFanCurves::SetFan(FanData* fan) {
+  Fan = fan;
+  double q = 0.0;
+  if (Fan != nullptr) {
+    // Rating data that begin above no flow have no value below their first point: the walk
+    // starts where the data do.
+    const double first = FirstFlow();
+    while (q < first && !(SP(q) > 0.0)) q += 1.0;
+    if (!(SP(q) > 0.0)) q = 0.0;  // no flow with pressure at all
+    while (q < kMaxFlowWalk && SP(q) > 0.0) q += 1.0;
+  }
+  MaxFlow = q;
+  MaxStaticPressure = 0.0;
+  MaxBrakeHorsepower = 0.0;
+  const double pf = unittext::Factor(factorslot::kPressure);
+  const double wf = unittext::Factor(factorslot::kPower);
+  for (int j = 0; j <= 100; ++j) {
+    const double flow = j * MaxFlow * 0.01;
+    MaxStaticPressure = std::max(MaxStaticPressure, SP(flow) * pf);
+    MaxBrakeHorsepower = std::max(MaxBrakeHorsepower, BHP(flow) * wf);
+  }
+}
+
+void PlotFanCurves::SetFont(int angle, int height) {
+  if (Canvas == nullptr) return;
+  Canvas->font.face = QStringLiteral("Times");
+  Canvas->font.height = height;
+  Canvas->font.angle = angle;
+  Canvas->font.bold = false;
+}
+
+void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target) {
+  Canvas = canvas;
+  Bounds = target;
+  const double hr = target.Height();
+  FontHeight = 0.03 * hr < 10.0 ? 10 : Trunc(0.03 * hr);
+  HalfFont = FontHeight / 2;
+  MarkerRadius = std::max(3, Trunc(0.5 * HalfFont));
+  ThinPen = std::max(1, Trunc(0.0025 * hr));
+  ThickPen = std::max(1, Trunc(0.0035 * hr));
+  SetFont(0, FontHeight);
+  if (Canvas == nullptr) return;
+
+  const int bottomMargin = 3 * FontHeight + HalfFont;
+  int major = 0;
+  NiceScale(MaxStaticPressure, PressureAxisMax, major, PressureMinorTicks);
+  const int leftWidth = Canvas->TextWidth(Text(platform::FloatToStr(PressureAxisMax))) +
+                        HalfFont + 2 * FontHeight;
+  NiceScale(MaxBrakeHorsepower, PowerAxisMax, major, PowerMinorTicks);
+  const int rightWidth = Canvas->TextWidth(Text(platform::FloatToStr(PowerAxisMax))) +
+                         HalfFont + 2 * FontHeight;
+  const int percentWidth = Canvas->TextWidth(QStringLiteral("100%")) + 2 * HalfFont;
+
+  CurveArea = PlotRect{target.left + leftWidth, target.top + 2 * FontHeight,
+                       target.right - (percentWidth + rightWidth), target.bottom - bottomMargin};
+  FlowLabelArea = PlotRect{CurveArea.left, CurveArea.bottom, CurveArea.right, target.bottom};
+  PressureAxisArea = PlotRect{target.left, CurveArea.top, CurveArea.left, CurveArea.bottom};
+  PowerAxisArea = PlotRect{target.right - rightWidth, CurveArea.top, target.right,
+                           CurveArea.bottom};
+  EfficiencyAxisArea = PlotRect{CurveArea.right, CurveArea.top, target.right - rightWidth,
+                                CurveArea.bottom};
+
+  const double flowFactor = unittext::Factor(factorslot::kVolume);
+  NiceScale(MaxFlow * flowFactor, FlowAxisMax, major, FlowMinorTicks);
+  // The curves end at the fan's last flow; the flow axis keeps the full width.
+  CurveArea.right =
+      Trunc(CurveArea.Width() * MaxFlow * flowFactor / FlowAxisMax + CurveArea.left);
+}
+
+void PlotFanCurves::NiceScale(double x, double& axisMax, int& majorCount, int& minorCount) {
+  majorCount = 7;
+  const double clamped = std::isfinite(x) ? std::clamp(x, -1.0, 1.0e15) : 0.0;
+  long long c = static_cast<long long>(clamped + 1.0);
+  double multiplier = 1.0;
+  while (c >= 105) {
+    const long long rest = c % 10;
+    c = c / 10 + (rest != 0 ? 1 : 0);
+    multiplier *= 10.0;
+  }
+  if (c >= 2) {
+    for (const LadderRow& row : kLadder) {
+      if (row.value >= static_cast<double>(c)) {
+        axisMax = row.value * multiplier;
+        minorCount = row.minor;
+        return;
+      }
+    }
+  }
+  if (clamped <= 0.07) {
+    axisMax = 0.07;
+    minorCount = 5;
+  } else if (clamped <= 0.14) {
+    axisMax = 0.14;
+    minorCount = 4;
+  } else if (clamped <= 0.35) {
+    axisMax = 0.35;
+    minorCount = 5;
+  } else if (clamped <= 0.7) {
+    axisMax = 0.7;
+    minorCount = 5;
+  } else {
+    axisMax = 1.4;
+    minorCount = 4;
+  }
+  axisMax *= multiplier;
+}
+
+void PlotFanCurves::Circle(double x, int u) {
+  const int r = MarkerRadius;
+  Canvas->Ellipse(Trunc(CurveArea.left + x - r), CurveArea.top + u - r,
+                  Trunc(CurveArea.left + x + r), CurveArea.top + u + r);
+}
+
+void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColor bhpColour,
+                               bool showSE, QColor seColour, bool showAxes, bool showPoints,
+                               const std::string& title) {
+  if (Canvas == nullptr) return;
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const int H = CurveArea.Height();
+  const int left = CurveArea.left;
+  const int top = CurveArea.top;
+  const double pf = unittext::Factor(factorslot::kPressure);
+  const double wf = unittext::Factor(factorslot::kPower);
+
+  c.pen.width = ThickPen;
+  c.pen.color = Qt::black;
+  c.pen.style = PenStyle::Solid;
+  if (ShowGrid) {
+    c.Line(CurveArea.left, CurveArea.top, EfficiencyAxisArea.left, CurveArea.top);
+    DrawGrid(CurveArea);
+  }
+
+  c.pen.width = ThinPen;
+  c.font.color = seColour;
+  if (!title.empty()) {
+    c.TextOut(FlowLabelArea.left + FlowLabelArea.Width() / 2 - c.TextWidth(Text(title)) / 2,
+              Trunc(CurveArea.top - 1.5 * FontHeight), Text(title));
+  }
+
+  // With no width (a fan without flow, a target too small) there are no curves to draw.
+  const bool hasCurves = W > 0 && H > 0 && MaxFlow > 0.0;
+
+  // Columns below the first flow of the data have no curve; the first one after them starts it.
+  const double first = FirstFlow();
+  int firstColumn = 0;
+  while (firstColumn < W && ColumnFlow(firstColumn) < first) ++firstColumn;
+
+  if (showSE && hasCurves) {
+    c.pen.color = seColour;
+    for (int i = firstColumn; i <= W; ++i) {
+      double e = SE(ColumnFlow(i));
+      if (static_cast<double>(i) / W > 0.5 && e < 0.1) {
+        e = 0.0;
+        i = W;
+      }
+      const int y = Trunc(H - H * e);
+      if (y > H) break;
+      if (i == firstColumn) {
+        c.MoveTo(left + i, top + y);
+      } else {
+        c.LineTo(left + i, top + y);
+      }
+      if (i == 4 * W / 5) {
+        c.font.color = seColour;
+        c.TextOut(left + i, Trunc(top + y - 1.5 * FontHeight), QStringLiteral("SE"));
+        c.MoveTo(left + i, top + y);
+      }
+    }
+  }
+
+  if (showPoints && hasCurves && Fan != nullptr) {
+    c.pen.color = Qt::black;
+    if (showBHP) {
+      const SmoothSpline& s = Fan->BHPCurve;
+      for (int k = 0; k < s.Count && k < static_cast<int>(s.XData.size()); ++k) {
+        Circle(W * s.XData[k] / MaxFlow, Trunc(H - H * s.YData[k] * wf / PowerAxisMax));
+      }
+    }
+    if (showSP) {
+      const SmoothSpline& s = Fan->SPCurve;
+      for (int k = 0; k < s.Count && k < static_cast<int>(s.XData.size()); ++k) {
+        Circle(W * s.XData[k] / MaxFlow, Trunc(H - H * s.YData[k] * pf / PressureAxisMax));
+      }
+    }
+  }
+
+  if (showBHP && hasCurves) {
+    c.pen.color = bhpColour;
+    auto power = [&](int k) { return BHP(ColumnFlow(k)) * wf; };
+    bool labelled = false;
+    for (int i = firstColumn; i < W; ++i) {
+      double b = power(i);
+      if (static_cast<double>(i) / W > 0.8 && b < 0.1) {
+        // Close the curve on the right edge with a point extrapolated from its last run.
+        b = 2.0 * power(i - 1) - power(2 * i - W);
+        i = W;
+      }
+      const int y = Trunc(H - H * b / PowerAxisMax);
+      if (i == firstColumn) {
+        c.MoveTo(left + i, top + y);
+      } else {
+        c.LineTo(left + i, top + y);
+      }
+      if (!labelled && i > 19 * W / 20) {
+        labelled = true;
+        c.brush.style = BrushStyle::Clear;
+        c.font.color = bhpColour;
+        SetFont(0, FontHeight);
+        c.TextOut(left + i, Trunc(top + y - 1.25 * FontHeight),
+                  Text(unittext::Label(labelslot::kPower)));
+        c.MoveTo(left + i, top + y);
+      }
+    }
+  }
+
+  if (showSP && hasCurves) {
+    c.pen.color = spColour;
+    for (int i = firstColumn; i <= W; ++i) {
+      const double p = SP(ColumnFlow(i)) * pf;
+      const int y = Trunc(H - H * p / PressureAxisMax);
+      if (y > H) break;
+      if (i == firstColumn) {
+        c.MoveTo(left + i, top + y);
+      } else {
+        c.LineTo(left + i, top + y);
+      }
+      if (i == W / 10) {
+        c.brush.style = BrushStyle::Clear;
+        c.font.color = spColour;
+        SetFont(0, FontHeight);
+        const std::string& label = unittext::Label(labelslot::kPressure);
+        const std::string text = unittext::Choice(choiceslot::kPressure) ==
+                                         choiceslot::kCustomPressure
+                                     ? label
+                                     : unittext::UnitSystemText("SP", label);
+        c.TextOut(left + i, Trunc(top + y - 1.5 * FontHeight), Text(text));
+        c.MoveTo(left + i, top + y);
+      }
+    }
+  }
+
+  if (showAxes) {
+    c.pen.color = Qt::black;
+    c.pen.width = ThickPen;
+    c.Line(CurveArea.left, CurveArea.bottom, PowerAxisArea.left, CurveArea.bottom);
+    c.font.color = Qt::black;
+    c.brush.style = BrushStyle::Clear;
+    SetFont(0, FontHeight);
+    DrawFlowAxis(MaxFlow * unittext::Factor(factorslot::kVolume), FlowLabelArea);
+    DrawValueAxis(MaxStaticPressure, PressureAxisArea, true);
+    DrawValueAxis(MaxBrakeHorsepower, PowerAxisArea, false);
+    DrawValueAxis(99.9, EfficiencyAxisArea, false, true);
+
+    const double k = title.empty() ? 1.3 : 1.5;
+    const int t = Trunc(FontHeight * k);
+    c.font.color = Qt::darkGreen;
+    c.font.height = t;
+    const QString flowLabel = Text(unittext::Label(labelslot::kVolume));
+    c.TextOut(FlowLabelArea.left + FlowLabelArea.Width() / 2 - c.TextWidth(flowLabel) / 2,
+              FlowLabelArea.bottom - 2 * FontHeight, flowLabel);
+
+    c.font.color = Qt::blue;
+    SetFont(90, t);
+    const QString spTitle =
+        Text("STATIC PRESSURE (" + unittext::Label(labelslot::kPressure) + ")");
+    c.TextOut(PressureAxisArea.left,
+              PressureAxisArea.top + PressureAxisArea.Height() / 2 + c.TextWidth(spTitle) / 2,
+              spTitle);
+
+    c.font.color = Qt::red;
+    SetFont(90, t);
+    const QString powerTitle = Text(unittext::Label(labelslot::kPowerWords));
+    c.TextOut(PowerAxisArea.right - c.TextHeight(powerTitle),
+              PowerAxisArea.top + PowerAxisArea.Height() / 2 + c.TextWidth(powerTitle) / 2,
+              powerTitle);
+    SetFont(0, t);
+  }
+}
+
+void PlotFanCurves::DrawFlowAxis(double value, const PlotRect& area) {
+  if (Canvas == nullptr) return;
+  platform::qt::Canvas& c = *Canvas;
+  double a = 0.0;
+  int n = 0;
+  NiceScale(value, a, n, FlowMinorTicks);
+  c.Line(area.left, area.top, area.right, area.top);
+  for (int j = 0; j <= 7; ++j) {
+    const int x = area.left + (j * area.Width()) / 7;
+    c.Line(x, area.top, x, area.top + HalfFont);
+    const QString number = Text(platform::FloatToStr(j * a / 7));
+    c.TextOut(x - c.TextWidth(number) / 2, Trunc(area.top + 1.5 * HalfFont), number);
+  }
+}
+
+void PlotFanCurves::DrawValueAxis(double value, const PlotRect& area, bool leftSide,
+                                  bool percent) {
+  if (Canvas == nullptr) return;
+  platform::qt::Canvas& c = *Canvas;
+  double a = 0.0;
+  int n = 0;
+  NiceScale(value, a, n, ScratchMinorTicks);
+  if (percent) {
+    a = 100.0;
+    n = 5;
+  }
+  const int offset = std::abs(c.font.height) / 2 + 1;
+  if (leftSide) {
+    c.Line(area.right, area.top, area.right, area.bottom);
+  } else {
+    c.Line(area.left, area.top, area.left, area.bottom);
+  }
+  for (int j = 0; j <= n; ++j) {
+    const double yj = area.bottom - static_cast<double>(j) * area.Height() / n;
+    const int y = Trunc(yj);
+    QString number = Text(platform::FloatToStr(j * a / n));
+    if (leftSide) {
+      c.Line(area.right, y, area.right - HalfFont, y);
+      c.TextOut(Trunc(area.right - 1.5 * HalfFont - c.TextWidth(number)), Trunc(yj - offset),
+                number);
+    } else {
+      c.Line(area.left, y, area.left + HalfFont, y);
+      if (percent) {
+        if (j == 0) continue;
+        number += QLatin1Char('%');
+      }
+      c.TextOut(Trunc(area.left + 1.5 * HalfFont), Trunc(yj - offset), number);
+    }
+  }
+}
+
+void PlotFanCurves::DrawGrid(const PlotRect& area) {
+  if (Canvas == nullptr) return;
+  platform::qt::Canvas& c = *Canvas;
+  GridDivisions = 7;
+  c.pen.width = 1;
+  c.pen.color = QColor(192, 192, 192);
+  for (int k = 1; k <= 6; ++k) {
+    const int y = Trunc(PressureAxisArea.bottom - k * PressureAxisArea.Height() / 7.0);
+    c.Line(area.left, y, EfficiencyAxisArea.left, y);
+  }
+  for (int k = 1; k <= 6; ++k) {
+    const int x = Trunc(FlowLabelArea.left + k * FlowLabelArea.Width() / 7.0);
+    c.Line(x, area.bottom, x, area.top);
+  }
+  c.pen.color = Qt::black;
+  c.pen.width = ThinPen;
+  const double flowWidth = FlowLabelArea.Width();
+  for (int d = 0; d <= 6 && FlowMinorTicks > 0; ++d) {
+    const double x0 = FlowLabelArea.left + flowWidth * d / 7;
+    for (int j = 1; j < FlowMinorTicks; ++j) {
+      const int x = Trunc(x0 + j * flowWidth / (7.0 * FlowMinorTicks));
+      c.Line(x, area.bottom, x, Trunc(area.bottom - 0.6 * HalfFont));
+    }
+  }
+  const double g = PressureAxisArea.Height() / 7.0;
+  for (int d = 0; d <= 6 && PressureMinorTicks > 0; ++d) {
+    const double y0 = PressureAxisArea.bottom - d * g;
+    for (int j = 1; j < PressureMinorTicks; ++j) {
+      const int y = Trunc(y0 - j * g / PressureMinorTicks);
+      c.Line(area.left, y, Trunc(area.left + 0.6 * HalfFont), y);
+    }
+  }
+  for (int d = 0; d <= 6 && PowerMinorTicks > 0; ++d) {
+    const double y0 = PressureAxisArea.bottom - d * g;
+    for (int j = 1; j < PowerMinorTicks; ++j) {
+      const int y = Trunc(y0 - j * g / PowerMinorTicks);
+      c.Line(PowerAxisArea.left, y, Trunc(PowerAxisArea.left - 0.6 * HalfFont), y);
+    }
+  }
+}
+
+void PlotFanCurves::DrawOperatingPoint(double flow, bool showSP, bool showBHP, bool showSE) {
+  if (Canvas == nullptr || FlowAxisMax <= 0.0) return;
+  platform::qt::Canvas& c = *Canvas;
+  const double H = CurveArea.Height();
+  const double x = flow * unittext::Factor(factorslot::kVolume) *
+                   (EfficiencyAxisArea.left - CurveArea.left) / FlowAxisMax;
+  const int px = Trunc(CurveArea.left + x);
+  c.pen.color = Qt::darkGreen;
+  c.pen.width = 1;
+  c.pen.style = PenStyle::Solid;
+  c.Line(px, CurveArea.top, px, CurveArea.bottom);
+  c.pen.style = PenStyle::Dot;
+  if (showSP) {
+    const double h = H * SP(flow) * unittext::Factor(factorslot::kPressure) / PressureAxisMax;
+    c.pen.color = Qt::blue;
+    c.Line(px, Trunc(CurveArea.bottom - h), CurveArea.left, Trunc(CurveArea.bottom - h));
+  }
+  if (showBHP) {
+    const double h = H * BHP(flow) * unittext::Factor(factorslot::kPower) / PowerAxisMax;
+    c.pen.color = Qt::red;
+    c.Line(px, Trunc(CurveArea.bottom - h), PowerAxisArea.left, Trunc(CurveArea.bottom - h));
+  }
+  if (showSE) {
+    const double h = H * SE(flow);
+    c.pen.color = Qt::black;
+    c.Line(px, Trunc(CurveArea.bottom - h), EfficiencyAxisArea.left,
+           Trunc(CurveArea.bottom - h));
+  }
+  c.pen.style = PenStyle::Solid;
+}
+
+void PlotFanCurves::DrawSystemCurve(double flow, double staticPressure) {
+  if (Canvas == nullptr) return;
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const double H = CurveArea.Height();
+  const double qop = flow * unittext::Factor(factorslot::kVolume);
+  const double spop = staticPressure * unittext::Factor(factorslot::kPressure);
+  // A duty at no flow has no parabola through it.
+  if (W <= 0 || !(qop > 0.0) || PressureAxisMax <= 0.0) return;
+  const double s = MaxFlow * unittext::Factor(factorslot::kVolume) / W;
+  c.MoveTo(CurveArea.left, CurveArea.bottom);
+  double last = 0.0;
+  bool labelPending = true;
+  for (int i = 0; i < W && last < PressureAxisMax; ++i) {
+    const double value = s * s * i * i * spop / (qop * qop);
+    const double h = H * value / PressureAxisMax;
+    const int y = Trunc(CurveArea.bottom - h);
+    c.LineTo(CurveArea.left + i, y);
+    last = value;
+    if (labelPending && i > 0.2 * W) {
+      labelPending = false;
+      c.font.height = FontHeight;
+      c.font.color = Qt::black;
+      c.TextOut(Trunc(CurveArea.left + i - 1.3 * FontHeight),
+                Trunc(CurveArea.bottom - h - 1.3 * FontHeight),
+                QStringLiteral("SYS"));
+      c.MoveTo(CurveArea.left + i, y);
+    }
+  }
+}

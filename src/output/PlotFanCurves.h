@@ -1,13 +1,121 @@
 #pragma once
-// The chart plotter shared by every window that draws fan curves. Its drawing operations come
-// with the charts; for now it holds the grid switch that the main window sets.
+// The chart plotter shared by every window that draws fan curves: the fan-curve chart (static
+// pressure, brake horsepower and static efficiency against flow), the inlet-vane closure
+// curves, the speed-torque chart and the ranged-curves chart. It draws on any canvas scaled to
+// a target rectangle, so one drawing serves screen, printer and clipboard. Each drawing binds
+// its fan and target again (SetFan, SetCanvas), because the one global instance serves every
+// window. Flows, pressures and powers come in internal English units; the fan-curve charts show
+// them in the unit settings in force when they draw.
+#include <QColor>
+#include <array>
 #include <cstdint>
+#include <string>
+
+class FanData;
+namespace platform::qt {
+class Canvas;
+}
+
+// left, top, right, bottom in canvas pixels; y grows downwards.
+struct PlotRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
 
 class PlotFanCurves {
  public:
   PlotFanCurves();
+  PlotFanCurves(platform::qt::Canvas* canvas, FanData* fan, int left, int top, int right,
+                int bottom);
   PlotFanCurves(const PlotFanCurves&) = delete;
   PlotFanCurves& operator=(const PlotFanCurves&) = delete;
 
-  uint8_t ShowGrid = 0;  // 1 = draw the grid and minor ticks
+  // ---- Fan-curve chart ----
+  // Binds a fan and measures its curves; before SetCanvas.
+  void SetFan(FanData* fan);
+  // Binds the target and lays the chart out in it.
+  void SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target);
+  void DrawCurves(bool showSP, QColor spColour, bool showBHP, QColor bhpColour, bool showSE,
+                  QColor seColour, bool showAxes, bool showPoints, const std::string& title);
+  void DrawOperatingPoint(double flow, bool showSP, bool showBHP, bool showSE);
+  void DrawSystemCurve(double flow, double staticPressure);
+
+  // Axis maximum above x with 7 major divisions of a whole step, and the minor divisions.
+  static void NiceScale(double x, double& axisMax, int& majorCount, int& minorCount);
+  // The canvas font: face "Times", cell height, turned by angle degrees.
+  void SetFont(int angle, int height);
+  void DrawFlowAxis(double value, const PlotRect& area);
+  void DrawValueAxis(double value, const PlotRect& area, bool leftSide, bool percent = false);
+  void DrawGrid(const PlotRect& area);
+
+  // ---- Inlet-vane closure curves ----
+  // Flow where a closed vane's curves end, as a fraction of MaxFlow.
+  static double VIVFlowRatio(double percentClosed);
+  // Fraction of the open fan's power kept at that flow.
+  static double VIVPowerRatio(double percentClosed);
+  void DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
+                     const std::array<double, 5>& closurePercent, QColor spColour,
+                     QColor bhpColour);
+
+  // ---- Speed-torque chart (ft-lb against rpm, no unit settings) ----
+  void SetTorqueRange(double torqueMax, double speedMax);
+  void SetTorqueCanvas(platform::qt::Canvas* canvas, int left, int top, int right, int bottom);
+  void DrawTorqueCurve(double coldBrakeHorsepower, double startTorque, double coldDensity);
+
+  // ---- Ranged-curves chart (English units, standard air; after SetFan and SetCanvas) ----
+  void DrawRangedCurves();
+  void DrawSpeedCurve(const FanData& fan, double speed, double flowRange, double spAxisMax);
+  void DrawHorsepowerLine(const FanData& fan, double horsepower, double flowRange,
+                          double spAxisMax);
+  void DrawPercentLine(const FanData& fan, double flowAtTopSpeed, double flowRange,
+                       double spAxisMax, double topSpeed, double percent);
+  void FillClassBand(QColor colour, const FanData& fan, double lowerSpeed, double upperSpeed,
+                     double spAxisMax, double flowRange);
+
+  FanData* Fan = nullptr;  // not owned
+  double MaxFlow = 0.0;    // internal ACFM: the right end of the curves
+  double MaxStaticPressure = 0.0;
+  double MaxBrakeHorsepower = 0.0;
+  double FlowAxisMax = 0.0;
+  PlotRect CurveArea;
+  PlotRect FlowLabelArea;
+  PlotRect PressureAxisArea;
+  PlotRect PowerAxisArea;
+  PlotRect EfficiencyAxisArea;
+  double PressureAxisMax = 0.0;
+  double PowerAxisMax = 0.0;
+  int HalfFont = 5;
+  int MarkerRadius = 3;
+  int FontHeight = 10;
+  int ThinPen = 1;
+  int ThickPen = 1;
+  int PressureMinorTicks = 0;
+  int PowerMinorTicks = 0;
+  int FlowMinorTicks = 0;
+  int ScratchMinorTicks = 0;
+  int GridDivisions = 0;
+  double TorqueSpeedMax = 0.0;
+  double TorqueMax = 0.0;
+  PlotRect TorqueSpeedArea;
+  PlotRect TorqueAxisArea;
+  std::uint8_t ShowGrid = 0;  // 1 = draw the grid and minor ticks
+  platform::qt::Canvas* Canvas = nullptr;  // not owned
+  PlotRect Bounds;
+  double MinFlowPercent = 0.0;
+  double MaxFlowPercent = 0.0;
+
+  // The lowest flow at which the fan's curves have values (0 for data from no flow on).
+  double FirstFlow() const;
+
+ private:
+  // Column i of CurveArea as an internal flow.
+  double ColumnFlow(int i) const;
+  double SP(double q) const;
+  double BHP(double q) const;
+  double SE(double q) const;
+  void Circle(double x, int u);
 };

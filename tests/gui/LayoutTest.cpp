@@ -10,7 +10,7 @@
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"

@@ -12,6 +12,7 @@ QString MapFontFace(const QString& face) {
       {"MS Sans Serif", "Liberation Sans"},
       {"Tahoma", "Liberation Sans"},
       {"Times New Roman", "Liberation Serif"},
+      {"Times", "Liberation Serif"},
       {"Courier New", "Liberation Mono"},
   };
   const QString trimmed = face.trimmed();

@@ -5,8 +5,9 @@
 
 namespace platform::qt {
 
-// "Arial", "MS Sans Serif", "Tahoma" -> "Liberation Sans"; "Times New Roman" ->
-// "Liberation Serif"; "Courier New" -> "Liberation Mono"; any other face stays as it is.
+// "Arial", "MS Sans Serif", "Tahoma" -> "Liberation Sans"; "Times New Roman" and the bare
+// "Times" of the chart labels -> "Liberation Serif"; "Courier New" -> "Liberation Mono"; any
+// other face stays as it is.
 QString MapFontFace(const QString& face);
 
 // A font of the mapped face at the given point size.

@@ -1,0 +1,443 @@
+// The result pages' handlers and the output commands of the main window: the solution grid,
+// the Selections, Curve, Proposal and Sound pages' enter, exit and paint steps, and Print,
+// ClipBoard and the PDF tool buttons. The drawing itself lives in src/output.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "engine/FanData.h"
+#include "engine/FanDBF.h"
+#include "engine/FindSolution.h"
+#include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PageText.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/MakerLogo.h"
+#include "output/OutputCommands.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "output/SolutionGrid.h"
+#include "output/VIVForm.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Handler.h"
+#include "platform/qt/PaintBox.h"
+#include "platform/qt/StringGrid.h"
+
+using namespace pagetext;
+using platform::qt::Guarded;
+
+namespace {
+
+constexpr int kDefaultRowHeight = 20;
+constexpr int kGridLineWidth = 1;
+
+// A theme icon, or a small drawing of our own where the theme has none.
+QIcon ThemeIcon(const char* name, void (*draw)(QPainter&)) {
+  QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+  if (!icon.isNull()) return icon;
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter);
+  return QIcon(pixmap);
+}
+
+void DrawPrinter(QPainter& p) {
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(7, 2.5, 10, 7));    // paper going in
+  p.setBrush(QColor(120, 120, 130));
+  p.drawRoundedRect(QRectF(2.5, 9.5, 19, 8), 2, 2);  // body
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6, 15.5, 12, 6));   // paper coming out
+  p.drawLine(QPointF(8, 18), QPointF(16, 18));
+}
+
+void DrawDocument(QPainter& p) {
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  const QPointF page[] = {{5, 2.5}, {15, 2.5}, {19.5, 7}, {19.5, 21.5}, {5, 21.5}};
+  p.drawPolygon(page, 5);
+  p.drawLine(QPointF(15, 2.5), QPointF(15, 7));
+  p.drawLine(QPointF(15, 7), QPointF(19.5, 7));
+  p.setPen(QPen(QColor(200, 30, 30), 1.6));
+  for (int y : {11, 14, 17}) p.drawLine(QPointF(8, y), QPointF(17, y));
+}
+
+}  // namespace
+
+void TFormMainWindow::ConnectOutputHandlers() {
+  ToolButton5->setIcon(ThemeIcon("document-print", DrawPrinter));
+  ToolButton7->setIcon(ThemeIcon("x-office-document", DrawDocument));
+  ImageOKVLogo->setPixmap(QPixmap::fromImage(MakerLogo()));
+
+  PaintBoxSelections->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxSelectionsPaint(c); };
+  PaintBoxCurves->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxCurvesPaint(c); };
+  PaintBoxCurves->OnMouseDown = [this](int x, int y) { PaintBoxCurvesMouseDown(x, y); };
+  PaintBoxProposal->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxProposalPaint(c); };
+  PaintBoxSoundOutput->OnPaint = [this](platform::qt::Canvas& c) {
+    PaintBoxSoundOutputPaint(c);
+  };
+  StringGridSolution->SetDefaultRowHeight(kDefaultRowHeight);
+  StringGridSolution->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGridSolution->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGridSolution->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MoreFansScrollBar->setToolTip(QStringLiteral("Scroll for more fans."));
+  connect(StringGridSolution, &StringGrid::Click, this,
+          Guarded(this, &TFormMainWindow::StringGridSolutionClick));
+  connect(StringGridSolution, &QTableWidget::cellDoubleClicked, this,
+          [this](int, int) { platform::qt::RunHandler([this] { ViewFanCurves1Click(); }); });
+  connect(MoreFansScrollBar, &QScrollBar::valueChanged, this,
+          [this](int) { platform::qt::RunHandler([this] { MoreFansScrollBarChange(); }); });
+  connect(ToolButton5, &QToolButton::clicked, this,
+          Guarded(this, &TFormMainWindow::ToolButton5Click));
+  connect(ToolButton6, &QToolButton::clicked, this,
+          Guarded(this, &TFormMainWindow::ToolButton6Click));
+  connect(ToolButton7, &QToolButton::clicked, this,
+          Guarded(this, &TFormMainWindow::ToolButton7Click));
+  connect(Print, &QAction::triggered, this, Guarded(this, &TFormMainWindow::PrintClick));
+  connect(CB, &QAction::triggered, this, Guarded(this, &TFormMainWindow::CBClick));
+  VIVCurves1->setEnabled(false);
+  CurrentPageContext = [this] { return MakePageContext(); };
+}
+
+PageContext TFormMainWindow::MakePageContext() {
+  PageContext ctx;
+  ctx.airTemperatureText = FieldText(EditTempF);
+  ctx.startTemperatureText = FieldText(EditTemp);
+  ctx.densityText = FieldText(EditDensity);
+  ctx.flowText = FieldText(EditCFM);
+  const QCheckBox* boxes[AccCount] = {CheckBoxInletVanes,     CheckBoxArrangement3,
+                                      CheckBoxInletBox,       CheckBoxInletBoxDamper,
+                                      CheckBoxInletBoxVanes,  CheckBoxOutletDamper,
+                                      CheckBoxEvase};
+  for (int i = 0; i < AccCount; ++i) ctx.accessories[i] = boxes[i]->isChecked();
+  ctx.directDrive = ComboBoxDrive->currentIndex() == 1;
+  ctx.altitudeMode = AltitudeMode != 0;
+  ctx.maxTemperature = MaxTemperature;
+  for (int c = 0; c < 15; ++c) ctx.solutionHeaders[c] = SolutionGridHeaders[c];
+  const int shown =
+      findSolution ? std::min(findSolution->SolutionCount, kGridRows) : 0;
+  for (int r = 1; r <= shown && r < StringGridSolution->RowCount(); ++r) {
+    SolutionRow row;
+    for (int c = 0; c < 15; ++c) row[c] = RecordText(StringGridSolution->Cell(c, r));
+    ctx.solutionRows.push_back(row);
+  }
+  ctx.gridRow = std::max(1, StringGridSolution->Row());
+  for (int c = 0; c < 12; ++c) ctx.scheduleHeaders[c] = ScheduleGridHeaders[c];
+  for (int r = 1; r < StringGridScheduleList->RowCount(); ++r) {
+    ScheduleRow row;
+    for (int c = 0; c < 12; ++c) row[c] = RecordText(StringGridScheduleList->Cell(c, r));
+    ctx.scheduleRows.push_back(row);
+  }
+  ctx.projectFileName = ProjectFileName;
+  ctx.printedLandscape = PrintedLandscape;
+  ctx.logo = MakerLogo();
+  ctx.soundSink = this;
+  ctx.elevationWarningArmed = &ElevationWarningArmed;
+  return ctx;
+}
+
+// ---- Solution grid ----
+
+void TFormMainWindow::FillSolutionGrid() {
+  if (!findSolution || !fanDBF) return;
+  const int count = std::clamp(findSolution->SolutionCount, 0, FindSolution::kMaxSolutions);
+  const int n = std::min(count, kGridRows);
+  MoreFansScrollBar->blockSignals(true);
+  MoreFansScrollBar->setVisible(count > kGridRows);
+  MoreFansScrollBar->setRange(0, std::max(0, count - kGridRows));
+  MoreFansScrollBar->blockSignals(false);
+  const int line = kDefaultRowHeight + kGridLineWidth;
+  StringGridSolution->resize(StringGridSolution->width(), 5 * line + 3);
+  StringGridSolution->SetRowCount(std::max(n + 1, 2));
+  const int coverHeight = (kGridRows - n) * line;
+  PanelCover->setGeometry(0, StringGridSolution->y() + StringGridSolution->height() - coverHeight,
+                          static_cast<int>(PageWidth), coverHeight);
+  PanelCover->setVisible(coverHeight > 0);
+  PanelCover->raise();
+
+  const int maxTemperatureF = static_cast<int>(
+      TFormUnits::ByUnitSystem(MaxTemperature, TFormUnits::CelsiusToFahrenheit(MaxTemperature)));
+  const SolutionGridFill fill =
+      FillSolutionCells(*findSolution, *fanDBF, MoreFansScrollBar->value(), maxTemperatureF);
+  for (int c = 0; c < 3; ++c) {
+    SolutionGridHeaders[4 + c] = fill.powerHeaders[c];
+    StringGridSolution->SetCell(4 + c, 0, ScreenText(fill.powerHeaders[c]));
+    StringGridSolution->setColumnWidth(4 + c, static_cast<int>(0.068 * StringGridSolution->width()));
+  }
+  for (int r = 0; r < fill.shown; ++r) {
+    for (int c = 0; c < 15; ++c) StringGridSolution->SetCell(c, r + 1, ScreenText(fill.rows[r][c]));
+  }
+
+  if (!GridMessagesOn) return;
+  if (fill.hasWheelSpeedClass && WheelSpeedWarningArmed) {
+    WheelSpeedWarningArmed = false;
+    platform::ShowMessage(
+        "One or more of the selected fans RPM exceeds safe Wheel Speed limit. Contact OKV for "
+        "custom fan construction.",
+        "Fan RPM");
+  }
+  if (fill.hasSpeedLimitClass && SpeedLimitWarningArmed) {
+    SpeedLimitWarningArmed = false;
+    platform::ShowMessage("One or more of the selected fans RPM exceeds limits. Marked - XXX",
+                          "Fan RPM XXX");
+  }
+  if (n == 0 && EmptyResultWarningArmed) {
+    EmptyResultWarningArmed = false;
+    if (findSolution->WidthRejected) {
+      platform::ShowMessage("Fan selections resulted in widths that are not allowed.",
+                            "Width not Allowed");
+    } else {
+      platform::ShowMessage(
+          "Operating Conditions do not meet the specifications for the selected fan type.",
+          "Operating Conditions");
+    }
+  }
+}
+
+void TFormMainWindow::StringGridSolutionClick() {
+  if (!findSolution) return;
+  const int index = StringGridSolution->Row() + MoreFansScrollBar->value() - 1;
+  if (index >= 0 && index < findSolution->SolutionCount) findSolution->SelectedIndex = index;
+}
+
+void TFormMainWindow::ViewFanCurves1Click() {
+  StringGridSolutionClick();
+  TabControl->setCurrentIndex(PageCurve);
+  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void TFormMainWindow::MoreFansScrollBarChange() {
+  FillSolutionGrid();
+  StringGridSolutionClick();
+  PaintBoxSelections->update();
+}
+
+// ---- Page enter, show and exit steps ----
+
+void TFormMainWindow::OutputPageChanged(int previous, int index) {
+  if (previous == PageSelections) SelectionsSheetExit();
+  if (previous == PageCurve) CurveSheetExit();
+  if (previous == PageProposal) ProposalSheetExit();
+  if (index == PageSelections) SelectionsSheetEnter();
+  if (index == PageCurve) {
+    CurveSheetEnter();
+    CurveSheetShow();
+  }
+  if (index == PageProposal) {
+    ProposalSheetEnter();
+    ProposalSheetShow();
+  }
+  if (index == PageSound) SoundSheetEnter();
+}
+
+void TFormMainWindow::SelectionsSheetEnter() {
+  VIVCurves1->setEnabled(CheckBoxInletVanes->isChecked());
+  WheelSpeedWarningArmed = true;
+  SpeedLimitWarningArmed = true;
+  EmptyResultWarningArmed = true;
+  ElevationWarningArmed = true;
+  ToolButton5->setEnabled(true);
+  ToolButton6->setEnabled(true);
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputSelections;
+  // The grid is filled before the page first paints, so the program can move its row.
+  FillSolutionGrid();
+}
+
+void TFormMainWindow::SelectionsSheetExit() {
+  VIVCurves1->setEnabled(false);
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputNone;
+}
+
+void TFormMainWindow::CurveSheetEnter() {
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputCurve;
+}
+
+void TFormMainWindow::CurveSheetShow() {
+  ToolButton5->setEnabled(true);
+  ToolButton6->setEnabled(true);
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputCurve;
+  PrintedLandscape = false;
+  CurrentSolution = SelectedSolution();
+  CurveState.fan = nullptr;
+  CurveFanData.reset();
+  if (CurrentSolution != nullptr) {
+    CurveState.operatingFlow = CurrentSolution->Flow;
+    CurveFanData.reset(NewSolutionFanData(*CurrentSolution));
+  }
+  CurveState.fan = CurveFanData.get();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->availableGeometry();
+    move(r.x() + r.width() / 2 - width() / 2, r.y() + r.height() / 2 - height() / 2);
+  }
+}
+
+void TFormMainWindow::CurveSheetExit() {
+  SolutionRecord* s = SelectedSolution();
+  if (s != nullptr && findSolution) {
+    s->Flow = findSolution->SearchedEntry.ACFM;
+    if (CurveFanData) s->StaticPressure = CurveFanData->StaticPressureAtFlow(s->Flow);
+  }
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputNone;
+  CurveState.operatingPointMoved = false;
+}
+
+void TFormMainWindow::ProposalSheetEnter() {
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputProposal;
+}
+
+void TFormMainWindow::ProposalSheetShow() {
+  ToolButton5->setEnabled(true);
+  ToolButton6->setEnabled(true);
+  // The grid is refilled quietly so its row is the one the page prints.
+  GridMessagesOn = false;
+  FillSolutionGrid();
+  GridMessagesOn = true;
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputProposal;
+  RowClickPageFlip = 0;
+}
+
+void TFormMainWindow::ProposalSheetExit() {
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputNone;
+}
+
+void TFormMainWindow::SoundSheetEnter() {
+  ToolButton5->setEnabled(true);
+  ToolButton6->setEnabled(true);
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputSound;
+}
+
+// ---- Paint boxes ----
+
+void TFormMainWindow::PaintBoxSelectionsPaint(platform::qt::Canvas& canvas) {
+  CurrentSolution = SelectedSolution();
+  if (findSolution) CurrentInput = &findSolution->SearchedEntry;
+  PageContext ctx = MakePageContext();
+  // Messages and changes of other controls wait until the paint is over.
+  ctx.elevationWarningArmed = nullptr;
+  DrawSelectionsPage(canvas, PaintBoxSelections->width(), PaintBoxSelections->height(), false,
+                     false, 0, ctx);
+  const std::string header = ctx.solutionHeaders[3];
+  QMetaObject::invokeMethod(
+      this,
+      [this, header] {
+        platform::qt::RunHandler([&] {
+          SolutionGridHeaders[3] = header;
+          StringGridSolution->SetCell(3, 0, ScreenText(header));
+          WarnHighElevation(ElevationWarningArmed);
+          FillSolutionGrid();
+        });
+      },
+      Qt::QueuedConnection);
+}
+
+void TFormMainWindow::PaintBoxCurvesPaint(platform::qt::Canvas& canvas) {
+  const PageContext ctx = MakePageContext();
+  DrawCurvePage(canvas, CurveTarget::Screen, PaintBoxCurves->width(), PaintBoxCurves->height(),
+                CurveState, ctx);
+  CurveTitle = BuildCurveTitle(CurveState, ctx);
+}
+
+void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
+  SolutionRecord* s = SelectedSolution();
+  if (s == nullptr || CurveState.fan == nullptr || plotFanCurves == nullptr) return;
+  CurveState.operatingPointMoved = true;
+  platform::qt::RecordingCanvas measure;
+  plotFanCurves->SetFan(CurveState.fan);
+  plotFanCurves->SetCanvas(&measure,
+                           PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
+  const PlotRect& area = plotFanCurves->CurveArea;
+  if (x < area.left || x > area.right || area.Width() <= 0) return;
+  CurveState.operatingFlow = (x - area.left) * plotFanCurves->MaxFlow / area.Width();
+  s->Flow = CurveState.operatingFlow;
+  s->StaticPressure = CurveState.fan->StaticPressureAtFlow(CurveState.operatingFlow);
+  PaintBoxCurves->repaint();
+}
+
+void TFormMainWindow::PaintBoxProposalPaint(platform::qt::Canvas& canvas) {
+  CurrentSolution = SelectedSolution();
+  PageContext ctx = MakePageContext();
+  const int W = static_cast<int>(0.88 * PaintBoxProposal->width());
+  DrawProposalPage(canvas, W, PaintBoxProposal->height(), false, false,
+                   static_cast<int>(0.06 * W), ctx);
+}
+
+void TFormMainWindow::PaintBoxSoundOutputPaint(platform::qt::Canvas& canvas) {
+  CurrentSolution = SelectedSolution();
+  const PageContext ctx = MakePageContext();
+  DrawSoundPage(canvas, PaintBoxSoundOutput->width() * 5 / 6, PaintBoxSoundOutput->height(),
+                false, false, ctx);
+}
+
+// ---- Output commands ----
+
+void TFormMainWindow::PrintActivePage() {
+  PageContext ctx = MakePageContext();
+  QWidget* page = TabControl->currentWidget();
+  if (page == ScheduleSheet) {
+    output::PrintSchedulePage(PrintDialogWanted, ctx);
+  } else if (page == SelectionsSheet) {
+    output::PrintSelectionsPage(PrintDialogWanted, ctx);
+  } else if (page == CurveSheet) {
+    output::PrintCurvePage(PrintDialogWanted, CurveState, ctx);
+  } else if (page == ProposalSheet) {
+    output::PrintProposalPage(PrintDialogWanted, ctx);
+  } else if (page == SoundSheet) {
+    output::PrintSoundPage(PrintDialogWanted, ctx);
+  }
+  PrintedLandscape = ctx.printedLandscape;
+}
+
+void TFormMainWindow::ToolButton5Click() {
+  PrintDialogWanted = false;
+  PrintActivePage();
+}
+
+void TFormMainWindow::PrintClick() {
+  PrintDialogWanted = true;
+  PrintActivePage();
+}
+
+void TFormMainWindow::CBClick() {
+  PageContext ctx = MakePageContext();
+  QWidget* page = TabControl->currentWidget();
+  if (page == SelectionsSheet) {
+    output::CopySelectionsPage(ctx);
+  } else if (page == CurveSheet) {
+    output::CopyCurvePage(PaintBoxCurves->width(), PaintBoxCurves->height(), CurveState, ctx);
+  } else if (page == ProposalSheet) {
+    output::CopyProposalPage(ctx);
+  } else if (page == SoundSheet) {
+    output::CopySoundPage(ctx);
+  }
+}
+
+// The PDF page writer takes this command over; until then it writes nothing.
+void TFormMainWindow::ToolButton6Click() {}
+
+void TFormMainWindow::ToolButton7Click() {
+  const std::string chosen = output::OpenPdfReader(PdfFolder);
+  if (!chosen.empty()) ChosenFileName = chosen;
+}
+
+void TFormMainWindow::VIVCurves1Click() {
+  if (plotFanCurves) plotFanCurves->ShowGrid = 1;
+  if (FormGraphSelectedOutput) FormGraphSelectedOutput->CurveOnly = 1;
+  if (FormVIVClosures) FormVIVClosures->show();
+}

@@ -1,0 +1,223 @@
+// Curve page: the fan curves of the selected solution with the system curve and the operating
+// point, on screen with a one-line title, on printer and bitmap with logo, header lines, date,
+// accessories and the application title.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "output/DrawText.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "output/ResultPages.h"
+#include "output/UnitText.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+
+using drawtext::Text;
+using drawtext::Trunc;
+using unittext::Factor;
+using unittext::FormatValue;
+using unittext::Label;
+
+namespace {
+
+std::string ReadBack(const std::string& number) {
+  return platform::FloatToStr(platform::StrToFloat(number));
+}
+
+double Tenths(double v) { return std::trunc(v * 10.0 + 0.5) / 10.0; }
+
+std::string WidthText(const SolutionRecord& s, bool whole) {
+  return whole ? platform::IntToStr(unittext::RoundHalfUp(s.Width))
+               : platform::FloatToStr(s.Width);
+}
+
+std::string PressureSuffix() {
+  const std::string& label = Label(labelslot::kPressure);
+  if (unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure) {
+    return " " + label + " -- ";
+  }
+  return unittext::EnglishInForce() ? std::string(" SP -- ") : " " + label + " -- ";
+}
+
+std::string EntryTag() { return schedule ? FixedText(schedule->Current().TAG) : std::string(); }
+
+}  // namespace
+
+void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int pageWidth, int top,
+                       int lineHeight, const char* firstName) {
+  const char* const names[AccCount] = {firstName,          "Arrangement 3", "Inlet Box",
+                                       "Inlet Box Damper", "Inlet Box w/Vanes",
+                                       "Outlet Damper",    "Evase"};
+  int listed = 0;
+  for (int i = 0; i < AccCount; ++i) {
+    if (!ctx.accessories[i]) continue;
+    const double right = listed < 5 ? 0.9 : 0.75;
+    c.TextOutRight(Trunc(right * pageWidth), top + (listed % 5) * lineHeight, names[i]);
+    ++listed;
+  }
+}
+
+FanData* NewSolutionFanData(const SolutionRecord& s) {
+  if (fanDBF == nullptr || findSolution == nullptr) return nullptr;
+  const FanRecord* record = fanDBF->FindFan(FixedText(s.ModelCode).c_str(), s.FanSize);
+  if (record == nullptr) return nullptr;
+  auto* fan = new FanData(*record, false, true);
+  const double pressureSpeed = s.SpeedNoAdded != 0.0 ? +s.SpeedNoAdded : +s.Speed;
+  const double pressureWidth = s.WidthNoAdded != 0.0 ? +s.WidthNoAdded : +s.Width;
+  fan->SetConditions(s.Speed, s.Width, findSolution->SearchedEntry.AirState.DENSITY,
+                     pressureSpeed, pressureWidth);
+  return fan;
+}
+
+std::string AppendCurveStaticPressure(const std::string& text, const CurvePageState& state) {
+  const SolutionRecord* s = SelectedSolution();
+  if (s == nullptr || findSolution == nullptr) return text;
+  const double v = state.operatingPointMoved ? +s->StaticPressure
+                                              : +findSolution->SearchedEntry.SP;
+  const std::string t = FormatValue(v * Factor(factorslot::kPressure));
+  if (unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure) {
+    return text + ReadBack(t);
+  }
+  return text + unittext::FormatUnitValue(Tenths(s->StaticPressure),
+                                          platform::StrToFloat(t), 0);
+}
+
+std::string BuildCurveTitle(CurvePageState& state, const PageContext& ctx) {
+  const SolutionRecord* s = SelectedSolution();
+  if (s == nullptr || state.fan == nullptr) return "";
+  const double b = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
+  state.operatingBHP = b;
+  const std::string t = FormatValue(b * Factor(factorslot::kPower));
+  const std::string power =
+      unittext::Choice(choiceslot::kPower) == choiceslot::kCustomPower
+          ? ReadBack(t)
+          : unittext::FormatUnitValue(Tenths(b), platform::StrToFloat(t), 0);
+  std::string title = "OKV TYPE " + FixedText(s->ModelCode) + " SIZE " +
+                      platform::IntToStr(s->FanSize) + "-" + WidthText(*s, ctx.directDrive) +
+                      "%   " + FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) +
+                      " " + Label(labelslot::kVolume) + " -- ";
+  title = AppendCurveStaticPressure(title, state);
+  title += PressureSuffix() + platform::FloatToStr(s->Speed) + " RPM -- " + power + " " +
+           Label(labelslot::kPower) + " -- " + ctx.densityText + " " +
+           Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
+           Label(labelslot::kTemperature);
+  const std::string tag = EntryTag();
+  if (!tag.empty()) title += " -- FAN TAG: " + tag;
+  return title;
+}
+
+void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, int pageHeight,
+                   CurvePageState& state, const PageContext& ctx) {
+  PlotFanCurves* plot = plotFanCurves;
+  const SolutionRecord* s = SelectedSolution();
+  c.font.angle = 0;
+  c.font.bold = false;
+  if (target == CurveTarget::Screen) {
+    c.pen.color = Qt::white;
+    c.brush.color = Qt::white;
+    c.brush.style = platform::qt::BrushStyle::Solid;
+    c.FillRect(QRect(0, 0, pageWidth, pageHeight));
+  }
+  // With nothing found there is no fan to draw.
+  if (plot == nullptr || s == nullptr || state.fan == nullptr) return;
+
+  PlotRect chart{0, 0, pageWidth, pageHeight};
+  const int m = std::min(pageWidth, pageHeight);
+  if (target == CurveTarget::Printer) {
+    chart = ctx.printedLandscape
+                ? PlotRect{pageWidth / 25, Trunc(0.17 * pageHeight), pageWidth - pageWidth / 25,
+                           pageHeight - pageHeight / 25}
+                : PlotRect{m / 10, m / 5, m - m / 10, m - m / 10};
+  } else if (target == CurveTarget::Bitmap) {
+    chart = PlotRect{0, Trunc(0.12 * pageHeight), pageWidth, Trunc(1.1 * pageHeight)};
+  }
+  if (target == CurveTarget::Screen) plot->ShowGrid = 1;
+  plot->SetFan(state.fan);
+  plot->SetCanvas(&c, chart);
+  if (target == CurveTarget::Bitmap) {
+    c.pen.color = Qt::black;
+    c.pen.width = plot->ThickPen;
+    c.brush.color = Qt::white;
+  }
+  c.font.color = Qt::black;
+  const std::string title = target == CurveTarget::Screen ? BuildCurveTitle(state, ctx) : "";
+  plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, true, title);
+  if (target == CurveTarget::Screen) {
+    plot->DrawSystemCurve(s->Flow, s->StaticPressure);
+    plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
+    return;
+  }
+  plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
+  plot->DrawSystemCurve(s->Flow, s->StaticPressure);
+
+  // Page furniture of printer and bitmap.
+  const bool printer = target == CurveTarget::Printer;
+  c.brush.style = platform::qt::BrushStyle::Clear;
+  c.font.color = Qt::black;
+  c.font.angle = 0;
+  c.font.height = plot->CurveArea.Height() / 30;
+  const int fh = c.font.height;
+  QRect logo;
+  if (printer) {
+    logo = QRect(QPoint(Trunc(0.1 * pageWidth), m / 14),
+                 QPoint(Trunc(0.28 * pageWidth) - 1, Trunc(0.064 * pageWidth + m / 14.0) - 1));
+  } else {
+    const int left = Trunc(2.5 * plot->FontHeight);
+    const int top = plot->FontHeight / 2;
+    logo = QRect(QPoint(left, top), QPoint(left + Trunc(0.195 * pageWidth) - 1,
+                                           top + Trunc(0.0695 * pageWidth) - 1));
+  }
+  c.StretchDraw(logo, ctx.logo);
+
+  // The printed power belongs to the printed operating point, also when the screen has not
+  // drawn the page since the point moved.
+  state.operatingBHP = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
+  const std::string width = WidthText(*s, true);
+  const std::string power = FormatValue(state.operatingBHP * Factor(factorslot::kPower));
+  std::vector<std::string> lines = {
+      schedule ? FixedText(schedule->Customer) : "",
+      schedule ? FixedText(schedule->JobLocation) : "",
+      "OKV TYPE " + FixedText(s->ModelCode) + " SIZE " + platform::IntToStr(s->FanSize) + " - " +
+          width + "%",
+      AppendCurveStaticPressure(
+          FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) + " " +
+              Label(labelslot::kVolume) + " -- ",
+          state) +
+          PressureSuffix() + platform::FloatToStr(s->Speed) + " RPM",
+      power + " " + Label(labelslot::kPower) + " -- " + ctx.densityText + " " +
+          Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
+          Label(labelslot::kTemperature)};
+  const std::string tag = EntryTag();
+  if (!tag.empty()) lines.push_back("Fan Tag: " + tag);
+  const int top = printer ? m / 14 : 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    c.TextOutCentred(pageWidth / 2, top + static_cast<int>(i) * fh, Text(lines[i]));
+  }
+  const QString date = Text(platform::TodayText());
+  if (printer) {
+    c.TextOut(logo.left(), Trunc(1.15 * (logo.bottom() + 1)), date);
+  } else {
+    c.TextOut(Trunc(0.12 * pageWidth),
+              chart.top + Trunc(0.01 * (chart.bottom - chart.top)), date);
+  }
+  DrawAccessoryList(c, ctx, pageWidth, top, fh, printer ? "Variable Inlet Vanes" : "Inlet Vane");
+
+  const QString appTitle = Text(ctx.applicationTitle);
+  if (printer) {
+    c.font.height = pageHeight / 60;
+    c.TextOut(Trunc(0.9 * pageWidth) - c.TextWidth(appTitle), Trunc(0.95 * pageHeight),
+              appTitle);
+  } else {
+    c.font.height = plot->CurveArea.Height() / 35;
+    const int bitmapHeight = Trunc(1.1 * pageHeight);
+    c.TextOut(pageWidth - c.TextWidth(appTitle), bitmapHeight - c.TextHeight(appTitle),
+              appTitle);
+  }
+}

@@ -1,0 +1,365 @@
+#include "output/GraphSelectedOutput.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/FanData.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "output/DrawText.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "output/ResultPages.h"
+#include "output/UnitText.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Handler.h"
+#include "platform/qt/PaintBox.h"
+
+TFormGraphSelectedOutput* FormGraphSelectedOutput = nullptr;
+
+using drawtext::Text;
+using drawtext::Trunc;
+using platform::qt::Guarded;
+using unittext::Factor;
+using unittext::FormatValue;
+using unittext::Label;
+
+namespace {
+
+std::string Field(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FormGraphSelectedOutput"));
+  setWindowTitle(QStringLiteral("Fan Curve"));
+  FormGraphSelectedOutput = this;
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  PanelPaint = new QFrame(central);
+  PanelPaint->setObjectName(QStringLiteral("PanelPaint"));
+  PanelPaint->setFrameShape(QFrame::Panel);
+  PanelPaint->setFrameShadow(QFrame::Sunken);
+  PanelPaint->setAutoFillBackground(true);
+  PanelPaint->setStyleSheet(QStringLiteral("QFrame#PanelPaint { background: white; }"));
+  auto* paintLayout = new QVBoxLayout(PanelPaint);
+  paintLayout->setContentsMargins(1, 1, 1, 1);
+  PaintBoxCurves = new platform::qt::PaintBox(PanelPaint);
+  PaintBoxCurves->setObjectName(QStringLiteral("PaintBoxCurves"));
+  paintLayout->addWidget(PaintBoxCurves);
+  PaintBoxCurves->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxCurvesPaint(c); };
+  PaintBoxCurves->OnMouseDown = [this](int x, int y) { PaintBoxCurvesMouseDown(x, y); };
+  layout->addWidget(PanelPaint, 1);
+
+  PanelData = new QFrame(central);
+  PanelData->setObjectName(QStringLiteral("PanelData"));
+  PanelData->setFixedHeight(71);
+  auto* grid = new QGridLayout(PanelData);
+  grid->setContentsMargins(6, 4, 6, 4);
+  struct Field {
+    const char* caption;
+    const char* name;
+    QLineEdit** edit;
+    const char* colour;
+  } const fields[] = {
+      {"Fan", "EditFan", &EditFan, nullptr},
+      {"RPM", "EditRPM", &EditRPM, nullptr},
+      {"Width", "EditWidth", &EditWidth, nullptr},
+      {"Density", "EditDensity", &EditDensity, nullptr},
+      {"Flow", "EditFlow", &EditFlow, "green"},
+      {"Static Pressure", "EditSP", &EditSP, "blue"},
+      {"Power", "EditHP", &EditHP, "red"},
+      {"Static Efficiency", "EditSE", &EditSE, nullptr},
+  };
+  int column = 0;
+  for (const Field& f : fields) {
+    auto* label = new QLabel(QString::fromLatin1(f.caption), PanelData);
+    if (f.colour) label->setStyleSheet(QStringLiteral("color: %1;").arg(f.colour));
+    auto* edit = new QLineEdit(PanelData);
+    edit->setObjectName(QString::fromLatin1(f.name));
+    *f.edit = edit;
+    edit->setEnabled(f.edit == &EditFan);
+    grid->addWidget(label, 0, column);
+    grid->addWidget(edit, 1, column);
+    ++column;
+  }
+  layout->addWidget(PanelData);
+  setCentralWidget(central);
+  StatusBar1 = new QStatusBar(this);
+  setStatusBar(StatusBar1);
+
+  QMenu* printing = menuBar()->addMenu(QStringLiteral("Printing"));
+  PrintSetup1 = printing->addAction(QStringLiteral("Print Setup"));
+  Print1 = printing->addAction(QStringLiteral("Print - Portrait"));
+  PrintLandscape = printing->addAction(QStringLiteral("Print - Landscape"));
+  printing->addSeparator();
+  AdobePDF = printing->addAction(QStringLiteral("Adobe PDF"));
+  printing->addSeparator();
+  CopytoClipboard1 = printing->addAction(QStringLiteral("Copy to Clipboard"));
+  connect(PrintSetup1, &QAction::triggered, this,
+          Guarded(this, &TFormGraphSelectedOutput::PrintSetup1Click));
+  connect(Print1, &QAction::triggered, this, Guarded(this, &TFormGraphSelectedOutput::Print1Click));
+  connect(PrintLandscape, &QAction::triggered, this,
+          Guarded(this, &TFormGraphSelectedOutput::Landscape));
+  connect(AdobePDF, &QAction::triggered, this, Guarded(this, &TFormGraphSelectedOutput::PDFClick));
+  connect(CopytoClipboard1, &QAction::triggered, this,
+          Guarded(this, &TFormGraphSelectedOutput::CopytoClipboard1Click));
+  resize(742, 558 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
+}
+
+TFormGraphSelectedOutput::~TFormGraphSelectedOutput() {
+  delete GraphFan;
+  GraphFan = nullptr;
+  if (FormGraphSelectedOutput == this) FormGraphSelectedOutput = nullptr;
+}
+
+void TFormGraphSelectedOutput::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) platform::qt::RunHandler([this] { FormShow(); });
+}
+
+void TFormGraphSelectedOutput::closeEvent(QCloseEvent* event) {
+  platform::qt::RunHandler([this] { FormClose(); });
+  QMainWindow::closeEvent(event);
+}
+
+void TFormGraphSelectedOutput::FormShow() {
+  LandscapePrint = 0;
+  GraphSolution = SelectedSolution();
+  delete GraphFan;
+  GraphFan = nullptr;
+  if (GraphSolution != nullptr) {
+    GraphFlow = GraphSolution->Flow;
+    GraphFan = NewSolutionFanData(*GraphSolution);
+  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->geometry();
+    move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
+  }
+}
+
+void TFormGraphSelectedOutput::FormClose() {
+  // A flow field that is no number raises the conversion error: flow and closures stay.
+  if (GraphSolution != nullptr && CurrentPageContext) {
+    const double flow = platform::StrToFloat(CurrentPageContext().flowText);
+    GraphSolution->Flow = flow / Factor(factorslot::kVolume);
+  }
+  ShowClosures = 0;
+}
+
+void TFormGraphSelectedOutput::ButtonExitClick() { hide(); }
+
+void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
+  PlotFanCurves* plot = plotFanCurves;
+  const int w = PaintBoxCurves->width();
+  const int h = PaintBoxCurves->height();
+  c.pen.color = Qt::white;
+  c.brush.color = Qt::white;
+  c.brush.style = platform::qt::BrushStyle::Solid;
+  c.FillRect(QRect(0, 0, w, h));
+  if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  plot->SetFan(GraphFan);
+  plot->SetCanvas(&c, PlotRect{0, 0, w, h});
+  SolutionRecord& s = *GraphSolution;
+
+  if (CurveOnly && GraphFlow < 0.01) {
+    // No flow yet: the best-efficiency point, walked in steps of 2 % of the last flow.
+    double e = 0.001, previous = e;
+    double q = 0.25 * plot->MaxFlow;
+    for (int step = 0; step < 200; ++step) {
+      previous = e;
+      q += 0.02 * plot->MaxFlow;
+      e = GraphFan->StaticEfficiency(q);
+      if (!(e > previous)) break;
+    }
+    q -= 0.02 * plot->MaxFlow;
+    GraphFlow = q;
+    s.Flow = q;
+    s.StaticEff = previous * 100.0;
+    s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
+    s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
+  }
+
+  EditFlow->setText(Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
+  EditSP->setText(Text(FormatValue(s.StaticPressure * Factor(factorslot::kPressure))));
+  EditHP->setText(Text(FormatValue(s.BrakeHP * Factor(factorslot::kPower))));
+  EditSE->setText(Text(platform::FloatToStr(s.StaticEff) + " %"));
+  EditFan->setText(Text(platform::IntToStr(s.FanSize) + " " + FixedText(s.ModelCode)));
+  EditRPM->setText(Text(platform::FloatToStr(s.Speed)));
+  EditWidth->setText(Text(platform::IntToStr(unittext::RoundHalfUp(s.Width)) + " %"));
+  EditDensity->setText(
+      Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
+
+  if (!CurveOnly) {
+    plot->DrawOperatingPoint(GraphFlow, true, true, true);
+  } else {
+    EditFlow->clear();
+    EditSP->clear();
+    EditHP->clear();
+    EditSE->clear();
+  }
+  if (ShowClosures) plot->DrawVIVCurves(ClosureOn, ClosurePercent, Qt::blue, Qt::red);
+  plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
+  if (!CurveOnly) plot->DrawSystemCurve(GraphFlow, GraphFan->StaticPressureAtFlow(GraphFlow));
+}
+
+void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
+  PlotFanCurves* plot = plotFanCurves;
+  if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  platform::qt::RecordingCanvas measure;
+  plot->SetFan(GraphFan);
+  plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
+  const PlotRect& area = plot->CurveArea;
+  if (x < area.left || x > area.right || area.Width() <= 0) return;
+  GraphFlow = (x - area.left) * plot->MaxFlow / area.Width();
+  SolutionRecord& s = *GraphSolution;
+  s.Flow = GraphFlow;
+  s.StaticPressure = GraphFan->StaticPressureAtFlow(GraphFlow);
+  s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(GraphFlow);
+  s.StaticEff = GraphFan->StaticEfficiency(GraphFlow) * 100.0;
+  CurveOnly = 0;
+  PaintBoxCurves->repaint();
+}
+
+void TFormGraphSelectedOutput::DrawOutputChart(platform::qt::Canvas& c) {
+  PlotFanCurves& plot = *plotFanCurves;
+  if (!CurveOnly) plot.DrawOperatingPoint(GraphFlow, true, true, true);
+  if (ShowClosures) plot.DrawVIVCurves(ClosureOn, ClosurePercent, Qt::blue, Qt::red);
+  plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
+  c.font.color = Qt::black;
+}
+
+void TFormGraphSelectedOutput::DrawHeaderLines(platform::qt::Canvas& c, int centreX, int top,
+                                               int lineHeight, bool bitmap) {
+  const SolutionRecord& s = *GraphSolution;
+  const std::string customer = schedule ? FixedText(schedule->Customer) : "";
+  const std::string job = schedule ? FixedText(schedule->JobLocation) : "";
+  const ScheduleEntry* entry = schedule ? &schedule->Current() : nullptr;
+  const double airTemperature = entry ? entry->AirState.TEMP : 0.0;
+  const std::string temperature = unittext::FormatUnitValue(
+      airTemperature, unittext::FahrenheitToCelsius(airTemperature), 1);
+  std::string model = "OKV MODEL " + FixedText(s.ModelCode) + " " +
+                      platform::IntToStr(s.FanSize) + " - " + Field(EditWidth);
+  const std::string densityPart = Field(EditDensity) + " " + Label(labelslot::kDensity) +
+                                  " -- " + temperature + " " + Label(labelslot::kTemperature);
+  std::vector<std::string> lines;
+  lines.push_back(customer);
+  if (bitmap) {
+    lines.push_back(model + " " + (entry ? FixedText(entry->TAG) : "") + " " + job);
+  } else {
+    lines.push_back(job);
+    lines.push_back(model);
+  }
+  if (CurveOnly) {
+    lines.push_back(Field(EditRPM) + " RPM");
+    lines.push_back(densityPart);
+  } else {
+    lines.push_back(Field(EditFlow) + " " + Label(labelslot::kVolume) + " -- " + Field(EditSP) +
+                    " " + Label(labelslot::kPressure) + " -- " + Field(EditRPM) + " RPM");
+    lines.push_back(Field(EditHP) + " " + Label(labelslot::kPower) + " -- " + densityPart);
+  }
+  lines.push_back(platform::TodayText());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    c.TextOutCentred(centreX, top + static_cast<int>(i) * lineHeight, Text(lines[i]));
+  }
+}
+
+void TFormGraphSelectedOutput::Print1Click() {
+  if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  QPrinter& printer = platform::qt::ThePrinter();
+  if (!platform::qt::Desktop().printDialog(printer)) return;
+  const int copies = platform::qt::TakeCopyCount(printer);
+  if (LandscapePrint) platform::qt::SetLandscape(printer, true);
+  const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
+  for (int copy = 0; copy < copies; ++copy) {
+    platform::qt::PrintJob job(printer);
+    platform::qt::Canvas& c = job.GetCanvas();
+    const int W = platform::qt::PageWidth(printer);
+    const int H = platform::qt::PageHeight(printer);
+    const int m = std::min(W, H);
+    const PlotRect chart = LandscapePrint ? PlotRect{W / 10, H / 5, W - W / 10, H - H / 10}
+                                          : PlotRect{m / 10, m / 5, m - m / 10, m - m / 10};
+    PlotFanCurves& plot = *plotFanCurves;
+    plot.SetFan(GraphFan);
+    plot.SetCanvas(&c, chart);
+    c.font.color = Qt::black;
+    c.brush.style = platform::qt::BrushStyle::Clear;
+    c.font.height = plot.CurveArea.Height() / 30;
+    const int fh = c.font.height;
+    DrawHeaderLines(c, W / 2, m / 14, fh, false);
+    DrawAccessoryList(c, ctx, W, m / 14, fh, "Variable Inlet Vanes");
+    DrawOutputChart(c);
+    if (SystemCurveOnOutput && !CurveOnly) {
+      plot.DrawSystemCurve(GraphSolution->Flow, GraphSolution->StaticPressure);
+    }
+    c.font.height = H / 60;
+    const QString title = Text(ctx.applicationTitle);
+    c.TextOut(Trunc(0.9 * W - c.TextWidth(title)), Trunc(0.9 * H - c.TextHeight(title)), title);
+    job.End();
+  }
+  if (LandscapePrint) {
+    LandscapePrint = 0;
+    platform::qt::SetLandscape(printer, false);
+  }
+}
+
+void TFormGraphSelectedOutput::Landscape() {
+  LandscapePrint = 1;
+  Print1Click();
+}
+
+void TFormGraphSelectedOutput::PrintSetup1Click() {
+  platform::qt::Desktop().printerSetupDialog(platform::qt::ThePrinter());
+}
+
+// The PDF page writer takes this command over; until then it writes nothing.
+void TFormGraphSelectedOutput::PDFClick() {}
+
+void TFormGraphSelectedOutput::CopytoClipboard1Click() {
+  if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  const int w = PaintBoxCurves->width();
+  const int h = PaintBoxCurves->height();
+  const int band = Trunc(0.1 * h);
+  const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
+  platform::qt::CopyBitmapToClipboard(w, h + band, [&](platform::qt::Canvas& c) {
+    PlotFanCurves& plot = *plotFanCurves;
+    plot.SetFan(GraphFan);
+    plot.SetCanvas(&c, PlotRect{0, band, w, h + band});
+    c.pen.color = Qt::black;
+    c.pen.width = plot.ThickPen;
+    c.brush.color = Qt::white;
+    DrawOutputChart(c);
+    if (SystemCurveOnOutput && !CurveOnly) {
+      plot.DrawSystemCurve(GraphFlow, GraphSolution->StaticPressure);
+    }
+    c.brush.style = platform::qt::BrushStyle::Clear;
+    c.font.color = Qt::black;
+    c.font.height = plot.CurveArea.Height() / 30;
+    const int fh = c.font.height;
+    DrawHeaderLines(c, w / 2, 0, fh, true);
+    DrawAccessoryList(c, ctx, w, 0, fh, "Inlet Vane");
+    c.font.height = (h + band) / 50;
+    const QString title = Text(ctx.applicationTitle);
+    c.TextOut(w - c.TextWidth(title), h + band - c.TextHeight(title), title);
+  });
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The fan-curve window: the curves of the selected solution large, on their own, with the
+// operating point, the system curve and, on request, the inlet-vane closure curves. A click
+// moves the operating point along the curve and writes it into the solution. It prints in
+// portrait or landscape and copies its chart to the clipboard.
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+class FanData;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+struct SolutionRecord;
+namespace platform::qt {
+class Canvas;
+class PaintBox;
+}  // namespace platform::qt
+
+class TFormGraphSelectedOutput : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFormGraphSelectedOutput(QWidget* parent = nullptr);
+  ~TFormGraphSelectedOutput() override;
+
+  void FormShow();
+  void FormClose();
+  void PaintBoxCurvesPaint(platform::qt::Canvas& canvas);
+  void PaintBoxCurvesMouseDown(int x, int y);
+  void Print1Click();
+  void Landscape();
+  void PrintSetup1Click();
+  void PDFClick();
+  void CopytoClipboard1Click();
+  void ButtonExitClick();
+
+  double GraphFlow = 0.0;                // internal ACFM
+  FanData* GraphFan = nullptr;           // owned
+  SolutionRecord* GraphSolution = nullptr;  // inside findSolution
+  std::array<std::uint8_t, 5> ClosureOn{};
+  std::array<double, 5> ClosurePercent{};
+  std::uint8_t ShowClosures = 0;
+  std::uint8_t LandscapePrint = 0;
+  std::uint8_t SystemCurveOnOutput = 0;
+  std::uint8_t CurveOnly = 0;
+
+  QFrame* PanelPaint = nullptr;
+  platform::qt::PaintBox* PaintBoxCurves = nullptr;
+  QFrame* PanelData = nullptr;
+  QLineEdit* EditFan = nullptr;
+  QLineEdit* EditRPM = nullptr;
+  QLineEdit* EditWidth = nullptr;
+  QLineEdit* EditDensity = nullptr;
+  QLineEdit* EditFlow = nullptr;
+  QLineEdit* EditSP = nullptr;
+  QLineEdit* EditHP = nullptr;
+  QLineEdit* EditSE = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QAction* PrintSetup1 = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* PrintLandscape = nullptr;
+  QAction* AdobePDF = nullptr;
+  QAction* CopytoClipboard1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The chart as printed and copied: operating point, closures, curves, system curve.
+  void DrawOutputChart(platform::qt::Canvas& canvas);
+  // Header lines (customer, model, performance, density, date).
+  void DrawHeaderLines(platform::qt::Canvas& canvas, int centreX, int top, int lineHeight,
+                       bool bitmap);
+};
+
+extern TFormGraphSelectedOutput* FormGraphSelectedOutput;

@@ -1,0 +1,3 @@
+#include "output/PageContext.h"
+
+std::function<PageContext()> CurrentPageContext;

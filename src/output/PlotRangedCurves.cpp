@@ -1,0 +1,306 @@
+// Ranged-curves chart of the chart plotter: the rating chart of one fan size at standard air,
+// with the class speed curves, intermediate speeds, class bands, horsepower lines and lines of
+// constant per cent of wide-open flow. English units throughout.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/FanData.h"
+#include "output/DrawText.h"
+#include "output/PlotFanCurves.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+
+using drawtext::Trunc;
+
+namespace {
+
+constexpr double kStandardDensity = 0.075;
+constexpr double kHorsepowerMultipliers[10] = {1.0,    0.7,      0.49,      0.3185,    0.2058,
+                                               0.13377, 0.086436, 0.0561834, 0.0302526, 0.0302526};
+
+// Rating data that begin above no flow are read at their first point for the flows below it,
+// so the speed curves and horsepower lines start at the pressure axis.
+double DataFlow(const SmoothSpline& s, const FanData& fan, double q, double n) {
+  if (s.XData.empty() || fan.Record.BaseRPM == 0) return q;
+  return std::max(q, s.XData[0] * n / fan.Record.BaseRPM);
+}
+double SPAt(const FanData& fan, double q, double n) {
+  return fan.StaticPressure(DataFlow(fan.SPCurve, fan, q, n), n, kStandardDensity, 100.0);
+}
+double BHPAt(const FanData& fan, double q, double n) {
+  return fan.BrakeHorsepower(DataFlow(fan.BHPCurve, fan, q, n), n, kStandardDensity, 100.0);
+}
+
+QString Number(double v) { return QString::fromStdString(platform::FloatToStr(v)); }
+
+// Horsepower made a whole number and rounded down by its size.
+double RoundHorsepower(double p) {
+  const double whole = std::trunc(p);
+  auto down = [whole](double step) { return std::floor(whole / step) * step; };
+  if (whole > 1000) return down(200);
+  if (whole > 500) return down(100);
+  if (whole > 200) return down(50);
+  if (whole > 100) return down(25);
+  if (whole > 50) return down(10);
+  if (whole > 25) return down(5);
+  if (whole > 10) return down(2);
+  return whole;
+}
+
+// The speed between from and above to at which the fan draws power p at flow q: the walk
+// stops once the power falls below p or comes within 0.1 of it.
+double SpeedForPower(const FanData& fan, double q, double p, double from, double above) {
+  double best = 1000.0;
+  double bestSpeed = from;
+  for (double n = std::floor(from); n > above; n -= 1.0) {
+    const double d = BHPAt(fan, q, n) - p;
+    if (d < 0.0) break;
+    if (d < best) {
+      best = d;
+      bestSpeed = n;
+    }
+    if (best < 0.1) break;
+  }
+  return bestSpeed;
+}
+
+}  // namespace
+
+void PlotFanCurves::DrawRangedCurves() {
+  if (Canvas == nullptr || Fan == nullptr) return;
+  const FanData& fan = *Fan;
+  const FanRecord& rec = fan.Record;
+  MinFlowPercent = rec.MinCFM;
+  MaxFlowPercent = rec.MaxCFM;
+
+  double topSpeed = 0.0;
+  for (int k = 4; k >= 0 && topSpeed == 0.0; --k) topSpeed = rec.FanRPM[k];
+  if (topSpeed <= 0.0 || rec.BaseRPM == 0) return;
+  const double qt = rec.WOV * topSpeed / rec.BaseRPM;
+  const double qmin = qt * MinFlowPercent * 0.01;
+  const double qmax = qt * MaxFlowPercent * 0.01;
+
+  // The curves span the flow axis's full band, 0 to its rounded maximum above the top flow,
+  // so curves and axis share one scale.
+  double flowRange = 0.0;
+  int axisDivisions = 0;
+  NiceScale(qt, flowRange, axisDivisions, ScratchMinorTicks);
+  CurveArea.right = CurveArea.left + FlowLabelArea.Width();
+
+  MaxStaticPressure = 0.0;
+  for (int i = 0; i <= 100; ++i) {
+    MaxStaticPressure = std::max(MaxStaticPressure, SPAt(fan, i * qt * 0.01, topSpeed));
+  }
+  double spAxis = 0.0;
+  int major = 0;
+  NiceScale(MaxStaticPressure, spAxis, major, ScratchMinorTicks);
+  Canvas->pen.color = Qt::black;
+  Canvas->pen.width = 1;
+  Canvas->font.color = Qt::black;
+  SetFont(0, FontHeight);
+  DrawValueAxis(MaxStaticPressure, PressureAxisArea, true);
+  DrawFlowAxis(qt, FlowLabelArea);
+
+  const double speeds[5] = {static_cast<double>(rec.FanRPM[0]), static_cast<double>(rec.FanRPM[1]),
+                            static_cast<double>(rec.FanRPM[2]), static_cast<double>(rec.FanRPM[3]),
+                            static_cast<double>(rec.FanRPM[4])};
+  struct Band {
+    QColor colour;
+    int low;
+  } const bands[] = {{Qt::green, 1}, {Qt::yellow, 2}, {QColor(128, 128, 128), 3}};
+  for (const Band& b : bands) {
+    if (speeds[b.low] != 0.0 && speeds[b.low + 1] != 0.0) {
+      FillClassBand(b.colour, fan, speeds[b.low], speeds[b.low + 1], spAxis, flowRange);
+    }
+  }
+  for (int k = 4; k >= 0; --k) {
+    if (speeds[k] != 0.0) DrawSpeedCurve(fan, speeds[k], flowRange, spAxis);
+  }
+
+  double gap = 400.0, clearance = 200.0;
+  if (topSpeed < 1000) {
+    gap = 50; clearance = 25;
+  } else if (topSpeed < 1500) {
+    gap = 100; clearance = 50;
+  } else if (topSpeed < 2250) {
+    gap = 150; clearance = 75;
+  } else if (topSpeed < 3000) {
+    gap = 200; clearance = 100;
+  } else if (topSpeed < 4500) {
+    gap = 250; clearance = 125;
+  }
+  for (double s = std::floor(std::trunc(0.4 * topSpeed) / 50.0) * 50.0; s < topSpeed; s += gap) {
+    bool clear = true;
+    for (double classSpeed : speeds) clear = clear && std::fabs(s - classSpeed) > clearance;
+    if (clear) DrawSpeedCurve(fan, s, flowRange, spAxis);
+  }
+
+  MaxBrakeHorsepower = BHPAt(fan, qt, 1.1 * topSpeed);
+  double previous = -1.0;
+  for (double m : kHorsepowerMultipliers) {
+    const double p = RoundHorsepower(MaxBrakeHorsepower * m);
+    if (p != 0.0 && p != previous) DrawHorsepowerLine(fan, p, flowRange, spAxis);
+    previous = p;
+  }
+
+  DrawPercentLine(fan, qmin, flowRange, spAxis, topSpeed, MinFlowPercent);
+  for (int p = 0; p <= 90; p += 10) {
+    if (MinFlowPercent < p && p < MaxFlowPercent) {
+      DrawPercentLine(fan, p * qt * 0.01, flowRange, spAxis, topSpeed, p);
+    }
+  }
+  DrawPercentLine(fan, qmax, flowRange, spAxis, topSpeed, MaxFlowPercent);
+
+  Canvas->font.color = Qt::black;
+  SetFont(90, FontHeight);
+  const QString spTitle = QStringLiteral("Static Pressure(in wg)");
+  Canvas->TextOut(PressureAxisArea.left,
+                  PressureAxisArea.top + PressureAxisArea.Height() / 2 +
+                      Canvas->TextWidth(spTitle) / 2,
+                  spTitle);
+  SetFont(0, FontHeight);
+  const QString flowTitle = QStringLiteral("CFM");
+  Canvas->TextOut(FlowLabelArea.left + FlowLabelArea.Width() / 2 - Canvas->TextWidth(flowTitle) / 2,
+                  FlowLabelArea.bottom - Canvas->TextHeight(flowTitle), flowTitle);
+}
+
+void PlotFanCurves::DrawSpeedCurve(const FanData& fan, double speed, double flowRange,
+                                   double spAxisMax) {
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const double H = CurveArea.Height();
+  const int bottom = CurveArea.bottom;
+  if (W <= 0) return;
+  c.pen.color = QColor(128, 0, 128);
+  const double s0 = SPAt(fan, 0.0, speed);
+  if (s0 > 0.0 && s0 < spAxisMax) {
+    c.MoveTo(CurveArea.left, Trunc(bottom - H * s0 / spAxisMax));
+  } else {
+    c.MoveTo(CurveArea.left, bottom);
+  }
+  bool haveLabel = false;
+  QPoint label(CurveArea.left, bottom);
+  for (int i = 1; i < W; ++i) {
+    const double v = SPAt(fan, i * flowRange / W, speed);
+    if (v > 0.0 && v < spAxisMax) {
+      const int y = Trunc(bottom - H * v / spAxisMax);
+      c.LineTo(CurveArea.left + i, y);
+      if (!haveLabel || y < label.y()) {
+        haveLabel = true;
+        label = QPoint(CurveArea.left + i, y);
+      }
+    } else {
+      c.MoveTo(CurveArea.left + i, bottom);
+    }
+  }
+  // A curve with no point inside the chart has no label.
+  if (!haveLabel) return;
+  c.brush.style = platform::qt::BrushStyle::Solid;
+  c.brush.color = Qt::white;
+  c.TextOut(label.x(), label.y(), Number(speed));
+}
+
+void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowerSpeed,
+                                  double upperSpeed, double spAxisMax, double flowRange) {
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const double H = CurveArea.Height();
+  if (W <= 0) return;
+  const FanRecord& rec = fan.Record;
+  double topSpeed = 0.0;
+  for (int k = 4; k >= 0 && topSpeed == 0.0; --k) topSpeed = rec.FanRPM[k];
+  const double qt = rec.BaseRPM ? rec.WOV * topSpeed / rec.BaseRPM : 0.0;
+  const double qmin = qt * MinFlowPercent * 0.01;
+  const double qmax = qt * MaxFlowPercent * 0.01;
+  const double spMin = SPAt(fan, qmin, topSpeed);
+  const double spMax = SPAt(fan, qmax, topSpeed);
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  // A parabola through the origin and a point at no flow is the vertical axis itself.
+  auto pmin = [&](double q) { return qmin > 0.0 ? spMin * (q / qmin) * (q / qmin) : kInf; };
+  auto pmax = [&](double q) { return qmax > 0.0 ? spMax * (q / qmax) * (q / qmax) : kInf; };
+  auto y = [&](double v) { return Trunc(CurveArea.bottom - H * v / spAxisMax); };
+  c.pen.color = colour;
+  c.pen.width = 1;
+  c.brush.style = platform::qt::BrushStyle::Solid;
+  c.brush.color = Qt::blue;
+  for (int i = 0; i < W; ++i) {
+    const double q0 = i * flowRange / W;
+    const double q1 = (i + 1) * flowRange / W;
+    const int x0 = CurveArea.left + i;
+    const int x1 = x0 + 1;
+    const double low0 = SPAt(fan, q0, lowerSpeed), high0 = SPAt(fan, q0, upperSpeed);
+    const double low1 = SPAt(fan, q1, lowerSpeed), high1 = SPAt(fan, q1, upperSpeed);
+    if (low0 < pmin(q0) && pmin(q0) < high0) {
+      c.Polygon({{x0, y(pmin(q0))}, {x0, y(low0)}, {x1, y(low1)}, {x1, y(pmin(q1))}});
+    }
+    if (low0 > pmax(q0) && high0 < pmin(q0)) {
+      c.Polygon({{x0, y(low0)}, {x0, y(high0)}, {x1, y(high1)}, {x1, y(low1)}});
+    }
+    if (low0 < pmax(q0) && pmax(q0) < high0) {
+      c.Polygon({{x0, y(pmax(q0))}, {x0, y(high0)}, {x1, y(high1)}, {x1, y(pmax(q1))}});
+    }
+  }
+}
+
+void PlotFanCurves::DrawHorsepowerLine(const FanData& fan, double horsepower, double flowRange,
+                                       double spAxisMax) {
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const double H = CurveArea.Height();
+  const FanRecord& rec = fan.Record;
+  double topSpeed = 0.0;
+  for (int k = 4; k >= 0 && topSpeed == 0.0; --k) topSpeed = rec.FanRPM[k];
+  if (W <= 0 || rec.BaseRPM == 0) return;
+
+  double speed = SpeedForPower(fan, 10.0, horsepower, 3.0 * topSpeed, 10.0);
+  c.pen.color = Qt::red;
+  bool started = false;
+  bool haveLabel = false;
+  QPoint label;
+  for (int i = 0; i < W; i += 10) {
+    const double q = i * flowRange / W;
+    speed = SpeedForPower(fan, q, horsepower, 1.1 * speed, 0.8 * speed);
+    double v = SPAt(fan, q, speed);
+    if (v > spAxisMax) continue;
+    const bool last = !(v > 0.0);
+    if (last) v = 0.0;
+    const QPoint p(CurveArea.left + i, Trunc(CurveArea.bottom - H * v / spAxisMax));
+    if (!started) {
+      c.MoveTo(p.x(), p.y());
+      started = true;
+    } else {
+      c.LineTo(p.x(), p.y());
+    }
+    if (!haveLabel && q > 0.6 * rec.WOV * speed / rec.BaseRPM) {
+      haveLabel = true;
+      label = p;
+    }
+    if (last) break;
+  }
+  // A line with no drawn point past 60 % of its wide-open flow has no label.
+  if (!haveLabel) return;
+  c.TextOut(label.x() + 5, label.y(), Number(horsepower) + " HP");
+}
+
+void PlotFanCurves::DrawPercentLine(const FanData& fan, double flowAtTopSpeed, double flowRange,
+                                    double spAxisMax, double topSpeed, double percent) {
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const double H = CurveArea.Height();
+  // A percentage of no flow is the pressure axis itself.
+  if (W <= 0 || !(flowAtTopSpeed > 0.0)) return;
+  const double sp = SPAt(fan, flowAtTopSpeed, topSpeed);
+  c.pen.color = Qt::blue;
+  c.MoveTo(CurveArea.left, CurveArea.bottom);
+  for (int i = 0; i < W; ++i) {
+    const double q = (i + 1) * flowRange / W;
+    const double v = sp * (q / flowAtTopSpeed) * (q / flowAtTopSpeed);
+    const int y = Trunc(CurveArea.bottom - H * v / spAxisMax);
+    if (v > 1.05 * sp) {
+      c.TextOut(CurveArea.left + i, y, Number(percent) + "%");
+      return;
+    }
+    c.LineTo(CurveArea.left + i, y);
+  }
+}

@@ -1,0 +1,89 @@
+// Inlet-vane closure curves of the chart plotter.
+#include <algorithm>
+
+#include "engine/FanData.h"
+#include "engine/SmoothSpline.h"
+#include "output/DrawText.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "output/UnitText.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+
+using drawtext::Trunc;
+
+namespace {
+
+// Per cent open against flow ratio x 100 and power ratio x 100.
+constexpr double kFlowOpen[] = {0, 25, 50, 75, 100};
+constexpr double kFlowRatio[] = {14, 40, 68, 88, 100};
+constexpr double kPowerOpen[] = {0, 20, 40, 60, 80, 100};
+constexpr double kPowerRatio[] = {50, 56.7, 72.3, 81.3, 89.3, 100};
+
+template <int N>
+double Interpolate(const double (&x)[N], const double (&y)[N], double percentClosed) {
+  const double weights[N] = {};
+  SmoothSpline spline(x, y, weights, N, 0.0);
+  return spline.Evaluate(100.0 - percentClosed, 0) * 0.01;
+}
+
+}  // namespace
+
+double PlotFanCurves::VIVFlowRatio(double percentClosed) {
+  return Interpolate(kFlowOpen, kFlowRatio, percentClosed);
+}
+
+double PlotFanCurves::VIVPowerRatio(double percentClosed) {
+  return Interpolate(kPowerOpen, kPowerRatio, percentClosed);
+}
+
+void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
+                                  const std::array<double, 5>& closurePercent, QColor spColour,
+                                  QColor bhpColour) {
+  if (Canvas == nullptr || Fan == nullptr) return;
+  platform::qt::Canvas& c = *Canvas;
+  const int W = CurveArea.Width();
+  const double H = CurveArea.Height();
+  if (W <= 0 || H <= 0 || MaxFlow <= 0.0) return;
+  c.brush.style = platform::qt::BrushStyle::Clear;
+
+  // One closure curve: the fan's own value less a parabola that takes it to its end value at
+  // qk; the label goes at the end.
+  auto walk = [&](double qk, double endDrop, double (FanData::*curve)(double) const,
+                  double factor, double axisMax, QColor colour, const QString& label) {
+    c.pen.color = colour;
+    int start = 0;
+    while (start < W && start * MaxFlow / W < FirstFlow()) ++start;
+    for (int i = start; i < W; ++i) {
+      const double q = std::min(i * MaxFlow / W, qk);
+      const double value = ((Fan->*curve)(q) - (q / qk) * (q / qk) * endDrop) * factor;
+      const int y = Trunc(H - H * value / axisMax);
+      if (i == start) {
+        c.MoveTo(CurveArea.left + i, CurveArea.top + y);
+      } else {
+        c.LineTo(CurveArea.left + i, CurveArea.top + y);
+      }
+      // A curve that runs to the right edge (an open vane) is labelled there.
+      if (q >= qk || i == W - 1) {
+        c.font.color = colour;
+        SetFont(0, FontHeight);
+        c.TextOut(CurveArea.left + i, CurveArea.top + y - FontHeight, label);
+        break;
+      }
+    }
+  };
+
+  for (int k = 0; k < 5; ++k) {
+    if (!closureOn[k]) continue;
+    const double closed = std::clamp(closurePercent[k], 0.0, 100.0);
+    const QString label = QString::fromStdString(platform::FloatToStr(closed)) + "%";
+    const double qk = VIVFlowRatio(closed) * MaxFlow;
+    if (!(qk > 0.0)) continue;
+    const double bk = Fan->BrakeHorsepowerAtFlow(qk);
+    const double drop = bk - VIVPowerRatio(closed) * bk;
+    walk(qk, drop, &FanData::BrakeHorsepowerAtFlow, unittext::Factor(factorslot::kPower),
+         PowerAxisMax, bhpColour, label);
+    walk(qk, Fan->StaticPressureAtFlow(qk), &FanData::StaticPressureAtFlow,
+         unittext::Factor(factorslot::kPressure), PressureAxisMax, spColour, label);
+  }
+}

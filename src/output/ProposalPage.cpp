@@ -1,0 +1,262 @@
+// Proposal page: a portrait one-page proposal for the selected solution with its conditions,
+// the chosen row of the solution grid, the octave-band sound power and a fan-curve chart.
+#include <cmath>
+#include <memory>
+
+#include "engine/CalcSoundPower.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "output/DrawText.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "output/ResultPages.h"
+#include "output/SolutionGrid.h"
+#include "output/UnitText.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+
+using drawtext::Text;
+using drawtext::Trunc;
+using unittext::Factor;
+using unittext::FormatUnitValue;
+using unittext::FormatValue;
+using unittext::Label;
+
+namespace {
+
+constexpr double kStandardDensity = 0.075;
+
+// The air-temperature field as a whole number; false when it holds none.
+bool WholeNumber(const std::string& text, long long& value) {
+  try {
+    value = static_cast<long long>(std::trunc(platform::StrToFloat(text)));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool printer, int x0,
+                      PageContext& ctx) {
+  if (pdfFanCurves != nullptr) pdfFanCurves->outputKind = OutputProposal;
+  c.brush.style = platform::qt::BrushStyle::Clear;
+  c.font.color = Qt::black;
+  c.font.bold = false;
+  c.font.angle = 0;
+  c.pen.color = Qt::black;
+  c.pen.style = platform::qt::PenStyle::Solid;
+  const bool landscapePrint = printer && ctx.printedLandscape;
+  const double k = !output ? 1.0 : (landscapePrint ? 1.2 : 1.3);
+  if (output) {
+    const int shift = printer && !ctx.printedLandscape ? Trunc(0.07 * H) : 0;
+    c.StretchDraw(QRect(QPoint(x0 + Trunc(0.35 * W), Trunc(0.01 * W) + shift),
+                        QPoint(x0 + Trunc(0.65 * W) - 1, Trunc(0.117 * W) + shift - 1)),
+                  ctx.logo);
+  }
+  c.SetFont("Times New Roman", !output ? H / 20 : (printer ? H / 35 : H / 40));
+  const int L0 = Trunc(c.TextHeight("Tolan") * k);
+  int y = !output ? 0 : (printer ? Trunc(0.16 * H) : Trunc(0.15 * W));
+  if (y > H) return;
+  c.TextOutCentred(x0 + W / 2, y, Text(schedule ? FixedText(schedule->Customer) : ""));
+
+  c.font.face = "Arial";
+  c.font.height = !output ? H / 35 : (!printer ? H / 60 : (landscapePrint ? H / 45 : H / 70));
+  const int L = Trunc(c.TextHeight("Tolan") * k);
+  long long airTemperature = 0;
+  if (WholeNumber(ctx.airTemperatureText, airTemperature) &&
+      airTemperature < ctx.maxTemperature) {
+    c.TextOutRight(x0 + W, y,
+                   Text("Fan Designed for " + platform::IntToStr(ctx.maxTemperature) + " " +
+                        Label(labelslot::kTemperature)));
+  }
+  c.TextOutCentred(x0 + W / 2, y + L0, Text(schedule ? FixedText(schedule->JobLocation) : ""));
+  y += L0 + L;
+  const ScheduleEntry* current = schedule ? &schedule->Current() : nullptr;
+  c.TextOutRight(x0 + Trunc(0.25 * W), y, "Quotation:");
+  c.TextOut(x0 + Trunc(0.32 * W), y, Text(current ? FixedText(current->QUOTATION) : ""));
+  c.TextOutRight(x0 + Trunc(0.68 * W), y, "Fan Tag:");
+  c.TextOut(x0 + Trunc(0.75 * W), y, Text(current ? FixedText(current->TAG) : ""));
+
+  c.pen.width = printer ? 5 : 1;
+  const int boxTop = Trunc(y + 0.75 * L);
+  c.Rectangle(x0, Trunc(boxTop + 0.5 * L), x0 + W, Trunc(boxTop + 8.25 * L));
+  c.TextOut(x0, printer ? Trunc(0.07 * H) : 0, Text(platform::TodayText()));
+  if (findSolution == nullptr) return;
+
+  const ScheduleEntry& in = findSolution->SearchedEntry;
+  const SolutionRecord* s = SelectedSolution();
+  const int X1 = x0 + Trunc(0.32 * W), X2 = x0 + Trunc(0.35 * W);
+  const int X3 = x0 + Trunc(0.88 * W), X4 = x0 + Trunc(0.91 * W);
+  int ry = Trunc(boxTop + 0.75 * L);
+  auto row = [&](const std::string& l1, const std::string& v1, const std::string& l2,
+                 const std::string& v2) {
+    if (!l1.empty()) c.TextOutRight(X1, ry, Text(l1));
+    if (!v1.empty()) c.TextOut(X2, ry, Text(v1));
+    if (!l2.empty()) c.TextOutRight(X3, ry, Text(l2));
+    if (!v2.empty()) c.TextOut(X4, ry, Text(v2));
+  };
+  auto next = [&] { ry = Trunc(ry + 1.1 * L); };
+  const std::string& pressure = Label(labelslot::kPressure);
+  const std::string& temperature = Label(labelslot::kTemperature);
+  const double pf = Factor(factorslot::kPressure);
+  const double df = Factor(factorslot::kDensity);
+  const double density = in.AirState.DENSITY;
+
+  row(Label(labelslot::kVolume) + ":", FormatValue(in.ACFM * Factor(factorslot::kVolume)),
+      "Air Temperature (" + temperature + "):",
+      FormatUnitValue(in.AirState.TEMP, unittext::FahrenheitToCelsius(in.AirState.TEMP), 1));
+  next();
+  std::string sp = FormatValue(in.SP * pf);
+  if (density != kStandardDensity) {
+    const double standard = density != 0.0 ? in.SP / density * kStandardDensity : 0.0;
+    sp += " @ " + unittext::FormatFixed4(density * df) + ",   " + FormatValue(standard * pf) +
+          " @ " + unittext::FormatFixed4(kStandardDensity * df);
+  }
+  if (ctx.altitudeMode) {
+    const double altitude = in.AirState.ALTITUDE;
+    row("Static Pressure (" + pressure + "):", sp,
+        "Altitude (" + Label(labelslot::kElevation) + "):",
+        FormatUnitValue(altitude, altitude * Factor(factorslot::kElevation), 1));
+  } else {
+    const double barometer = in.AirState.BAROMETRICPRESSURE * Factor(factorslot::kBarometer);
+    row("Static Pressure (" + pressure + "):", sp,
+        "Barometer (" + Label(labelslot::kBarometer) + "):",
+        platform::FloatToStr(std::trunc(barometer * 100.0 + 0.5) / 100.0));
+  }
+  next();
+  row("Drive Arrangement:", in.DIRECTDRIVE ? "Direct Drive" : "V-Belt",
+      "Density (" + Label(labelslot::kDensity) + "):", unittext::FormatFixed4(density * df));
+  next();
+  std::string speedOrWidth;
+  if (s != nullptr) {
+    speedOrWidth = ctx.directDrive ? platform::FloatToStr(s->Speed)
+                                   : platform::FloatToStr(s->Width) + "%";
+  }
+  row(ctx.directDrive ? "RPM:" : "Width:", speedOrWidth, "Inlet Static (" + pressure + "):",
+      FormatValue(in.AirState.INLETSP * pf));
+  next();
+  std::string metal;
+  if (fanDBF != nullptr && in.METALTYPE < DerateTable::kMetals) {
+    if (const DerateTable* t = fanDBF->GetDerateTable(in.TYPE)) {
+      metal = FixedText(t->Metal[in.METALTYPE]);
+    }
+  }
+  row("Material:", metal, "Start Up Temperature (" + temperature + "):",
+      FormatUnitValue(in.STARTTEMP, unittext::FahrenheitToCelsius(in.STARTTEMP), 1));
+  next();
+  if (s != nullptr) {
+    row("Base Fan Weight (" + Label(labelslot::kWeight) + "):",
+        FormatUnitValue(s->FanWeight, s->FanWeight * Factor(factorslot::kWeight), 1),
+        "Required Motor WR\xB2 (" + Label(labelslot::kWR2) + "):",
+        FormatUnitValue(std::trunc(s->MotorWR2), s->MotorWR2 * Factor(factorslot::kWR2), 1));
+  }
+  next();
+  const int y7 = ry;
+  row("Accessories:", BuildAccessoriesText(in), "", "");
+  if (s == nullptr) return;
+
+  DrawProposalSolutionRow(c, W, y7, L, output, printer, x0, ctx);
+
+  // Sound block.
+  const int u = Trunc(y7 + 5.5 * L);
+  const int V = x0 + Trunc(0.1 * W);
+  const int X = x0 + Trunc(0.9 * W);
+  c.TextOut(V, u, "Sound Power");
+  c.TextOutCentred(x0 + Trunc(0.5 * W), u, "Octave Bands");
+  const QString reference = QStringLiteral("(dB Ref 10    watts)");
+  c.TextOutRight(X, u, reference);
+  const int referenceWidth = c.TextWidth(reference);
+  const int height = c.font.height;
+  c.font.height = !output ? H / 65 : (printer ? H / 120 : H / 90);
+  c.TextOut(Trunc(X - 0.445 * referenceWidth), Trunc(u - 0.15 * L), "-12");
+  c.font.height = height;
+  const int headY = u + L;
+  const char* const heads[10] = {"RPM", "1", "2", "3", "4", "5", "6", "7", "8", "LwA"};
+  for (int i = 0; i < 10; ++i) c.TextOut(Trunc(V + 0.083 * W * i), headY, heads[i]);
+  c.pen.width = printer ? 5 : 1;
+  c.Line(V, Trunc(headY + 0.95 * L), X, Trunc(headY + 0.95 * L));
+  const int t = headY + L;
+  double bands[8] = {};
+  double lwa = 0.0;
+  if (fanDBF != nullptr) {
+    lwa = CalcSoundPower(*fanDBF, s->Speed, s->Flow, s->ModelCode, s->FanSize, ctx.soundSink,
+                         bands);
+    if (pdfFanCurves != nullptr) {
+      std::copy(bands, bands + 8, pdfFanCurves->octaveBandLw.begin());
+      pdfFanCurves->soundPowerLwA = lwa;
+    }
+  }
+  c.TextOut(V, t, Text(platform::FloatToStr(s->Speed)));
+  for (int i = 0; i < 8; ++i) {
+    c.TextOut(Trunc(V + 0.083 * W * (i + 1)), t,
+              QString::number(static_cast<long long>(std::trunc(bands[i]))));
+  }
+  c.TextOut(Trunc(V + 0.747 * W), t, QString::number(RoundedLwA(lwa)));
+
+  PlotRect chart{V, t + L, X, H};
+  if (printer) {
+    chart = ctx.printedLandscape
+                ? PlotRect{x0 + Trunc(0.2 * W), t + L, x0 + Trunc(0.8 * W), H}
+                : PlotRect{x0, t + 3 * L, x0 + W, Trunc(0.95 * H)};
+  } else if (output) {
+    chart = PlotRect{x0, t + 3 * L, x0 + W, Trunc(0.9 * H)};
+  }
+  std::unique_ptr<FanData> fan(NewSolutionFanData(*s));
+  if (fan != nullptr && chart.Height() > 0) {
+    PlotFanCurves plot;
+    plot.ShowGrid = 0;
+    plot.SetFan(fan.get());
+    plot.SetCanvas(&c, chart);
+    plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, true, "");
+    plot.DrawOperatingPoint(s->Flow, true, true, true);
+    plot.SetFont(0, c.font.height);
+    c.font.color = Qt::black;
+  }
+  if (output) {
+    c.font.height = H / 100;
+    c.TextOutRight(x0 + W, printer ? Trunc(0.98 * H) : Trunc(0.9 * H),
+                   Text(ctx.applicationTitle));
+  }
+}
+
+void DrawProposalSolutionRow(platform::qt::Canvas& c, int W, int y, int L, bool output,
+                             bool printer, int x0, const PageContext& ctx) {
+  double bounds[16] = {0.0,   0.053, 0.118, 0.17,  0.228, 0.298, 0.368, 0.438,
+                       0.508, 0.575, 0.67,  0.736, 0.787, 0.861, 0.935, 0.9999};
+  if (ctx.directDrive) {
+    for (int k = 4; k <= 14; ++k) bounds[k] += 0.015;
+  }
+  const int T = Trunc(y + 1.75 * L);
+  const int R = Trunc(1.15 * L);
+  const int before = c.font.height;
+  if (!printer) {
+    const QString sample = QStringLiteral(
+        "SIZE/TYPE/CL/RPM/MBHP/CBHP/ OV / TS /MAX RPM/%SE/LWA/T-VIV/T-DMP/EXTRA");
+    // Lowered until the sample fits, never below a height of 1.
+    while (c.font.height > 1 && c.TextWidth(sample) > 0.9 * W) --c.font.height;
+    c.font.height = std::max(1, c.font.height - (output ? 2 : 1));
+  }
+  c.pen.width = printer ? 5 : 1;
+  c.pen.color = Qt::black;
+  for (int i = 0; i < 3; ++i) c.Line(x0, T + i * R, x0 + W, T + i * R);
+  int x[16];
+  for (int k = 0; k < 16; ++k) {
+    x[k] = x0 + Trunc(W * bounds[k]);
+    c.Line(x[k], T, x[k], T + 2 * R);
+  }
+  const int ty = Trunc(T + 0.1 * R);
+  const int row = ctx.gridRow - 1;
+  const bool haveRow = row >= 0 && row < static_cast<int>(ctx.solutionRows.size());
+  for (int k = 0; k < 15; ++k) {
+    c.TextOutCentred((x[k] + x[k + 1]) / 2, ty, Text(ctx.solutionHeaders[k]));
+    if (haveRow) c.TextOutCentred((x[k] + x[k + 1]) / 2, ty + R, Text(ctx.solutionRows[row][k]));
+  }
+  if (!output) c.font.height = before;
+}

@@ -1,0 +1,180 @@
+// Sound page: the octave-band sound power of the selected solution with the explanatory
+// paragraphs and the sound-pressure table.
+#include <cmath>
+
+#include "engine/CalcSoundPower.h"
+#include "engine/FanDBF.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "output/DrawText.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "output/ResultPages.h"
+#include "output/SolutionGrid.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
+
+using drawtext::Text;
+using drawtext::Trunc;
+
+namespace {
+
+const char* const kParagraphs[3][7] = {
+    {"OKV provides sound data in the form of total sound power level",
+     "across each of the eight octave bands. Sound power levels have",
+     "been calculated in accordance with AMCA publications 300 and 301."},
+    {"Sound power levels provided are base values internal to the inlet",
+     "or outlet of the fan. Rating does not include the effects of", "end reflection correction."},
+    {"Sound power levels are the only accurate way to provide the",
+     "customer with sound ratings for OKV fans. Sound power then must",
+     "be converted to sound pressure, the actual noise the listener",
+     "hears. Sound is too dependent on the location of the fan and",
+     "surrounding equipment to guarantee an exact value. A good",
+     "estimate of sound pressure which assumes a free semi-",
+     "hemispherical environment is calculated as follows."}};
+// The first paragraph is justified on all three lines.
+constexpr int kParagraphLines[3] = {3, 3, 7};
+constexpr bool kLastLineJustified[3] = {true, false, false};
+
+const char* const kNote[3] = {"Please note: Above LwA is an unducted, free air level. When the",
+                              "fan is ducted, average LwA deductions are 15-18 LwA in addition",
+                              "to distance deductions."};
+
+}  // namespace
+
+void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool printer,
+                   const PageContext& ctx) {
+  c.brush.style = platform::qt::BrushStyle::Clear;
+  c.font.color = Qt::black;
+  c.font.bold = false;
+  c.font.angle = 0;
+  c.pen.color = Qt::black;
+  const int e0 = !output ? 10 : (printer ? Trunc(0.03 * H) : 0);
+  const int X0 = Trunc(0.1 * W + 10);
+  if (output) {
+    c.StretchDraw(QRect(QPoint(Trunc(0.35 * W), Trunc(0.05 * H + e0)),
+                        QPoint(Trunc(0.75 * W) - 1, Trunc(0.15 * H + e0) - 1)),
+                  ctx.logo);
+    c.SetFont("MS Sans Serif", H / 45);
+    c.TextOut(Trunc(0.1 * W), Trunc(0.05 * H + e0), Text(platform::TodayText()));
+  }
+  c.SetFont("Times New Roman", H / 25);
+  int y = e0 + c.TextHeight("");
+  if (output) y = Trunc(0.16 * H + y);
+  if (!output) c.font.height = H / 20;
+  if (y > H) return;
+  c.TextOut(Trunc(W / 2.0 - c.TextWidth("Sound Power") / 2.0 + 0.08 * W), y, "Sound Power");
+
+  c.font.face = "Arial";
+  const int h1 = c.TextHeight("Sound Power");
+  c.font.height = !output ? H / 40 : H / 60;
+  const QString reference = QStringLiteral("(dB Ref 10     watts)");
+  const int y1 = y + h1;
+  c.TextOut(Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0), y1, reference);
+  c.font.height = !output ? H / 65 : H / 100;
+  c.TextOut(Trunc(0.58 * W + 0.46 * c.TextWidth("-12")), Trunc(y1 - 0.1 * h1), "-12");
+  if (y1 > H) return;
+
+  const SolutionRecord* s = SelectedSolution();
+  c.SetFont("Times New Roman", !output ? H / 28 : H / 35);
+  const int yt = y + 2 * h1;
+  const QString typeLine =
+      s ? Text("Type " + FixedText(s->ModelCode) + " Size " + platform::IntToStr(s->FanSize))
+        : QString();
+  c.TextOut(X0, yt, typeLine);
+  c.SetFont("MS Sans Serif", !output ? H / 50 : H / 45);
+  const int h2 = c.TextHeight(typeLine);
+  const int yo = Trunc(yt + 1.2 * h2);
+  c.TextOut(W / 2 - 10, yo, "Octave Bands");
+  if (yo > H) return;
+
+  const int yh = Trunc(yo + 1.3 * c.TextHeight("Octave Bands"));
+  c.TextOut(X0, yh, "RPM");
+  int x = Trunc(0.22 * W + 10);
+  for (int band = 1; band <= 8; ++band) {
+    const QString digit = QString::number(band);
+    c.TextOut(x, yh, digit);
+    x += 5 * c.TextWidth(digit);
+  }
+  c.TextOut(x, yh, "LwA");
+  const int step = 5 * c.TextWidth("8");
+  const int yr = yh + Trunc(1.3 * c.TextHeight("8"));
+  c.pen.width = printer ? 8 : 2;
+  const int ruleLeft = printer ? Trunc(0.105 * W) : Trunc(0.12 * W);
+  c.Line(ruleLeft, yr, ruleLeft + (!output ? 39 : 38) * c.TextWidth("R"), yr);
+  if (yr > H) return;
+
+  const int yv = Trunc(yr + 0.2 * c.TextHeight("8"));
+  if (s != nullptr && fanDBF != nullptr) {
+    double bands[8] = {};
+    const double lwa = CalcSoundPower(*fanDBF, s->Speed, s->Flow, s->ModelCode, s->FanSize,
+                                      ctx.soundSink, bands);
+    if (pdfFanCurves != nullptr) {
+      std::copy(bands, bands + 8, pdfFanCurves->octaveBandLw.begin());
+      pdfFanCurves->soundPowerLwA = lwa;
+    }
+    int bx = Trunc(0.22 * W + 10);
+    for (double band : bands) {
+      c.TextOut(bx, yv, QString::number(static_cast<long long>(std::trunc(band))));
+      bx += step;
+    }
+    c.TextOut(bx, yv, QString::number(RoundedLwA(lwa)));
+    c.TextOut(X0, yv, Text(platform::FloatToStr(s->Speed)));
+  }
+
+  const int lineHeight = c.TextHeight("Tolan");
+  const int width = W - 20;
+  const int screenTops[3] = {Trunc(0.275 * H), Trunc(0.38 * H), Trunc(0.485 * H)};
+  int py = yv + lineHeight;  // end of the previous block
+  for (int p = 0; p < 3; ++p) {
+    py = !output ? screenTops[p] : py + 2 * lineHeight;
+    if (py > H) return;
+    for (int line = 0; line < kParagraphLines[p]; ++line) {
+      const bool last = line == kParagraphLines[p] - 1;
+      if (last && !kLastLineJustified[p]) {
+        c.TextOut(X0, py, kParagraphs[p][line]);
+      } else {
+        c.JustifiedTextOut(X0, py, width, kParagraphs[p][line]);
+      }
+      py += lineHeight;
+    }
+  }
+
+  int ty = !output ? Trunc(0.69 * H) : py + lineHeight;
+  if (ty > H) return;
+  ty += lineHeight;
+  c.TextOutCentred(Trunc(0.57 * W), ty, "Distance (Feet)    Sound Pressure");
+  struct PressureRow {
+    const char* distance;
+    double distanceX;
+    const char* deduction;
+    double deductionX;
+  } const rows[3] = {{"3", 0.465, "9", 0.685}, {"5", 0.465, "11.5", 0.67}, {"10", 0.45, "15.5", 0.67}};
+  for (const PressureRow& r : rows) {
+    ty += lineHeight;
+    c.TextOut(Trunc(r.distanceX * W), ty, r.distance);
+    c.TextOut(Trunc(0.59 * W), ty, "LwA -");
+    c.TextOut(Trunc(r.deductionX * W), ty, r.deduction);
+    c.TextOut(Trunc(0.735 * W), ty, "= dBA");
+  }
+
+  int ny = !output ? Trunc(0.86 * H) : ty + 2 * lineHeight;
+  if (ny > H) return;
+  for (int line = 0; line < 3; ++line) {
+    if (line < 2) {
+      c.JustifiedTextOut(X0, ny, width, kNote[line]);
+    } else {
+      c.TextOut(X0, ny, kNote[line]);
+    }
+    ny += lineHeight;
+  }
+  if (!output) return;
+  const int titleY = ny - lineHeight + 4 * lineHeight;
+  if (printer) {
+    c.font.height = H / 100;
+    c.TextOutRight(X0 + W, titleY, Text(ctx.applicationTitle));
+  } else {
+    c.TextOutRight(Trunc(1.08 * W), titleY, Text(ctx.applicationTitle));
+  }
+}

@@ -1,0 +1,415 @@
+#include "platform/core/TableCursor.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Convert.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A prepared statement that finalises itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+        SQLITE_OK) {
+      stmt_ = nullptr;
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool Ok() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+  void Bind(int index, const FieldValue& value) {
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::monostate>) {
+            sqlite3_bind_null(stmt_, index);
+          } else if constexpr (std::is_same_v<T, long long>) {
+            sqlite3_bind_int64(stmt_, index, v);
+          } else if constexpr (std::is_same_v<T, double>) {
+            sqlite3_bind_double(stmt_, index, v);
+          } else {
+            sqlite3_bind_text(stmt_, index, v.data(), static_cast<int>(v.size()),
+                              SQLITE_TRANSIENT);
+          }
+        },
+        value.Raw());
+  }
+
+  FieldValue Column(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+      case SQLITE_INTEGER:
+        return FieldValue(static_cast<long long>(sqlite3_column_int64(stmt_, index)));
+      case SQLITE_FLOAT:
+        return FieldValue(sqlite3_column_double(stmt_, index));
+      case SQLITE_NULL:
+        return FieldValue();
+      default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+        const int size = sqlite3_column_bytes(stmt_, index);
+        return FieldValue(std::string(text ? text : "", static_cast<std::size_t>(size)));
+      }
+    }
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string QuoteIdentifier(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + '"';
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+
+}  // namespace
+
+DatabaseKind ProbeDatabaseFile(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return DatabaseKind::Missing;
+  std::ifstream in(file, std::ios::binary);
+  std::array<char, 20> head{};
+  in.read(head.data(), head.size());
+  const auto got = static_cast<std::size_t>(in.gcount());
+  static constexpr char kSQLite[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  if (got >= sizeof kSQLite && std::memcmp(head.data(), kSQLite, sizeof kSQLite) == 0) {
+    return DatabaseKind::SQLite;
+  }
+  static constexpr char kJet[] = "Standard Jet DB";
+  if (got >= 4 + sizeof kJet - 1 && std::memcmp(head.data() + 4, kJet, sizeof kJet - 1) == 0) {
+    return DatabaseKind::OldJet;
+  }
+  return DatabaseKind::Other;
+}
+
+// ---- FieldValue ----
+
+std::string FieldValue::AsString() const {
+  if (const auto* s = std::get_if<std::string>(&value_)) return *s;
+  if (const auto* i = std::get_if<long long>(&value_)) return IntToStr(*i);
+  if (const auto* d = std::get_if<double>(&value_)) return FloatToStr(*d);
+  return std::string();
+}
+
+double FieldValue::AsFloat() const {
+  if (const auto* d = std::get_if<double>(&value_)) return *d;
+  if (const auto* i = std::get_if<long long>(&value_)) return static_cast<double>(*i);
+  return StrToFloat(AsString());
+}
+
+long long FieldValue::AsInteger() const {
+  if (const auto* i = std::get_if<long long>(&value_)) return *i;
+  if (const auto* d = std::get_if<double>(&value_)) {
+    // A whole number stored as a float reads as that number; anything else is no integer.
+    if (std::isfinite(*d) && std::trunc(*d) == *d && std::fabs(*d) < 9.0e15) {
+      return static_cast<long long>(*d);
+    }
+  }
+  return StrToInt(AsString());
+}
+
+bool FieldValue::AsBoolean() const {
+  if (const auto* s = std::get_if<std::string>(&value_)) {
+    if (SameName(*s, "true")) return true;
+    if (SameName(*s, "false")) return false;
+  }
+  return AsFloat() != 0.0;
+}
+
+// ---- TableCursor ----
+
+TableCursor::~TableCursor() { Close(); }
+
+void TableCursor::Fail(const std::string& what) const {
+  std::string text = what;
+  if (db_) text += std::string(": ") + sqlite3_errmsg(db_);
+  throw DatabaseError(text);
+}
+
+void TableCursor::Exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Fail("Can not write " + Quoted(file_));
+  }
+}
+
+void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode) {
+  Close();
+  switch (ProbeDatabaseFile(file)) {
+    case DatabaseKind::Missing:
+      throw DatabaseError(Quoted(file) + " does not exist.");
+    case DatabaseKind::OldJet:
+      throw DatabaseError(Quoted(file) +
+                          " is a Jet database of the old format, which this program can not read.");
+    case DatabaseKind::Other:
+      throw DatabaseError(Quoted(file) + " is not a database file.");
+    case DatabaseKind::SQLite:
+      break;
+  }
+  // An absolute path is never taken for a URI.
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2((ec ? file : absolute).c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw DatabaseError("Can not open " + Quoted(file) + ": " + reason);
+  }
+  db_ = db;
+  file_ = file;
+  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_extended_result_codes(db_, 1);
+
+  try {
+    {
+      Statement find(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                          "COLLATE NOCASE");
+      if (!find.Ok()) Fail(Quoted(file) + " is damaged or not a database file");
+      find.Bind(1, FieldValue(table));
+      const int rc = sqlite3_step(find.get());
+      if (rc == SQLITE_ROW) {
+        table_ = find.Column(0).AsString();
+      } else if (rc == SQLITE_DONE) {
+        throw DatabaseError(Quoted(file) + " has no table \"" + table + "\".");
+      } else {
+        Fail(Quoted(file) + " is damaged or not a database file");
+      }
+    }
+    quotedTable_ = QuoteIdentifier(table_);
+    {
+      Statement info(db_, "SELECT name FROM pragma_table_info(?1)");
+      if (!info.Ok()) Fail(Quoted(file) + " is damaged or not a database file");
+      info.Bind(1, FieldValue(table_));
+      while (sqlite3_step(info.get()) == SQLITE_ROW) columns_.push_back(info.Column(0).AsString());
+    }
+    First();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void TableCursor::Close() {
+  if (!db_) return;
+  if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  inTransaction_ = false;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  table_.clear();
+  quotedTable_.clear();
+  columns_.clear();
+  rows_.clear();
+  current_.clear();
+  pending_.clear();
+  position_ = 0;
+  state_ = State::Browse;
+}
+
+void TableCursor::Require(bool condition, const char* what) const {
+  if (!condition) throw DatabaseError(std::string("Table operation not allowed: ") + what);
+}
+
+bool TableCursor::HasField(const std::string& name) const {
+  return std::any_of(columns_.begin(), columns_.end(),
+                     [&](const std::string& c) { return SameName(c, name); });
+}
+
+void TableCursor::First() {
+  Require(Active(), "the table is closed");
+  Cancel();
+  rows_.clear();
+  Statement all(db_, "SELECT rowid FROM " + quotedTable_ + " ORDER BY rowid");
+  if (!all.Ok()) Fail("Can not read " + Quoted(file_));
+  int rc;
+  while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+    rows_.push_back(sqlite3_column_int64(all.get(), 0));
+  }
+  if (rc != SQLITE_DONE) Fail("Can not read " + Quoted(file_));
+  position_ = 0;
+  LoadRow();
+}
+
+void TableCursor::Next() {
+  Require(Active(), "the table is closed");
+  if (state_ != State::Browse) Post();
+  if (position_ < rows_.size()) ++position_;
+  LoadRow();
+}
+
+bool TableCursor::Eof() const { return position_ >= rows_.size(); }
+
+void TableCursor::LoadRow() {
+  current_.clear();
+  if (Eof()) return;
+  Statement row(db_, "SELECT * FROM " + quotedTable_ + " WHERE rowid = ?1");
+  if (!row.Ok()) Fail("Can not read " + Quoted(file_));
+  sqlite3_bind_int64(row.get(), 1, rows_[position_]);
+  const int rc = sqlite3_step(row.get());
+  if (rc == SQLITE_ROW) {
+    const int n = sqlite3_column_count(row.get());
+    for (int i = 0; i < n; ++i) current_[sqlite3_column_name(row.get(), i)] = row.Column(i);
+  } else if (rc != SQLITE_DONE) {
+    Fail("Can not read " + Quoted(file_));
+  }
+}
+
+void TableCursor::Append() {
+  Require(Active(), "the table is closed");
+  if (state_ != State::Browse) Post();
+  state_ = State::Insert;
+  current_.clear();
+  pending_.clear();
+}
+
+void TableCursor::Edit() {
+  Require(Active(), "the table is closed");
+  if (state_ != State::Browse) return;
+  Require(!Eof(), "no current row to edit");
+  state_ = State::Edit;
+  pending_.clear();
+}
+
+void TableCursor::Cancel() {
+  if (state_ == State::Browse) return;
+  state_ = State::Browse;
+  pending_.clear();
+  LoadRow();
+}
+
+void TableCursor::Post() {
+  Require(Active(), "the table is closed");
+  if (state_ == State::Browse) return;
+  std::vector<std::pair<std::string, FieldValue>> values(pending_.begin(), pending_.end());
+  std::string sql;
+  if (state_ == State::Insert) {
+    if (values.empty()) {
+      sql = "INSERT INTO " + quotedTable_ + " DEFAULT VALUES";
+    } else {
+      std::string names, marks;
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        names += (i ? ", " : "") + QuoteIdentifier(values[i].first);
+        marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+      }
+      sql = "INSERT INTO " + quotedTable_ + " (" + names + ") VALUES (" + marks + ")";
+    }
+  } else {
+    if (values.empty()) {
+      Cancel();
+      return;
+    }
+    std::string sets;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      sets += (i ? ", " : "") + QuoteIdentifier(values[i].first) + " = ?" + std::to_string(i + 1);
+    }
+    sql = "UPDATE " + quotedTable_ + " SET " + sets + " WHERE rowid = ?" +
+          std::to_string(values.size() + 1);
+  }
+  Statement write(db_, sql);
+  if (!write.Ok()) Fail("Can not write " + Quoted(file_));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    write.Bind(static_cast<int>(i + 1), values[i].second);
+  }
+  if (state_ == State::Edit) {
+    sqlite3_bind_int64(write.get(), static_cast<int>(values.size() + 1), rows_[position_]);
+  }
+  if (sqlite3_step(write.get()) != SQLITE_DONE) Fail("Can not write " + Quoted(file_));
+  if (state_ == State::Insert) {
+    rows_.push_back(sqlite3_last_insert_rowid(db_));
+    position_ = rows_.size() - 1;
+  }
+  state_ = State::Browse;
+  pending_.clear();
+  LoadRow();
+}
+
+void TableCursor::Delete() {
+  Require(Active(), "the table is closed");
+  if (state_ == State::Insert) {
+    Cancel();
+    return;
+  }
+  Cancel();
+  Require(!Eof(), "no current row to delete");
+  Statement remove(db_, "DELETE FROM " + quotedTable_ + " WHERE rowid = ?1");
+  if (!remove.Ok()) Fail("Can not write " + Quoted(file_));
+  sqlite3_bind_int64(remove.get(), 1, rows_[position_]);
+  if (sqlite3_step(remove.get()) != SQLITE_DONE) Fail("Can not write " + Quoted(file_));
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position_));
+  LoadRow();
+}
+
+FieldValue TableCursor::FieldByName(const std::string& name) const {
+  Require(Active(), "the table is closed");
+  const auto column = std::find_if(columns_.begin(), columns_.end(),
+                                   [&](const std::string& c) { return SameName(c, name); });
+  if (column == columns_.end()) {
+    throw DatabaseError("Table \"" + table_ + "\" has no column \"" + name + "\".");
+  }
+  if (const auto p = pending_.find(*column); p != pending_.end()) return p->second;
+  if (const auto c = current_.find(*column); c != current_.end()) return c->second;
+  return FieldValue();
+}
+
+void TableCursor::SetField(const std::string& name, const FieldValue& value) {
+  Require(Active(), "the table is closed");
+  Require(state_ != State::Browse, "a field is set outside Append or Edit");
+  const auto column = std::find_if(columns_.begin(), columns_.end(),
+                                   [&](const std::string& c) { return SameName(c, name); });
+  if (column == columns_.end()) {
+    throw DatabaseError("Table \"" + table_ + "\" has no column \"" + name + "\".");
+  }
+  pending_[*column] = value;
+}
+
+void TableCursor::StartTransaction() {
+  Require(Active(), "the table is closed");
+  Require(!inTransaction_, "a transaction is already running");
+  Exec("BEGIN IMMEDIATE");
+  inTransaction_ = true;
+}
+
+void TableCursor::Commit() {
+  Require(inTransaction_, "no transaction is running");
+  if (state_ != State::Browse) Post();
+  Exec("COMMIT");
+  inTransaction_ = false;
+}
+
+void TableCursor::Rollback() {
+  if (!inTransaction_) return;
+  state_ = State::Browse;
+  pending_.clear();
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  inTransaction_ = false;
+  First();
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+// The program's database tables (project files, the exchange database) are SQLite files read and
+// written through this small cursor: open a file and a table by name, move first and next, test
+// for the end, append, edit, post, delete the current row, count the rows, get and set a field by
+// name. Every value is bound; the file name only ever reaches the database library as a path,
+// and table and column names are checked against the file's own schema before use.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+// A database that cannot be opened, read or written; the text is shown to the user as it stands.
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a file holds, judged by its first bytes.
+enum class DatabaseKind { Missing, SQLite, OldJet, Other };
+DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file);
+
+// One field value: empty (NULL), an integer, a floating point number or a text.
+class FieldValue {
+ public:
+  FieldValue() = default;
+  FieldValue(long long v) : value_(v) {}
+  FieldValue(int v) : value_(static_cast<long long>(v)) {}
+  FieldValue(unsigned v) : value_(static_cast<long long>(v)) {}
+  FieldValue(bool v) : value_(static_cast<long long>(v ? 1 : 0)) {}
+  FieldValue(double v) : value_(v) {}
+  FieldValue(std::string v) : value_(std::move(v)) {}
+  FieldValue(const char* v) : value_(std::string(v)) {}
+
+  bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
+  // Numbers as their general text; empty text for NULL.
+  std::string AsString() const;
+  // Texts through the platform's conversions, so an empty or wrong cell raises the platform's
+  // conversion error like any typed number.
+  double AsFloat() const;
+  long long AsInteger() const;
+  bool AsBoolean() const;
+
+  const std::variant<std::monostate, long long, double, std::string>& Raw() const {
+    return value_;
+  }
+
+ private:
+  std::variant<std::monostate, long long, double, std::string> value_;
+};
+
+class TableCursor {
+ public:
+  enum class Mode { ReadOnly, ReadWrite };
+
+  TableCursor() = default;
+  ~TableCursor();
+  TableCursor(const TableCursor&) = delete;
+  TableCursor& operator=(const TableCursor&) = delete;
+
+  // Opens table of file and moves to its first row. A missing file, a file that is no SQLite
+  // database (an old Jet file among them), a damaged file or a missing table raise a
+  // DatabaseError and leave the cursor closed.
+  void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
+  // Closes the table; an unfinished transaction is rolled back, a pending edit dropped.
+  void Close();
+  bool Active() const { return db_ != nullptr; }
+  const std::vector<std::string>& FieldNames() const { return columns_; }
+  bool HasField(const std::string& name) const;
+
+  void First();
+  void Next();
+  // Past the last row (or an empty table).
+  bool Eof() const;
+  int RecordCount() const { return static_cast<int>(rows_.size()); }
+
+  // A new row, written by Post.
+  void Append();
+  // Changes to the current row, written by Post.
+  void Edit();
+  void Post();
+  // Drops the pending append or edit.
+  void Cancel();
+  // Removes the current row; the cursor then stands on the row that followed it.
+  void Delete();
+
+  // The current row's value (with its pending changes); an unknown column raises DatabaseError.
+  FieldValue FieldByName(const std::string& name) const;
+  // Needs Append or Edit first.
+  void SetField(const std::string& name, const FieldValue& value);
+
+  // All writes between these go to the file together or not at all.
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+
+ private:
+  enum class State { Browse, Insert, Edit };
+  void Require(bool condition, const char* what) const;
+  void LoadRow();
+  [[noreturn]] void Fail(const std::string& what) const;
+  void Exec(const char* sql);
+
+  sqlite3* db_ = nullptr;
+  std::filesystem::path file_;
+  std::string table_;          // as stored in the file
+  std::string quotedTable_;    // ready for a statement
+  std::vector<std::string> columns_;
+  std::vector<std::int64_t> rows_;  // rowids in file order
+  std::size_t position_ = 0;
+  std::map<std::string, FieldValue> current_;  // the current row, column -> value
+  std::map<std::string, FieldValue> pending_;  // changes waiting for Post
+  State state_ = State::Browse;
+  bool inTransaction_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,229 @@
+#include "platform/qt/Canvas.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QPolygon>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/Fonts.h"
+
+namespace platform::qt {
+
+QFont CellHeightFont(const QString& face, int cellHeight, bool bold) {
+  // The pixel size whose line height is the cell height, found once per face and height.
+  static QHash<QString, int> pixelSizes;
+  const int h = std::max(1, cellHeight);
+  const QString mapped = MapFontFace(face);
+  const QString key = mapped + QLatin1Char('/') + QString::number(h) + (bold ? "b" : "");
+  QFont font(mapped);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  auto found = pixelSizes.constFind(key);
+  if (found != pixelSizes.constEnd()) {
+    font.setPixelSize(*found);
+    return font;
+  }
+  font.setPixelSize(h);
+  const int measured = QFontMetrics(font).height();
+  int size = h;
+  if (measured > 0 && measured != h) {
+    size = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * h / measured)));
+    font.setPixelSize(size);
+  }
+  pixelSizes.insert(key, size);
+  return font;
+}
+
+QImage NewBitmap(int width, int height) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB888);
+  image.fill(Qt::white);
+  return image;
+}
+
+void Canvas::JustifiedTextOut(int x, int y, int width, const QString& text) {
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.size() < 2) {
+    TextOut(x, y, text);
+    return;
+  }
+  int wordsWidth = 0;
+  for (const QString& w : words) wordsWidth += TextWidth(w);
+  const int gaps = static_cast<int>(words.size()) - 1;
+  const int spare = std::max(width - wordsWidth, gaps);  // never closer than a pixel a blank
+  int pos = x;
+  for (int i = 0; i < words.size(); ++i) {
+    TextOut(pos, y, words[i]);
+    // Share the spare pixels out as evenly as whole pixels allow.
+    const int gap = spare * (i + 1) / gaps - spare * i / gaps;
+    pos += TextWidth(words[i]) + (i < gaps ? gap : 0);
+  }
+}
+
+// ---- PainterCanvas ----
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {}
+
+void PainterCanvas::ApplyPen() {
+  if (pen.width <= 0) {
+    painter_.setPen(Qt::NoPen);
+    return;
+  }
+  QPen p(pen.color);
+  p.setWidth(pen.width);
+  p.setCapStyle(Qt::FlatCap);
+  p.setJoinStyle(Qt::MiterJoin);
+  switch (pen.style) {
+    case PenStyle::Solid:
+      p.setStyle(Qt::SolidLine);
+      break;
+    case PenStyle::Dash:
+      p.setStyle(Qt::DashLine);
+      break;
+    case PenStyle::Dot:
+      p.setStyle(Qt::DotLine);
+      break;
+  }
+  painter_.setPen(p);
+}
+
+void PainterCanvas::ApplyBrush() {
+  if (brush.style == BrushStyle::Clear) {
+    painter_.setBrush(Qt::NoBrush);
+  } else {
+    painter_.setBrush(brush.color);
+  }
+}
+
+void PainterCanvas::ApplyFont() {
+  painter_.setFont(CellHeightFont(font.face, font.height, font.bold));
+}
+
+void PainterCanvas::TextOut(int x, int y, const QString& text) {
+  if (text.isEmpty()) return;
+  ApplyFont();
+  const QFontMetrics fm = painter_.fontMetrics();
+  painter_.save();
+  painter_.translate(x, y);
+  if (font.angle != 0) painter_.rotate(-font.angle);
+  if (brush.style != BrushStyle::Clear) {
+    painter_.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), brush.color);
+  }
+  painter_.setPen(font.color);
+  painter_.drawText(QPoint(0, fm.ascent()), text);
+  painter_.restore();
+}
+
+int PainterCanvas::TextWidth(const QString& text) {
+  ApplyFont();
+  return painter_.fontMetrics().horizontalAdvance(text);
+}
+
+int PainterCanvas::TextHeight(const QString&) {
+  ApplyFont();
+  return painter_.fontMetrics().height();
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+  ApplyPen();
+  painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PainterCanvas::Polygon(const std::vector<QPoint>& points) {
+  if (points.empty()) return;
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void PainterCanvas::FillRect(const QRect& rect) { painter_.fillRect(rect, brush.color); }
+
+void PainterCanvas::StretchDraw(const QRect& rect, const QImage& picture) {
+  if (picture.isNull() || rect.isEmpty()) return;
+  painter_.save();
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_.drawImage(rect, picture);
+  painter_.restore();
+}
+
+// ---- RecordingCanvas ----
+
+void RecordingCanvas::Add(Kind kind, std::vector<QPoint> points, const QString& text) {
+  ops.push_back(Op{kind, text, std::move(points), font, pen, brush});
+}
+
+void RecordingCanvas::TextOut(int x, int y, const QString& text) {
+  Add(Kind::Text, {QPoint(x, y)}, text);
+}
+
+void RecordingCanvas::JustifiedTextOut(int x, int y, int width, const QString& text) {
+  Add(Kind::Justified, {QPoint(x, y), QPoint(x + width, y)}, text);
+}
+
+int RecordingCanvas::TextWidth(const QString& text) {
+  return QFontMetrics(CellHeightFont(font.face, font.height, font.bold)).horizontalAdvance(text);
+}
+
+int RecordingCanvas::TextHeight(const QString&) {
+  return QFontMetrics(CellHeightFont(font.face, font.height, font.bold)).height();
+}
+
+void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {
+  Add(Kind::Line, {QPoint(x1, y1), QPoint(x2, y2)});
+}
+
+void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Add(Kind::Rectangle, {QPoint(left, top), QPoint(right, bottom)});
+}
+
+void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
+  Add(Kind::Ellipse, {QPoint(left, top), QPoint(right, bottom)});
+}
+
+void RecordingCanvas::Polygon(const std::vector<QPoint>& points) { Add(Kind::Polygon, points); }
+
+void RecordingCanvas::FillRect(const QRect& rect) {
+  Add(Kind::Fill, {rect.topLeft(), rect.bottomRight() + QPoint(1, 1)});
+}
+
+void RecordingCanvas::StretchDraw(const QRect& rect, const QImage&) {
+  Add(Kind::Picture, {rect.topLeft(), rect.bottomRight() + QPoint(1, 1)});
+}
+
+std::vector<QString> RecordingCanvas::Texts() const {
+  std::vector<QString> texts;
+  for (const Op& op : ops) {
+    if (op.kind == Kind::Text || op.kind == Kind::Justified) texts.push_back(op.text);
+  }
+  return texts;
+}
+
+bool RecordingCanvas::HasText(const QString& text) const { return FindText(text) != nullptr; }
+
+const RecordingCanvas::Op* RecordingCanvas::FindText(const QString& text) const {
+  for (const Op& op : ops) {
+    if ((op.kind == Kind::Text || op.kind == Kind::Justified) && op.text == text) return &op;
+  }
+  return nullptr;
+}
+
+int RecordingCanvas::Count(Kind kind) const {
+  return static_cast<int>(
+      std::count_if(ops.begin(), ops.end(), [kind](const Op& op) { return op.kind == kind; }));
+}
+
+}  // namespace platform::qt

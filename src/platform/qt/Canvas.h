@@ -1,0 +1,156 @@
+#pragma once
+// One drawing surface for the screen, the printer and clipboard bitmaps, so a page renderer is
+// written once. Coordinates are device pixels, y growing downwards. Text is anchored at the
+// top-left corner of its cell; a font's height is its cell height in pixels (the line height),
+// its angle turns the text counter-clockwise about that corner.
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace platform::qt {
+
+enum class PenStyle { Solid, Dash, Dot };
+enum class BrushStyle { Solid, Clear };
+
+struct CanvasFont {
+  QString face = QStringLiteral("MS Sans Serif");  // the classic face; mapped when drawn
+  int height = 13;  // cell height in pixels
+  int angle = 0;    // degrees, counter-clockwise
+  bool bold = false;
+  QColor color = Qt::black;
+};
+
+struct CanvasPen {
+  QColor color = Qt::black;
+  int width = 1;
+  PenStyle style = PenStyle::Solid;
+};
+
+struct CanvasBrush {
+  QColor color = Qt::white;
+  BrushStyle style = BrushStyle::Solid;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  CanvasFont font;
+  CanvasPen pen;
+  CanvasBrush brush;
+
+  // Text at its cell's top-left corner, in the current font; the brush fills the cell behind
+  // it unless the brush is clear.
+  virtual void TextOut(int x, int y, const QString& text) = 0;
+  virtual int TextWidth(const QString& text) = 0;
+  // The cell height of text in the current font (one line).
+  virtual int TextHeight(const QString& text) = 0;
+
+  virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // Outline in the pen, inside filled with the brush (right and bottom excluded, as classic
+  // canvases draw them).
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+  virtual void Polygon(const std::vector<QPoint>& points) = 0;
+  // Fills with the brush colour, no outline.
+  virtual void FillRect(const QRect& rect) = 0;
+  // The picture scaled into the rectangle.
+  virtual void StretchDraw(const QRect& rect, const QImage& picture) = 0;
+
+  // Pen position drawing.
+  void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+  void LineTo(int x, int y) {
+    Line(penPos_.x(), penPos_.y(), x, y);
+    penPos_ = QPoint(x, y);
+  }
+  QPoint PenPos() const { return penPos_; }
+
+  // One line of text spread to width: the missing width is shared out over the blanks.
+  virtual void JustifiedTextOut(int x, int y, int width, const QString& text);
+  // Text centred on x / right-aligned to x.
+  void TextOutCentred(int centreX, int y, const QString& text) {
+    TextOut(centreX - TextWidth(text) / 2, y, text);
+  }
+  void TextOutRight(int rightX, int y, const QString& text) {
+    TextOut(rightX - TextWidth(text), y, text);
+  }
+
+  void SetFont(const QString& face, int height) {
+    font.face = face;
+    font.height = height;
+  }
+
+ private:
+  QPoint penPos_;
+};
+
+// A canvas over a QPainter that is already active on a widget, an image or a printer.
+class PainterCanvas : public Canvas {
+ public:
+  explicit PainterCanvas(QPainter& painter);
+
+  void TextOut(int x, int y, const QString& text) override;
+  int TextWidth(const QString& text) override;
+  int TextHeight(const QString& text) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void Polygon(const std::vector<QPoint>& points) override;
+  void FillRect(const QRect& rect) override;
+  void StretchDraw(const QRect& rect, const QImage& picture) override;
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyFont();
+  QPainter& painter_;
+};
+
+// A QFont of the canvas font's mapped face whose line height is the given cell height.
+QFont CellHeightFont(const QString& face, int cellHeight, bool bold);
+
+// A 24-bit image filled white, as a fresh bitmap is.
+QImage NewBitmap(int width, int height);
+
+// Records every drawing operation, for tests; text metrics come from the real fonts.
+class RecordingCanvas : public Canvas {
+ public:
+  enum class Kind { Text, Justified, Line, Rectangle, Ellipse, Polygon, Fill, Picture };
+  struct Op {
+    Kind kind;
+    QString text;
+    std::vector<QPoint> points;  // text: anchor; line: ends; shapes: corners
+    CanvasFont font;
+    CanvasPen pen;
+    CanvasBrush brush;
+  };
+
+  void TextOut(int x, int y, const QString& text) override;
+  void JustifiedTextOut(int x, int y, int width, const QString& text) override;
+  int TextWidth(const QString& text) override;
+  int TextHeight(const QString& text) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void Polygon(const std::vector<QPoint>& points) override;
+  void FillRect(const QRect& rect) override;
+  void StretchDraw(const QRect& rect, const QImage& picture) override;
+
+  std::vector<Op> ops;
+  // Every text written, in order.
+  std::vector<QString> Texts() const;
+  bool HasText(const QString& text) const;
+  // The first text operation whose text is text, or nullptr.
+  const Op* FindText(const QString& text) const;
+  int Count(Kind kind) const;
+
+ private:
+  void Add(Kind kind, std::vector<QPoint> points, const QString& text = {});
+};
+
+}  // namespace platform::qt

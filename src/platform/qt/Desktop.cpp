@@ -1,0 +1,159 @@
+#include "platform/qt/Desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <QUrl>
+#include <stdexcept>
+
+namespace platform::qt {
+
+namespace {
+
+int jobsBegun = 0;
+
+std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                     QtFileFilter(request.filter));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The callers ask about replacing a file themselves.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+DesktopHooks RealDesktop() {
+  DesktopHooks hooks;
+  hooks.printDialog = [](QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+  };
+  hooks.printerSetupDialog = [](QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+  };
+  hooks.beginPrintJob = [](QPrinter&) {};
+  hooks.setClipboardImage = [](const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+  };
+  hooks.shellOpen = [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+  hooks.openFileDialog = [](const FileDialogRequest& r) { return RunFileDialog(r, false); };
+  hooks.saveFileDialog = [](const FileDialogRequest& r) { return RunFileDialog(r, true); };
+  return hooks;
+}
+
+DesktopHooks& Desktop() {
+  static DesktopHooks hooks = RealDesktop();
+  return hooks;
+}
+
+ScopedDesktopHooks::ScopedDesktopHooks(DesktopHooks hooks) : saved_(Desktop()) {
+  // A hook left empty keeps the one in force.
+  if (!hooks.printDialog) hooks.printDialog = saved_.printDialog;
+  if (!hooks.printerSetupDialog) hooks.printerSetupDialog = saved_.printerSetupDialog;
+  if (!hooks.beginPrintJob) hooks.beginPrintJob = saved_.beginPrintJob;
+  if (!hooks.setClipboardImage) hooks.setClipboardImage = saved_.setClipboardImage;
+  if (!hooks.shellOpen) hooks.shellOpen = saved_.shellOpen;
+  if (!hooks.openFileDialog) hooks.openFileDialog = saved_.openFileDialog;
+  if (!hooks.saveFileDialog) hooks.saveFileDialog = saved_.saveFileDialog;
+  Desktop() = std::move(hooks);
+}
+
+ScopedDesktopHooks::~ScopedDesktopHooks() { Desktop() = std::move(saved_); }
+
+QPrinter& ThePrinter() {
+  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+  return *printer;
+}
+
+bool IsLandscape(const QPrinter& printer) {
+  return printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void SetLandscape(QPrinter& printer, bool landscape) {
+  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int PageWidth(QPrinter& printer) { return printer.width(); }
+int PageHeight(QPrinter& printer) { return printer.height(); }
+
+int TakeCopyCount(QPrinter& printer) {
+  const int copies = std::max(1, printer.copyCount());
+  printer.setCopyCount(1);
+  return copies;
+}
+
+PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
+  ++jobsBegun;
+  Desktop().beginPrintJob(printer_);
+  if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    throw std::runtime_error("There is no default printer currently selected.");
+  }
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(&printer_)) {
+    painter_.reset();
+    throw std::runtime_error("Printing failed: the printer could not start the document.");
+  }
+  canvas_ = std::make_unique<PainterCanvas>(*painter_);
+}
+
+PrintJob::~PrintJob() { End(); }
+
+void PrintJob::NewPage() { printer_.newPage(); }
+
+void PrintJob::End() {
+  canvas_.reset();
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
+int PrintJob::JobsBegun() { return jobsBegun; }
+
+void CopyBitmapToClipboard(int width, int height, const std::function<void(Canvas&)>& draw) {
+  QImage bitmap = NewBitmap(width, height);
+  {
+    QPainter painter(&bitmap);
+    PainterCanvas canvas(painter);
+    draw(canvas);
+  }
+  Desktop().setClipboardImage(bitmap);
+}
+
+QString QtFileFilter(const QString& classicFilter) {
+  const QStringList parts = classicFilter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString lower = p.trimmed().toLower();
+      const QString upper = p.trimmed().toUpper();
+      if (!patterns.contains(lower)) patterns << lower;
+      if (!patterns.contains(upper)) patterns << upper;
+    }
+    QString text = parts[i];
+    // The text often names the pattern already: "PDF files (*.pdf)".
+    const int paren = text.indexOf(QLatin1Char('('));
+    if (paren > 0) text = text.left(paren).trimmed();
+    filters << text + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,255 @@
+// The table cursor over SQLite: moving, appending, editing, deleting, values of every kind,
+// hostile texts and file names, files that are no database of ours, and transactions.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Convert.h"
+#include "platform/core/TableCursor.h"
+
+using platform::DatabaseError;
+using platform::DatabaseKind;
+using platform::FieldValue;
+using platform::TableCursor;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TableCursorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("drovan-cursor-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, ec);
+    fs::remove_all(folder_, ec);
+  }
+
+  // A database with the given statements run on it.
+  fs::path MakeDb(const std::string& name, const std::string& sql) {
+    const fs::path file = folder_ / name;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+    return file;
+  }
+
+  fs::path MakeSample(const std::string& name = "t.mdb") {
+    return MakeDb(name, "CREATE TABLE T (ID INTEGER, NAME TEXT, VALUE REAL, FLAG INTEGER)");
+  }
+
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path folder_;
+};
+
+void AddRow(TableCursor& t, int id, const std::string& name, double value) {
+  t.Append();
+  t.SetField("ID", id);
+  t.SetField("NAME", name);
+  t.SetField("VALUE", value);
+  t.SetField("FLAG", id % 2 == 0);
+  t.Post();
+}
+
+}  // namespace
+
+TEST_F(TableCursorTest, AppendedRowsReadBackInOrderWithTheirKinds) {
+  const fs::path file = MakeSample();
+  {
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    EXPECT_TRUE(t.Eof());
+    EXPECT_EQ(t.RecordCount(), 0);
+    for (int i = 0; i < 3; ++i) AddRow(t, i, "fan " + std::to_string(i), 0.1 * i + 1e-13);
+    EXPECT_EQ(t.RecordCount(), 3);
+  }
+  TableCursor t;
+  t.Open(file, "t", TableCursor::Mode::ReadOnly);  // names as in the file or in any case
+  int i = 0;
+  for (t.First(); !t.Eof(); t.Next(), ++i) {
+    EXPECT_EQ(t.FieldByName("id").AsInteger(), i);
+    EXPECT_EQ(t.FieldByName("Name").AsString(), "fan " + std::to_string(i));
+    EXPECT_EQ(t.FieldByName("VALUE").AsFloat(), 0.1 * i + 1e-13);  // bit for bit
+    EXPECT_EQ(t.FieldByName("FLAG").AsBoolean(), i % 2 == 0);
+  }
+  EXPECT_EQ(i, 3);
+  EXPECT_TRUE(t.HasField("flag"));
+  EXPECT_THROW(t.FieldByName("NOPE"), DatabaseError);
+}
+
+TEST_F(TableCursorTest, EditPostAndDeleteMoveAsATableDoes) {
+  const fs::path file = MakeSample();
+  TableCursor t;
+  t.Open(file, "T", TableCursor::Mode::ReadWrite);
+  for (int i = 0; i < 4; ++i) AddRow(t, i, "n", i);
+  t.First();
+  t.Next();
+  t.Edit();
+  t.SetField("NAME", "changed");
+  EXPECT_EQ(t.FieldByName("NAME").AsString(), "changed");  // pending value shows
+  t.Post();
+  // Deleting the first row lands on the row after it, so a loop can empty the table.
+  t.First();
+  t.Delete();
+  EXPECT_EQ(t.FieldByName("NAME").AsString(), "changed");
+  EXPECT_EQ(t.RecordCount(), 3);
+  while (!t.Eof()) t.Delete();
+  EXPECT_EQ(t.RecordCount(), 0);
+  EXPECT_THROW(t.Edit(), DatabaseError);
+  // A field can only be set while appending or editing.
+  EXPECT_THROW(t.SetField("NAME", "x"), DatabaseError);
+}
+
+TEST_F(TableCursorTest, NullsAndWrongTextsRaiseThePlatformsConversionError) {
+  const fs::path file = MakeDb("n.mdb",
+                               "CREATE TABLE T (A REAL, B TEXT);"
+                               "INSERT INTO T VALUES (NULL, 'abc');");
+  TableCursor t;
+  t.Open(file, "T", TableCursor::Mode::ReadOnly);
+  EXPECT_TRUE(t.FieldByName("A").IsNull());
+  EXPECT_EQ(t.FieldByName("A").AsString(), "");
+  try {
+    t.FieldByName("A").AsFloat();
+    FAIL();
+  } catch (const platform::ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+  }
+  EXPECT_THROW(t.FieldByName("B").AsInteger(), platform::ConvertError);
+  EXPECT_EQ(FieldValue(2.0).AsInteger(), 2);
+  EXPECT_THROW(FieldValue(2.5).AsInteger(), platform::ConvertError);
+}
+
+TEST_F(TableCursorTest, HostileTextsAndFileNamesStayData) {
+  // A folder and a name that would change a statement or a connection string.
+  const fs::path odd = folder_ / "it's; Data Source=x; --";
+  fs::create_directories(odd);
+  const fs::path file = MakeDb("it's; Data Source=x; --/file:x.mdb?mode=memory",
+                               "CREATE TABLE \"we\"\"ird\" (ID INTEGER, NAME TEXT)");
+  const std::string text = "x'); DROP TABLE \"we\"\"ird\"; --";
+  {
+    TableCursor t;
+    t.Open(file, "we\"ird", TableCursor::Mode::ReadWrite);
+    t.Append();
+    t.SetField("NAME", text);
+    t.Post();
+  }
+  TableCursor t;
+  t.Open(file, "WE\"IRD", TableCursor::Mode::ReadOnly);
+  ASSERT_EQ(t.RecordCount(), 1);
+  EXPECT_EQ(t.FieldByName("NAME").AsString(), text);
+  // A table name that is a statement finds no table.
+  EXPECT_THROW(t.Open(file, "x\" ; DROP TABLE \"we\"\"ird", TableCursor::Mode::ReadWrite),
+               DatabaseError);
+  EXPECT_FALSE(t.Active());
+}
+
+TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
+  const fs::path good = MakeDb("good.mdb", "CREATE TABLE T (A INTEGER);"
+                                           "CREATE TABLE BIG (B TEXT);"
+                                           "INSERT INTO BIG VALUES (printf('%.5000c', 'x'));"
+                                           "INSERT INTO BIG VALUES (printf('%.5000c', 'y'));");
+  const std::string bytes = Read(good);
+  auto write = [&](const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+    return folder_ / name;
+  };
+  std::string jet(64, '\0');
+  jet.replace(4, 15, "Standard Jet DB");
+  struct Case {
+    fs::path file;
+    DatabaseKind kind;
+    std::string message;
+  } cases[] = {
+      {folder_ / "none.mdb", DatabaseKind::Missing, "does not exist."},
+      {write("jet.mdb", jet), DatabaseKind::OldJet, "is a Jet database of the old format"},
+      {write("text.mdb", "CUSTOMER;JOB\r\nA;B\r\n"), DatabaseKind::Other, "is not a database file."},
+      {write("empty.mdb", ""), DatabaseKind::Other, "is not a database file."},
+      {write("cut.mdb", bytes.substr(0, 1500)), DatabaseKind::SQLite, "is damaged"},
+      {good, DatabaseKind::SQLite, "has no table \"SCHEDULE\"."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ProbeDatabaseFile(c.file), c.kind) << c.file;
+    TableCursor t;
+    try {
+      t.Open(c.file, "SCHEDULE", TableCursor::Mode::ReadOnly);
+      ADD_FAILURE() << c.file << " opened";
+    } catch (const DatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.file.filename().string()), std::string::npos);
+    }
+    EXPECT_FALSE(t.Active());
+  }
+}
+
+TEST_F(TableCursorTest, AnUnfinishedTransactionLeavesTheFileAsItWas) {
+  // The third row is refused by the file, as a full disk or a lost folder would refuse it.
+  const fs::path file =
+      MakeDb("tx.mdb",
+             "CREATE TABLE T (ID INTEGER, NAME TEXT, VALUE REAL, FLAG INTEGER);"
+             "INSERT INTO T VALUES (7, 'old', 1.0, 0);"
+             "CREATE TRIGGER refuse BEFORE INSERT ON T WHEN NEW.ID = 2 "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  {
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    t.StartTransaction();
+    t.First();
+    t.Delete();
+    AddRow(t, 0, "new", 0);
+    AddRow(t, 1, "new", 0);
+    EXPECT_THROW(AddRow(t, 2, "new", 0), DatabaseError);
+    t.Rollback();
+    EXPECT_EQ(t.RecordCount(), 1);
+    // Closing without a commit drops the writes as well.
+    t.StartTransaction();
+    AddRow(t, 5, "dropped", 0);
+  }
+  TableCursor t;
+  t.Open(file, "T", TableCursor::Mode::ReadOnly);
+  ASSERT_EQ(t.RecordCount(), 1);
+  EXPECT_EQ(t.FieldByName("NAME").AsString(), "old");
+}
+
+TEST_F(TableCursorTest, AWriteInAReadOnlyFolderFailsAndKeepsTheFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  const fs::path file = MakeSample();
+  {
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    AddRow(t, 1, "kept", 1);
+  }
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(file, fs::perms::owner_read);
+  {
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    EXPECT_THROW(
+        {
+          t.StartTransaction();
+          t.First();
+          t.Delete();
+          AddRow(t, 2, "new", 2);
+          t.Commit();
+        },
+        DatabaseError);
+  }
+  TableCursor t;
+  t.Open(file, "T", TableCursor::Mode::ReadOnly);
+  ASSERT_EQ(t.RecordCount(), 1);
+  EXPECT_EQ(t.FieldByName("NAME").AsString(), "kept");
+}
