@@ -30,28 +30,31 @@ QPixmap DischargePicture(int position, bool counterClockwise) {
   QPixmap pixmap = Blank(kSize, kSize);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  p.translate(kSize / 2.0, kSize / 2.0 + 10);
+  p.translate(kSize / 2.0 + 10, kSize / 2.0 + 12);
   const double angle = kAngles[std::size_t(std::clamp(position, 0, 6))];
   // Drawn for clockwise rotation with the outlet up, then turned to the discharge angle and
   // mirrored for counter-clockwise fans.
   if (counterClockwise) p.scale(-1, 1);
   p.rotate(angle);
 
-  // Scroll: the radius grows along the turn from the cut-off to the outlet.
+  // Scroll: from the cut-off near the top it grows clockwise round the wheel and leaves on
+  // the left, where the wheel's clockwise motion runs upwards. phi is measured clockwise from
+  // straight up.
+  const double r0 = 50, rEnd = 82, cutoff = -20;
+  auto at = [](double r, double phi) {
+    const double a = phi * M_PI / 180;
+    return QPointF(r * std::sin(a), -r * std::cos(a));
+  };
+  const QPointF cut = at(r0, cutoff);
+  const double top = -rEnd - 14;
   QPainterPath scroll;
-  const double r0 = 52, growth = 26;
+  scroll.moveTo(QPointF(cut.x(), top));
+  scroll.lineTo(cut);
   for (int i = 0; i <= 72; ++i) {
     const double t = i / 72.0;
-    const double a = (90 + 360 * t) * M_PI / 180;  // from the top, clockwise on the screen
-    const double r = r0 + growth * t;
-    const QPointF pt(r * std::cos(a), r * std::sin(a));
-    if (i == 0) scroll.moveTo(pt); else scroll.lineTo(pt);
+    scroll.lineTo(at(r0 + (rEnd - r0) * t, cutoff + (270 - cutoff) * t));
   }
-  const double rEnd = r0 + growth;
-  // Outlet: straight sides up from the end of the scroll and from the cut-off.
-  scroll.lineTo(QPointF(-rEnd, -rEnd - 10));
-  scroll.lineTo(QPointF(-r0 + 6, -rEnd - 10));
-  scroll.lineTo(QPointF(-r0 + 6, -r0 + 10));
+  scroll.lineTo(QPointF(-rEnd, top));
   scroll.closeSubpath();
   p.setPen(QPen(kSteel, 2.5));
   p.setBrush(kFill);
@@ -76,10 +79,10 @@ QPixmap DischargePicture(int position, bool counterClockwise) {
   const QPointF tip(22 * std::cos(-30 * M_PI / 180), -22 * std::sin(-30 * M_PI / 180));
   p.setBrush(kAccent);
   p.drawPolygon(QPolygonF({tip, tip + QPointF(-9, -3), tip + QPointF(-2, -10)}));
-  const double ox = (-rEnd - r0 + 6) / 2;
-  p.drawLine(QPointF(ox, -rEnd - 14), QPointF(ox, -rEnd - 34));
-  p.drawPolygon(QPolygonF({QPointF(ox, -rEnd - 42), QPointF(ox - 7, -rEnd - 32),
-                           QPointF(ox + 7, -rEnd - 32)}));
+  const double ox = (cut.x() - rEnd) / 2;
+  p.drawLine(QPointF(ox, top - 4), QPointF(ox, top - 22));
+  p.drawPolygon(QPolygonF({QPointF(ox, top - 30), QPointF(ox - 7, top - 20),
+                           QPointF(ox + 7, top - 20)}));
   return pixmap;
 }
 
