@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DrawingFixture.h"
 #include "drawings/sheet/DimensionLayout.h"
@@ -118,8 +120,16 @@ TEST(DimensionTables, SweepKeepsEveryValueFiniteAndPlausible) {
     for (int size : drawing::FamilySizes(family)) {
       const dimtables::FamilyLayout& layout = dimtables::Layout(family);
       const int row = drawing::SizeRow(family, size);
-      for (const std::string& arr : drawing::OfferedArrangements(type, size)) {
+      // The loaders read no arrangement: every discharge some arrangement offers, once.
+      std::vector<std::pair<std::string, std::string>> offered;
+      for (const std::string& arr : drawing::OfferedArrangements(type, size))
         for (const std::string& discharge : drawing::OfferedDischarges(type, arr, size)) {
+          bool seen = false;
+          for (const auto& o : offered) seen = seen || o.second == discharge;
+          if (!seen) offered.emplace_back(arr, discharge);
+        }
+      {
+        for (const auto& [arr, discharge] : offered) {
           for (int cls = 0; cls < classes; ++cls) {
             for (const char* frame : drawing::kMotorFrameTable) {
               DrawingRequest r = SampleRequest(type, std::to_string(size), arr, discharge);

@@ -26,6 +26,18 @@ TEST(DrawingSheets, EveryOfferedArrangementIsWritten) {
       r.customerText = "Sample Customer";
       r.jobLocationText = "Plant 2";
       r.titles.motorText = "213T FRAME, 1800 RPM, 7.5 HP";
+      r.titles.flowText = "12000 ACFM ";
+      r.titles.speedText = "1450 RPM";
+      r.titles.staticPressureText = "4 SP ";
+      r.titles.brakeHorsepowerText = ", 10.5 BHP ";
+      r.titles.densityText = "0.07 lb/ft , ";
+      r.titles.temperatureText = "100  F";
+      r.titles.standardStaticPressureText = "4.29 SP ";
+      r.titles.standardBrakeHorsepowerText = ", 11.25 BHP ";
+      r.titles.standardDensityText = "0.0750 lb/ft , ";
+      r.titles.standardTemperatureText = "70  F";
+      r.fanTagText = "EF-1";
+      r.quotationText = "Q-1742";
       const fs::path file = dir / (std::string(fan.code) + "_" + std::to_string(fan.size) + "_" +
                                    "Arr" + arr.substr(12) + ".PDF");
       PDFDrawings d;

@@ -53,7 +53,7 @@ struct FamilyLayout {
   int classCount;
 };
 
-// Slots 1-5 etc. written as ranges for readability.
+// The three families. Short columns give their rows; frame-group rows are listed by group.
 inline constexpr FamilyLayout kLayout1{
     22,
     500,
