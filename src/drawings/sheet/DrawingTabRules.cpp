@@ -72,38 +72,41 @@ std::string DischargeCode(std::string_view discharge) {
 }  // namespace
 
 std::array<std::string, 19> FanValueLines(const FanValueInput& in) {
-  std::array<std::string, 19> l;
-  l[0] = in.directDrive ? "1" : "0";
   const bool known = in.fanTypeIndex >= 0 &&
                      in.fanTypeIndex < static_cast<int>(kDrawingFanTypeTable.size());
-  l[1] = known ? kDrawingFanTypeTable[std::size_t(in.fanTypeIndex)] : "";
-  l[2] = in.sizeText;
-  if (l[1] == "GOX") {
-    l[2] = l[2].substr(0, 2);
-    while (!l[2].empty() && l[2].back() == ' ') l[2].pop_back();
+  const std::string type = known ? kDrawingFanTypeTable[std::size_t(in.fanTypeIndex)] : "";
+  std::string size = in.sizeText;
+  if (type == "GOX") {
+    size = size.substr(0, 2);
+    while (!size.empty() && size.back() == ' ') size.pop_back();
   }
-  l[3] = in.classText;
-  l[4] = ArrangementCode(in.arrangementText);
-  l[5] = in.rotationText;
-  l[6] = DischargeCode(in.dischargeText);
-  l[7] = in.frameText;
-  l[8] = in.speedText;
-  l[9] = FanValueMotorSpeed(in.directDrive, platform::StrToInt(in.speedText));
-  l[10] = FanValueMotorPower(in.motorHorsepower);
-  if (!in.directDrive) {
-    l[11] = "100";
-  } else if (in.rpmCell.size() >= 2) {
-    l[11] = in.rpmCell.substr(0, in.rpmCell.size() - 2);
+  std::string width = "100";
+  if (in.directDrive) {
+    width = in.rpmCell.size() >= 2 ? in.rpmCell.substr(0, in.rpmCell.size() - 2) : std::string();
   }
-  l[12] = platform::FloatToStr(in.flow);
   // A density of 0 or less has no standard-density pressure.
-  if (in.density > 0) l[13] = unittext::FormatValue(in.staticPressure / in.density * 0.075);
-  l[14] = platform::FloatToStr(in.staticPressure);
-  l[15] = in.startPowerCell;
-  l[16] = in.motorPowerCell;
-  l[17] = platform::FloatToStr(in.density);
-  l[18] = platform::FloatToStr(in.temperature);
-  return l;
+  const std::string standardPressure =
+      in.density > 0 ? unittext::FormatValue(in.staticPressure / in.density * 0.075)
+                     : std::string();
+  return {std::string(in.directDrive ? "1" : "0"),
+          type,
+          size,
+          in.classText,
+          ArrangementCode(in.arrangementText),
+          in.rotationText,
+          DischargeCode(in.dischargeText),
+          in.frameText,
+          in.speedText,
+          FanValueMotorSpeed(in.directDrive, platform::StrToInt(in.speedText)),
+          FanValueMotorPower(in.motorHorsepower),
+          width,
+          platform::FloatToStr(in.flow),
+          standardPressure,
+          platform::FloatToStr(in.staticPressure),
+          in.startPowerCell,
+          in.motorPowerCell,
+          platform::FloatToStr(in.density),
+          platform::FloatToStr(in.temperature)};
 }
 
 }  // namespace drawing
