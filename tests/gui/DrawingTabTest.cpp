@@ -117,16 +117,18 @@ class DrawingTab : public SampleProgram {
     w->ComboBoxFrameChange();
   }
 
-  // The dialog answers from a list of names (nullopt is Cancel); shellOpen records its files.
-  platform::qt::DesktopHooks Hooks(std::vector<std::optional<QString>> answers) {
+  // The dialog answers from a list of names (an empty name is Cancel); shellOpen records its
+  // files.
+  platform::qt::DesktopHooks Hooks(QStringList answers) {
     platform::qt::DesktopHooks hooks = platform::qt::Desktop();
-    auto queue = std::make_shared<std::vector<std::optional<QString>>>(std::move(answers));
-    hooks.saveFileDialog = [this, queue](const platform::qt::FileDialogRequest& r) {
+    auto queue = std::make_shared<QStringList>(std::move(answers));
+    hooks.saveFileDialog =
+        [this, queue](const platform::qt::FileDialogRequest& r) -> std::optional<QString> {
       ++dialogs;
       lastFilter = r.filter;
-      if (queue->empty()) return std::optional<QString>();
-      auto next = queue->front();
-      queue->erase(queue->begin());
+      if (queue->isEmpty()) return std::nullopt;
+      const QString next = queue->takeFirst();
+      if (next.isEmpty()) return std::nullopt;
       return next;
     };
     hooks.shellOpen = [this](const QString& file) {
@@ -277,7 +279,7 @@ TEST_F(DrawingTab, FanDrawingWritesOpensAndAsksBeforeReplacing) {
   SelectH245();
   EnterDrawingTab();
   {
-    platform::qt::ScopedDesktopHooks scoped(Hooks({std::nullopt}));
+    platform::qt::ScopedDesktopHooks scoped(Hooks({QString()}));
     w->SpeedButtonFanClick();
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(opened.empty());
