@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "drawings/sheet/DrawingRequest.h"
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
 #include "output/PageContext.h"
@@ -202,6 +203,41 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void RangedCurves1Click();
   void FanTables1Click();
   void ConversionTable1Click();
+
+  // ---- Drawing page (MainWindowDrawingTab.cpp, MainWindowDrawingCommands.cpp) ----
+  void DrawingSheetEnter();
+  void ComboBoxFanName2Change();
+  void ComboBoxSizeChange();
+  void ComboBoxArrChange();
+  void ComboBoxRotChange();
+  void ComboBoxDisChange();
+  void ComboBoxFrameChange();
+  void FillDrawingFanTypes();
+  void FillDrawingSizes();
+  void FillDrawingClasses();
+  void FillDrawingArrangements();
+  void FillDrawingDischarges();
+  void ShowDischargePicture();
+  void SelectDrawingMotorFrame();
+  void CheckMaxMotorFrame();
+  void SpeedButtonFanClick();
+  void SpeedButtonFlangeClick();
+  void SpeedButtonEvaseClick();
+  void SpeedButtonWendoClick();
+  // Asks for the file and writes the drawing; true when one was written.
+  bool SaveDrawingPdf();
+  void SetDrawingPerformanceTexts();
+  // The request the selectors, the job fields and the title texts describe.
+  DrawingRequest MakeDrawingRequest() const;
+
+  // Drawing tab state: the fan type index, the frame chosen on entry, the title texts and the
+  // sheet switches the writer reads.
+  int DrawingFanTypeIndex = 0;
+  int AutoFrameIndex = 0;
+  DrawingTitleTexts DrawingTitles;
+  bool flangeDrawingMode = false;
+  bool evaseDrawingMode = false;
+  std::filesystem::path fanValueFile;  // while the fan value file is written
 
   // ---- Members ----
   // Solution grid and page switches.
@@ -455,6 +491,14 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void OutputPageChanged(int previous, int index);
   void ConnectOutputHandlers();
   void PrintActivePage();
+  void ConnectDrawingHandlers();
+  // The type rule of the fan and flange buttons.
+  void ApplyDrawingTypeRule();
+  // The solution of the grid's selected row, or nullptr when there is none.
+  SolutionRecord* DrawingSolution() const;
+  // Where FillDrawingSizes and FillDrawingClasses found the selected solution (-1: not listed).
+  int drawingSizePosition_ = -1;
+  int drawingClassPosition_ = -1;
 
   bool shown_ = false;
   // The window manager's frame is known only once the window is on the screen; the first

@@ -130,6 +130,7 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   ConnectConditionsHandlers();
   ConnectScheduleHandlers();
   ConnectProjectHandlers();
+  ConnectDrawingHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);

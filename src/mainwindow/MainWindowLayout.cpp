@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindowLayout.h"
 
+#include <string_view>
+
 namespace {
 
 using namespace mainlayout;
@@ -206,6 +208,12 @@ void PlaceDrawing(Placer& p, double W, double H) {
   for (const auto& r : kDrawingRects) {
     const QSize s = p.SizeOf(r.parent);
     p.Rect(r, s.width(), s.height());
+    // Lists and edits keep their natural height; only the picture stretches.
+    const int natural = p.Natural(r.name).height();
+    if (std::string_view(r.name) != "ImageFrame" && natural > 0) {
+      const QRect at = p.At(r.name);
+      p.Set(r.name, at.left(), at.top(), at.width(), natural);
+    }
   }
   for (const auto& l : kDrawingLabels) {
     const QSize s = p.SizeOf(l.parent);

@@ -184,6 +184,7 @@ void TFormMainWindow::PageChanged(int index) {
   if (index == PageConditions) ConditionsSheetEnter();
   if (index == PageSchedule) ScheduleSheetEnter();
   OutputPageChanged(previous, index);
+  if (index == PageDrawing) DrawingSheetEnter();
 }
 
 void TFormMainWindow::ExitClick() { close(); }

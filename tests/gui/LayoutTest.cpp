@@ -99,7 +99,8 @@ TEST(MainWindowLayout, ControlsSitAtTheirFractionsTruncated) {
       {"MoreFansScrollBar", {1144, 591, 20, 202}},
       {"AddFanButton", {489, 810, 292, 40}},
       {"PanelMotor", {431, 499, 386, 378}},
-      {"EditPower", {204, 315, 129, 42}},
+      // Drawing-page fields keep their natural height at their fraction's top.
+      {"EditPower", {204, 315, 129, 20}},
   };
   for (const auto& c : cases) EXPECT_EQ(p.at(c.name), c.rect) << c.name;
   EXPECT_EQ(p.scheduleColumnWidths[0], 149);  // 0.147 of 1016
