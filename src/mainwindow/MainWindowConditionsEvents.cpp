@@ -51,7 +51,7 @@ class ConditionsEvents : public QObject {
       // Another window taking the focus is no leaving of the field.
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       if (auto it = exits_.find(widget); it != exits_.end()) {
-        RunHandler([&] { (window_->*(it->second))(); });
+        RunHandler([window = window_, handler = it->second] { (window->*handler)(); });
       }
       return false;
     }

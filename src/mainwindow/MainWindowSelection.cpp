@@ -92,7 +92,7 @@ void TFormMainWindow::ButtonMakeASelectionClick() {
   MaxTemperature = std::max({temperature, start, maxDesign});
 
   RunSearch();
-  if (!ReportSearch(*findSolution)) return;
+  if (!findSolution || !ReportSearch(*findSolution)) return;
   findSolution->SelectedIndex = 0;
   TabControl->setCurrentIndex(PageSelections);
   StringGridSolution->SetRow(1);

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <cmath>
+#include <limits>
 
 #include "mainwindow/PageText.h"
 #include "platform/core/Convert.h"
@@ -43,6 +44,15 @@ namespace {
 constexpr double kPerAirWeight = 0.03452323413657391;
 
 double Thousandths(double value) { return std::trunc(value * 1000.0 + 0.5) * 0.001; }
+
+// The percentages are kept in single precision; one beyond its range is infinite (and then
+// fails the sum) rather than undefined.
+float SinglePrecision(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
+    return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  }
+  return static_cast<float>(value);
+}
 
 }  // namespace
 
@@ -127,11 +137,11 @@ bool TFormSpecGravCalc::ReadInputs() {
     return false;
   }
   air.MolecularWeight = weight;
-  for (float& percent : air.GasPercent) percent = 0.0f;
+  for (int i = 0; i < 6; ++i) air.GasPercent[i] = 0.0f;
   double sum = 0.0;
   for (int i = 0; i < 6; ++i) {
     if (!EditVol[i]->text().isEmpty()) {
-      air.GasPercent[i] = static_cast<float>(pagetext::FieldNumber(EditVol[i]));
+      air.GasPercent[i] = SinglePrecision(pagetext::FieldNumber(EditVol[i]));
     }
     sum += air.GasPercent[i];
   }

@@ -68,8 +68,9 @@ class MakeSelection : public SampleProgram {
   std::vector<std::pair<int, int>> SizesAndClasses() const {
     std::vector<std::pair<int, int>> found;
     for (int i = 0; i < findSolution->SolutionCount; ++i) {
-      found.emplace_back(findSolution->Solutions[i].FanSize,
-                         findSolution->Solutions[i].ConstructionClass);
+      // Copies: the records are byte-packed.
+      found.emplace_back(+findSolution->Solutions[i].FanSize,
+                         +findSolution->Solutions[i].ConstructionClass);
     }
     return found;
   }
@@ -124,6 +125,26 @@ TEST_F(MakeSelection, ADutyNoFanMeetsReportsTheConditionErrorWithTheResultTabsSh
   EXPECT_EQ(findSolution->SolutionCount, 0);
   EXPECT_TRUE(ResultTabsVisible());
   EXPECT_EQ(w->TabControl->currentIndex(), PageConditions);
+}
+
+TEST_F(MakeSelection, AChosenSizeLimitsTheSearchUntilTheCaptionNamesAProjectFile) {
+  ChooseType(0);
+  TypeMiddleDuty(w->FanTypeCode);
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 1);
+  const int size = findSolution->Solutions[1].FanSize;
+
+  w->TabControl->setCurrentIndex(PageConditions);
+  schedule->Current().SpecificSize = static_cast<int16_t>(size);
+  w->ButtonMakeASelectionClick();
+  ASSERT_EQ(findSolution->SolutionCount, 1);
+  EXPECT_EQ(+findSolution->Solutions[0].FanSize, size);
+
+  w->TabControl->setCurrentIndex(PageConditions);
+  w->setWindowTitle(w->windowTitle() + "    /data/Schedule/job1.MDB");
+  w->ButtonMakeASelectionClick();
+  EXPECT_EQ(+schedule->Current().SpecificSize, 0);
+  EXPECT_GT(findSolution->SolutionCount, 1);
 }
 
 TEST_F(MakeSelection, TheHighestOfTheThreeTemperaturesIsTheMaximum) {
