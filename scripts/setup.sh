@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-      qpdf poppler-utils fonts-liberation fonts-urw-base35 xvfb xauth)
+pkgs=(g++ cmake ninja-build ccache qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libxlsxwriter-dev libzip-dev qpdf poppler-utils fonts-liberation fonts-urw-base35 xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,34 +8,56 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-fs::path SampleFolder(const fs::path& builtIn) {
+namespace {
+
+void Report(const char* what, const fs::path& path, const std::error_code& ec) {
+  std::fprintf(stderr, "%s %s: %s\n", what, path.c_str(), ec.message().c_str());
+}
+
+// Each sample file that the data folder lacks; one failure does not stop the others.
+void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder) {
+  std::error_code ec;
+  if (sampleFolder.empty() || !fs::is_directory(sampleFolder, ec)) return;
+  fs::recursive_directory_iterator it(sampleFolder, ec), end;
+  if (ec) return Report("Can not read the sample data in", sampleFolder, ec);
+  for (; it != end; it.increment(ec)) {
+    if (ec) return Report("Can not read the sample data in", sampleFolder, ec);
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path target = dataFolder / fs::relative(it->path(), sampleFolder, ec);
+    // Anything of that name, even a dangling link, is the user's.
+    if (ec || fs::exists(fs::symlink_status(target, ec))) continue;
+    fs::create_directories(target.parent_path(), ec);
+    if (!ec) fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+    if (ec) Report("Can not copy the sample file", it->path(), ec);
+  }
+}
+
+}  // namespace
+
+fs::path ShippedSampleFolder(const fs::path& programFolder,
+                             std::initializer_list<const char*> relativeFolders) {
   if (const char* dir = std::getenv("DROVAN_SAMPLE_DIR"); dir && *dir) return dir;
-  return builtIn;
+  for (const char* relative : relativeFolders) {
+    const fs::path folder = (programFolder / relative).lexically_normal();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return folder;
+  }
+  return {};
 }
 
 bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder) {
   std::error_code ec;
-  const bool isNew = !fs::exists(dataFolder, ec);
   fs::create_directories(dataFolder, ec);
   if (ec) {
-    std::fprintf(stderr, "Can not create the data folder %s: %s\n", dataFolder.c_str(),
-                 ec.message().c_str());
+    Report("Can not create the data folder", dataFolder, ec);
     return false;
   }
-  if (isNew && !sampleFolder.empty() && fs::is_directory(sampleFolder, ec)) {
-    fs::copy(sampleFolder, dataFolder, fs::copy_options::recursive | fs::copy_options::skip_existing,
-             ec);
-    if (ec) {
-      std::fprintf(stderr, "Can not copy the sample data from %s: %s\n", sampleFolder.c_str(),
-                   ec.message().c_str());
-    }
-  }
+  CopyMissingSamples(sampleFolder, dataFolder);
   bool ok = true;
   for (const char* name : kDataSubfolders) {
     fs::create_directories(dataFolder / name, ec);
     if (ec) {
-      std::fprintf(stderr, "Can not create the folder %s: %s\n", (dataFolder / name).c_str(),
-                   ec.message().c_str());
+      Report("Can not create the folder", dataFolder / name, ec);
       ok = false;
     }
   }

@@ -1,19 +1,23 @@
 #pragma once
-// The data folder at start: created with its folders when missing, and seeded with the shipped
-// sample data when it did not exist at all.
+// The data folder at start: created with its folders when missing, and given each shipped
+// sample file it lacks.
 #include <filesystem>
+#include <initializer_list>
 
 namespace app {
 
 inline constexpr const char* kDataSubfolders[] = {"PDF", "Schedule", "Fan Value", "Excel"};
 
-// The shipped sample data: $DROVAN_SAMPLE_DIR when set, else builtIn.
-std::filesystem::path SampleFolder(const std::filesystem::path& builtIn);
+// The shipped sample data: $DROVAN_SAMPLE_DIR when set, else the first of the folders, relative
+// to the program's own folder, that exists (empty when none does).
+std::filesystem::path ShippedSampleFolder(const std::filesystem::path& programFolder,
+                                          std::initializer_list<const char*> relativeFolders);
 
-// Creates dataFolder and its sub-folders where missing. A data folder that did not exist is
-// first filled with a copy of sampleFolder (an existing file is never overwritten; a missing
-// sample folder copies nothing). Returns false when a folder could not be created; the reason
-// goes to stderr and the start goes on (loading the fan database reports the missing file).
+// Creates dataFolder and its sub-folders where missing, and copies in every file of
+// sampleFolder that dataFolder lacks; a file that is there is never overwritten, so a user's
+// data stay and files that later versions ship still arrive. A missing sample folder copies
+// nothing. Returns false when a folder could not be created; the reason goes to stderr and
+// the start goes on (loading the fan database reports a missing file).
 bool SetUpDataFolder(const std::filesystem::path& dataFolder,
                      const std::filesystem::path& sampleFolder);
 

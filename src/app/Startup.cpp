@@ -45,7 +45,7 @@ void ExitGlobalObjects() {
 }
 
 void StartApplication(const std::filesystem::path& sampleFolder) {
-  SetUpDataFolder(platform::DataFolder(), SampleFolder(sampleFolder));
+  SetUpDataFolder(platform::DataFolder(), sampleFolder);
   InitGlobalObjects();
   CreateForms();
 }

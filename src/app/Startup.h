@@ -27,8 +27,8 @@ void DestroyForms();
 // the main window is closed, even while tool windows are still open.
 void RunMainWindow(platform::qt::Application& application);
 
-// Needs the application object (InitApplication done). The sample folder seeds a data folder
-// that does not exist yet.
+// Needs the application object (InitApplication done). The data folder gets each file of the
+// sample folder that it lacks.
 void StartApplication(const std::filesystem::path& sampleFolder);
 // The fan database's question first, then the forms (the project's question), then the globals.
 void ShutdownApplication();

@@ -1,10 +1,13 @@
 #include "engine/FanDBF.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <iterator>
+#include <map>
 #include <new>
 #include <string>
 #include <system_error>
@@ -15,6 +18,7 @@
 #include "engine/FixedText.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringOrder.h"
 
@@ -55,29 +59,24 @@ void FanDBF::SetPaths() {
 }
 
 void FanDBF::Load() {
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(FilePath, ec);
-  if (!exists && !ec) {
-    CreateEmptyFile();
-    return;
+  // Nothing larger can match the counts a header can hold.
+  const platform::FileRead file =
+      platform::ReadWholeFile(FilePath, FanDbfFileSize(0xFFFF, 0xFFFF));
+  switch (file.status) {
+    case platform::FileReadStatus::Missing:
+      CreateEmptyFile();
+      return;
+    case platform::FileReadStatus::Unreadable:
+      // There but unreadable: leave it alone rather than replace it.
+      return Reject("Couldn't read fandbf.dat: " + file.reason);
+    case platform::FileReadStatus::NotRegular:
+      return Reject("fandbf.dat is not a regular file: " + FilePath.string());
+    case platform::FileReadStatus::TooLarge:
+      return Reject(kDamagedText);
+    case platform::FileReadStatus::Ok:
+      break;
   }
-
-  std::ifstream in(FilePath, std::ios::binary);
-  if (!in) {
-    // The file is there but unreadable: leave it alone rather than replace it.
-    platform::ShowMessage("Couldn't create the Drovan database.", "Error");
-    return;
-  }
-  std::vector<char> bytes;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<size_t>(size));
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-  }
-  in.close();
+  const std::string& bytes = file.bytes;
 
   FanDbfHeader header{};
   const size_t signatureSize = std::strlen(kSignature) + 1;
@@ -90,42 +89,24 @@ void FanDBF::Load() {
   }
   std::memcpy(&header, bytes.data(), sizeof header);
 
-  const size_t fanCount = header.FanCount;
-  const size_t derateCount = header.DerateCount;
-  const size_t needed =
-      sizeof header + fanCount * sizeof(FanRecord) + derateCount * sizeof(DerateTable);
-  if (bytes.size() < needed) {
-    // Loading part of it and saving at exit would lose the rest for good.
-    platform::ShowMessage(
-        "fandbf.dat is damaged: it holds fewer records than its header says.", "Error");
+  // Any other length means a damaged count: records would be read as tables (or the rest
+  // left out), and saving at exit would lose them for good.
+  if (bytes.size() != FanDbfFileSize(header.FanCount, header.DerateCount))
+    return Reject(kDamagedText);
+
+  try {
+    LoadLists(bytes.data() + sizeof header, header.FanCount, header.DerateCount);
+  } catch (const std::bad_alloc&) {
+    // Out of memory: nothing loaded, and never written.
+    fans_.clear();
+    derates_.clear();
+    fanCursor_ = fans_.end();
+    derateCursor_ = derates_.end();
+    FanCount = DerateCount = 0;
     HasError = true;
-    IsLoaded = false;
     return;
   }
-
-  const char* p = bytes.data() + sizeof header;
-  for (size_t i = 0; i < fanCount; ++i, p += sizeof(FanRecord)) {
-    std::memcpy(&WorkRecord, p, sizeof(FanRecord));
-    AddFan(WorkRecord, false);
-  }
-  for (size_t i = 0; i < derateCount; ++i, p += sizeof(DerateTable)) {
-    std::memcpy(&WorkDerate, p, sizeof(DerateTable));
-    AddDerateTable(WorkDerate);
-  }
-
-  // Drop derate tables of types that have no fan record.
-  for (auto it = derates_.begin(); it != derates_.end();) {
-    const std::string name = FixedText(it->Name);
-    if (GetFan(name.c_str(), 0) != nullptr) {
-      ++it;
-      continue;
-    }
-    platform::ShowMessage(platform::Cp1252ToUtf8(name.c_str()), "Cleaning Derate tables");
-    derateCursor_ = it;
-    DeleteDerateTable();
-    IsAltered = true;
-    it = derates_.begin();
-  }
+  RemoveOrphanTables();
 
   IsOpened = true;
   IsLoaded = true;
@@ -141,6 +122,76 @@ void FanDBF::Load() {
   }
 
   fanCursor_ = fans_.begin();
+}
+
+void FanDBF::Reject(const std::string& text) {
+  platform::ShowMessage(text, "Error");
+  HasError = true;
+  IsLoaded = false;
+}
+
+// The lists that inserting every record with AddFan and every table with AddDerateTable in
+// file order gives, with the same messages and cursors, but sorted once instead of walking the
+// list for each insertion.
+void FanDBF::LoadLists(const char* p, size_t fanCount, size_t derateCount) {
+  const auto record = [p](size_t i) { return p + i * sizeof(FanRecord); };
+  std::vector<std::string> names(fanCount);
+  std::vector<uint16_t> sizes(fanCount);
+  for (size_t i = 0; i < fanCount; ++i) {
+    const char* name = record(i) + offsetof(FanRecord, TypeName);
+    names[i].assign(name, strnlen(name, sizeof(FanRecord::TypeName)));
+    std::memcpy(&sizes[i], record(i) + offsetof(FanRecord, Size), sizeof(uint16_t));
+  }
+  // AddFan puts a record before the first one not below it, so equal keys end up newest
+  // first: a stable sort of the records taken in reverse file order.
+  std::vector<size_t> order(fanCount);
+  for (size_t i = 0; i < fanCount; ++i) order[i] = fanCount - 1 - i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const int c = platform::CompareFanNames(names[a].c_str(), names[b].c_str());
+    return c != 0 ? c < 0 : sizes[a] < sizes[b];
+  });
+  for (size_t i : order) std::memcpy(&fans_.emplace_back(), record(i), sizeof(FanRecord));
+  FanCount += static_cast<int32_t>(fanCount);
+  if (fanCount > 0) std::memcpy(&WorkRecord, record(fanCount - 1), sizeof(FanRecord));
+  p += fanCount * sizeof(FanRecord);
+
+  // AddDerateTable keeps the first table of a name and announces each later one.
+  const auto nameLess = [](const std::string& a, const std::string& b) {
+    return platform::CompareFanNames(a.c_str(), b.c_str()) < 0;
+  };
+  std::map<std::string, DerateTable, decltype(nameLess)> tables(nameLess);
+  std::string lastName;
+  for (size_t i = 0; i < derateCount; ++i, p += sizeof(DerateTable)) {
+    std::memcpy(&WorkDerate, p, sizeof(DerateTable));
+    lastName = FixedText(WorkDerate.Name);
+    if (!tables.try_emplace(lastName, WorkDerate).second)
+      platform::ShowMessage("Derate table insertion error.  Two tables of same name.", "Error");
+  }
+  for (const auto& [name, table] : tables) {
+    derates_.push_back(table);
+    // AddDerateTable leaves the cursor on the last file table's name.
+    if (name == lastName) derateCursor_ = std::prev(derates_.end());
+  }
+  DerateCount += static_cast<int32_t>(tables.size());
+}
+
+// Drops the derate tables of types that have no fan record, in list order. Both lists are
+// sorted by name, so one walk along both finds them.
+void FanDBF::RemoveOrphanTables() {
+  auto fan = fans_.begin();
+  for (auto it = derates_.begin(); it != derates_.end();) {
+    const std::string name = FixedText(it->Name);
+    while (fan != fans_.end() && CompareField(fan->TypeName, name.c_str()) < 0) ++fan;
+    if (fan != fans_.end() && CompareField(fan->TypeName, name.c_str()) == 0) {
+      ++it;
+      continue;
+    }
+    platform::ShowMessage(platform::Cp1252ToUtf8(name.c_str()), "Cleaning Derate tables");
+    derateCursor_ = it;
+    DeleteDerateTable();
+    IsAltered = true;
+    it = derateCursor_;
+  }
 }
 
 void FanDBF::CreateEmptyFile() {
@@ -306,7 +357,9 @@ void FanDBF::SaveIfAltered() {
   const std::vector<DerateTable> tables(derates_.begin(), derates_.end());
   // Every record carries its smoothing factors by now, so the marker is always written.
   // The counts are stored in 16 bits; more would write a file that reads back wrong.
+  std::string reason = "More than 65535 records or derate tables.";
   const bool fits = FanCount <= 0xFFFF && DerateCount <= 0xFFFF;
-  if (!fits || !WriteFanDbfFile(FilePath, fans, tables, kSmoothingMarker))
-    platform::ShowMessage("Couldn't create fandbf.dat file.", "Error");
+  // On failure the old file is unchanged and the data stay in memory, still altered.
+  if (!fits || !WriteFanDbfFile(FilePath, fans, tables, kSmoothingMarker, &reason))
+    platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
 }

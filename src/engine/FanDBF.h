@@ -25,6 +25,11 @@ class FanDBF {
   static constexpr const char* kSignature = "Drovan DBF 3.0";
   static constexpr uint32_t kSmoothingMarker = 97531;
   static constexpr const char* kFileName = "fandbf.dat";
+  // A file whose length does not match the counts in its header.
+  static constexpr const char* kDamagedText =
+      "fandbf.dat is damaged: its length does not match the record counts in its header.";
+  // The first line of the save failure; the reason follows on the next.
+  static constexpr const char* kSaveFailedText = "Couldn't create fandbf.dat file.";
 
   // Loads "fandbf.dat" from the data folder and runs the load-time maintenance.
   FanDBF();
@@ -77,6 +82,10 @@ class FanDBF {
   using DerateIter = std::list<DerateTable>::iterator;
 
   void Load();
+  // Reports a file that must be neither loaded nor ever rewritten.
+  void Reject(const std::string& text);
+  void LoadLists(const char* records, size_t fanCount, size_t derateCount);
+  void RemoveOrphanTables();
   void CreateEmptyFile();
   void GenerateSmoothingFactors();
   DerateIter FindDerate(const char* name);

@@ -1,7 +1,9 @@
 #pragma once
-// Writing a whole "fandbf.dat": header, records and derate tables in the given order.
+// The bytes of a whole "fandbf.dat" (header, records, derate tables in the given order) and
+// writing them.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/DerateTable.h"
@@ -12,7 +14,15 @@ struct FanDbfHeader;
 // A header with the signature, the low 16 bits of both counts and the given marker.
 FanDbfHeader MakeFanDbfHeader(std::size_t fanCount, std::size_t derateCount, uint32_t marker);
 
-// Writes beside path and renames over it, so a failure leaves any old file as it was.
-// Fails (false) when a count does not fit the header's 16 bits.
+// The file's size for these counts.
+constexpr std::uintmax_t FanDbfFileSize(std::uintmax_t fanCount, std::uintmax_t derateCount) {
+  return 1019 + fanCount * sizeof(FanRecord) + derateCount * sizeof(DerateTable);
+}
+
+// Replaces the file as a whole (platform::WriteFileAtomically: a unique temporary file beside
+// the link's target, flushed, renamed; the mode kept; a read-only file left alone), so a
+// failure leaves any old file as it was. False with the reason in *error on failure, also when
+// a count does not fit the header's 16 bits.
 bool WriteFanDbfFile(const std::filesystem::path& path, const std::vector<FanRecord>& fans,
-                     const std::vector<DerateTable>& tables, uint32_t marker);
+                     const std::vector<DerateTable>& tables, uint32_t marker,
+                     std::string* error = nullptr);

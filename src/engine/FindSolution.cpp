@@ -21,6 +21,8 @@ constexpr double kPressureTolerance = 0.05;
 // that width. The rounded width normally settles in two or three rounds; a width that keeps
 // alternating between two values ends after this many and the last width found is used.
 constexpr int kMaxWidthRounds = 20;
+// Steps of 1 % of the start-up humidity search before it goes to 0 % at once.
+constexpr int kMaxHumiditySteps = 1000;
 
 // Velocity pressure in wg of a velocity in ft/min (that is (v/1096)² at the density).
 inline double VelocityPressure(double density, double velocity) {
@@ -283,8 +285,12 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
   Density startAir = e.AirState;
   startAir.TEMP = e.STARTTEMP;
   Density::Calculate(startAir);
-  while (startAir.DENSITY < 0.0 && startAir.RELATIVEHUMIDITY > 0.0) {
-    startAir.RELATIVEHUMIDITY = std::max(startAir.RELATIVEHUMIDITY - 1.0, 0.0);
+  // Bounded: a humidity that a step of 1 no longer lowers (1e17, infinity) or that is far
+  // beyond 100 % goes to 0 at once.
+  for (int step = 0; startAir.DENSITY < 0.0 && startAir.RELATIVEHUMIDITY > 0.0; ++step) {
+    const double lower = startAir.RELATIVEHUMIDITY - 1.0;
+    const bool stepping = step < kMaxHumiditySteps && lower != startAir.RELATIVEHUMIDITY;
+    startAir.RELATIVEHUMIDITY = stepping ? std::max(lower, 0.0) : 0.0;
     Density::Calculate(startAir);
   }
   const double startDensity = startAir.DENSITY < 0.0 ? 0.0 : startAir.DENSITY;

@@ -399,6 +399,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -412,6 +413,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The Conditions page's handlers, its Enter-key chain and its tab order.
   void ConnectConditionsHandlers();
   void WriteUnitCaptions();
+  // Sizes the window so that its outer frame fills the screen's available area.
+  void FitFrameToScreen();
+  QMargins FrameMargins() const;
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);
   // The enter and exit steps of the result pages.
@@ -420,6 +424,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void PrintActivePage();
 
   bool shown_ = false;
+  // The window manager's frame is known only once the window is on the screen; the first
+  // time it is, the window is fitted again.
+  bool frameKnown_ = false;
   int activePage_ = PageConditions;
 };
 

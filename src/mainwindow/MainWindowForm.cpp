@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/FanDBF.h"
@@ -345,6 +346,10 @@ void TFormMainWindow::showEvent(QShowEvent* event) {
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
     FormShow();
+    // The window manager's frame may come only after the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (!frameKnown_ && !FrameMargins().isNull()) FitFrameToScreen();
+    });
     // The Conditions page is shown with the window.
     if (TabControl->currentIndex() == PageConditions) ConditionsSheetEnter();
   }

@@ -223,6 +223,11 @@ QSize MainWindowSizeForScreen(QSize screen) {
   return QSize(screen.width(), Trunc(screen.height() * 0.9999));
 }
 
+QRect MainWindowGeometryForScreen(QRect available, QMargins frame) {
+  const QPoint corner = available.topLeft() + QPoint(frame.left(), frame.top());
+  return QRect(corner, MainWindowSizeForScreen(available.size()).shrunkBy(frame));
+}
+
 QRect ScheduleTitleRect(double W, double H, int line, int height) {
   const int width = Trunc(0.5 * W);
   const int left = Trunc(0.5 * W) - width / 2;

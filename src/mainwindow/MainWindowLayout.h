@@ -194,6 +194,10 @@ using NaturalSizeFn = std::function<QSize(const std::string& name)>;
 // The main window for a screen: the full width, 0.9999 of the height truncated.
 QSize MainWindowSizeForScreen(QSize screen);
 
+// The window's own geometry (inside its frame) for which the outer frame, the window manager's
+// margins included, takes MainWindowSizeForScreen of the screen's available area at its corner.
+QRect MainWindowGeometryForScreen(QRect available, QMargins frame);
+
 // The Schedule page's title labels (customer, then job location): half the page wide,
 // centred, at 0.02 H and 0.06 H.
 QRect ScheduleTitleRect(double W, double H, int line, int height);

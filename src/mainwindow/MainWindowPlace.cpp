@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -50,14 +51,34 @@ void TFormMainWindow::WriteUnitCaptions() {
 
 void TFormMainWindow::LayoutMainWindow() {
   WriteUnitCaptions();
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen) resize(MainWindowSizeForScreen(screen->geometry().size()));
+  FitFrameToScreen();
   // The pages take their size when the window is laid out; the resize of a page places the
   // controls again (eventFilter), so placing now uses the size the pages have at this moment.
   PageWidth = ConditionsSheet->width();
   PageHeight = ConditionsSheet->height();
   PlaceControls();
   RefreshSchedule();
+}
+
+QMargins TFormMainWindow::FrameMargins() const {
+  const QRect outer = frameGeometry(), inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void TFormMainWindow::FitFrameToScreen() {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QMargins frame = FrameMargins();
+  frameKnown_ = frameKnown_ || !frame.isNull();
+  setGeometry(MainWindowGeometryForScreen(screen->availableGeometry(), frame));
+}
+
+void TFormMainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager has put its frame around the window: fit the frame, once.
+  if (!frameKnown_ && isVisible() && windowState() == Qt::WindowNoState && !FrameMargins().isNull())
+    FitFrameToScreen();
 }
 
 void TFormMainWindow::PlaceControls() {

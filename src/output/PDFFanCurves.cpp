@@ -4,23 +4,21 @@
 #include <cstdio>
 
 std::string PDFFanCurves::FormatValue(double value) {
-  char buffer[400];
-  if (!std::isfinite(value)) {
-    // A figure that is not a number has no text on a page or in a PDF file.
-    numberText = "0";
-  } else if (value == 0.0) {
-    numberText = "0";
-  } else if (value < 1.0) {
-    std::snprintf(buffer, sizeof buffer, "%#.2f", value);
-    numberText = buffer;
-  } else if (value < 100.0) {
-    std::snprintf(buffer, sizeof buffer, "%#.1f", value);
-    numberText = buffer;
-  } else {
-    // Truncated, not rounded; "%.0f" of a whole number keeps every digit of large values.
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::trunc(value));
-    numberText = buffer;
+  // A figure that is not a number has no text on a page or in a PDF file: "0" like zero.
+  char buffer[400] = "0";
+  int length = 1;
+  if (std::isfinite(value) && value != 0.0) {
+    if (value < 1.0) {
+      length = std::snprintf(buffer, sizeof buffer, "%#.2f", value);
+    } else if (value < 100.0) {
+      length = std::snprintf(buffer, sizeof buffer, "%#.1f", value);
+    } else {
+      // Truncated, not rounded; "%.0f" of a whole number keeps every digit of large values.
+      length = std::snprintf(buffer, sizeof buffer, "%.0f", std::trunc(value));
+    }
   }
+  // Built whole and moved in: GCC 12 at -O3 warns (-Wrestrict) on assigning a char array.
+  numberText = std::string(buffer, static_cast<std::size_t>(length));
   return numberText;
 }
 

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
+#include "engine/FanDbfFile.h"
 #include "platform/core/MessageRecorder.h"
+#include "platform/core/StringOrder.h"
 
 namespace fs = std::filesystem;
 using platform::Answer;
@@ -154,7 +164,7 @@ TEST_F(FanDBFTest, LoadSortsCleansAndSavesIdenticalBytes) {
   EXPECT_EQ(fanCount, 6);
   EXPECT_EQ(derateCount, 2);
   EXPECT_EQ(marker, 97531u);
-  EXPECT_FALSE(fs::exists(dir / "fandbf.dat.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary
 
   rec.Clear();
   FanDBF again(dir);
@@ -252,37 +262,141 @@ TEST(FanDBFRound2, TruncatesTowardZero) {
   for (const auto& c : cases) EXPECT_NEAR(FanDBF::Round2(c.x), c.expect, 1e-12) << c.x;
 }
 
-// Files that must be neither loaded nor ever rewritten.
+void SetFanCount(const fs::path& p, uint16_t count) {
+  std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(offsetof(FanDbfHeader, FanCount));
+  f.write(reinterpret_cast<const char*>(&count), sizeof count);
+}
+
+// What a test can compare of a file that is not a regular one: its type, or its bytes.
+std::string Snapshot(const fs::path& p) {
+  const fs::file_status st = fs::symlink_status(p);
+  if (fs::is_regular_file(st) && fs::file_size(p) > (1 << 20)) {
+    return "size " + std::to_string(fs::file_size(p));  // a sparse giant is not read
+  }
+  if (fs::is_regular_file(st)) {
+    const std::vector<char> bytes = ReadBytes(p);
+    return std::string(bytes.begin(), bytes.end());
+  }
+  return "type " + std::to_string(static_cast<int>(st.type()));
+}
+
+// Files that must be neither loaded nor ever rewritten: each gets its message, loads nothing,
+// and a Yes at exit leaves it as it was.
 TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
+  const std::string damaged = FanDBF::kDamagedText;
   struct Case { const char* what; std::string text, caption; } cases[] = {
       {"version", "Database is not Version 3.0", ""},
       {"short header", "Database is not Version 3.0", ""},
-      {"truncated", "fandbf.dat is damaged: it holds fewer records than its header says.", "Error"}};
+      {"truncated", damaged, "Error"},
+      {"count down by one", damaged, "Error"},
+      {"count down by many", damaged, "Error"},
+      {"trailing bytes", damaged, "Error"},
+      {"huge sparse file", damaged, "Error"},
+      {"folder", "fandbf.dat is not a regular file: " + file.string(), "Error"},
+      {"fifo", "fandbf.dat is not a regular file: " + file.string(), "Error"},
+      {"link loop", "Couldn't read fandbf.dat: Too many levels of symbolic links", "Error"},
+      {"unreadable", "Couldn't read fandbf.dat: Permission denied", "Error"}};
   for (const auto& c : cases) {
-    std::string what = c.what;
+    const std::string what = c.what;
+    fs::remove_all(file);
     if (what == "version") {
       WriteDb(file, {MakeFan("A", 10, 1)}, {}, FanDBF::kSmoothingMarker, "Drovan DBF 2.0");
     } else if (what == "short header") {
       std::ofstream(file, std::ios::binary) << "Drovan DBF 3.0";
+    } else if (what == "folder") {
+      fs::create_directory(file);
+    } else if (what == "fifo") {
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);  // reading it would block for ever
+    } else if (what == "link loop") {
+      fs::create_symlink("fandbf.dat", file);
     } else {
-      WriteSample();
-      fs::resize_file(file, fs::file_size(file) - 1);
+      WriteSample();  // six records
+      if (what == "truncated") fs::resize_file(file, fs::file_size(file) - 1);
+      if (what == "count down by one") SetFanCount(file, 5);
+      if (what == "count down by many") SetFanCount(file, 2);  // 6 with one bit cleared
+      if (what == "trailing bytes") std::ofstream(file, std::ios::binary | std::ios::app) << '\0';
+      if (what == "huge sparse file") fs::resize_file(file, std::uintmax_t{1} << 40);
+      if (what == "unreadable") {
+        fs::permissions(file, fs::perms::none);
+        if (geteuid() == 0) continue;  // the superuser reads it all the same
+      }
     }
-    const std::vector<char> before = ReadBytes(file);
+    const std::string before = Snapshot(file);
     rec.Clear();
-    FanDBF db(dir);
-    ASSERT_EQ(rec.Messages().size(), 1u) << what;
-    EXPECT_EQ(rec.Messages()[0].text, c.text) << what;
-    EXPECT_EQ(rec.Messages()[0].caption, c.caption) << what;
-    EXPECT_FALSE(db.IsOpen()) << what;
-    EXPECT_TRUE(db.HasError) << what;
-    EXPECT_EQ(db.FanCount, 0) << what;
-    EXPECT_EQ(db.GetFan(nullptr, 0), nullptr) << what;
-    db.IsAltered = true;
-    rec.Script({Answer::Yes});
-    db.SaveIfAltered();
-    EXPECT_EQ(rec.Messages().size(), 1u) << what;  // never asked
-    EXPECT_EQ(ReadBytes(file), before) << what;
+    {
+      FanDBF db(dir);
+      ASSERT_EQ(rec.Messages().size(), 1u) << what;
+      EXPECT_EQ(rec.Messages()[0].text, c.text) << what;
+      EXPECT_EQ(rec.Messages()[0].caption, c.caption) << what;
+      EXPECT_FALSE(db.IsOpen()) << what;
+      EXPECT_TRUE(db.HasError) << what;
+      EXPECT_EQ(db.FanCount, 0) << what;
+      EXPECT_EQ(db.DerateCount, 0) << what;
+      EXPECT_EQ(db.GetFan(nullptr, 0), nullptr) << what;
+      db.IsAltered = true;
+      rec.Script({Answer::Yes});
+      db.SaveIfAltered();
+      EXPECT_EQ(rec.Messages().size(), 1u) << what;  // never asked
+    }
+    EXPECT_EQ(Snapshot(file), before) << what;
+  }
+}
+
+// Loading sorts in one go; the lists, messages and cursors are those of inserting every record
+// and table one by one in file order and then cleaning orphans from the head of the list.
+TEST_F(FanDBFTest, LoadKeepsTheOrderOfInsertingOneByOne) {
+  std::mt19937 random(7);
+  std::vector<std::string> names = {"A", "a", "A1", "A10", "B", "B2", "H", "HDW", "Z9", "ZZ"};
+  std::vector<FanRecord> fans;
+  for (uint32_t i = 0; i < 400; ++i)  // few sizes, so many records share name and size
+    fans.push_back(MakeFan(names[random() % 8].c_str(), static_cast<uint16_t>(random() % 6), i));
+  std::vector<DerateTable> tables;
+  for (int i = 0; i < 30; ++i)
+    tables.push_back(MakeDerate(names[random() % names.size()].c_str(), float(i)));
+  WriteDb(file, fans, tables);
+
+  FanDBF loaded(dir);
+  const std::vector<std::string> loadMessages = rec.Texts();
+  rec.Clear();
+
+  FanDBF reference(dir / "no folder");  // an empty database
+  rec.Clear();
+  for (auto f : fans) reference.AddFan(f, false);
+  for (const auto& t : tables) reference.AddDerateTable(t);
+  std::vector<std::string> expectedMessages = rec.Texts();
+  std::sort(names.begin(), names.end(), [](const std::string& x, const std::string& y) {
+    return platform::CompareFanNames(x.c_str(), y.c_str()) < 0;
+  });
+  for (const std::string& name : names) {
+    if (reference.GetFan(name.c_str(), 0) != nullptr) continue;
+    DerateTable* cursor = reference.CurrentDerate();
+    if (reference.GetDerateTable(name.c_str()) == nullptr) {
+      // Not a table of the list: the cursor goes back where it was.
+      if (cursor) reference.GetDerateTable(std::string(cursor->Name, strnlen(cursor->Name, 10)).c_str());
+
+      continue;
+    }
+    expectedMessages.push_back(name);
+    reference.DeleteDerateTable();
+  }
+
+  EXPECT_EQ(loadMessages, expectedMessages);
+  EXPECT_EQ(ListOrder(loaded), ListOrder(reference));
+  EXPECT_EQ(loaded.FanCount, 400);
+  EXPECT_EQ(loaded.DerateCount, reference.DerateCount);
+  const auto cursorName = [](FanDBF& db) {
+    DerateTable* t = db.CurrentDerate();
+    return t ? std::string(t->Name, strnlen(t->Name, 10)) : "null";
+  };
+  EXPECT_EQ(cursorName(loaded), cursorName(reference));
+  for (const std::string& name : names) {
+    DerateTable* l = loaded.GetDerateTable(name.c_str());
+    DerateTable* r = reference.GetDerateTable(name.c_str());
+    ASSERT_EQ(l == nullptr, r == nullptr) << name;
+    if (l) {
+      EXPECT_EQ(+l->Factor[0][0], +r->Factor[0][0]) << name;  // the same table was kept
+    }
   }
 }
 
@@ -310,26 +424,90 @@ TEST_F(FanDBFTest, MissingFileStartsEmptyInTheDataFolder) {
   EXPECT_FALSE(nowhere.IsOpen());
 }
 
-TEST_F(FanDBFTest, FailedSaveKeepsTheOldFile) {
+TEST_F(FanDBFTest, FailedSaveKeepsTheOldFileAndTheData) {
   WriteSample();
   FanDBF db(dir);
   const std::vector<char> before = ReadBytes(file);
+  const std::string failed = FanDBF::kSaveFailedText;
+
+  // A file nobody may write is not replaced; the data stay altered for another try.
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   rec.Clear();
-  fs::create_directory(dir / "fandbf.dat.tmp");  // the temporary file cannot be written
   rec.Script({Answer::Yes});
   db.SaveIfAltered();
-  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion, "Couldn't create fandbf.dat file."}));
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion,
+                                                   failed + "\n" + file.string() + " is read-only."}));
   EXPECT_EQ(rec.Messages().back().caption, "Error");
   EXPECT_EQ(ReadBytes(file), before);
-  fs::remove(dir / "fandbf.dat.tmp");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+  EXPECT_TRUE(db.IsAltered);
+  fs::permissions(file, fs::perms(0644));
+  rec.Script({Answer::Yes});
+  db.SaveIfAltered();
+  EXPECT_EQ(rec.Messages().size(), 3u);
+  EXPECT_NE(ReadBytes(file), before);
 
   // More records than the 16-bit count can describe would read back wrong.
+  const std::vector<char> saved = ReadBytes(file);
   rec.Clear();
   db.FanCount = 65536;
   rec.Script({Answer::Yes});
   db.SaveIfAltered();
-  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion, "Couldn't create fandbf.dat file."}));
-  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{
+                             kSaveQuestion, failed + "\nMore than 65535 records or derate tables."}));
+  EXPECT_EQ(ReadBytes(file), saved);
+}
+
+// A link stays a link with its target rewritten, and the file keeps its permission bits.
+TEST_F(FanDBFTest, SaveKeepsTheLinkAndTheMode) {
+  fs::create_directory(dir / "real");
+  const fs::path target = dir / "real" / "fans.dat";
+  WriteSample();
+  fs::rename(file, target);
+  fs::create_symlink("real/fans.dat", file);
+  fs::permissions(target, fs::perms(0640));
+  FanDBF db(dir);
+  ASSERT_TRUE(db.IsAltered);
+  rec.Script({Answer::Yes});
+  db.SaveIfAltered();
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(fs::read_symlink(file), "real/fans.dat");
+  EXPECT_EQ(fs::file_size(target),
+            sizeof(FanDbfHeader) + 6 * sizeof(FanRecord) + 2 * sizeof(DerateTable));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
+// Two programs saving into one folder at once: the file is always one of the two, whole.
+TEST_F(FanDBFTest, SavesAtTheSameTimeEachLeaveAWholeFile) {
+  WriteSample();
+  FanDBF first(dir), second(dir);
+  FanRecord extra = MakeFan("C", 40, 9);
+  second.AddFan(extra, false);
+  const auto contents = [](FanDBF& db) {
+    std::vector<FanRecord> fans;
+    for (FanRecord* r = db.GetFan(nullptr, 0); r != nullptr; r = db.NextFan()) fans.push_back(*r);
+    return fans;
+  };
+  const std::vector<FanRecord> a = contents(first), b = contents(second);
+  const std::vector<DerateTable> tables = {MakeDerate("A", 0.0f)};
+  const auto save = [&](const std::vector<FanRecord>& fans, std::atomic<int>& failures) {
+    for (int i = 0; i < 40; ++i)
+      if (!WriteFanDbfFile(file, fans, tables, FanDBF::kSmoothingMarker)) ++failures;
+  };
+  std::atomic<int> failures{0};
+  std::thread one(save, std::cref(a), std::ref(failures));
+  std::thread two(save, std::cref(b), std::ref(failures));
+  one.join();
+  two.join();
+  EXPECT_EQ(failures, 0);
+  const size_t size = fs::file_size(file);
+  EXPECT_TRUE(size == FanDbfFileSize(6, 1) || size == FanDbfFileSize(7, 1)) << size;
+  rec.Clear();
+  FanDBF reread(dir);
+  EXPECT_TRUE(rec.Messages().empty());
+  EXPECT_TRUE(reread.FanCount == 6 || reread.FanCount == 7);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(FanDBFTest, MissingMarkerGeneratesSmoothingFactors) {

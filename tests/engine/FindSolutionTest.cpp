@@ -170,18 +170,23 @@ TEST(FindSolutionTest, AddedPressureRaisesSpeedAndKeepsSpeedWithoutIt) {
 TEST(FindSolutionTest, StartUpPowerAtStartUpDensity) {
   const struct {
     const char* name;
-    double startTemp, inletSP;
+    double startTemp, inletSP, humidity;
     double startDensity;
   } cases[] = {
-      {"same temperature", 70.0, 0.0, 0.075},
-      {"cold start", 0.0, 0.0, 0.086},  // 29.92 / (459.7 · 0.7538)
-      {"negative even when dry", 70.0, -500.0, 0.0},
+      {"same temperature", 70.0, 0.0, 0.0, 0.075},
+      {"cold start", 0.0, 0.0, 0.0, 0.086},  // 29.92 / (459.7 · 0.7538)
+      {"negative even when dry", 70.0, -500.0, 0.0, 0.0},
+      {"negative at a humidity of 50 %", 0.0, -500.0, 50.0, 0.0},
+      // Lowering these by 1 changes nothing: the search still ends.
+      {"negative at a humidity of 1e17 %", 0.0, -500.0, 1e17, 0.0},
+      {"negative at an infinite humidity", 0.0, -500.0, INFINITY, 0.0},
   };
   for (const auto& c : cases) {
-    const double startTemp = c.startTemp, inletSP = c.inletSP;
+    const double startTemp = c.startTemp, inletSP = c.inletSP, humidity = c.humidity;
     auto run = RunSearch({MakeRecord("J", 10)}, [=](ScheduleEntry& e) {
       e.STARTTEMP = startTemp;
       e.AirState.INLETSP = inletSP;
+      e.AirState.RELATIVEHUMIDITY = humidity;
     });
     ASSERT_EQ(run->search.SolutionCount, 1) << c.name;
     const SolutionRecord s = run->search.Solutions[0];

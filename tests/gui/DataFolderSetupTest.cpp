@@ -57,20 +57,27 @@ TEST(DataFolderSetup, NewDataFolderIsSeededWithTheSampleData) {
   EXPECT_EQ(ReadText(f.sample / "fandbf.dat"), "sample fans");
 }
 
-TEST(DataFolderSetup, ExistingDataFolderOnlyGetsItsMissingFolders) {
+// Files a later version ships reach an old folder; nothing of the user's is overwritten.
+TEST(DataFolderSetup, ExistingDataFolderGetsOnlyWhatItLacks) {
   Folders f;
   WriteText(f.data / "fandbf.dat", "my own fans");
-  fs::create_directories(f.data / "PDF");
   WriteText(f.data / "PDF" / "job.PDF", "a result");
+  fs::create_directories(f.data / "Descriptions");
+  fs::create_symlink("nowhere", f.data / "Table.mdb");  // even a dangling link is the user's
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
   f.ExpectSubfolders();
   EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "my own fans");
   EXPECT_EQ(ReadText(f.data / "PDF" / "job.PDF"), "a result");
-  // Sample files are for a new folder only: a user's deleted template does not come back.
-  EXPECT_FALSE(fs::exists(f.data / "Table.mdb"));
-  // A second start changes nothing.
+  EXPECT_EQ(ReadText(f.data / "Descriptions" / "H.txt"), "airfoil");
+  EXPECT_TRUE(fs::is_symlink(f.data / "Table.mdb"));
+  EXPECT_FALSE(fs::exists(f.data / "nowhere"));
+
+  // A second start changes nothing; a file deleted since comes back.
+  WriteText(f.data / "Descriptions" / "H.txt", "edited");
+  fs::remove(f.data / "fandbf.dat");
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "my own fans");
+  EXPECT_EQ(ReadText(f.data / "Descriptions" / "H.txt"), "edited");
+  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
 }
 
 TEST(DataFolderSetup, MissingSampleFolderStillGivesTheFolders) {
@@ -87,12 +94,26 @@ TEST(DataFolderSetup, FolderThatCannotBeMadeIsReportedNotThrown) {
   EXPECT_EQ(ReadText(f.data), "a file where the folder should be");
 }
 
-TEST(DataFolderSetup, SampleFolderComesFromTheEnvironmentFirst) {
+// Beside the program in the build tree, under share/ once installed, wherever either was moved.
+TEST(DataFolderSetup, SampleFolderIsFoundRelativeToTheProgram) {
   const char* saved = std::getenv("DROVAN_SAMPLE_DIR");
   const std::string previous = saved ? saved : "";
-  setenv("DROVAN_SAMPLE_DIR", "/env/samples", 1);
-  EXPECT_EQ(app::SampleFolder("/built/in"), fs::path("/env/samples"));
   unsetenv("DROVAN_SAMPLE_DIR");
-  EXPECT_EQ(app::SampleFolder("/built/in"), fs::path("/built/in"));
+  QTemporaryDir root;
+  const fs::path prefix = fs::path(root.path().toStdString()) / "moved";
+  const std::initializer_list<const char*> places = {"sample-data/files",
+                                                     "../share/drovan/sample-data"};
+  EXPECT_EQ(app::ShippedSampleFolder(prefix / "bin", places), fs::path());
+  fs::create_directories(prefix / "share" / "drovan" / "sample-data");
+  fs::create_directories(prefix / "bin");
+  EXPECT_EQ(app::ShippedSampleFolder(prefix / "bin", places),
+            prefix / "share" / "drovan" / "sample-data");
+  fs::create_directories(prefix / "build" / "sample-data" / "files");
+  EXPECT_EQ(app::ShippedSampleFolder(prefix / "build", places),
+            prefix / "build" / "sample-data" / "files");
+
+  setenv("DROVAN_SAMPLE_DIR", "/env/samples", 1);
+  EXPECT_EQ(app::ShippedSampleFolder(prefix / "bin", places), fs::path("/env/samples"));
+  unsetenv("DROVAN_SAMPLE_DIR");
   if (saved) setenv("DROVAN_SAMPLE_DIR", previous.c_str(), 1);
 }

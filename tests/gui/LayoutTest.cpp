@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "engine/Schedule.h"
@@ -31,6 +32,28 @@ TEST(MainWindowLayout, WindowTakesTheScreenWidthAndAlmostAllOfItsHeight) {
       {{1024, 10000}, {1024, 9999}},  // exactly 9999: nothing lost to rounding
   };
   for (const auto& c : cases) EXPECT_EQ(MainWindowSizeForScreen(c.screen), c.window) << c.screen.height();
+}
+
+// The outer frame, the window manager's margins included, takes the screen's available area.
+TEST(MainWindowLayout, FrameFillsTheAvailableArea) {
+  struct Case {
+    QRect available;
+    QMargins frame;
+    QRect window;
+  };
+  const Case cases[] = {
+      {{0, 0, 1280, 1024}, {}, {0, 0, 1280, 1023}},
+      {{0, 0, 1280, 1024}, {4, 24, 4, 4}, {4, 24, 1272, 995}},
+      {{0, 32, 1280, 992}, {2, 20, 2, 2}, {2, 52, 1276, 969}},  // a panel along the top
+      {{1920, 0, 1024, 768}, {1, 1, 1, 1}, {1921, 1, 1022, 765}},  // a second screen
+  };
+  for (const auto& c : cases) {
+    const QRect window = MainWindowGeometryForScreen(c.available, c.frame);
+    EXPECT_EQ(window, c.window) << c.available.y() << " " << c.frame.top();
+    const QRect outer = window.marginsAdded(c.frame);
+    EXPECT_EQ(outer.topLeft(), c.available.topLeft());
+    EXPECT_EQ(outer.size(), MainWindowSizeForScreen(c.available.size()));
+  }
 }
 
 TEST(MainWindowLayout, FractionTablesHoldTheirFigures) {
@@ -120,6 +143,9 @@ TEST(MainWindowLayout, WindowPlacesItsControlsForItsPageSize) {
     TFormMainWindow window;
     window.show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_EQ(window.frameGeometry(),
+              QRect(available.topLeft(), MainWindowSizeForScreen(available.size())));
     const QSize page = window.ConditionsSheet->size();
     ASSERT_GT(page.width(), 0);
     EXPECT_EQ(window.PageWidth, page.width());

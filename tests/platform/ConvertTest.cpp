@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/MessageRecorder.h"
@@ -39,6 +42,34 @@ TEST(Convert, StrToInt) {
   }
 }
 
+// One optional sign, then digits: both conversions agree on what a number is.
+TEST(Convert, OneSignOnlyInBothConversions) {
+  struct Case {
+    const char* text;
+    std::optional<int> integer;
+    std::optional<double> floating;
+  } cases[] = {
+      {"--5", {}, {}},           {"+-5", {}, {}},        {"-+5", {}, {}},
+      {"$-5", {}, {}},           {"0x-5", {}, {}},       {"-$5", -5, {}},
+      {" 5 ", 5, 5.0},           {"$1F", 31, {}},        {"0x1f", 31, {}},
+      {"1e3", {}, 1000.0},       {"+7", 7, 7.0},         {"- 5", {}, {}},
+      {"-2147483648", INT_MIN, -2147483648.0},           {"2147483648", {}, 2147483648.0},
+      {"--9223372036854775808", {}, {}},                 {"-9223372036854775808", {}, -9223372036854775808.0},
+      {"$", {}, {}},             {"-", {}, {}},          {"$+1", {}, {}}};
+  for (const auto& c : cases) {
+    if (c.integer) {
+      EXPECT_EQ(StrToInt(c.text), *c.integer) << c.text;
+    } else {
+      EXPECT_THROW(StrToInt(c.text), ConvertError) << c.text;
+    }
+    if (c.floating) {
+      EXPECT_DOUBLE_EQ(StrToFloat(c.text), *c.floating) << c.text;
+    } else {
+      EXPECT_THROW(StrToFloat(c.text), ConvertError) << c.text;
+    }
+  }
+}
+
 TEST(Convert, FloatToStrGeneralFormat) {
   EXPECT_EQ(FloatToStr(0.075), "0.075");
   EXPECT_EQ(FloatToStr(1750), "1750");
@@ -72,4 +103,21 @@ TEST(MessageRecorder, RecordsAndAnswersFromScript) {
   EXPECT_EQ(ShowMessage("Again?", "Confirm", Buttons::YesNo), Answer::No);
   ASSERT_EQ(rec.Messages().size(), 2u);
   EXPECT_EQ(rec.Messages()[0].caption, "Confirm");
+}
+
+// Ill-formed UTF-8 never smuggles a character in: each bad sequence is one '?'.
+TEST(Cp1252, InvalidUtf8BecomesQuestionMarks) {
+  struct Case { std::string in, out; } cases[] = {
+      {"\xC0\xAF", "??"},               // overlong '/': C0 is never a lead byte
+      {"A\xC0\x80" "B", "A??B"},        // overlong NUL
+      {"\xE0\x80\xAF", "???"},          // overlong three-byte form
+      {"\xF0\x80\x80\xAF", "????"},     // overlong four-byte form
+      {"\xED\xA0\x80", "???"},          // a surrogate
+      {"\xE2\x82", "?"},                // truncated euro sign
+      {"\xE2\x82" "A", "?A"},           // truncated before an ASCII letter
+      {"\xC3", "?"},                    // truncated two-byte form
+      {"\x80" "x", "?x"},                // stray continuation byte
+      {"\xF4\x90\x80\x80", "????"},     // above U+10FFFF
+      {"\xE2\x82\xAC\xC3\xA9\xF0\x9F\x98\x80", "\x80\xE9?"}};  // valid: euro, e acute, emoji
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.in), c.out) << c.out;
 }

@@ -65,13 +65,17 @@ int StrToInt(std::string_view text) {
   } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
     base = 16, i += 2;
   }
-  long long value = 0;
+  // Only digits after the one optional sign and prefix: from_chars would take a second '-'.
   std::string_view digits = s.substr(i);
-  if (!digits.empty()) {
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (ec == std::errc() && ptr == digits.data() + digits.size()) {
-      if (negative) value = -value;
-      if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+  unsigned long long magnitude = 0;
+  if (!digits.empty() && std::isxdigit(static_cast<unsigned char>(digits.front()))) {
+    auto [ptr, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+    const unsigned long long limit = negative ? 1ULL + INT_MAX : static_cast<unsigned long long>(INT_MAX);
+    if (ec == std::errc() && ptr == digits.data() + digits.size() && magnitude <= limit) {
+      const long long value = negative ? -static_cast<long long>(magnitude)
+                                       : static_cast<long long>(magnitude);
+      return static_cast<int>(value);
     }
   }
   throw ConvertError("'" + std::string(text) + "' is not a valid integer value");

@@ -24,6 +24,39 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// One code point from the start of s and the bytes it took. An ill-formed sequence (an
+// overlong form, a surrogate, a stray or missing continuation byte) gives U'?' for its longest
+// valid-looking start, at least one byte, so "C0 AF" never becomes '/'.
+char32_t DecodeUtf8(std::string_view s, size_t& len) {
+  const unsigned char c = static_cast<unsigned char>(s[0]);
+  len = 1;
+  if (c < 0x80) return c;
+  int more;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  char32_t cp;
+  if (c >= 0xC2 && c <= 0xDF) {
+    more = 1, cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    more = 2, cp = c & 0x0F;
+    if (c == 0xE0) low = 0xA0;   // overlong
+    if (c == 0xED) high = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    more = 3, cp = c & 0x07;
+    if (c == 0xF0) low = 0x90;   // overlong
+    if (c == 0xF4) high = 0x8F;  // above U+10FFFF
+  } else {
+    return U'?';
+  }
+  for (int k = 0; k < more; ++k) {
+    if (len >= s.size()) return U'?';
+    const unsigned char b = static_cast<unsigned char>(s[len]);
+    if (b < (k == 0 ? low : 0x80) || b > (k == 0 ? high : 0xBF)) return U'?';
+    cp = (cp << 6) | (b & 0x3F);
+    ++len;
+  }
+  return cp;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -40,20 +73,8 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    char32_t cp;
-    size_t len;
-    if (c < 0x80) {
-      cp = c, len = 1;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      cp = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), len = 2;
-    } else if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-      cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), len = 3;
-    } else if ((c & 0xF8) == 0xF0 && i + 3 < utf8.size()) {
-      cp = 0x10000, len = 4;  // outside the code page
-    } else {
-      cp = U'?', len = 1;
-    }
+    size_t len = 0;
+    const char32_t cp = DecodeUtf8(utf8.substr(i), len);
     i += len;
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
       out += static_cast<char>(cp);
