@@ -19,7 +19,7 @@
 #include "SampleProgram.h"
 #include "engine/Density.h"
 #include "engine/Schedule.h"
-#include "mainwindow/StringGrid.h"
+#include "platform/qt/StringGrid.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
