@@ -5,6 +5,9 @@
 #include <QObject>
 
 #include "app/Startup.h"
+#include "inhouse/DataBaseMain.h"
+#include "inhouse/NewFan.h"
+#include "inhouse/PrintBataBase.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SelCriteria.h"
@@ -55,11 +58,14 @@ class QuitWhenMainWindowCloses : public QObject {
 
 void CreateForms() {
   Create(FormMainWindow);
+  Create(FormDataBaseView);
+  Create(FormNewFan);
   Create(FormSpecGravCalc);
   Create(FormSelCriteria);
   Create(FormSelectDriverRPM);
   Create(FormGraphSelectedOutput);
   Create(FormVIVClosures);
+  Create(FormPrintDataBase);
   Create(FormUnits);
   Create(FormCustomUnits);
 }
@@ -67,11 +73,14 @@ void CreateForms() {
 void DestroyForms() {
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
+  Destroy(FormPrintDataBase);
   Destroy(FormVIVClosures);
   Destroy(FormGraphSelectedOutput);
   Destroy(FormSelectDriverRPM);
   Destroy(FormSelCriteria);
   Destroy(FormSpecGravCalc);
+  Destroy(FormNewFan);
+  Destroy(FormDataBaseView);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and
   // needs the global objects, which are still whole here.
   Destroy(FormMainWindow);

@@ -2,6 +2,8 @@
 // The tool windows that the main window's menus show. Each form sets its pointer when it is
 // created and clears it when destroyed; a window not built yet stays null and its menu command
 // does nothing.
+#include "inhouse/InHouseForms.h"
+
 class QWidget;
 
 extern QWidget* FormFanLaws;
@@ -9,7 +11,6 @@ extern QWidget* FormSpeedTorque;
 extern QWidget* FormSpeedTorqueCurveGraph;
 extern QWidget* FormConversion;
 extern QWidget* FormFanDescriptions;
-extern QWidget* FormDataBaseView;
 extern QWidget* FormRangedCurves;
 extern QWidget* FormTableGenerator;
 
