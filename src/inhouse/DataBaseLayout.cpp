@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "engine/DerateTable.h"
@@ -44,6 +45,8 @@ StringGrid* NewGrid(QWidget* parent, const char* name, int columns, int rows, in
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->SetDefaultRowHeight(kGridRow);
+  // A long text is cut at the cell edge, never shortened with an ellipsis.
+  grid->setTextElideMode(Qt::ElideNone);
   for (int c = 0; c < columns; ++c) grid->SetColWidth(c, columnWidth);
   grid->setGeometry(x, y, columns * columnWidth + 4, visibleRows * kGridRow + 4);
   return grid;
@@ -79,6 +82,9 @@ void TFormDataBaseView::BuildLeftColumn() {
   PageControl = new QTabWidget(this);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(140, 8, 582, 473);
+  // All five tab captions fit side by side, as the window was designed.
+  PageControl->setUsesScrollButtons(false);
+  PageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
 }
 
 void TFormDataBaseView::BuildTestPointsTab() {

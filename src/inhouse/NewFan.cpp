@@ -133,6 +133,8 @@ void TFormNewFan::ShowFans() {
   for (FanRecord* r = fanDBF ? fanDBF->GetFan(nullptr, 0) : nullptr; r; r = fanDBF->NextFan()) {
     ComboBoxFanList->addItem(ListItem(*r));
   }
+  // The text starts empty: "Yes" with nothing chosen adds an empty record, as "No" does.
+  ComboBoxFanList->setCurrentIndex(-1);
 }
 
 void TFormNewFan::ButtonCancelClick() { hide(); }
