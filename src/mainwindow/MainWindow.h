@@ -115,6 +115,12 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
+  // Copies the solution grid's selected row into schedule entry `index`.
+  void StoreChosenSolution(int index);
+  // Writes the project into / reads it from a file; false (after its message) when that failed.
+  bool SaveSchedule(const std::string& fileName);
+  bool ReadSchedule(const std::string& fileName);
+
   // SoundSink: the last octave bands and LwA go to this window and to pdfFanCurves.
   void SoundPowerComputed(const double octaveBandLw[8], double lwa) override;
 
@@ -142,6 +148,21 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ButtonDriverRPMClick();
   void ButtonAlterCriteriaClick();
   void ButtonResetClick();
+  // Schedule page.
+  void AddFanButtonClick();
+  void StringGridScheduleListClick();
+  void ScheduleSheetEnter();
+  void ScheduleSheetExit();
+  void ButtonPreviousFanClick();
+  void ButtonNextFanClick();
+  void DeleteClick();
+  void Copy1Click();
+  void Paste1Click();
+  void PopupMenu1Popup();
+  // Project files.
+  void New1Click();
+  void Open1Click();
+  void SaveAs1Click();
   void ExitClick();
   void ToolButtonShowFanLawsClick();
   void ToolButtonShowUnitsClick();
@@ -208,6 +229,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   std::filesystem::path FanValueFolder;
   std::string ProjectConnection;
   std::string ChosenFileName;
+  // The file names that the open and the save dialog hold: set before each use, then what the
+  // user confirmed (empty after a cancel).
+  std::string OpenDialogFileName;
+  std::string SaveDialogFileName;
   double SoundPowerLwA = 0.0;
   std::array<double, 8> OctaveBandLw{};
   // Width and height of the pages, kept by the layout.
@@ -412,6 +437,14 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ConnectHandlers();
   // The Conditions page's handlers, its Enter-key chain and its tab order.
   void ConnectConditionsHandlers();
+  void ConnectScheduleHandlers();
+  void ConnectProjectHandlers();
+  // The caption: the application title, four blanks and the file name.
+  void SetProjectCaption(const std::string& fileName);
+  // The customer and job location edits into the schedule.
+  void TakeCustomerFromPage();
+  // Asks about saving a modified project; false when the project has to stay.
+  bool MayLeaveProject();
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();

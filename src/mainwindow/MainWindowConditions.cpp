@@ -1,5 +1,5 @@
 // The Conditions page: showing the current entry, the fan-type and metal lists, the inlet-box
-// boxes, entering and leaving the page; and the schedule grid's refill.
+// boxes, entering and leaving the page.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,15 +49,6 @@ std::string ShowTemperature(double fahrenheit) {
 bool IsDrawingType(const std::string& name) {
   return std::any_of(DrawingFanTypeTable.begin(), DrawingFanTypeTable.end(),
                      [&](const char* t) { return name == t; });
-}
-
-// The size's whole number; a value no size can have (a damaged project) gives 0.
-std::int16_t WholeSize(double size) {
-  if (!(size > std::numeric_limits<std::int16_t>::min() - 1.0 &&
-        size < std::numeric_limits<std::int16_t>::max() + 1.0)) {
-    return 0;
-  }
-  return static_cast<std::int16_t>(size);
 }
 
 }  // namespace
@@ -254,55 +245,4 @@ void TFormMainWindow::ConditionsSheetEnter() {
 void TFormMainWindow::ConditionsSheetExit() {
   CB->setEnabled(true);
   Print->setEnabled(true);
-}
-
-void TFormMainWindow::RefreshSchedule() {
-  if (!schedule || !pdfFanCurves) return;
-  const int count = schedule->EntryCount;
-  for (int page : {PageSelections, PageCurve, PageProposal, PageSound}) {
-    TabControl->setTabVisible(page, count > 1);
-  }
-
-  const QString customer = ScreenField(schedule->Customer);
-  const QString jobLocation = ScreenField(schedule->JobLocation);
-  EditCustomerID->setText(customer);
-  EditJobLocation->setText(jobLocation);
-  Label16->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 0, Label16->sizeHint().height()));
-  Label17->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 1, Label17->sizeHint().height()));
-  Label16->setText(customer);
-  Label17->setText(jobLocation);
-
-  StringGrid* grid = StringGridScheduleList;
-  grid->SetRowCount(count + 1);
-  for (int row = 1; row <= count; ++row) {
-    for (int c = 0; c < grid->columnCount(); ++c) grid->SetCell(c, row, QString());
-  }
-  PDFFanCurves& units = *pdfFanCurves;
-  const auto& factor = units.unitFactor;
-  for (int i = 0; i + 1 < count; ++i) {
-    ScheduleEntry& e = schedule->Entries[i];
-    const int row = i + 1;
-    grid->SetCell(0, row, ScreenField(e.TAG));
-    grid->SetCell(1, row, Text(platform::FloatToStr(e.SIZE)));
-    grid->SetCell(2, row, ScreenField(e.TYPE));
-    grid->SetCell(3, row, ScreenField(e.CL));
-    grid->SetCell(4, row, Text(platform::FloatToStr(e.WIDTH) + " %"));
-    grid->SetCell(5, row, Text(units.FormatValue(e.ACFM * factor[factorslot::kVolume])));
-    grid->SetCell(6, row, Text(units.FormatValue(e.SP * factor[factorslot::kPressure])));
-    grid->SetCell(7, row, Text(platform::IntToStr(e.RPM)));
-    grid->SetCell(8, row, Text(units.FormatValue(e.BHP * factor[factorslot::kPower])));
-    grid->SetCell(9, row, Text("   " + TFormUnits::FormatFixed4(e.AirState.DENSITY *
-                                                                factor[factorslot::kDensity])));
-    grid->SetCell(10, row, Text(platform::FloatToStr(e.SE)));
-    grid->SetCell(11, row, Text(platform::FloatToStr(e.LWA)));
-    e.SpecificSize = WholeSize(e.SIZE);
-  }
-  grid->SetRow(schedule->CurrentEntry + 1);
-
-  ShowConditions();
-
-  const int row = grid->Row();
-  if (count > 1) ButtonNextFan->setEnabled(row < count - 1);
-  if (count > 2) ButtonPreviousFan->setEnabled(row != 1);
-  Label4->setText(QStringLiteral("Accessories"));
 }

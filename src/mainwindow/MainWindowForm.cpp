@@ -128,6 +128,8 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   ConnectHandlers();
   ConnectOutputHandlers();
   ConnectConditionsHandlers();
+  ConnectScheduleHandlers();
+  ConnectProjectHandlers();
 
   // Construction proper.
   TabControl->setCurrentIndex(PageConditions);
@@ -368,14 +370,3 @@ void TFormMainWindow::FormShow() {
   // The user types first into the head of the Enter-key chain.
   EditCustomerID->setFocus();
 }
-
-void TFormMainWindow::FormDestroy() {
-  if (schedule && schedule->IsModified &&
-      platform::ShowMessage("Project has changed. Save before Proceeding?", "",
-                            platform::Buttons::YesNo) == platform::Answer::Yes) {
-    Save1Click();
-  }
-}
-
-// Writing the project comes with the project files.
-void TFormMainWindow::Save1Click() {}

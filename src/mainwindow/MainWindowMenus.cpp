@@ -180,7 +180,9 @@ void TFormMainWindow::PageChanged(int index) {
   activePage_ = index;
   if (previous == index) return;
   if (previous == PageConditions) ConditionsSheetExit();
+  if (previous == PageSchedule) ScheduleSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
+  if (index == PageSchedule) ScheduleSheetEnter();
   OutputPageChanged(previous, index);
 }
 

@@ -94,6 +94,10 @@ void TFormMainWindow::ConnectOutputHandlers() {
     PaintBoxSoundOutputPaint(c);
   };
   StringGridSolution->SetDefaultRowHeight(kDefaultRowHeight);
+  StringGridSolution->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGridSolution->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGridSolution->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MoreFansScrollBar->setToolTip(QStringLiteral("Scroll for more fans."));
   connect(StringGridSolution, &StringGrid::Click, this,
           Guarded(this, &TFormMainWindow::StringGridSolutionClick));
   connect(StringGridSolution, &QTableWidget::cellDoubleClicked, this,
@@ -325,11 +329,22 @@ void TFormMainWindow::PaintBoxSelectionsPaint(platform::qt::Canvas& canvas) {
   CurrentSolution = SelectedSolution();
   if (findSolution) CurrentInput = &findSolution->SearchedEntry;
   PageContext ctx = MakePageContext();
+  // Messages and changes of other controls wait until the paint is over.
+  ctx.elevationWarningArmed = nullptr;
   DrawSelectionsPage(canvas, PaintBoxSelections->width(), PaintBoxSelections->height(), false,
                      false, 0, ctx);
-  SolutionGridHeaders[3] = ctx.solutionHeaders[3];
-  StringGridSolution->SetCell(3, 0, ScreenText(SolutionGridHeaders[3]));
-  FillSolutionGrid();
+  const std::string header = ctx.solutionHeaders[3];
+  QMetaObject::invokeMethod(
+      this,
+      [this, header] {
+        platform::qt::RunHandler([&] {
+          SolutionGridHeaders[3] = header;
+          StringGridSolution->SetCell(3, 0, ScreenText(header));
+          WarnHighElevation(ElevationWarningArmed);
+          FillSolutionGrid();
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 void TFormMainWindow::PaintBoxCurvesPaint(platform::qt::Canvas& canvas) {

@@ -69,8 +69,8 @@ FanData* NewSolutionFanData(const SolutionRecord& s) {
   const FanRecord* record = fanDBF->FindFan(FixedText(s.ModelCode).c_str(), s.FanSize);
   if (record == nullptr) return nullptr;
   auto* fan = new FanData(*record, false, true);
-  const double pressureSpeed = s.SpeedNoAdded != 0.0 ? s.SpeedNoAdded : s.Speed;
-  const double pressureWidth = s.WidthNoAdded != 0.0 ? s.WidthNoAdded : s.Width;
+  const double pressureSpeed = s.SpeedNoAdded != 0.0 ? +s.SpeedNoAdded : +s.Speed;
+  const double pressureWidth = s.WidthNoAdded != 0.0 ? +s.WidthNoAdded : +s.Width;
   fan->SetConditions(s.Speed, s.Width, findSolution->SearchedEntry.AirState.DENSITY,
                      pressureSpeed, pressureWidth);
   return fan;
@@ -79,7 +79,8 @@ FanData* NewSolutionFanData(const SolutionRecord& s) {
 std::string AppendCurveStaticPressure(const std::string& text, const CurvePageState& state) {
   const SolutionRecord* s = SelectedSolution();
   if (s == nullptr || findSolution == nullptr) return text;
-  const double v = state.operatingPointMoved ? s->StaticPressure : findSolution->SearchedEntry.SP;
+  const double v = state.operatingPointMoved ? +s->StaticPressure
+                                              : +findSolution->SearchedEntry.SP;
   const std::string t = FormatValue(v * Factor(factorslot::kPressure));
   if (unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure) {
     return text + ReadBack(t);
@@ -175,6 +176,9 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   }
   c.StretchDraw(logo, ctx.logo);
 
+  // The printed power belongs to the printed operating point, also when the screen has not
+  // drawn the page since the point moved.
+  state.operatingBHP = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
   const std::string width = WidthText(*s, true);
   const std::string power = FormatValue(state.operatingBHP * Factor(factorslot::kPower));
   std::vector<std::string> lines = {

@@ -170,7 +170,7 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   } else {
     // With nothing found, the entry's own width.
     const SolutionRecord* s = SelectedSolution();
-    speedOrWidth = platform::FloatToStr(s ? s->Width : in.WIDTH) + "%";
+    speedOrWidth = platform::FloatToStr(s ? +s->Width : +in.WIDTH) + "%";
   }
   row(ry, direct ? "RPM:" : "Width:", speedOrWidth,
       "Start Up Temperature (" + temperature + "):", ctx.startTemperatureText);

@@ -384,7 +384,7 @@ TEST_F(MainWindowTest, EnteringConditionsAfterAStoredLineLendsItsSpecificSize) {
   StoreTwoFans();
   w->RefreshSchedule();
   w->TabControl->setCurrentIndex(PageSchedule);
-  EXPECT_TRUE(w->CB->isEnabled());  // leaving the Conditions page
+  EXPECT_FALSE(w->CB->isEnabled());  // the Schedule page is never copied
   EXPECT_TRUE(w->Print->isEnabled());
 
   w->StringGridScheduleList->SetRow(2);

@@ -123,7 +123,7 @@ TEST_F(Fixture, MetricPressureLabelsTheCurve) {
 
 TEST_F(Fixture, FanWithoutPressureOrTinyTargetDrawsWithoutCurves) {
   FanRecord flat = record;
-  for (float& sp : flat.TestSP) sp = -1.0f;
+  for (int i = 0; i < 15; ++i) flat.TestSP[i] = -1.0f;
   FanData dead(flat, false, true);
   dead.SetConditions(1000, 100, 0.075, 1000, 100);
   plot.SetFan(&dead);

@@ -34,6 +34,8 @@ StringGrid::StringGrid(int columns, int rows, int fixedColumns, int fixedRows, Q
   verticalHeader()->hide();
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A text wider than its cell is cut at the cell's edge, as the classic grid does.
+  setTextElideMode(Qt::ElideNone);
   // Pixel scrolling keeps the body and the fixed panes in step.
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -82,6 +84,7 @@ QTableView* StringGrid::MakePane() {
   pane->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   pane->setFrameShape(QFrame::NoFrame);
   pane->setAutoScroll(false);
+  pane->setTextElideMode(Qt::ElideNone);
   // Fixed cells look like headers.
   QPalette colours = pane->palette();
   colours.setColor(QPalette::Base, colours.color(QPalette::Button));
@@ -223,6 +226,11 @@ void StringGrid::AddShortcutActions(std::initializer_list<QAction*> actions) {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(action);
   }
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  emit Entered();
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

@@ -53,9 +53,12 @@ class StringGrid : public QTableWidget {
 
  signals:
   void Click();
+  // The grid has taken the focus.
+  void Entered();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
 

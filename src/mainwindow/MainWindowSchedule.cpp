@@ -1,0 +1,299 @@
+// The Schedule page: the grid of stored fans and its refill, Add Current Fan to Schedule, the
+// click on a line, View Previous and Next Fan, and cut, copy and paste of lines.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/PageText.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
+#include "platform/core/Convert.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/Handler.h"
+#include "platform/qt/StringGrid.h"
+
+using namespace pagetext;
+using platform::qt::Guarded;
+
+namespace {
+
+template <size_t N>
+QString ScreenField(const char (&field)[N]) {
+  return ScreenText(FixedText(field));
+}
+
+QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
+
+// The size's whole number; a value no size can have (a damaged project) gives 0.
+std::int16_t WholeSize(double size) {
+  if (!(size > std::numeric_limits<std::int16_t>::min() - 1.0 &&
+        size < std::numeric_limits<std::int16_t>::max() + 1.0)) {
+    return 0;
+  }
+  return static_cast<std::int16_t>(size);
+}
+
+// A number truncated toward zero into a 32-bit field; beyond its range it stops at the limit.
+std::int32_t Truncated(double value) {
+  if (!(value > std::numeric_limits<std::int32_t>::min() - 1.0)) {
+    return std::isnan(value) ? 0 : std::numeric_limits<std::int32_t>::min();
+  }
+  if (!(value < std::numeric_limits<std::int32_t>::max() + 1.0)) {
+    return std::numeric_limits<std::int32_t>::max();
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+// The text without one final "%".
+std::string WithoutPercent(std::string text) {
+  if (!text.empty() && text.back() == '%') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void TFormMainWindow::ConnectScheduleHandlers() {
+  StringGrid* grid = StringGridScheduleList;
+  connect(grid, &StringGrid::Click, this,
+          Guarded(this, &TFormMainWindow::StringGridScheduleListClick));
+  connect(grid, &StringGrid::Entered, this, Guarded(this, &TFormMainWindow::ScheduleSheetEnter));
+  connect(AddFanButton, &QPushButton::clicked, this,
+          Guarded(this, &TFormMainWindow::AddFanButtonClick));
+  connect(ButtonPreviousFan, &QPushButton::clicked, this,
+          Guarded(this, &TFormMainWindow::ButtonPreviousFanClick));
+  connect(ButtonNextFan, &QPushButton::clicked, this,
+          Guarded(this, &TFormMainWindow::ButtonNextFanClick));
+  connect(Delete, &QPushButton::clicked, this, Guarded(this, &TFormMainWindow::DeleteClick));
+  connect(Cut1, &QAction::triggered, this, Guarded(this, &TFormMainWindow::DeleteClick));
+  connect(Copy1, &QAction::triggered, this, Guarded(this, &TFormMainWindow::Copy1Click));
+  connect(Paste1, &QAction::triggered, this, Guarded(this, &TFormMainWindow::Paste1Click));
+  connect(PopupMenu1, &QMenu::aboutToShow, this,
+          Guarded(this, &TFormMainWindow::PopupMenu1Popup));
+}
+
+void TFormMainWindow::RefreshSchedule() {
+  if (!schedule || !pdfFanCurves) return;
+  const int count = schedule->EntryCount;
+  for (int page : {PageSelections, PageCurve, PageProposal, PageSound}) {
+    TabControl->setTabVisible(page, count > 1);
+  }
+
+  const QString customer = ScreenField(schedule->Customer);
+  const QString jobLocation = ScreenField(schedule->JobLocation);
+  EditCustomerID->setText(customer);
+  EditJobLocation->setText(jobLocation);
+  Label16->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 0, Label16->sizeHint().height()));
+  Label17->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 1, Label17->sizeHint().height()));
+  Label16->setText(customer);
+  Label17->setText(jobLocation);
+
+  StringGrid* grid = StringGridScheduleList;
+  grid->SetRowCount(count + 1);
+  for (int row = 1; row <= count; ++row) {
+    for (int c = 0; c < grid->columnCount(); ++c) grid->SetCell(c, row, QString());
+  }
+  PDFFanCurves& units = *pdfFanCurves;
+  const auto& factor = units.unitFactor;
+  for (int i = 0; i + 1 < count; ++i) {
+    ScheduleEntry& e = schedule->Entries[i];
+    const int row = i + 1;
+    grid->SetCell(0, row, ScreenField(e.TAG));
+    grid->SetCell(1, row, Text(platform::FloatToStr(e.SIZE)));
+    grid->SetCell(2, row, ScreenField(e.TYPE));
+    grid->SetCell(3, row, ScreenField(e.CL));
+    grid->SetCell(4, row, Text(platform::FloatToStr(e.WIDTH) + " %"));
+    grid->SetCell(5, row, Text(units.FormatValue(e.ACFM * factor[factorslot::kVolume])));
+    grid->SetCell(6, row, Text(units.FormatValue(e.SP * factor[factorslot::kPressure])));
+    grid->SetCell(7, row, Text(platform::IntToStr(e.RPM)));
+    grid->SetCell(8, row, Text(units.FormatValue(e.BHP * factor[factorslot::kPower])));
+    grid->SetCell(9, row, Text("   " + TFormUnits::FormatFixed4(e.AirState.DENSITY *
+                                                                factor[factorslot::kDensity])));
+    grid->SetCell(10, row, Text(platform::FloatToStr(e.SE)));
+    grid->SetCell(11, row, Text(platform::FloatToStr(e.LWA)));
+    e.SpecificSize = WholeSize(e.SIZE);
+  }
+  grid->SetRow(schedule->CurrentEntry + 1);
+
+  ShowConditions();
+
+  const int row = grid->Row();
+  if (count > 1) ButtonNextFan->setEnabled(row < count - 1);
+  if (count > 2) ButtonPreviousFan->setEnabled(row != 1);
+  Label4->setText(QStringLiteral("Accessories"));
+}
+
+void TFormMainWindow::StoreChosenSolution(int index) {
+  if (!schedule || index < 0 || index >= Schedule::kMaxEntries) return;
+  ScheduleEntry& entry = schedule->Entries[index];
+  const StringGrid* grid = StringGridSolution;
+  const int row = grid->Row();
+  const auto cell = [&](int column) { return RecordText(grid->Cell(column, row)); };
+
+  entry.SIZE = platform::StrToInt(cell(0));
+  if (entry.DIRECTDRIVE == 0) {
+    entry.WIDTH = platform::StrToFloat(WithoutPercent(FieldText(EditFanWidth)));
+    entry.RPM = Truncated(platform::StrToFloat(cell(3)));
+  } else {
+    entry.WIDTH = platform::StrToFloat(WithoutPercent(cell(3)));
+    entry.RPM = Truncated(platform::StrToFloat(FieldText(EditRPM)));
+  }
+  SetFixedText(entry.CL, cell(2));
+  // Stored in horsepower like every internal value, whatever the grid shows.
+  entry.BHP = platform::StrToFloat(cell(4)) / UnitFactor(factorslot::kPower);
+  entry.SE = platform::StrToFloat(cell(10));
+  entry.LWA = platform::StrToFloat(cell(11));
+}
+
+void TFormMainWindow::AddFanButtonClick() {
+  if (!schedule) return;
+  const int count = schedule->EntryCount;
+  if (count >= Schedule::kMaxEntries) {
+    platform::ShowMessage("Can not add a new Solution.  Project is full.", "Schedule Full");
+    return;
+  }
+  const int row = StringGridScheduleList->Row();
+  const bool storedLine = row >= 1 && row < count;
+  if (storedLine && platform::ShowMessage("Overwrite current fan in the schedule?",
+                                          "Overwrite or Add",
+                                          platform::Buttons::YesNo) == platform::Answer::Yes) {
+    // The working entry takes the solution and then replaces the selected line.
+    StoreChosenSolution(count - 1);
+    schedule->DeleteEntries(row, row);
+    const int working = schedule->EntryCount - 1;
+    schedule->CopyEntries(working, working);
+    schedule->PasteEntries(row - 1);
+    RefreshSchedule();
+  } else {
+    StoreChosenSolution(schedule->CurrentEntry);
+    const int added = schedule->EntryCount;
+    std::memset(static_cast<void*>(&schedule->Entries[added]), 0, sizeof(ScheduleEntry));
+    schedule->EntryCount = static_cast<std::uint16_t>(added + 1);
+    schedule->CurrentEntry = added;
+    // A failed check leaves its message; the new entry keeps what was stored before it.
+    StoreConditions(true, added);
+    SetFixedText(schedule->Entries[added].SELECTIONSTRING, "Computer Select");
+    RefreshSchedule();
+  }
+  const ScheduleEntry& current = schedule->Current();
+  if (current.WIDTH == 100.0 || current.DIRECTDRIVE != 0) {
+    schedule->Entries[schedule->EntryCount - 1].WIDTH = 100.0;
+  }
+  schedule->IsModified = 1;
+  StringGridScheduleList->SetRow(schedule->EntryCount);
+}
+
+void TFormMainWindow::StringGridScheduleListClick() {
+  if (!schedule) return;
+  const int row = StringGridScheduleList->Row();
+  const int count = schedule->EntryCount;
+  if (row < 1 || row > count) return;
+  schedule->CurrentEntry = row - 1;
+  if (row - 1 < count - 1) {
+    const ScheduleEntry& clicked = schedule->Entries[row - 1];
+    schedule->Entries[count - 1] = clicked;
+    RerunSelection();
+    if (findSolution) {
+      const int listed = std::min(findSolution->SolutionCount, 10);
+      StringGridSolution->SetRowCount(std::max(findSolution->SolutionCount, 4) + 1);
+      // The solution of the line's size; without one the first solution stays selected.
+      for (int i = 0; i < listed; ++i) {
+        if (findSolution->Solutions[i].FanSize == clicked.SIZE) {
+          findSolution->SelectedIndex = i;
+          StringGridSolution->SetRow(i + 1);
+          break;
+        }
+      }
+    }
+    if (RowClickPageFlip) {
+      TabControl->setCurrentIndex(PageSelections);
+      TabControl->setCurrentIndex(PageSchedule);
+      RowClickPageFlip = 0;
+    }
+  } else {
+    SetFixedText(schedule->Entries[count - 1].SELECTIONSTRING, "Computer Select");
+  }
+  RefreshSchedule();
+}
+
+void TFormMainWindow::ScheduleSheetEnter() {
+  CB->setEnabled(false);
+  const bool stored = schedule && schedule->EntryCount >= 2;
+  Print->setEnabled(stored);
+  ToolButton5->setEnabled(stored);
+  ToolButton6->setEnabled(stored);
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputSchedule;
+}
+
+void TFormMainWindow::ScheduleSheetExit() {
+  CB->setEnabled(true);
+  if (pdfFanCurves) pdfFanCurves->outputKind = OutputNone;
+}
+
+void TFormMainWindow::ButtonPreviousFanClick() {
+  if (!schedule) return;
+  StringGrid* grid = StringGridScheduleList;
+  const int count = schedule->EntryCount;
+  int row = grid->Row();
+  if (row == count) row = count - 1;
+  // Never above the first stored line.
+  if (row - 1 < 1) return;
+  grid->SetRow(row);
+  grid->SetRow(row - 1);
+  schedule->CurrentEntry = grid->Row() - 1;
+  RefreshSchedule();
+}
+
+void TFormMainWindow::ButtonNextFanClick() {
+  if (!schedule) return;
+  StringGrid* grid = StringGridScheduleList;
+  const int row = grid->Row();
+  // Never past the last stored line.
+  if (row < 1 || row + 1 > schedule->EntryCount - 1) return;
+  grid->SetRow(row + 1);
+  schedule->CurrentEntry = grid->Row() - 1;
+  RefreshSchedule();
+}
+
+void TFormMainWindow::DeleteClick() {
+  if (!schedule) return;
+  const StringGrid::Range rows = StringGridScheduleList->Selection();
+  schedule->DeleteEntries(std::max(rows.top, 0), std::max(rows.bottom, 0));
+  RefreshSchedule();
+}
+
+void TFormMainWindow::Copy1Click() {
+  if (!schedule) return;
+  const StringGrid::Range rows = StringGridScheduleList->Selection();
+  const int last = std::min(std::max(rows.bottom - 1, 0), schedule->EntryCount - 1);
+  schedule->CopyEntries(std::max(rows.top - 1, 0), last);
+}
+
+void TFormMainWindow::Paste1Click() {
+  if (!schedule || schedule->ClipboardCount <= 0) return;
+  const int top = std::max(StringGridScheduleList->Selection().top, 1);
+  const int position = std::min(top - 1, schedule->EntryCount - 1);
+  schedule->PasteEntries(position);
+  RefreshSchedule();
+  StringGridScheduleList->SetSelection(position + 1, position + schedule->ClipboardCount);
+}
+
+void TFormMainWindow::PopupMenu1Popup() {
+  if (!schedule) return;
+  Paste1->setEnabled(schedule->ClipboardCount > 0);
+  Cut1->setEnabled(schedule->EntryCount != 0);
+  Copy1->setEnabled(schedule->EntryCount != 0);
+}

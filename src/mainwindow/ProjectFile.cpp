@@ -1,0 +1,217 @@
+#include "mainwindow/ProjectFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "engine/ScheduleColumns.h"
+#include "platform/core/Convert.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/TableCursor.h"
+
+namespace projectfile {
+
+namespace fs = std::filesystem;
+using platform::DatabaseError;
+using platform::FieldValue;
+using platform::TableCursor;
+
+namespace {
+
+std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+
+// Texts are kept as Windows-1252 bytes; the database holds UTF-8.
+FieldValue TextValue(const std::string& bytes) { return FieldValue(platform::Cp1252ToUtf8(bytes)); }
+std::string TextOf(const FieldValue& value) { return platform::Utf8ToCp1252(value.AsString()); }
+
+void RequireColumns(const TableCursor& table, const fs::path& file) {
+  std::vector<const char*> names = {kRecordColumn.name};
+  for (const ScheduleColumn& c : kScheduleHeaderColumns) names.push_back(c.name);
+  for (const ScheduleColumn& c : kScheduleEntryColumns) names.push_back(c.name);
+  for (const char* name : names) {
+    if (!table.HasField(name)) {
+      throw DatabaseError(Quoted(file) + " is not a project file: its table \"" +
+                          kScheduleTableName + "\" has no column \"" + name + "\".");
+    }
+  }
+}
+
+FieldValue ColumnValue(const ScheduleEntry& entry, const ScheduleColumn& column) {
+  switch (column.kind) {
+    case ColumnKind::Text:
+      return TextValue(GetColumnText(entry, column));
+    case ColumnKind::Double:
+      return FieldValue(GetColumnDouble(entry, column));
+    case ColumnKind::Integer:
+      return FieldValue(GetColumnInteger(entry, column));
+    case ColumnKind::Boolean:
+      return FieldValue(GetColumnByte(entry, column) != 0);
+    default:
+      return FieldValue(static_cast<int>(GetColumnByte(entry, column)));
+  }
+}
+
+// Stores a value read from the file into the entry: texts cut to their field, whole numbers
+// kept within their field, byte fields brought back to the values they can have.
+void StoreValue(ScheduleEntry& entry, const ScheduleColumn& column, const FieldValue& value) {
+  switch (column.kind) {
+    case ColumnKind::Text:
+      SetColumnText(entry, column, TextOf(value));
+      return;
+    case ColumnKind::Double: {
+      const double number = value.AsFloat();
+      if (!std::isfinite(number)) {
+        throw platform::ConvertError("'" + value.AsString() + "' is not a valid floating point value");
+      }
+      SetColumnDouble(entry, column, number);
+      return;
+    }
+    case ColumnKind::Integer: {
+      const long long number = value.AsInteger();
+      SetColumnInteger(entry, column,
+                       static_cast<std::int32_t>(std::clamp<long long>(
+                           number, 0, std::numeric_limits<std::int32_t>::max())));
+      return;
+    }
+    case ColumnKind::Byte:
+    case ColumnKind::Boolean:
+      SetColumnByte(entry, column, value.AsBoolean() ? 1 : 0);
+      return;
+    case ColumnKind::LineHz: {
+      const long long hertz = value.AsInteger();
+      SetColumnByte(entry, column, hertz >= 0 && hertz <= 255 ? static_cast<std::uint8_t>(hertz) : 60);
+      return;
+    }
+    case ColumnKind::MetalIndex: {
+      // A signed byte: -1 (no metal chosen) is kept as the byte it was.
+      const long long metal = value.AsInteger();
+      SetColumnByte(entry, column,
+                    metal >= -128 && metal <= 255 ? static_cast<std::uint8_t>(metal) : 0);
+      return;
+    }
+  }
+}
+
+// Reads one column of the current row, naming the place of a value that cannot be read.
+template <typename F>
+auto ReadColumn(const fs::path& file, const char* column, long long record, F&& read) {
+  try {
+    return read();
+  } catch (const platform::ConvertError& e) {
+    throw DatabaseError(Quoted(file) + " can not be read: column \"" + column + "\" of RECORD " +
+                        std::to_string(record) + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+void Write(const Schedule& schedule, const fs::path& file, const fs::path& templatePath) {
+  const int stored = schedule.EntryCount - 1;
+  if (stored < 1) throw DatabaseError("There is no stored fan to save.");
+
+  std::error_code ec;
+  const bool existed = fs::exists(file, ec);
+  if (!existed) {
+    if (!fs::is_regular_file(templatePath, ec)) {
+      throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
+    }
+    if (!fs::copy_file(templatePath, file, fs::copy_options::none, ec)) {
+      throw DatabaseError("Can not create " + Quoted(file) + ": " + ec.message());
+    }
+  }
+  try {
+    TableCursor table;
+    table.Open(file, kScheduleTableName, TableCursor::Mode::ReadWrite);
+    RequireColumns(table, file);
+    table.StartTransaction();
+    table.First();
+    while (!table.Eof()) table.Delete();
+    for (int i = 0; i < stored; ++i) {
+      const ScheduleEntry& entry = schedule.Entries[i];
+      table.Append();
+      table.SetField(kRecordColumn.name, i);
+      if (i == 0) {
+        table.SetField("CUSTOMER", TextValue(FixedText(schedule.Customer)));
+        table.SetField("JOBLOCATION", TextValue(FixedText(schedule.JobLocation)));
+        table.SetField("RECORDS", stored);
+      }
+      for (const ScheduleColumn& column : kScheduleEntryColumns) {
+        table.SetField(column.name, ColumnValue(entry, column));
+      }
+      table.Post();
+    }
+    table.Commit();
+  } catch (...) {
+    if (!existed) fs::remove(file, ec);
+    throw;
+  }
+}
+
+void Read(const fs::path& file, Schedule& schedule) {
+  TableCursor table;
+  table.Open(file, kScheduleTableName, TableCursor::Mode::ReadOnly);
+  RequireColumns(table, file);
+
+  // The number of stored fans stands in the first row that gives one.
+  long long records = 0;
+  for (table.First(); !table.Eof() && records < 1; table.Next()) {
+    const FieldValue value = table.FieldByName("RECORDS");
+    if (!value.IsNull()) records = ReadColumn(file, "RECORDS", 0, [&] { return value.AsInteger(); });
+  }
+  if (records < 1) throw DatabaseError(Quoted(file) + " holds no stored fan.");
+  constexpr int kMaxStored = Schedule::kMaxEntries - 1;
+  if (records > kMaxStored) {
+    throw DatabaseError(Quoted(file) + " is not a valid project: it gives " +
+                        std::to_string(records) + " stored fans, a project holds 1 to " +
+                        std::to_string(kMaxStored) + ".");
+  }
+  const int stored = static_cast<int>(records);
+
+  // Read into a copy, so the open project changes only when the whole file was read.
+  auto result = std::make_unique<Schedule>(schedule);
+  std::vector<bool> seen(static_cast<std::size_t>(stored), false);
+  table.First();
+  for (int i = 0; i < stored && !table.Eof(); ++i, table.Next()) {
+    const long long k = ReadColumn(file, kRecordColumn.name, i, [&] {
+      return table.FieldByName(kRecordColumn.name).AsInteger();
+    });
+    if (k < 0 || k >= stored) {
+      throw DatabaseError(Quoted(file) + " is not a valid project: RECORD " + std::to_string(k) +
+                          " lies outside 0 to " + std::to_string(stored - 1) + ".");
+    }
+    if (seen[static_cast<std::size_t>(k)]) {
+      throw DatabaseError(Quoted(file) + " is not a valid project: RECORD " + std::to_string(k) +
+                          " appears twice.");
+    }
+    seen[static_cast<std::size_t>(k)] = true;
+    if (k == 0) {
+      SetFixedText(result->Customer, TextOf(table.FieldByName("CUSTOMER")));
+      SetFixedText(result->JobLocation, TextOf(table.FieldByName("JOBLOCATION")));
+    }
+    ScheduleEntry& entry = result->Entries[k];
+    for (const ScheduleColumn& column : kScheduleEntryColumns) {
+      ReadColumn(file, column.name, k, [&] { StoreValue(entry, column, table.FieldByName(column.name)); });
+    }
+  }
+  const auto missing = std::find(seen.begin(), seen.end(), false);
+  if (missing != seen.end()) {
+    throw DatabaseError(Quoted(file) + " is not a valid project: RECORD " +
+                        std::to_string(missing - seen.begin()) + " is missing.");
+  }
+
+  result->EntryCount = static_cast<std::uint16_t>(stored + 1);
+  result->Entries[stored] = result->Entries[stored - 1];
+  result->CurrentEntry = stored;
+  result->ProjectOpen = 1;
+  result->IsModified = 0;
+  result->IsUntitled = 0;
+  schedule = *result;
+}
+
+}  // namespace projectfile

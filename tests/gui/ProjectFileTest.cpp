@@ -1,0 +1,299 @@
+// Project files without a window: every column written and read back, the first row's extra
+// columns, replacing old rows, saves that fail midway, and files that are no whole project.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "engine/ScheduleColumns.h"
+#include "ProjectTestSupport.h"
+#include "mainwindow/ProjectFile.h"
+#include "platform/core/TableCursor.h"
+
+namespace fs = std::filesystem;
+using platform::DatabaseError;
+using platform::TableCursor;
+
+namespace {
+
+fs::path TemplateFile() {
+  const char* dir = std::getenv("DROVAN_SAMPLE_DIR");
+  return dir ? fs::path(dir) / "Table.mdb" : fs::path();
+}
+
+// A value for every column that differs per column and per fan.
+void FillEntry(ScheduleEntry& e, int fan) {
+  for (std::size_t i = 0; i < kScheduleEntryColumns.size(); ++i) {
+    const ScheduleColumn& c = kScheduleEntryColumns[i];
+    const int n = static_cast<int>(i) + 100 * fan;
+    switch (c.kind) {
+      case ColumnKind::Text:
+        SetColumnText(e, c, std::string(c.name).substr(0, 3) + "\xE9" + std::to_string(n));
+        break;
+      case ColumnKind::Double:
+        SetColumnDouble(e, c, n + 0.1 / 3.0);
+        break;
+      case ColumnKind::Integer:
+        SetColumnInteger(e, c, 1750 + n);
+        break;
+      case ColumnKind::LineHz:
+        SetColumnByte(e, c, fan % 2 ? 50 : 60);
+        break;
+      case ColumnKind::MetalIndex:
+        SetColumnByte(e, c, static_cast<std::uint8_t>(fan + 3));
+        break;
+      default:
+        SetColumnByte(e, c, static_cast<std::uint8_t>((n + fan) % 2));
+    }
+  }
+}
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(TemplateFile())) GTEST_SKIP() << "no sample data";
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = fs::path(dir_.path().toStdString());
+  }
+
+  // A schedule of n stored fans and the working entry.
+  static std::unique_ptr<Schedule> MakeSchedule(int n) {
+    auto s = std::make_unique<Schedule>();
+    SetFixedText(s->Customer, "Acme \xC4hren");
+    SetFixedText(s->JobLocation, "Plant 7");
+    for (int i = 0; i < n; ++i) {
+      FillEntry(s->Entries[i], i);
+      s->AddDefaultEntry();
+    }
+    return s;
+  }
+
+  // Runs statements on a project file.
+  static void Exec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  }
+
+  QTemporaryDir dir_;
+  fs::path folder_;
+};
+
+}  // namespace
+
+TEST(ScheduleColumns, TableMatchesTheProjectLayout) {
+  EXPECT_EQ(kScheduleEntryColumns.size(), 46u);
+  EXPECT_STREQ(kScheduleEntryColumns[0].name, "TAG");
+  EXPECT_STREQ(kScheduleEntryColumns[9].name, "RPM");
+  EXPECT_EQ(kScheduleEntryColumns[9].kind, ColumnKind::Integer);
+  EXPECT_STREQ(kScheduleEntryColumns[26].name, "METALTYPE");
+  EXPECT_STREQ(kScheduleEntryColumns[45].name, "SPECIFICGRAVITY");
+  EXPECT_EQ(kScheduleEntryColumns[11].offset, offsetof(ScheduleEntry, AirState));  // DENSITY
+  EXPECT_EQ(kScheduleEntryColumns[35].size, 29u);                                  // SELECTIONSTRING
+  ScheduleEntry e{};
+  SetColumnDouble(e, kScheduleEntryColumns[2], 245.0);
+  EXPECT_EQ(+e.SIZE, 245.0);
+  SetColumnText(e, kScheduleEntryColumns[3], "TOOLONGTYPE");
+  EXPECT_EQ(FixedText(e.TYPE), "TOOLONGTY");
+}
+
+TEST_F(ProjectFileTest, ThreeFansReadBackColumnByColumn) {
+  const auto saved = MakeSchedule(3);
+  const fs::path file = folder_ / "job.MDB";
+  projectfile::Write(*saved, file, TemplateFile());
+
+  // The first row alone carries the customer, job location and count; RECORD counts from 0.
+  {
+    TableCursor t;
+    t.Open(file, "SCHEDULE", TableCursor::Mode::ReadOnly);
+    ASSERT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(t.FieldByName("CUSTOMER").AsString(), "Acme \xC3\x84hren");
+    EXPECT_EQ(t.FieldByName("JOBLOCATION").AsString(), "Plant 7");
+    EXPECT_EQ(t.FieldByName("RECORDS").AsInteger(), 3);
+    for (int i = 0; i < 3; ++i, t.Next()) {
+      EXPECT_EQ(t.FieldByName("RECORD").AsInteger(), i);
+      if (i > 0) {
+        EXPECT_TRUE(t.FieldByName("RECORDS").IsNull());
+      }
+    }
+  }
+
+  // Slots that have no column keep what they held.
+  Schedule read;
+  read.Entries[1].SpecificSize = 77;
+  read.Entries[1].AirState.MolecularWeight = 44.0;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 4);
+  EXPECT_EQ(read.CurrentEntry, 3);
+  EXPECT_EQ(FixedText(read.Customer), "Acme \xC4hren");
+  EXPECT_EQ(FixedText(read.JobLocation), "Plant 7");
+  for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], saved->Entries[i], i);
+  ExpectSameColumns(read.Entries[3], saved->Entries[2], 3);
+  EXPECT_EQ(+read.Entries[1].SpecificSize, 77);
+  EXPECT_EQ(+read.Entries[1].AirState.MolecularWeight, 44.0);
+  EXPECT_EQ(read.IsModified, 0);
+  EXPECT_EQ(read.IsUntitled, 0);
+  EXPECT_EQ(read.ProjectOpen, 1);
+}
+
+TEST_F(ProjectFileTest, SavingAgainReplacesEveryOldRow) {
+  const fs::path file = folder_ / "job.MDB";
+  projectfile::Write(*MakeSchedule(5), file, TemplateFile());
+  const auto fewer = MakeSchedule(2);
+  SetFixedText(fewer->Entries[0].TAG, "NEW");
+  projectfile::Write(*fewer, file, TemplateFile());
+  TableCursor t;
+  t.Open(file, "SCHEDULE", TableCursor::Mode::ReadOnly);
+  EXPECT_EQ(t.RecordCount(), 2);
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 3);
+  EXPECT_EQ(FixedText(read.Entries[0].TAG), "NEW");
+}
+
+TEST_F(ProjectFileTest, RowsOutOfOrderArePlacedByTheirRecord) {
+  const fs::path file = folder_ / "order.MDB";
+  projectfile::Write(*MakeSchedule(3), file, TemplateFile());
+  // Rows written back in the order 2, 0, 1; the count moves to the row of RECORD 2.
+  Exec(file,
+       "CREATE TABLE X AS SELECT * FROM SCHEDULE;"
+       "DELETE FROM SCHEDULE;"
+       "INSERT INTO SCHEDULE SELECT * FROM X WHERE RECORD = 2;"
+       "INSERT INTO SCHEDULE SELECT * FROM X WHERE RECORD = 0;"
+       "INSERT INTO SCHEDULE SELECT * FROM X WHERE RECORD = 1;"
+       "UPDATE SCHEDULE SET RECORDS = NULL WHERE RECORD = 0;"
+       "UPDATE SCHEDULE SET RECORDS = 3 WHERE RECORD = 2;");
+  Schedule read;
+  projectfile::Read(file, read);
+  const auto expected = MakeSchedule(3);
+  ASSERT_EQ(read.EntryCount, 4);
+  for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], expected->Entries[i], i);
+  EXPECT_EQ(FixedText(read.Customer), "Acme \xC4hren");
+}
+
+TEST_F(ProjectFileTest, LongTextsAreCutAndByteFieldsNormalised) {
+  const fs::path file = folder_ / "odd.MDB";
+  projectfile::Write(*MakeSchedule(1), file, TemplateFile());
+  Exec(file,
+       "UPDATE SCHEDULE SET TAG = 'A tag far longer than twenty characters', "
+       "CUSTOMER = printf('%.100c', 'c'), DIRECTDRIVE = 7, DRIVEHZ = 300, METALTYPE = -200, "
+       "IV = 300, INLETBOX = -1, RPM = -5, MAXRPM = 99999999999, ACFM = '1200'");
+  Schedule read;
+  projectfile::Read(file, read);
+  const ScheduleEntry& e = read.Entries[0];
+  EXPECT_EQ(FixedText(e.TAG), "A tag far longer th");
+  EXPECT_EQ(FixedText(read.Customer), std::string(59, 'c'));
+  EXPECT_EQ(+e.DIRECTDRIVE, 1);
+  EXPECT_EQ(+e.DRIVEHZ, 60);
+  EXPECT_EQ(+e.METALTYPE, 0);
+  EXPECT_EQ(+e.IV, 1);
+  EXPECT_EQ(+e.INLETBOX, 1);
+  EXPECT_EQ(+e.RPM, 0);
+  EXPECT_EQ(+e.MAXRPM, 2147483647);
+  EXPECT_EQ(+e.ACFM, 1200.0);
+}
+
+TEST_F(ProjectFileTest, MalformedFilesLeaveTheOpenProjectAsItWas) {
+  const fs::path good = folder_ / "good.MDB";
+  projectfile::Write(*MakeSchedule(3), good, TemplateFile());
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  int made = 0;
+  // A copy of the good project changed by sql.
+  auto variant = [&](const std::string& sql) {
+    const fs::path file = folder_ / ("bad" + std::to_string(++made) + ".MDB");
+    fs::copy_file(good, file);
+    Exec(file, sql);
+    return file;
+  };
+  auto raw = [&](const std::string& content) {
+    const fs::path file = folder_ / ("raw" + std::to_string(++made) + ".MDB");
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+  };
+  std::string jet(128, '\0');
+  jet.replace(4, 15, "Standard Jet DB");
+  struct Case {
+    fs::path file;
+    const char* message;
+  } cases[] = {
+      {folder_ / "none.MDB", "does not exist."},
+      {raw(jet), "is a Jet database of the old format"},
+      {raw("TAG,SIZE\r\nF1,245\r\n"), "is not a database file."},
+      {raw(bytes.substr(0, 3000)), "is damaged"},
+      {variant("ALTER TABLE SCHEDULE RENAME TO OTHER"), "has no table \"SCHEDULE\"."},
+      {variant("ALTER TABLE SCHEDULE DROP COLUMN LWA"), "has no column \"LWA\"."},
+      {variant("UPDATE SCHEDULE SET RECORDS = NULL"), "holds no stored fan."},
+      {variant("UPDATE SCHEDULE SET RECORDS = 0"), "holds no stored fan."},
+      {variant("UPDATE SCHEDULE SET RECORDS = 50 WHERE RECORD = 0"), "a project holds 1 to 49."},
+      {variant("UPDATE SCHEDULE SET RECORDS = 4 WHERE RECORD = 0"), "RECORD 3 is missing."},
+      {variant("DELETE FROM SCHEDULE WHERE RECORD = 1"), "RECORD 1 is missing."},
+      {variant("UPDATE SCHEDULE SET RECORD = 0 WHERE RECORD = 2"), "RECORD 0 appears twice."},
+      {variant("UPDATE SCHEDULE SET RECORD = 5 WHERE RECORD = 1"), "RECORD 5 lies outside 0 to 2."},
+      {variant("UPDATE SCHEDULE SET RECORD = -1 WHERE RECORD = 1"), "RECORD -1 lies outside"},
+      {variant("UPDATE SCHEDULE SET SIZE = NULL WHERE RECORD = 1"),
+       "column \"SIZE\" of RECORD 1: '' is not a valid floating point value"},
+      {variant("UPDATE SCHEDULE SET RPM = '12x' WHERE RECORD = 2"),
+       "column \"RPM\" of RECORD 2: '12x' is not a valid integer value"},
+      {variant("UPDATE SCHEDULE SET SE = 9e999 WHERE RECORD = 0"), "column \"SE\" of RECORD 0"},
+  };
+  for (const Case& c : cases) {
+    const auto open = MakeSchedule(2);
+    SetFixedText(open->Customer, "Open project");
+    open->IsModified = 1;
+    Schedule before = *open;
+    try {
+      projectfile::Read(c.file, *open);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const DatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.file << ": " << e.what();
+    }
+    EXPECT_EQ(std::memcmp(&before, open.get(), sizeof before), 0) << c.file;
+  }
+}
+
+TEST_F(ProjectFileTest, ASaveThatFailsMidwayKeepsTheEarlierFile) {
+  const fs::path file = folder_ / "kept.MDB";
+  projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  // The file refuses the third row, as a full disk would.
+  Exec(file,
+       "CREATE TRIGGER refuse BEFORE INSERT ON SCHEDULE WHEN NEW.RECORD = 2 "
+       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  EXPECT_THROW(projectfile::Write(*MakeSchedule(4), file, TemplateFile()), DatabaseError);
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 3);
+
+  // A new file that could not be written is not left behind; nor is one without a template.
+  const fs::path fresh = folder_ / "fresh.MDB";
+  EXPECT_THROW(projectfile::Write(*MakeSchedule(1), fresh, folder_ / "no-template.mdb"),
+               DatabaseError);
+  EXPECT_FALSE(fs::exists(fresh));
+}
+
+TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  const fs::path sub = folder_ / "locked";
+  fs::create_directories(sub);
+  const fs::path file = sub / "kept.MDB";
+  projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(projectfile::Write(*MakeSchedule(4), file, TemplateFile()), DatabaseError);
+  EXPECT_THROW(projectfile::Write(*MakeSchedule(4), sub / "new.MDB", TemplateFile()),
+               DatabaseError);
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 3);
+  fs::permissions(sub, fs::perms::owner_all);
+}

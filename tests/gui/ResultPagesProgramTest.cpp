@@ -1,0 +1,229 @@
+// The result pages in the running program on the sample data: a selection made as a user
+// would, the grid's warnings once per visit, the commands of the active page, the fan-curve
+// window and the closures dialog; each screen saved as PNG when DROVAN_SCREENSHOTS is set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+
+#include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FindSolution.h"
+#include "engine/Schedule.h"
+#include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/PDFFanCurves.h"
+#include "output/PlotFanCurves.h"
+#include "output/VIVForm.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/PaintBox.h"
+#include "platform/qt/StringGrid.h"
+
+namespace {
+
+void Save(const QImage& image, const QString& name) {
+  if (const char* dir = std::getenv("DROVAN_SCREENSHOTS")) {
+    image.save(QString(dir) + "/" + name + ".png");
+  }
+}
+
+class ResultPagesProgram : public SampleProgram {
+ protected:
+  // A belt-drive duty of the first "J" size at 60 % of its wide-open volume and base speed.
+  void SelectOnSampleData() {
+    const int item = w->ComboBoxFanName->findText("J", Qt::MatchStartsWith);
+    ASSERT_GE(item, 0);
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    const FanRecord* record = fanDBF->GetFan(w->FanTypeCode.c_str(), 3);
+    ASSERT_NE(record, nullptr);
+    const FanData fan(*record, false, true);
+    const double flow = std::round(0.6 * record->WOV);
+    const double pressure = fan.StaticPressure(flow, record->BaseRPM, 0.075, 100.0);
+    w->EditCFM->setText(QString::number(flow));
+    w->EditSP->setText(QString::number(std::floor(pressure * 10.0) / 10.0));
+    w->EditRPM->setText("1750");
+    w->EditCustomerID->setText("Acme Mills");
+    w->EditJobLocation->setText("Springfield");
+    w->EditFanTag->setText("EF-1");
+    w->CheckBoxInletVanes->setChecked(true);
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0) << messages.Texts().front();
+    QApplication::processEvents();
+  }
+
+  int Count(const char* caption) const {
+    int n = 0;
+    for (const auto& m : messages.Messages()) n += m.caption == caption;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(ResultPagesProgram, EveryPageDrawsTheSelectionOnScreen) {
+  // A desktop-sized window, as a person would see it.
+  w->resize(1600, 1000);
+  QApplication::processEvents();
+  SelectOnSampleData();
+  EXPECT_EQ(w->TabControl->currentIndex(), PageSelections);
+  EXPECT_EQ(findSolution->SelectedIndex, 0);
+  EXPECT_EQ(pdfFanCurves->outputKind, OutputSelections);
+  EXPECT_TRUE(w->ToolButton5->isEnabled());
+  const QString size = QString::number(findSolution->Solutions[0].FanSize);
+  EXPECT_EQ(w->StringGridSolution->Cell(0, 1), size);
+  Save(w->grab().toImage(), "screen-selections");
+  struct Page {
+    int index;
+    platform::qt::PaintBox* box;
+    const char* name;
+    int kind;
+  } pages[] = {{PageCurve, w->PaintBoxCurves, "screen-curve", OutputCurve},
+               {PageProposal, w->PaintBoxProposal, "screen-proposal", OutputProposal},
+               {PageSound, w->PaintBoxSoundOutput, "screen-sound", OutputSound}};
+  for (const Page& p : pages) {
+    w->TabControl->setCurrentIndex(p.index);
+    QApplication::processEvents();
+    EXPECT_EQ(pdfFanCurves->outputKind, p.kind) << p.name;
+    const QImage image = p.box->Grab();
+    int ink = 0;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) ink += image.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(ink, 200) << p.name;
+    Save(w->grab().toImage(), p.name);
+  }
+  EXPECT_NE(w->CurveTitle.find("OKV TYPE J SIZE " + size.toStdString() + "-"), std::string::npos)
+      << w->CurveTitle;
+  EXPECT_NE(w->CurveTitle.find(" -- FAN TAG: EF-1"), std::string::npos);
+}
+
+TEST_F(ResultPagesProgram, GridWarningsComeOncePerVisit) {
+  SelectOnSampleData();
+  messages.Clear();
+  findSolution->Solutions[0].ConstructionClass = 6;
+  for (int i = 0; i < 3; ++i) w->FillSolutionGrid();
+  w->MoreFansScrollBarChange();
+  EXPECT_EQ(Count("Fan RPM"), 1);
+  EXPECT_EQ(w->StringGridSolution->Cell(2, 1), "SPC");
+  EXPECT_EQ(w->StringGridSolution->Cell(9, 1), "SPC");
+  w->TabControl->setCurrentIndex(PageCurve);
+  w->TabControl->setCurrentIndex(PageSelections);
+  w->FillSolutionGrid();
+  EXPECT_EQ(Count("Fan RPM"), 2);
+  // The Proposal page refills the grid without messages.
+  w->TabControl->setCurrentIndex(PageProposal);
+  EXPECT_EQ(Count("Fan RPM"), 2);
+}
+
+TEST_F(ResultPagesProgram, ScrollingAndClickingChooseTheSolution) {
+  SelectOnSampleData();
+  const int count = findSolution->SolutionCount;
+  if (count <= 4) GTEST_SKIP() << "the sample duty found " << count << " sizes";
+  EXPECT_TRUE(w->MoreFansScrollBar->isVisibleTo(w));
+  EXPECT_EQ(w->MoreFansScrollBar->maximum(), count - 4);
+  w->MoreFansScrollBar->setValue(count - 4);
+  w->StringGridSolution->SetRow(2);
+  EXPECT_EQ(findSolution->SelectedIndex, count - 4 + 1);
+  EXPECT_EQ(w->StringGridSolution->Cell(0, 2),
+            QString::number(findSolution->Solutions[count - 3].FanSize));
+}
+
+TEST_F(ResultPagesProgram, CommandsActOnTheActivePageOnly) {
+  SelectOnSampleData();
+  QTemporaryDir dir;
+  int jobs = 0, copies = 0;
+  platform::qt::DesktopHooks hooks;
+  hooks.printDialog = [](QPrinter&) { return false; };
+  hooks.beginPrintJob = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath(QString("job%1.pdf").arg(++jobs)));
+  };
+  hooks.setClipboardImage = [&](const QImage&) { ++copies; };
+  platform::qt::ScopedDesktopHooks scoped(hooks);
+
+  w->PrintClick();  // the dialog is cancelled
+  EXPECT_EQ(jobs, 0);
+  w->ToolButton5Click();
+  EXPECT_EQ(jobs, 1);
+  w->CBClick();
+  EXPECT_EQ(copies, 1);
+  w->TabControl->setCurrentIndex(PageSchedule);
+  w->CBClick();
+  EXPECT_EQ(copies, 1);
+  w->ToolButton5Click();
+  EXPECT_EQ(jobs, 2);
+  w->TabControl->setTabVisible(PageDrawing, true);
+  w->TabControl->setCurrentIndex(PageDrawing);
+  w->ToolButton5Click();
+  w->CBClick();
+  EXPECT_EQ(jobs, 2);
+  EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ResultPagesProgram, FanCurveWindowFindsTheBestPointAndClicksMoveIt) {
+  SelectOnSampleData();
+  const double dutyFlow = findSolution->Solutions[0].Flow;
+  TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  ASSERT_NE(graph, nullptr);
+  graph->CurveOnly = 1;
+  graph->show();
+  QApplication::processEvents();
+  graph->GraphFlow = 0.0;
+  Save(graph->grab().toImage(), "fan-curve-window-curve-only");
+  graph->PaintBoxCurves->Grab();
+  const SolutionRecord& s = findSolution->Solutions[0];
+  EXPECT_GT(+s.Flow, 0.0);
+  EXPECT_NEAR(+s.StaticEff, graph->GraphFan->StaticEfficiency(s.Flow + 0.02 * plotFanCurves->MaxFlow) * 100.0, 20.0);
+  EXPECT_TRUE(graph->EditFlow->text().isEmpty());
+  // A click in the chart gives the flow there and leaves curve-only mode.
+  const int x = (plotFanCurves->CurveArea.left + plotFanCurves->CurveArea.right) / 2;
+  graph->PaintBoxCurvesMouseDown(x, 10);
+  EXPECT_EQ(graph->CurveOnly, 0);
+  EXPECT_FALSE(graph->EditFlow->text().isEmpty());
+  EXPECT_NEAR(+s.StaticPressure, graph->GraphFan->StaticPressureAtFlow(s.Flow), 1e-9);
+  // Outside the curve area nothing changes.
+  const double clicked = s.Flow;
+  graph->PaintBoxCurvesMouseDown(plotFanCurves->CurveArea.right + 5, 10);
+  EXPECT_EQ(+s.Flow, clicked);
+  Save(graph->grab().toImage(), "fan-curve-window");
+  graph->close();
+  EXPECT_NEAR(+s.Flow, dutyFlow, 1e-6);
+}
+
+TEST_F(ResultPagesProgram, ClosuresDialogShowsTheFanCurveWindowWithItsCurves) {
+  SelectOnSampleData();
+  w->VIVCurves1Click();
+  ASSERT_NE(FormVIVClosures, nullptr);
+  EXPECT_TRUE(FormVIVClosures->isVisible());
+  FormVIVClosures->CheckBoxClosure[0]->setChecked(true);
+  FormVIVClosures->CheckBoxClosure[2]->setChecked(true);
+  FormVIVClosures->ButtonAcceptVIVSettingsClick();
+  TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  EXPECT_TRUE(graph->isVisible());
+  EXPECT_FALSE(FormVIVClosures->isVisible());
+  EXPECT_EQ(graph->ShowClosures, 1);
+  EXPECT_EQ(graph->ClosureOn[0], 1);
+  EXPECT_EQ(graph->ClosurePercent[2], 60.0);
+  EXPECT_EQ(pdfFanCurves->vivCurveOn[2], 1);
+  EXPECT_EQ(pdfFanCurves->vivClosure[0], 100.0);
+  QApplication::processEvents();
+  Save(graph->grab().toImage(), "fan-curve-window-closures");
+  graph->close();
+  EXPECT_EQ(graph->ShowClosures, 0);
+
+  // A percentage that is no number stops with the conversion error; the window stays hidden.
+  FormVIVClosures->EditClosure[1]->setText("abc");
+  w->VIVCurves1Click();
+  EXPECT_THROW(FormVIVClosures->ButtonAcceptVIVSettingsClick(), platform::ConvertError);
+  EXPECT_FALSE(graph->isVisible());
+}
