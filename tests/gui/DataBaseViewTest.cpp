@@ -16,6 +16,7 @@
 #include "DataBaseWorld.h"
 #include "engine/FixedText.h"
 #include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/InputBox.h"
 #include "platform/qt/StringGrid.h"
 
@@ -384,4 +385,32 @@ TEST_F(DataBaseWorld, DerateOKCreatesTheTableOfATypeWithoutOne) {
   EXPECT_FLOAT_EQ(table->Factor[7][12], 0.5f);
   EXPECT_EQ(fanDBF->DerateCount, 2);
   EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST(DataBaseEmpty, AnEmptyDatabaseShowsNothingAndEveryCommandDoesNothing) {
+  platform::MessageRecorder messages;
+  searchtest::TempDb files({}, {});
+  FanDBF db(files.Folder());
+  FanDBF* saved = fanDBF;
+  fanDBF = &db;
+  {
+    TFormDataBaseView view;
+    EXPECT_EQ(view.ComboBoxFanNames->count(), 0);
+    EXPECT_EQ(view.ListBoxFanSizes->count(), 0);
+    for (auto handler :
+         {&TFormDataBaseView::TestPointClickClick, &TFormDataBaseView::PerfSpecsClick,
+          &TFormDataBaseView::FanRatingButtonClick, &TFormDataBaseView::SoundButtonClick,
+          &TFormDataBaseView::DerateOKClick, &TFormDataBaseView::OrganizeButtonClick,
+          &TFormDataBaseView::zListBoxClickOrganize, &TFormDataBaseView::ButtonDeleteFanClick,
+          &TFormDataBaseView::DiaButtonClick, &TFormDataBaseView::ButtonPlotClick}) {
+      platform::qt::RunHandler([&] { (view.*handler)(); });
+    }
+    platform::qt::RecordingCanvas canvas;
+    view.DrawFanData(canvas, 4800, 4800, [] {});
+    EXPECT_TRUE(canvas.ops.empty());
+  }
+  fanDBF = saved;
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_EQ(db.FanCount, 0);
+  EXPECT_FALSE(db.IsAltered);
 }
