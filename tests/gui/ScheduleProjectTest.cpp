@@ -207,7 +207,9 @@ TEST_F(ScheduleProject, AFullProjectRefusesAnotherFanAndKeepsItsHeaderInView) {
   AddFans(1);
   for (int i = 1; i < 49; ++i) {
     schedule->Entries[i] = schedule->Entries[0];
-    SetFixedText(schedule->Entries[i].TAG, "L" + std::to_string(i));
+    std::string tag = "L";  // appended: GCC 12's -Wrestrict misreads "L" + string at -O3
+    tag += std::to_string(i);
+    SetFixedText(schedule->Entries[i].TAG, tag);
   }
   schedule->EntryCount = 50;
   schedule->CurrentEntry = 49;

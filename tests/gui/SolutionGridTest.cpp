@@ -106,7 +106,7 @@ TEST(SolutionGrid, WattsSwitchToKilowattsAbove900Horsepower) {
   units.englishUnits = 0;
   units.unitChoice[choiceslot::kPower] = 2;
   units.unitFactor[factorslot::kPower] = 745.7;
-  units.unitLabel[labelslot::kPower] = "W";
+  units.unitLabel[labelslot::kPower].assign(1, 'W');
   Known(world).BrakeHP = 950;
   const SolutionGridFill fill = FillSolutionCells(world.search, *world.db, 0, 70);
   EXPECT_TRUE(fill.switchedToKilowatts);

@@ -88,7 +88,13 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
-std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+std::string Quoted(const fs::path& file) {
+  // Appended piece by piece: GCC 12's -Wrestrict misreads "'" + string at -O3.
+  std::string quoted = "'";
+  quoted += file.string();
+  quoted += "'";
+  return quoted;
+}
 
 }  // namespace
 
