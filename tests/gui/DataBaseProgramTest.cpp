@@ -54,7 +54,7 @@ TEST_F(SampleProgram, DatabaseWindowsStartHiddenAndAnEditSurvivesARestart) {
   FanDBF reloaded(std::getenv("DROVAN_DATA_DIR"));
   const FanRecord* rec = reloaded.FindFan("J", 365);
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->MinCFM, 33);
+  EXPECT_EQ(+rec->MinCFM, 33);
 }
 
 TEST_F(SampleProgram, DatabaseWindowsForAPerson) {

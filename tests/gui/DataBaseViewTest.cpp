@@ -177,10 +177,10 @@ TEST_F(DataBaseWorld, TabOKsReplaceTheRecordInPlace) {
   view->AllowEvaseBox->setChecked(true);
   view->PerfSpecsClick();
   FanRecord after = Stored("J", 1);
-  EXPECT_EQ(after.MinCFM, 45);
-  EXPECT_EQ(after.MaxCFM, 45);
-  EXPECT_EQ(after.AllowEvase, 1);
-  EXPECT_EQ(after.Size, 330);
+  EXPECT_EQ(+after.MinCFM, 45);
+  EXPECT_EQ(+after.MaxCFM, 45);
+  EXPECT_EQ(+after.AllowEvase, 1);
+  EXPECT_EQ(+after.Size, 330);
   EXPECT_EQ(fanDBF->FanCount, 4);
   EXPECT_TRUE(fanDBF->IsAltered);
   // Fields the tab does not edit are carried over byte for byte.
@@ -194,15 +194,15 @@ TEST_F(DataBaseWorld, TabOKsReplaceTheRecordInPlace) {
   after = Stored("J", 1);
   EXPECT_EQ(std::string(after.Label, 10), "ABCDEFGHIJ");
   EXPECT_EQ(std::string(after.Identifiers[0], 5), "12345");
-  EXPECT_EQ(after.Identifiers[1][0], 0);
-  EXPECT_FLOAT_EQ(after.Weight[4], 1450.5f);
+  EXPECT_EQ(+after.Identifiers[1][0], 0);
+  EXPECT_FLOAT_EQ(+after.Weight[4], 1450.5f);
 
   view->FanTempDerateTable->SetCell(2, 4, "0.77");
   view->StringGrid1->SetCell(0, 0, "Titanium");
   view->DerateOKClick();
   const DerateTable* table = fanDBF->GetDerateTable("J");
   ASSERT_NE(table, nullptr);
-  EXPECT_FLOAT_EQ(table->Factor[2][4], 0.77f);
+  EXPECT_FLOAT_EQ(+table->Factor[2][4], 0.77f);
   EXPECT_EQ(std::string(table->Metal[0], 8), std::string("Titaniu\0", 8));
   EXPECT_EQ(fanDBF->DerateCount, 1);
 }
@@ -214,12 +214,12 @@ TEST_F(DataBaseWorld, SoundOKStoresTheTypedSpeedLimitsUnlessTheRatingTabWasCance
   EXPECT_EQ(view->EditFanRPM1->text(), "1200");
   view->EditBLW2->setText("91");
   view->SoundButtonClick();
-  EXPECT_EQ(Stored("J", 0).FanRPM[0], 1200);
-  EXPECT_EQ(Stored("J", 0).BaseLW[1], 91);
+  EXPECT_EQ(+Stored("J", 0).FanRPM[0], 1200);
+  EXPECT_EQ(+Stored("J", 0).BaseLW[1], 91);
 
   view->EditFanRPM1->setText("999.9");
   view->SoundButtonClick();
-  EXPECT_EQ(Stored("J", 0).FanRPM[0], 999);
+  EXPECT_EQ(+Stored("J", 0).FanRPM[0], 999);
 }
 
 TEST_F(DataBaseWorld, OrganizeSortsByWOVKeepingEqualRowsInOrder) {
@@ -292,15 +292,15 @@ TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
   view->DiaButtonClick();
   FanRecord after = Stored("J", 1);
   EXPECT_TRUE(messages.Texts().empty());
-  EXPECT_EQ(after.BaseLW[0], before.BaseLW[0] + 3);
-  EXPECT_EQ(after.WOV, 13310u);
+  EXPECT_EQ(+after.BaseLW[0], before.BaseLW[0] + 3);
+  EXPECT_EQ(+after.WOV, 13310u);
   EXPECT_EQ(view->LabelWOV->text(), "13310");
-  EXPECT_EQ(after.FlowRate[0], static_cast<uint32_t>(1.331 * before.FlowRate[0]));
-  EXPECT_NEAR(after.TestSP[3], before.TestSP[3] * 1.21, 0.0051);
-  EXPECT_NEAR(after.TestBHP[3], before.TestBHP[3] * 1.61051, 0.0051);
-  EXPECT_FLOAT_EQ(after.FanDiameter, 44.0f);
-  EXPECT_FLOAT_EQ(after.SoundBaseDia, 44.0f);
-  EXPECT_EQ(after.TestRPM[0], before.TestRPM[0]);
+  EXPECT_EQ(+after.FlowRate[0], static_cast<uint32_t>(1.331 * before.FlowRate[0]));
+  EXPECT_NEAR(+after.TestSP[3], before.TestSP[3] * 1.21, 0.0051);
+  EXPECT_NEAR(+after.TestBHP[3], before.TestBHP[3] * 1.61051, 0.0051);
+  EXPECT_FLOAT_EQ(+after.FanDiameter, 44.0f);
+  EXPECT_FLOAT_EQ(+after.SoundBaseDia, 44.0f);
+  EXPECT_EQ(+after.TestRPM[0], +before.TestRPM[0]);
   EXPECT_TRUE(fanDBF->IsAltered);
 
   answer = "39.6";  // 0.9 times
@@ -308,7 +308,7 @@ TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
   EXPECT_EQ(messages.Texts(),
             std::vector<std::string>{"It is a bad practice to size downward in diameter"});
   EXPECT_EQ(messages.Messages()[0].caption, "Diameter Warning");
-  EXPECT_EQ(Stored("J", 1).BaseLW[0], before.BaseLW[0] + 3 - 2);
+  EXPECT_EQ(+Stored("J", 1).BaseLW[0], before.BaseLW[0] + 3 - 2);
 
   // Cancel, a diameter that is not positive, or a stored diameter 0 change nothing.
   const auto kept = Snapshot();
@@ -382,7 +382,7 @@ TEST_F(DataBaseWorld, DerateOKCreatesTheTableOfATypeWithoutOne) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(FixedText(table->Name), "AB");
   EXPECT_EQ(FixedText(table->Family), "Airfoil");
-  EXPECT_FLOAT_EQ(table->Factor[7][12], 0.5f);
+  EXPECT_FLOAT_EQ(+table->Factor[7][12], 0.5f);
   EXPECT_EQ(fanDBF->DerateCount, 2);
   EXPECT_TRUE(messages.Texts().empty());
 }

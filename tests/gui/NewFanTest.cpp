@@ -26,12 +26,12 @@ TEST_F(DataBaseWorld, NewFanWithoutCopyHoldsOnlyItsNameAndSize) {
   newFan->ButtonOKClick();
   const FanRecord* rec = fanDBF->FindFan("ABCDEFGHI", 20);
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->BaseRPM, 0u);
-  EXPECT_EQ(rec->FlowRate[0], 0u);
+  EXPECT_EQ(+rec->BaseRPM, 0u);
+  EXPECT_EQ(+rec->FlowRate[0], 0u);
   EXPECT_TRUE(fanDBF->IsAltered);
   const DerateTable* table = fanDBF->GetDerateTable("ABCDEFGHI");
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->Factor[0][0], 0.0f);
+  EXPECT_EQ(+table->Factor[0][0], 0.0f);
   // The editor shows the new fan; the dialog is gone.
   EXPECT_EQ(view->ComboBoxFanNames->currentText(), "ABCDEFGHI");
   EXPECT_EQ(view->ListBoxFanSizes->currentItem()->text(), "20");
@@ -44,10 +44,10 @@ TEST_F(DataBaseWorld, NewFanOfAnExistingNameAndSizeGoesFirstAndKeepsTheTable) {
                             std::to_string(fanDBF->GetDerateTable("J")->Factor[0][1]);
   Fill(*newFan, "J", "330");
   newFan->ButtonOKClick();
-  EXPECT_EQ(Stored("J", 1).Size, 330);
-  EXPECT_EQ(Stored("J", 1).BaseRPM, 0u);  // the new, empty one
-  EXPECT_EQ(Stored("J", 2).Size, 330);
-  EXPECT_EQ(Stored("J", 2).BaseRPM, 1000u);
+  EXPECT_EQ(+Stored("J", 1).Size, 330);
+  EXPECT_EQ(+Stored("J", 1).BaseRPM, 0u);  // the new, empty one
+  EXPECT_EQ(+Stored("J", 2).Size, 330);
+  EXPECT_EQ(+Stored("J", 2).BaseRPM, 1000u);
   EXPECT_EQ(FixedText(fanDBF->GetDerateTable("J")->Family) +
                 std::to_string(fanDBF->GetDerateTable("J")->Factor[0][1]),
             table);
@@ -67,7 +67,7 @@ TEST_F(DataBaseWorld, CopyIntoANewTypeCopiesTheRecordAndTheDerateTable) {
   ASSERT_NE(copy, nullptr);
   const FanRecord source = Stored("J", 0);
   EXPECT_EQ(std::memcmp(copy->FlowRate, source.FlowRate, sizeof source.FlowRate), 0);
-  EXPECT_EQ(copy->BaseRPM, source.BaseRPM);
+  EXPECT_EQ(+copy->BaseRPM, +source.BaseRPM);
   const DerateTable* table = fanDBF->GetDerateTable("XJ");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(FixedText(table->Name), "XJ");
