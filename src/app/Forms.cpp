@@ -5,6 +5,9 @@
 #include <QObject>
 
 #include "app/Startup.h"
+#include "inhouse/DataBaseMain.h"
+#include "inhouse/NewFan.h"
+#include "inhouse/PrintBataBase.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SelCriteria.h"
@@ -61,6 +64,8 @@ class QuitWhenMainWindowCloses : public QObject {
 
 void CreateForms() {
   Create(FormMainWindow);
+  Create(FormDataBaseView);
+  Create(FormNewFan);
   Create(FormFanLaws);
   Create(FormSpeedTorque);
   Create(FormSpeedTorqueCurveGraph);
@@ -70,6 +75,7 @@ void CreateForms() {
   Create(FormConversion);
   Create(FormAddConvFactors);
   Create(FormVIVClosures);
+  Create(FormPrintDataBase);
   Create(FormFanDescriptions);
   Create(FormSelectDriverRPM);
   Create(FormUnits);
@@ -81,6 +87,7 @@ void DestroyForms() {
   Destroy(FormUnits);
   Destroy(FormSelectDriverRPM);
   Destroy(FormFanDescriptions);
+  Destroy(FormPrintDataBase);
   Destroy(FormVIVClosures);
   Destroy(FormAddConvFactors);
   Destroy(FormConversion);
@@ -90,6 +97,8 @@ void DestroyForms() {
   Destroy(FormSpeedTorqueCurveGraph);
   Destroy(FormSpeedTorque);
   Destroy(FormFanLaws);
+  Destroy(FormNewFan);
+  Destroy(FormDataBaseView);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and
   // needs the global objects, which are still whole here.
   Destroy(FormMainWindow);

@@ -57,6 +57,8 @@ class FanDBF {
   double DerateFactor(const char* name, unsigned metal, int temperatureF);
 
   bool IsOpen() const { return IsOpened; }
+  // An edit of the lists in memory: the exit step offers to rewrite the file.
+  void SetAltered() { IsAltered = true; }
   static double Round2(double x);
 
   // The save step of shutdown: asks, then rewrites the file.

@@ -12,6 +12,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "platform/qt/StringGrid.h"
+#include "inhouse/DataBaseMain.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Handler.h"
@@ -24,7 +25,6 @@
 using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
-QWidget* FormDataBaseView = nullptr;
 QWidget* FormRangedCurves = nullptr;
 QWidget* FormTableGenerator = nullptr;
 

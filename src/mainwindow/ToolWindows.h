@@ -2,11 +2,11 @@
 // The tool windows that the main window's menus show. Each form sets its pointer when it is
 // created and clears it when destroyed; a window not built yet stays null and its menu command
 // does nothing.
+#include "inhouse/InHouseForms.h"
 #include "tools/ToolForms.h"
 
 class QWidget;
 
-extern QWidget* FormDataBaseView;
 extern QWidget* FormRangedCurves;
 extern QWidget* FormTableGenerator;
 

@@ -1,0 +1,70 @@
+#include "inhouse/InHouseControls.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include "engine/FanDBF.h"
+#include "platform/core/Cp1252.h"
+
+namespace inhouse {
+
+QLabel* NewLabel(QWidget* parent, const char* text, int x, int y, const char* name) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  if (name) label->setObjectName(QString::fromLatin1(name));
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const QString& name, int x, int y, int width) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(x, y, width, 21);
+  return edit;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int x, int y, int width,
+                       int height) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(x, y, width, height);
+  return button;
+}
+
+void CentreOnScreen(QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize area = screen->size();
+  window->move(area.width() / 2 - window->width() / 2, area.height() / 2 - window->height() / 2);
+}
+
+QString ScreenText(const std::string& cp1252) {
+  return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
+}
+
+std::string TextBytes(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+QString RoundedText(double value) { return GeneralText(FanDBF::Round2(value)); }
+
+QString GeneralText(double value) { return QString::fromStdString(platform::FloatToStr(value)); }
+
+void NotInteger(const std::string& text) {
+  throw platform::ConvertError("'" + text + "' is not a valid integer value");
+}
+
+void NotFloat(const std::string& text) {
+  throw platform::ConvertError("'" + text + "' is not a valid floating point value");
+}
+
+float ReadSingle(const QString& text) {
+  const std::string bytes = TextBytes(text);
+  const double value = platform::StrToFloat(bytes);
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) NotFloat(bytes);
+  return static_cast<float>(value);
+}
+
+}  // namespace inhouse

@@ -1,0 +1,10 @@
+#pragma once
+// The fan database windows, created once each at start-up and reached through these pointers;
+// a window not built yet stays null.
+class TFormDataBaseView;
+class TFormNewFan;
+class TFormPrintDataBase;
+
+extern TFormDataBaseView* FormDataBaseView;
+extern TFormNewFan* FormNewFan;
+extern TFormPrintDataBase* FormPrintDataBase;
