@@ -35,19 +35,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int 
   return button;
 }
 
-void CentreOnScreen(QWidget* window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QSize area = screen->size();
-  window->move(area.width() / 2 - window->width() / 2, area.height() / 2 - window->height() / 2);
-}
-
-QString ScreenText(const std::string& cp1252) {
-  return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
-}
-
-std::string TextBytes(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
-
 QString RoundedText(double value) { return GeneralText(FanDBF::Round2(value)); }
 
 QString GeneralText(double value) { return QString::fromStdString(platform::FloatToStr(value)); }

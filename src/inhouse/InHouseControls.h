@@ -12,6 +12,7 @@
 
 #include "engine/FixedText.h"
 #include "platform/core/Convert.h"
+#include "platform/qt/ScreenText.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,12 +25,9 @@ QLabel* NewLabel(QWidget* parent, const char* text, int x, int y, const char* na
 QLineEdit* NewEdit(QWidget* parent, const QString& name, int x, int y, int width);
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int x, int y, int width,
                        int height = 25);
-// Left and top at half the screen less half the window, in whole pixels.
-void CentreOnScreen(QWidget* window);
-
-// Windows-1252 record texts for the screen and back.
-QString ScreenText(const std::string& cp1252);
-std::string TextBytes(const QString& text);
+using platform::qt::CentreOnScreen;
+using platform::qt::ScreenText;
+using platform::qt::TextBytes;
 
 // A fixed-width text field up to its first zero, never beyond its width.
 template <std::size_t N>

@@ -17,14 +17,6 @@
 
 namespace tools {
 
-QString ScreenText(const std::string& cp1252) {
-  return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
-}
-
-std::string TextBytes(const QString& text) {
-  return platform::Utf8ToCp1252(text.toStdString());
-}
-
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -65,13 +57,6 @@ void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect) {
                            rect.top() + (rect.height() - size.height()) / 2, size.width(),
                            size.height()),
                      logo);
-}
-
-void CentreOnScreen(QWidget* window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect s = screen->geometry();
-  window->move(s.width() / 2 - window->width() / 2, s.height() / 2 - window->height() / 2);
 }
 
 }  // namespace tools

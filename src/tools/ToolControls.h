@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/qt/ScreenText.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -16,9 +18,8 @@ class Canvas;
 
 namespace tools {
 
-// Windows-1252 bytes (unit labels, file texts) for the screen and back.
-QString ScreenText(const std::string& cp1252);
-std::string TextBytes(const QString& text);
+using platform::qt::ScreenText;
+using platform::qt::TextBytes;
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text);
 QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text = "");
@@ -31,7 +32,6 @@ int CellHeightForPoints(const QString& face, int points, int dpi);
 // The maker's logo scaled into the rectangle with its proportions kept, centred in it.
 void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect);
 
-// Centres a window on the primary screen, with integer halves.
-void CentreOnScreen(QWidget* window);
+using platform::qt::CentreOnScreen;
 
 }  // namespace tools
