@@ -6,8 +6,10 @@
 
 #include "app/Startup.h"
 #include "inhouse/DataBaseMain.h"
+#include "inhouse/DatabaseGraph.h"
 #include "inhouse/NewFan.h"
 #include "inhouse/PrintBataBase.h"
+#include "inhouse/RangedCurves.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SelCriteria.h"
@@ -66,12 +68,14 @@ void CreateForms() {
   Create(FormMainWindow);
   Create(FormDataBaseView);
   Create(FormNewFan);
+  Create(FormRangedCurves);
   Create(FormFanLaws);
   Create(FormSpeedTorque);
   Create(FormSpeedTorqueCurveGraph);
   Create(FormGraphSelectedOutput);
   Create(FormSpecGravCalc);
   Create(FormSelCriteria);
+  Create(FormDatabaseGraph);
   Create(FormConversion);
   Create(FormAddConvFactors);
   Create(FormVIVClosures);
@@ -91,12 +95,14 @@ void DestroyForms() {
   Destroy(FormVIVClosures);
   Destroy(FormAddConvFactors);
   Destroy(FormConversion);
+  Destroy(FormDatabaseGraph);
   Destroy(FormSelCriteria);
   Destroy(FormSpecGravCalc);
   Destroy(FormGraphSelectedOutput);
   Destroy(FormSpeedTorqueCurveGraph);
   Destroy(FormSpeedTorque);
   Destroy(FormFanLaws);
+  Destroy(FormRangedCurves);
   Destroy(FormNewFan);
   Destroy(FormDataBaseView);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and

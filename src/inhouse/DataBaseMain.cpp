@@ -15,6 +15,7 @@
 #include "engine/FanDBF.h"
 #include "engine/FanRecord.h"
 #include "engine/FixedText.h"
+#include "inhouse/DatabaseGraph.h"
 #include "inhouse/InHouseControls.h"
 #include "inhouse/NewFan.h"
 #include "inhouse/PrintBataBase.h"
@@ -228,8 +229,8 @@ void TFormDataBaseView::ShowDerate(const DerateTable* table) {
 }
 
 void TFormDataBaseView::ButtonPlotClick() {
-  // No curve graph window in this build: the button only resolves the selection.
-  SelectedFan();
+  // The graph reads this window's name and size itself.
+  if (SelectedFan() && FormDatabaseGraph) FormDatabaseGraph->show();
 }
 
 void TFormDataBaseView::ButtonNewFanClick() {

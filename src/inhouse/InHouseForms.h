@@ -4,7 +4,11 @@
 class TFormDataBaseView;
 class TFormNewFan;
 class TFormPrintDataBase;
+class TFormRangedCurves;
+class TFormDatabaseGraph;
 
 extern TFormDataBaseView* FormDataBaseView;
 extern TFormNewFan* FormNewFan;
 extern TFormPrintDataBase* FormPrintDataBase;
+extern TFormRangedCurves* FormRangedCurves;
+extern TFormDatabaseGraph* FormDatabaseGraph;

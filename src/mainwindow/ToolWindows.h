@@ -7,7 +7,6 @@
 
 class QWidget;
 
-extern QWidget* FormRangedCurves;
 extern QWidget* FormTableGenerator;
 
 // Shows a hidden window in its normal state; a visible one goes from normal to minimised and

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class FanData;
 namespace platform::qt {
@@ -75,6 +76,13 @@ class PlotFanCurves {
                        double spAxisMax, double topSpeed, double percent);
   void FillClassBand(QColor colour, const FanData& fan, double lowerSpeed, double upperSpeed,
                      double spAxisMax, double flowRange);
+  // The flow at the right edge of the ranged curves for the wide-open flow at the top speed.
+  static double RangedFlowRange(double topFlow);
+  // The horsepower of each constant-power line for the power base, in drawing order.
+  static std::vector<double> HorsepowerLines(double base);
+  // The speed curves drawn between the class curves of a top speed.
+  static std::vector<double> IntermediateSpeeds(double topSpeed,
+                                                const std::array<double, 5>& classSpeeds);
 
   FanData* Fan = nullptr;  // not owned
   double MaxFlow = 0.0;    // internal ACFM: the right end of the curves
@@ -107,6 +115,7 @@ class PlotFanCurves {
   PlotRect Bounds;
   double MinFlowPercent = 0.0;
   double MaxFlowPercent = 0.0;
+  double FlowRange = 0.0;  // the ranged curves' flow at the right edge of CurveArea
 
   // The lowest flow at which the fan's curves have values (0 for data from no flow on).
   double FirstFlow() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "output/DrawText.h"
@@ -20,10 +21,12 @@ constexpr double kHorsepowerMultipliers[10] = {1.0,    0.7,      0.49,      0.31
                                                0.13377, 0.086436, 0.0561834, 0.0302526, 0.0302526};
 
 // Rating data that begin above no flow are read at their first point for the flows below it,
-// so the speed curves and horsepower lines start at the pressure axis.
+// so the speed curves and horsepower lines start at the pressure axis. The first point is
+// taken a hair inside the data: the fan laws' round trip may otherwise land just below it,
+// where the curve has no value.
 double DataFlow(const SmoothSpline& s, const FanData& fan, double q, double n) {
   if (s.XData.empty() || fan.Record.BaseRPM == 0) return q;
-  return std::max(q, s.XData[0] * n / fan.Record.BaseRPM);
+  return std::max(q, s.XData[0] * (1.0 + 1e-12) * n / fan.Record.BaseRPM);
 }
 double SPAt(const FanData& fan, double q, double n) {
   return fan.StaticPressure(DataFlow(fan.SPCurve, fan, q, n), n, kStandardDensity, 100.0);
@@ -34,25 +37,13 @@ double BHPAt(const FanData& fan, double q, double n) {
 
 QString Number(double v) { return QString::fromStdString(platform::FloatToStr(v)); }
 
-// Horsepower made a whole number and rounded down by its size.
-double RoundHorsepower(double p) {
-  const double whole = std::trunc(p);
-  auto down = [whole](double step) { return std::floor(whole / step) * step; };
-  if (whole > 1000) return down(200);
-  if (whole > 500) return down(100);
-  if (whole > 200) return down(50);
-  if (whole > 100) return down(25);
-  if (whole > 50) return down(10);
-  if (whole > 25) return down(5);
-  if (whole > 10) return down(2);
-  return whole;
-}
-
 // The speed between from and above to at which the fan draws power p at flow q: the walk
-// stops once the power falls below p or comes within 0.1 of it.
-double SpeedForPower(const FanData& fan, double q, double p, double from, double above) {
+// stops once the power falls below p or comes within 0.1 of it. A walk that finds no such
+// speed keeps the speed it was given.
+double SpeedForPower(const FanData& fan, double q, double p, double from, double above,
+                     double kept) {
   double best = 1000.0;
-  double bestSpeed = from;
+  double bestSpeed = kept;
   for (double n = std::floor(from); n > above; n -= 1.0) {
     const double d = BHPAt(fan, q, n) - p;
     if (d < 0.0) break;
@@ -65,7 +56,72 @@ double SpeedForPower(const FanData& fan, double q, double p, double from, double
   return bestSpeed;
 }
 
+double TopSpeed(const FanRecord& rec) {
+  for (int k = 4; k >= 0; --k) {
+    if (rec.FanRPM[k] != 0) return rec.FanRPM[k];
+  }
+  return 0.0;
+}
+
 }  // namespace
+
+double PlotFanCurves::RangedFlowRange(double topFlow) {
+  if (!(topFlow > 0.0) || !std::isfinite(topFlow)) return 0.0;
+  double v = topFlow;
+  double multiplier = 1.0;
+  while (v > 250.0) {
+    v *= 0.1;
+    multiplier *= 10.0;
+  }
+  const double step = v > 100.0 ? 25.0 : v > 50.0 ? 10.0 : 5.0;
+  const double whole = std::trunc(v);
+  const double steps = std::floor(whole / step) + (whole < v ? 1.0 : 0.0);
+  return step * multiplier * steps;
+}
+
+std::vector<double> PlotFanCurves::HorsepowerLines(double base) {
+  std::vector<double> lines;
+  double previous = -1.0;
+  for (double m : kHorsepowerMultipliers) {
+    // Made a whole number and rounded down by its size.
+    const double whole = std::trunc(base * m);
+    auto down = [whole](double step) { return std::floor(whole / step) * step; };
+    const double p = whole > 1000  ? down(200)
+                     : whole > 500 ? down(100)
+                     : whole > 200 ? down(50)
+                     : whole > 100 ? down(25)
+                     : whole > 50  ? down(10)
+                     : whole > 25  ? down(5)
+                     : whole > 10  ? down(2)
+                                   : whole;
+    if (p != 0.0 && p != previous) lines.push_back(p);
+    previous = p;
+  }
+  return lines;
+}
+
+std::vector<double> PlotFanCurves::IntermediateSpeeds(double topSpeed,
+                                                      const std::array<double, 5>& classSpeeds) {
+  double gap = 400.0, clearance = 200.0;
+  if (topSpeed < 1000) {
+    gap = 50; clearance = 25;
+  } else if (topSpeed < 1500) {
+    gap = 100; clearance = 50;
+  } else if (topSpeed < 2250) {
+    gap = 150; clearance = 75;
+  } else if (topSpeed < 3000) {
+    gap = 200; clearance = 100;
+  } else if (topSpeed < 4500) {
+    gap = 250; clearance = 125;
+  }
+  std::vector<double> speeds;
+  for (double s = std::floor(std::trunc(0.4 * topSpeed) / 50.0) * 50.0; s < topSpeed; s += gap) {
+    bool clear = true;
+    for (double classSpeed : classSpeeds) clear = clear && std::fabs(s - classSpeed) > clearance;
+    if (clear) speeds.push_back(s);
+  }
+  return speeds;
+}
 
 void PlotFanCurves::DrawRangedCurves() {
   if (Canvas == nullptr || Fan == nullptr) return;
@@ -74,19 +130,26 @@ void PlotFanCurves::DrawRangedCurves() {
   MinFlowPercent = rec.MinCFM;
   MaxFlowPercent = rec.MaxCFM;
 
-  double topSpeed = 0.0;
-  for (int k = 4; k >= 0 && topSpeed == 0.0; --k) topSpeed = rec.FanRPM[k];
+  const double topSpeed = TopSpeed(rec);
+  // Without a class speed or a base speed there is no top flow to scale the chart by.
   if (topSpeed <= 0.0 || rec.BaseRPM == 0) return;
   const double qt = rec.WOV * topSpeed / rec.BaseRPM;
   const double qmin = qt * MinFlowPercent * 0.01;
   const double qmax = qt * MaxFlowPercent * 0.01;
 
-  // The curves span the flow axis's full band, 0 to its rounded maximum above the top flow,
-  // so curves and axis share one scale.
-  double flowRange = 0.0;
+  // The curves end at the flow range at the right edge of the curve area; the flow axis is
+  // drawn to its own rounded maximum. Both share one scale: the wider of the two fills the
+  // band under the chart and the other is narrowed to match.
+  const double flowRange = RangedFlowRange(qt);
+  FlowRange = flowRange;
+  double flowAxis = 0.0;
   int axisDivisions = 0;
-  NiceScale(qt, flowRange, axisDivisions, ScratchMinorTicks);
-  CurveArea.right = CurveArea.left + FlowLabelArea.Width();
+  NiceScale(qt, flowAxis, axisDivisions, ScratchMinorTicks);
+  const double span = std::max(flowRange, flowAxis);
+  const int band = FlowLabelArea.Width();
+  CurveArea.right = CurveArea.left + Trunc(band * flowRange / span);
+  PlotRect axisArea = FlowLabelArea;
+  axisArea.right = axisArea.left + Trunc(band * flowAxis / span);
 
   MaxStaticPressure = 0.0;
   for (int i = 0; i <= 100; ++i) {
@@ -100,11 +163,12 @@ void PlotFanCurves::DrawRangedCurves() {
   Canvas->font.color = Qt::black;
   SetFont(0, FontHeight);
   DrawValueAxis(MaxStaticPressure, PressureAxisArea, true);
-  DrawFlowAxis(qt, FlowLabelArea);
+  DrawFlowAxis(qt, axisArea);
 
-  const double speeds[5] = {static_cast<double>(rec.FanRPM[0]), static_cast<double>(rec.FanRPM[1]),
-                            static_cast<double>(rec.FanRPM[2]), static_cast<double>(rec.FanRPM[3]),
-                            static_cast<double>(rec.FanRPM[4])};
+  const std::array<double, 5> speeds = {
+      static_cast<double>(rec.FanRPM[0]), static_cast<double>(rec.FanRPM[1]),
+      static_cast<double>(rec.FanRPM[2]), static_cast<double>(rec.FanRPM[3]),
+      static_cast<double>(rec.FanRPM[4])};
   struct Band {
     QColor colour;
     int low;
@@ -117,31 +181,13 @@ void PlotFanCurves::DrawRangedCurves() {
   for (int k = 4; k >= 0; --k) {
     if (speeds[k] != 0.0) DrawSpeedCurve(fan, speeds[k], flowRange, spAxis);
   }
-
-  double gap = 400.0, clearance = 200.0;
-  if (topSpeed < 1000) {
-    gap = 50; clearance = 25;
-  } else if (topSpeed < 1500) {
-    gap = 100; clearance = 50;
-  } else if (topSpeed < 2250) {
-    gap = 150; clearance = 75;
-  } else if (topSpeed < 3000) {
-    gap = 200; clearance = 100;
-  } else if (topSpeed < 4500) {
-    gap = 250; clearance = 125;
-  }
-  for (double s = std::floor(std::trunc(0.4 * topSpeed) / 50.0) * 50.0; s < topSpeed; s += gap) {
-    bool clear = true;
-    for (double classSpeed : speeds) clear = clear && std::fabs(s - classSpeed) > clearance;
-    if (clear) DrawSpeedCurve(fan, s, flowRange, spAxis);
+  for (double s : IntermediateSpeeds(topSpeed, speeds)) {
+    DrawSpeedCurve(fan, s, flowRange, spAxis);
   }
 
   MaxBrakeHorsepower = BHPAt(fan, qt, 1.1 * topSpeed);
-  double previous = -1.0;
-  for (double m : kHorsepowerMultipliers) {
-    const double p = RoundHorsepower(MaxBrakeHorsepower * m);
-    if (p != 0.0 && p != previous) DrawHorsepowerLine(fan, p, flowRange, spAxis);
-    previous = p;
+  for (double p : HorsepowerLines(MaxBrakeHorsepower)) {
+    DrawHorsepowerLine(fan, p, flowRange, spAxis);
   }
 
   DrawPercentLine(fan, qmin, flowRange, spAxis, topSpeed, MinFlowPercent);
@@ -173,6 +219,7 @@ void PlotFanCurves::DrawSpeedCurve(const FanData& fan, double speed, double flow
   const int bottom = CurveArea.bottom;
   if (W <= 0) return;
   c.pen.color = QColor(128, 0, 128);
+  c.pen.width = ThinPen;  // the lines keep their weight on a printer's fine pixels
   const double s0 = SPAt(fan, 0.0, speed);
   if (s0 > 0.0 && s0 < spAxisMax) {
     c.MoveTo(CurveArea.left, Trunc(bottom - H * s0 / spAxisMax));
@@ -208,8 +255,7 @@ void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowe
   const double H = CurveArea.Height();
   if (W <= 0) return;
   const FanRecord& rec = fan.Record;
-  double topSpeed = 0.0;
-  for (int k = 4; k >= 0 && topSpeed == 0.0; --k) topSpeed = rec.FanRPM[k];
+  const double topSpeed = TopSpeed(rec);
   const double qt = rec.BaseRPM ? rec.WOV * topSpeed / rec.BaseRPM : 0.0;
   const double qmin = qt * MinFlowPercent * 0.01;
   const double qmax = qt * MaxFlowPercent * 0.01;
@@ -222,8 +268,10 @@ void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowe
   auto y = [&](double v) { return Trunc(CurveArea.bottom - H * v / spAxisMax); };
   c.pen.color = colour;
   c.pen.width = 1;
+  // Each column is a polygon one pixel wide, so on the screen only its outline shows; a page
+  // drawn as vectors shows the inside too, which therefore takes the band's colour as well.
   c.brush.style = platform::qt::BrushStyle::Solid;
-  c.brush.color = Qt::blue;
+  c.brush.color = colour;
   for (int i = 0; i < W; ++i) {
     const double q0 = i * flowRange / W;
     const double q1 = (i + 1) * flowRange / W;
@@ -249,18 +297,19 @@ void PlotFanCurves::DrawHorsepowerLine(const FanData& fan, double horsepower, do
   const int W = CurveArea.Width();
   const double H = CurveArea.Height();
   const FanRecord& rec = fan.Record;
-  double topSpeed = 0.0;
-  for (int k = 4; k >= 0 && topSpeed == 0.0; --k) topSpeed = rec.FanRPM[k];
+  const double topSpeed = TopSpeed(rec);
   if (W <= 0 || rec.BaseRPM == 0) return;
 
-  double speed = SpeedForPower(fan, 10.0, horsepower, 3.0 * topSpeed, 10.0);
+  // The search starts from the top speed when no speed reaches the power.
+  double speed = SpeedForPower(fan, 10.0, horsepower, 3.0 * topSpeed, 10.0, topSpeed);
   c.pen.color = Qt::red;
+  c.pen.width = ThinPen;
   bool started = false;
   bool haveLabel = false;
   QPoint label;
   for (int i = 0; i < W; i += 10) {
     const double q = i * flowRange / W;
-    speed = SpeedForPower(fan, q, horsepower, 1.1 * speed, 0.8 * speed);
+    speed = SpeedForPower(fan, q, horsepower, 1.1 * speed, 0.8 * speed, speed);
     double v = SPAt(fan, q, speed);
     if (v > spAxisMax) continue;
     const bool last = !(v > 0.0);
@@ -292,6 +341,7 @@ void PlotFanCurves::DrawPercentLine(const FanData& fan, double flowAtTopSpeed, d
   if (W <= 0 || !(flowAtTopSpeed > 0.0)) return;
   const double sp = SPAt(fan, flowAtTopSpeed, topSpeed);
   c.pen.color = Qt::blue;
+  c.pen.width = ThinPen;
   c.MoveTo(CurveArea.left, CurveArea.bottom);
   for (int i = 0; i < W; ++i) {
     const double q = (i + 1) * flowRange / W;

@@ -37,12 +37,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
   return button;
 }
 
-int CellHeightForPoints(const QString& face, int points, int dpi) {
-  QFont font(platform::qt::MapFontFace(face));
-  font.setPixelSize(std::max(1, points * dpi / 72));
-  return QFontMetrics(font).height();
-}
-
 QAction* NewMenuItem(QMenu* menu, const char* name, const char* text) {
   QAction* item = menu->addAction(QString::fromLatin1(text));
   item->setObjectName(QString::fromLatin1(name));

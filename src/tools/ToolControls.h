@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/ScreenText.h"
 
 class QAction;
@@ -26,8 +27,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text = "");
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text);
 QAction* NewMenuItem(QMenu* menu, const char* name, const char* text);
 
-// The cell (line) height in pixels of a font of the face at a point size on a device of dpi.
-int CellHeightForPoints(const QString& face, int points, int dpi);
+using platform::qt::CellHeightForPoints;
 
 // The maker's logo scaled into the rectangle with its proportions kept, centred in it.
 void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect);

@@ -1,5 +1,8 @@
 #include "platform/qt/Fonts.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace platform::qt {
 
 QString MapFontFace(const QString& face) {
@@ -28,6 +31,12 @@ QFont MakeFont(const QString& face, int pointSize) {
   QFont font(MapFontFace(face));
   if (pointSize > 0) font.setPointSize(pointSize);
   return font;
+}
+
+int CellHeightForPoints(const QString& face, int points, int dpi) {
+  QFont font(MapFontFace(face));
+  font.setPixelSize(std::max(1, points * dpi / 72));
+  return QFontMetrics(font).height();
 }
 
 }  // namespace platform::qt

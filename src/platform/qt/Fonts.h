@@ -13,4 +13,7 @@ QString MapFontFace(const QString& face);
 // A font of the mapped face at the given point size.
 QFont MakeFont(const QString& face, int pointSize);
 
+// The cell (line) height in pixels of a font of the face at a point size on a device of dpi.
+int CellHeightForPoints(const QString& face, int points, int dpi);
+
 }  // namespace platform::qt

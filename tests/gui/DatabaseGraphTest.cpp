@@ -1,0 +1,179 @@
+// The curve graph on the sample database: opened by the editor's Plot on the editor's fan, the
+// read-out at half the maximum flow, picking a flow by a click, the spline switching of the
+// check boxes and the factor search done once per record.
+#include <QApplication>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cmath>
+
+#include "ToolsFixture.h"
+#include "engine/FanData.h"
+#include "platform/core/Convert.h"
+#include "inhouse/DataBaseMain.h"
+#include "inhouse/DatabaseGraph.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/PaintBox.h"
+
+namespace {
+
+using platform::qt::RecordingCanvas;
+using Kind = RecordingCanvas::Kind;
+
+class DatabaseGraphTest : public ToolsTest {
+ protected:
+  void SetUp() override {
+    ToolsTest::SetUp();
+    view = std::make_unique<TFormDataBaseView>();
+    graph = std::make_unique<TFormDatabaseGraph>();
+  }
+  void TearDown() override {
+    graph.reset();
+    view.reset();
+    ToolsTest::TearDown();
+  }
+
+  // The editor on a type and size index, then its Plot.
+  void Plot(const char* type, int index) {
+    view->ComboBoxFanNames->setCurrentIndex(view->ComboBoxFanNames->findText(type));
+    view->ComboBoxFanNamesChange();
+    view->ListBoxFanSizes->setCurrentRow(index);
+    view->ButtonPlotClick();
+  }
+  RecordingCanvas Paint() {
+    RecordingCanvas canvas;
+    graph->PaintBoxMainPaint(canvas);
+    return canvas;
+  }
+  void Tick(bool spCubic, bool spSmooth, bool hpCubic, bool hpSmooth, bool se) {
+    graph->CheckBoxSPCubic->setChecked(spCubic);
+    graph->CheckBoxSPAuto->setChecked(spSmooth);
+    graph->CheckBoxHPCubic->setChecked(hpCubic);
+    graph->CheckBoxHPAuto->setChecked(hpSmooth);
+    graph->CheckBoxSE->setChecked(se);
+  }
+
+  std::unique_ptr<TFormDataBaseView> view;
+  std::unique_ptr<TFormDatabaseGraph> graph;
+};
+
+QString Tenths(double v) {
+  return QString::fromStdString(platform::FloatToStr(std::trunc(v * 10 + 0.5) * 0.1));
+}
+
+}  // namespace
+
+TEST_F(DatabaseGraphTest, PlotOpensOnTheEditorsFanAndReadsOutAtHalfTheMaximumFlow) {
+  EXPECT_FALSE(graph->isVisible());
+  Plot("J", 3);
+  ASSERT_TRUE(graph->isVisible());
+  EXPECT_EQ(graph->windowTitle(), "Curve Graph");
+  EXPECT_EQ(graph->ComboBoxFanNames->currentText(), "J");
+  EXPECT_EQ(graph->ListBoxFanSizes->currentRow(), 3);
+  ASSERT_NE(graph->Fan(), nullptr);
+  const FanRecord stored = *fanDBF->GetFan("J", 3);
+  EXPECT_EQ(graph->Fan()->Record.Size, stored.Size);
+  EXPECT_EQ(graph->Q, -1.0);
+  EXPECT_EQ(graph->SearchSP, 1);
+
+  Paint();
+  EXPECT_DOUBLE_EQ(graph->Q, 0.5 * plotFanCurves->MaxFlow);
+  EXPECT_EQ(graph->EditFlow->text(),
+            QString::number(static_cast<long long>(std::trunc(graph->Q))));
+  // The read-out is that of the stored factors, before the paint switched the splines.
+  const FanData stored_fan(stored, false, true);
+  EXPECT_EQ(graph->EditSP->text(), Tenths(stored_fan.StaticPressureAtFlow(graph->Q)));
+  EXPECT_EQ(graph->EditHP->text(), Tenths(stored_fan.BrakeHorsepowerAtFlow(graph->Q)));
+  EXPECT_EQ(graph->EditSE->text(),
+            QString::number(static_cast<int>(stored_fan.StaticEfficiency(graph->Q) * 100)) + "%");
+  EXPECT_EQ(graph->EditRPM->text(), QString::number(stored.BaseRPM));
+  EXPECT_EQ(graph->EditWidth->text(), "100%");
+  EXPECT_EQ(graph->EditDensity->text(), "0.075");
+  EXPECT_EQ(graph->LabelHPCaption->text(), "Horse Power");
+  // The graph has no printout.
+  EXPECT_FALSE(graph->Print1->isEnabled());
+
+  // Without a selected size the editor's Plot shows nothing.
+  graph->hide();
+  view->ListBoxFanSizes->setCurrentRow(-1);
+  view->ButtonPlotClick();
+  EXPECT_FALSE(graph->isVisible());
+}
+
+TEST_F(DatabaseGraphTest, ClickOnTheChartPicksTheFlowAcrossItsWidth) {
+  Plot("J", 0);
+  Paint();
+  const double half = graph->Q;
+  const PlotRect area = plotFanCurves->CurveArea;
+  const double maxFlow = plotFanCurves->MaxFlow;
+  ASSERT_GT(area.Width(), 0);
+  graph->MouseClick(area.left - 1);
+  EXPECT_EQ(graph->Q, half);
+  graph->MouseClick(area.right + 1);
+  EXPECT_EQ(graph->Q, half);
+  graph->MouseClick(area.left);
+  EXPECT_EQ(graph->Q, 0.0);
+  graph->MouseClick(area.right);
+  EXPECT_DOUBLE_EQ(graph->Q, maxFlow);
+  graph->MouseClick(area.left + area.Width() / 4);
+  EXPECT_DOUBLE_EQ(graph->Q, (area.Width() / 4) * maxFlow / area.Width());
+  Paint();
+  EXPECT_EQ(graph->EditFlow->text(),
+            QString::number(static_cast<long long>(std::trunc(graph->Q))));
+  QApplication::processEvents();
+  Shot(graph->grab().toImage(), "curve-graph-after-click.png");
+
+  // A chart squeezed to no width ignores clicks.
+  const double before = graph->Q;
+  graph->PaintBoxMain->setFixedWidth(0);
+  QApplication::processEvents();
+  ASSERT_EQ(graph->PaintBoxMain->width(), 0);
+  for (int x : {-1, 0, 1, 10}) {
+    graph->MouseClick(x);
+    EXPECT_EQ(graph->Q, before) << x;
+  }
+}
+
+TEST_F(DatabaseGraphTest, SECurveAloneSwitchesBothSplinesAndMarksOnlyEfficiency) {
+  Plot("J", 1);
+  Tick(false, false, false, false, true);
+  graph->CheckBoxDataPoints->setChecked(false);
+  const RecordingCanvas canvas = Paint();
+  const QColor curveColours[] = {QColor(0, 255, 255), QColor(255, 0, 255), QColor(0, 0, 255),
+                                 QColor(255, 0, 0), QColor(128, 128, 128)};
+  int dotted = 0;
+  for (const auto& op : canvas.ops) {
+    if (op.kind != Kind::Line) continue;
+    for (const QColor& c : curveColours) EXPECT_NE(op.pen.color, c);
+    dotted += op.pen.style == platform::qt::PenStyle::Dot;
+  }
+  EXPECT_GT(dotted, 0);
+  // Both splines were set to 0 and then to their searched factors.
+  EXPECT_EQ(graph->SearchSP, 0);
+  EXPECT_EQ(graph->SearchBHP, 0);
+  EXPECT_DOUBLE_EQ(graph->Fan()->SPCurve.SmoothingFactor, graph->SPFactor);
+  EXPECT_DOUBLE_EQ(graph->Fan()->BHPCurve.SmoothingFactor, graph->BHPFactor);
+}
+
+TEST_F(DatabaseGraphTest, SmoothingFactorIsSearchedOncePerRecord) {
+  Plot("J", 2);
+  Paint();
+  ASSERT_EQ(graph->SearchSP, 0);
+  // A factor that no search would find shows whether the next paints search again.
+  graph->SPFactor = 0.125;
+  Tick(true, false, false, true, false);
+  Paint();
+  EXPECT_DOUBLE_EQ(graph->Fan()->SPCurve.SmoothingFactor, 0.0);
+  Tick(false, true, false, true, false);
+  Paint();
+  EXPECT_DOUBLE_EQ(graph->Fan()->SPCurve.SmoothingFactor, 0.125);
+  // Another size searches again.
+  graph->ListBoxFanSizes->setCurrentRow(0);
+  EXPECT_EQ(graph->SearchSP, 1);
+  EXPECT_EQ(graph->Q, -1.0);
+  Paint();
+  EXPECT_NE(graph->SPFactor, 0.125);
+}
