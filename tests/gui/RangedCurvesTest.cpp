@@ -179,6 +179,34 @@ TEST_F(RangedCurvesTest, RecordsWithoutSpeedsOrFlowsDrawWithoutNumbersThatAreNon
   }
 }
 
+TEST_F(RangedCurvesTest, HorsepowerSearchStartsAtTheTopSpeedWhenNoSpeedReachesThePower) {
+  // No power at the lowest flows: no speed reaches a line's power at 10 CFM, and the search
+  // along the line starts from the top speed.
+  ShowTestRecord([](FanRecord& r) {
+    for (int i = 0; i < 15; ++i) r.TestBHP[i] = static_cast<float>(0.004 * i * i * i);
+  });
+  const RecordingCanvas canvas = Paint();
+  int red = 0;
+  for (const auto& op : canvas.ops) red += op.kind == Kind::Line && op.pen.color == QColor(Qt::red);
+  EXPECT_GT(red, 20);
+  ExpectFinite(canvas, "no power at low flow");
+}
+
+TEST_F(RangedCurvesTest, BandsAndCurvesOfTheSampleFansStayAboveTheFlowAxis) {
+  ShowType("J");
+  for (int row = 0; row < form->ListBoxFanSizes->count(); row += 4) {
+    form->ListBoxFanSizes->setCurrentRow(row);
+    const RecordingCanvas canvas = Paint();
+    const int bottom = plotFanCurves->CurveArea.bottom;
+    for (const auto& op : canvas.ops) {
+      // The axes and their ticks are black; bands and curves are coloured.
+      if (op.kind != Kind::Polygon && op.kind != Kind::Line) continue;
+      if (op.pen.color == QColor(Qt::black)) continue;
+      for (const QPoint& p : op.points) EXPECT_LE(p.y(), bottom) << row;
+    }
+  }
+}
+
 TEST_F(RangedCurvesTest, SpeedCurveOutsideTheChartHasNoLabel) {
   // Class 1 far above the top speed: its curve lies above the pressure axis everywhere.
   ShowTestRecord([](FanRecord& r) {
