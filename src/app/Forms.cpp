@@ -8,6 +8,7 @@
 #include "inhouse/DataBaseMain.h"
 #include "inhouse/NewFan.h"
 #include "inhouse/PrintBataBase.h"
+#include "inhouse/TableGenerate.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SelCriteria.h"
@@ -66,6 +67,7 @@ void CreateForms() {
   Create(FormMainWindow);
   Create(FormDataBaseView);
   Create(FormNewFan);
+  Create(FormTableGenerator);
   Create(FormFanLaws);
   Create(FormSpeedTorque);
   Create(FormSpeedTorqueCurveGraph);
@@ -97,6 +99,7 @@ void DestroyForms() {
   Destroy(FormSpeedTorqueCurveGraph);
   Destroy(FormSpeedTorque);
   Destroy(FormFanLaws);
+  Destroy(FormTableGenerator);
   Destroy(FormNewFan);
   Destroy(FormDataBaseView);
   // Last: its destroy step (the project question, maybe a save) runs in its destructor and

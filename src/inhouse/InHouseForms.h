@@ -4,7 +4,9 @@
 class TFormDataBaseView;
 class TFormNewFan;
 class TFormPrintDataBase;
+class TFormTableGenerator;
 
 extern TFormDataBaseView* FormDataBaseView;
 extern TFormNewFan* FormNewFan;
 extern TFormPrintDataBase* FormPrintDataBase;
+extern TFormTableGenerator* FormTableGenerator;

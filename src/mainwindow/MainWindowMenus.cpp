@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/qt/StringGrid.h"
 #include "inhouse/DataBaseMain.h"
+#include "inhouse/TableGenerate.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Handler.h"
@@ -26,7 +27,6 @@ using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
 QWidget* FormRangedCurves = nullptr;
-QWidget* FormTableGenerator = nullptr;
 
 namespace {
 
