@@ -10,6 +10,7 @@
 #include "inhouse/NewFan.h"
 #include "inhouse/PrintBataBase.h"
 #include "inhouse/RangedCurves.h"
+#include "inhouse/TableGenerate.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SelCriteria.h"
@@ -69,6 +70,7 @@ void CreateForms() {
   Create(FormDataBaseView);
   Create(FormNewFan);
   Create(FormRangedCurves);
+  Create(FormTableGenerator);
   Create(FormFanLaws);
   Create(FormSpeedTorque);
   Create(FormSpeedTorqueCurveGraph);
@@ -102,6 +104,7 @@ void DestroyForms() {
   Destroy(FormSpeedTorqueCurveGraph);
   Destroy(FormSpeedTorque);
   Destroy(FormFanLaws);
+  Destroy(FormTableGenerator);
   Destroy(FormRangedCurves);
   Destroy(FormNewFan);
   Destroy(FormDataBaseView);

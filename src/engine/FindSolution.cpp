@@ -14,9 +14,6 @@
 
 namespace {
 
-// A pressure match further off than this is not a solution (in wg).
-constexpr double kPressureTolerance = 0.05;
-
 // The direct-drive width depends on the accessory pressure, which depends on the outlet area at
 // that width. The rounded width normally settles in two or three rounds; a width that keeps
 // alternating between two values ends after this many and the last width found is used.

@@ -16,6 +16,8 @@ struct FanRecord;
 class FindSolution {
  public:
   static constexpr int kMaxSolutions = 10;
+  // A pressure match further off than this is not a solution (in wg).
+  static constexpr double kPressureTolerance = 0.05;
   static constexpr int kModelCount = 13;
   static constexpr char kModelTable[kModelCount][5] = {"H",  "HDW", "J",  "JDW", "K",
                                                        "KDW", "W",  "KVL", "XJ", "NVE",

@@ -6,9 +6,11 @@ class TFormNewFan;
 class TFormPrintDataBase;
 class TFormRangedCurves;
 class TFormDatabaseGraph;
+class TFormTableGenerator;
 
 extern TFormDataBaseView* FormDataBaseView;
 extern TFormNewFan* FormNewFan;
 extern TFormPrintDataBase* FormPrintDataBase;
 extern TFormRangedCurves* FormRangedCurves;
 extern TFormDatabaseGraph* FormDatabaseGraph;
+extern TFormTableGenerator* FormTableGenerator;

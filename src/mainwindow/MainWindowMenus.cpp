@@ -14,6 +14,7 @@
 #include "platform/qt/StringGrid.h"
 #include "inhouse/DataBaseMain.h"
 #include "inhouse/RangedCurves.h"
+#include "inhouse/TableGenerate.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/Units.h"
 #include "platform/qt/Handler.h"
@@ -26,7 +27,6 @@
 using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
-QWidget* FormTableGenerator = nullptr;
 
 namespace {
 

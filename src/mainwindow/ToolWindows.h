@@ -7,8 +7,6 @@
 
 class QWidget;
 
-extern QWidget* FormTableGenerator;
-
 // Shows a hidden window in its normal state; a visible one goes from normal to minimised and
 // from minimised or maximised back to normal. Returns the new state flags (0 for no window).
 int ToggleToolWindow(QWidget* window);

@@ -114,6 +114,18 @@ PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
 
 PrintJob::~PrintJob() { End(); }
 
+void PrintJob::UseUnitsPerInch(int unitsPerInch) {
+  pixelsPerUnit_ = static_cast<double>(printer_.resolution()) / unitsPerInch;
+  if (painter_) {
+    painter_->resetTransform();
+    painter_->scale(pixelsPerUnit_, pixelsPerUnit_);
+  }
+}
+
+int PrintJob::Width() const { return static_cast<int>(printer_.width() / pixelsPerUnit_); }
+
+int PrintJob::Height() const { return static_cast<int>(printer_.height() / pixelsPerUnit_); }
+
 void PrintJob::NewPage() { printer_.newPage(); }
 
 void PrintJob::End() {

@@ -76,6 +76,11 @@ class PrintJob {
   PrintJob& operator=(const PrintJob&) = delete;
 
   Canvas& GetCanvas() { return *canvas_; }
+  // Draws in units of 1/unitsPerInch inch from here on; Width and Height follow.
+  void UseUnitsPerInch(int unitsPerInch);
+  // The printable page in the units drawn in (device pixels until UseUnitsPerInch).
+  int Width() const;
+  int Height() const;
   void NewPage();
   void End();
 
@@ -86,6 +91,7 @@ class PrintJob {
   QPrinter& printer_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<PainterCanvas> canvas_;
+  double pixelsPerUnit_ = 1.0;
 };
 
 // Draws into a fresh 24-bit bitmap of the given size and puts it on the clipboard.
