@@ -288,10 +288,13 @@ void TFormDataBaseView::ImportButtonClick() {
   exchangeFolder = QString::fromStdString((fanDBF->DataFolder / "Excel").string());
   if (!ExcelTable) ExcelTable = std::make_unique<TableCursor>();
   ExcelTable->Close();
+  ExcelTable->Open(exchangeDatabase_, exchange::kDerateTable, TableCursor::Mode::ReadWrite);
+  ExcelTable->StartTransaction();
   for (const char* table : {exchange::kDerateTable, exchange::kSoundTable, exchange::kRatingTable,
                             exchange::kPerformanceTable, exchange::kTestPointsTable}) {
     DeleteTable(table);
   }
+  ExcelTable->Commit();
   ExcelTable->Close();
 
   platform::qt::FileDialogRequest request;

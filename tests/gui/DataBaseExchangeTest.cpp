@@ -2,9 +2,12 @@
 // workbook, import of workbooks made here, and workbooks that cannot make a fan.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -346,4 +349,137 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   answers = {(Folder() / "missing").string()};
   Run([&] { view->ImportButtonClick(); });
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File does not exist!"});
+}
+
+namespace {
+
+// The sample database in a folder of its own, its editor, and an empty database to import into.
+class SampleExchange : public ::testing::Test {
+ protected:
+  SampleExchange() : saved_(fanDBF) {
+    const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+    if (!sample) return;
+    fs::copy_file(fs::path(sample) / "fandbf.dat", source_.Folder() / "fandbf.dat",
+                  fs::copy_options::overwrite_existing);
+    from = std::make_unique<FanDBF>(source_.Folder());
+    to = std::make_unique<FanDBF>(target_.Folder());
+    fanDBF = from.get();
+    view = std::make_unique<TFormDataBaseView>();
+    platform::qt::DesktopHooks hooks;
+    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) {
+      return std::optional<QString>(answer);
+    };
+    hooks.openFileDialog = hooks.saveFileDialog;
+    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
+  }
+  ~SampleExchange() override {
+    hooks_.reset();
+    view.reset();
+    fanDBF = saved_;
+  }
+
+  platform::MessageRecorder messages;
+  searchtest::TempDb source_{{}, {}};
+  searchtest::TempDb target_{{}, {}};
+  std::unique_ptr<FanDBF> from;
+  std::unique_ptr<FanDBF> to;
+  std::unique_ptr<TFormDataBaseView> view;
+  QString answer;
+
+ private:
+  FanDBF* saved_;
+  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
+};
+
+// What the exchange keeps of a value shown rounded to hundredths.
+float Hundredths(double value) { return static_cast<float>(FanDBF::Round2(value)); }
+
+void ExpectSameUpToRounding(const FanRecord& a, const FanRecord& b) {
+  EXPECT_EQ(FixedText(a.TypeName), FixedText(b.TypeName));
+  EXPECT_EQ(a.Size, b.Size);
+  EXPECT_EQ(a.BaseRPM, b.BaseRPM);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(a.TestRPM[i], b.TestRPM[i]) << i;
+    if (a.TestRPM[i] == 0) continue;
+    EXPECT_EQ(a.FlowRate[i], b.FlowRate[i]) << i;
+    EXPECT_FLOAT_EQ(Hundredths(a.TestSP[i]), b.TestSP[i]) << i;
+    EXPECT_FLOAT_EQ(Hundredths(a.TestBHP[i]), b.TestBHP[i]) << i;
+  }
+  // Re-derived from the last two points' %WOV, which travel with two decimals.
+  EXPECT_NEAR(static_cast<double>(a.WOV), static_cast<double>(b.WOV), 0.002 * a.WOV);
+  EXPECT_EQ(a.MinCFM, b.MinCFM);
+  EXPECT_EQ(a.MaxCFM, b.MaxCFM);
+  EXPECT_EQ(a.MinWidth, b.MinWidth);
+  EXPECT_EQ(a.MaxWidth, b.MaxWidth);
+  EXPECT_EQ(a.AllowEvase, b.AllowEvase);
+  const float pairs[][2] = {{a.VIVTorque, b.VIVTorque},     {a.OutletArea, b.OutletArea},
+                            {a.InletArea, b.InletArea},     {a.InletBoxArea, b.InletBoxArea},
+                            {a.FanDiameter, b.FanDiameter}, {a.Multiplier, b.Multiplier},
+                            {a.Offset, b.Offset},           {a.SoundBaseDia, b.SoundBaseDia}};
+  for (const auto& p : pairs) EXPECT_NEAR(p[0], p[1], 0.00501);
+  EXPECT_EQ(FixedText(a.Label), FixedText(b.Label));
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(FixedText(a.Identifiers[k]), FixedText(b.Identifiers[k]));
+    EXPECT_EQ(a.FanRPM[k], b.FanRPM[k]);
+    EXPECT_EQ(a.WheelRPM[k], b.WheelRPM[k]);
+    EXPECT_FLOAT_EQ(k == 0 ? a.WR2[k] : Hundredths(a.WR2[k]), b.WR2[k]);
+    EXPECT_FLOAT_EQ(Hundredths(a.Weight[k]), b.Weight[k]);
+    EXPECT_EQ(a.PercentWOV[k], b.PercentWOV[k]);
+    EXPECT_EQ(a.CorrectionFactor[k], b.CorrectionFactor[k]);
+  }
+  for (int band = 0; band < 8; ++band) EXPECT_EQ(a.BaseLW[band], b.BaseLW[band]);
+  EXPECT_EQ(a.SoundBaseRPM, b.SoundBaseRPM);
+}
+
+}  // namespace
+
+TEST_F(SampleExchange, EverySampleTypeComesBackFromItsWorkbook) {
+  ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
+  std::vector<std::string> types;
+  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) {
+    if (types.empty() || types.back() != FixedText(r->TypeName)) types.push_back(FixedText(r->TypeName));
+  }
+  ASSERT_GT(types.size(), 3u);
+  for (const std::string& type : types) {
+    SCOPED_TRACE(type);
+    fanDBF = from.get();
+    view->FillFanNames(from->GetFan(type.c_str(), 0));
+    const FanRecord original = *from->GetFan(type.c_str(), 0);
+    const DerateTable* stored = from->GetDerateTable(type.c_str());
+    ASSERT_NE(stored, nullptr);
+    const DerateTable table = *stored;
+    answer = QString::fromStdString((source_.Folder() / type).string());
+    platform::qt::RunHandler([&] { view->ExportButtonClick(); });
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+
+    fanDBF = to.get();
+    answer += QStringLiteral(".xlsx");
+    platform::qt::RunHandler([&] { view->ImportButtonClick(); });
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    const FanRecord* back = to->FindFan(type.c_str(), original.Size);
+    ASSERT_NE(back, nullptr);
+    ExpectSameUpToRounding(original, *back);
+    const DerateTable* backTable = to->GetDerateTable(type.c_str());
+    ASSERT_NE(backTable, nullptr);
+    EXPECT_EQ(FixedText(table.Family), FixedText(backTable->Family));
+    for (int m = 0; m < DerateTable::kMetals && table.Factor[m][0] > 0; ++m) {
+      EXPECT_EQ(FixedText(table.Metal[m]), FixedText(backTable->Metal[m]));
+      for (int r = 0; r < DerateTable::kRows; ++r) {
+        EXPECT_FLOAT_EQ(Hundredths(table.Factor[m][r]), backTable->Factor[m][r]) << m << ' ' << r;
+      }
+    }
+  }
+  // For a person: the last imported fan in the editor of the other database, and its workbook.
+  const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  fs::copy_file(answer.toStdString(), QDir(folder).filePath("exchange.xlsx").toStdString(),
+                fs::copy_options::overwrite_existing);
+  view->show();
+  const char* names[] = {"exchange-import-points.png", "exchange-import-derate.png"};
+  for (int i = 0; i < 2; ++i) {
+    view->PageControl->setCurrentIndex(i == 0 ? 0 : 4);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->grab().save(QDir(folder).filePath(names[i])));
+  }
 }
