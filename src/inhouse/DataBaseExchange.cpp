@@ -37,6 +37,8 @@ fs::path ExchangeDatabase(const FanDBF& db) {
   return file;
 }
 
+ClosedAtExit::~ClosedAtExit() { table_.Close(); }
+
 platform::qt::ExchangeWorkbook ExchangeConverter() {
   platform::qt::WorkbookLayout layout;
   for (const exchange::Table& table : exchange::Tables()) layout.tables.push_back(table.name);
@@ -108,6 +110,7 @@ void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
   platform::TableCursor& t = *ExcelTable;
   t.Close();
   t.Open(exchangeDatabase_, exchange::kTestPointsTable, platform::TableCursor::Mode::ReadWrite);
+  const inhouse::ClosedAtExit closed(t);
   // All five tables change together or not at all (a bad number typed anywhere stops it).
   t.StartTransaction();
   const auto text = [](const QString& s) { return FieldValue(s.toStdString()); };

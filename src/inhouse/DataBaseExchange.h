@@ -25,6 +25,19 @@ QString WorkbookFileName(const QString& chosen);
 // The exchange database of the data folder, written new when it is missing.
 std::filesystem::path ExchangeDatabase(const FanDBF& db);
 
+// Closes the exchange table when a step fails, so no lock or unfinished transaction outlives
+// the command.
+class ClosedAtExit {
+ public:
+  explicit ClosedAtExit(platform::TableCursor& table) : table_(table) {}
+  ~ClosedAtExit();
+  ClosedAtExit(const ClosedAtExit&) = delete;
+  ClosedAtExit& operator=(const ClosedAtExit&) = delete;
+
+ private:
+  platform::TableCursor& table_;
+};
+
 // The converter between the exchange tables and a workbook.
 platform::qt::ExchangeWorkbook ExchangeConverter();
 

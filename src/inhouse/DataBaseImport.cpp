@@ -107,10 +107,13 @@ class Sheet {
     if (const auto found = rows.find(table); found != rows.end()) rows_ = found->second;
   }
   int Count() const { return cursor_.RecordCount(); }
-  // The row at position i (the cursor is moved there).
+  // The row at position i (the cursor is moved there; forward steps are cheap).
   Row At(int i) {
-    cursor_.First();
-    for (int k = 0; k < i; ++k) cursor_.Next();
+    if (i < position_) {
+      cursor_.First();
+      position_ = 0;
+    }
+    for (; position_ < i; ++position_) cursor_.Next();
     return Row(cursor_, table_, SheetRow(i));
   }
   int SheetRow(int i) const {
@@ -127,6 +130,7 @@ class Sheet {
   TableCursor& cursor_;
   std::string table_;
   std::vector<int> rows_;
+  int position_ = 0;
 };
 
 // Test points, base speed, name and size; the wide-open volume from the last two points.
@@ -269,11 +273,11 @@ ImportedFan ReadExchangeTables(TableCursor& tables, const platform::qt::SheetRow
   ReadRating(Sheet(tables, rows, exchange::kRatingTable), fan.record);
   ReadSound(Sheet(tables, rows, exchange::kSoundTable), fan.record);
   Sheet derate(tables, rows, exchange::kDerateTable);
-  // One metal is a whole table; none is no fan of the exchange.
-  if (derate.Count() < 1) derate.Refuse("a fan needs at least one metal.");
   const std::string name = FixedText(fan.record.TypeName);
   fan.newTable = db.GetDerateTable(name.c_str()) == nullptr;
   if (fan.newTable) {
+    // One metal makes a whole table; a type that has none yet needs at least that one.
+    if (derate.Count() < 1) derate.Refuse("a fan needs at least one metal.");
     std::memcpy(fan.table.Name, fan.record.TypeName, sizeof fan.table.Name);
     ReadDerate(derate, fan.table);
   }
@@ -289,6 +293,7 @@ void TFormDataBaseView::ImportButtonClick() {
   if (!ExcelTable) ExcelTable = std::make_unique<TableCursor>();
   ExcelTable->Close();
   ExcelTable->Open(exchangeDatabase_, exchange::kDerateTable, TableCursor::Mode::ReadWrite);
+  const inhouse::ClosedAtExit closed(*ExcelTable);
   ExcelTable->StartTransaction();
   for (const char* table : {exchange::kDerateTable, exchange::kSoundTable, exchange::kRatingTable,
                             exchange::kPerformanceTable, exchange::kTestPointsTable}) {
@@ -319,6 +324,7 @@ void TFormDataBaseView::Timer1Timer() {
   if (!ExcelTable) ExcelTable = std::make_unique<TableCursor>();
   ExcelTable->Close();
   ExcelTable->Open(exchangeDatabase_, exchange::kTestPointsTable, TableCursor::Mode::ReadOnly);
+  const inhouse::ClosedAtExit closed(*ExcelTable);
   inhouse::ImportedFan fan = inhouse::ReadExchangeTables(*ExcelTable, exchangeRows_, *fanDBF);
   ExcelTable->Close();
   // The record first: its smoothing fit is the last step that can fail.

@@ -214,6 +214,10 @@ TEST_F(Exchange, ATypedNumberThatIsNoNumberLeavesTheTablesAsTheyWere) {
   EXPECT_EQ(messages.Texts()[0], "'abc' is not a valid floating point value");
   EXPECT_EQ(Rows("Fan Curve Test Points"), 15);
   EXPECT_FALSE(fs::exists(Folder() / "second.xlsx"));
+  // Nothing of the failed command holds the file.
+  TableCursor other;
+  other.Open(Database(), "Sound Input", TableCursor::Mode::ReadWrite);
+  EXPECT_NO_THROW(other.StartTransaction());
 }
 
 TEST_F(Exchange, DeleteTableEmptiesTheWholeTable) {
@@ -271,6 +275,18 @@ TEST_F(Exchange, AHandMadeWorkbookImportsWithItsRoundingAndTheDerivedWideOpenVol
     // The editor shows the new fan.
     EXPECT_EQ(view->ComboBoxFanNames->currentText(), QStringLiteral("QX"));
   }
+}
+
+TEST_F(Exchange, ATypeWithADerateTableKeepsItAndNeedsNoMetal) {
+  auto sheets = ValidFan();
+  sheets["Fan Curve Test Points"][1][0] = "J";
+  sheets["Fan Temp Derate Table"].resize(1);
+  const DerateTable before = *fanDBF->GetDerateTable("J");
+  Save(sheets, Folder() / "j.xlsx");
+  Import(Folder() / "j.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  EXPECT_NE(fanDBF->FindFan("J", 44), nullptr);
+  EXPECT_EQ(std::memcmp(fanDBF->GetDerateTable("J"), &before, sizeof before), 0);
 }
 
 TEST_F(Exchange, AWorkbookThatCannotMakeAFanIsRefusedWithItsSheetAndRow) {
