@@ -21,6 +21,7 @@
 #include "inhouse/PrintBataBase.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/TableCursor.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/StringGrid.h"
@@ -86,6 +87,8 @@ void TFormDataBaseView::ConnectHandlers() {
       {ButtonPlot, &T::ButtonPlotClick},
       {ButtonPrint, &T::ButtonPrintClick},
       {DiaButton, &T::DiaButtonClick},
+      {ExportButton, &T::ExportButtonClick},
+      {ImportButton, &T::ImportButtonClick},
       {OrganizeButton, &T::OrganizeButtonClick},
       {TestPointClick, &T::TestPointClickClick},
       {PerfSpecs, &T::PerfSpecsClick},

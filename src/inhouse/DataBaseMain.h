@@ -5,7 +5,12 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "inhouse/InHouseForms.h"
 
@@ -20,6 +25,9 @@ class StringGrid;
 struct FanRecord;
 struct DerateTable;
 
+namespace platform {
+class TableCursor;
+}
 namespace platform::qt {
 class Canvas;
 }
@@ -59,6 +67,16 @@ class TFormDataBaseView : public QWidget {
   // The printout on any canvas; newPage starts another page (a printer's next sheet).
   void DrawFanData(platform::qt::Canvas& canvas, int pageWidth, int pageHeight,
                    const std::function<void()>& newPage);
+
+  // Spreadsheet exchange.
+  void ExportButtonClick();
+  void ImportButtonClick();
+  // The import's second half, at once after the workbook was read into the exchange tables:
+  // the tables into a new fan, which is added and shown.
+  void Timer1Timer();
+  // Empties the named exchange table and leaves it the current one.
+  void DeleteTable(const std::string& name);
+  std::unique_ptr<platform::TableCursor> ExcelTable;
 
   // The selected record (name text, size index), or null; places the fan cursor on it.
   FanRecord* SelectedFan();
@@ -222,6 +240,11 @@ class TFormDataBaseView : public QWidget {
   static const EditMember kBLWEdits[8];
   static const EditMember kWOVEdits[5];
   static const EditMember kCorrectionEdits[5];
+
+  void FillExchangeTables(const FanRecord& rec);
+  std::filesystem::path exchangeDatabase_;
+  // The workbook row of each exchange table row of the last import.
+  std::map<std::string, std::vector<int>> exchangeRows_;
 
   bool shown_ = false;
 };

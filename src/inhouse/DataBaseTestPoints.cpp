@@ -54,6 +54,17 @@ float SortKey(const Point& p, uint32_t baseRPM, uint32_t wov) {
   return ratio * flow / static_cast<float>(std::max<uint32_t>(wov, 1));
 }
 
+bool TestPointsUsable(const FanRecord& rec) {
+  const std::string problem = inhouse::TestPointProblem(rec);
+  if (problem.empty()) return true;
+  platform::ShowMessage(problem, "Test Point Error");
+  return false;
+}
+
+}  // namespace
+
+namespace inhouse {
+
 // Why the points cannot make a curve, or empty: the fit needs a base speed and the used points
 // first, rising in flow at base speed.
 std::string TestPointProblem(const FanRecord& rec) {
@@ -73,14 +84,7 @@ std::string TestPointProblem(const FanRecord& rec) {
   return {};
 }
 
-bool TestPointsUsable(const FanRecord& rec) {
-  const std::string problem = TestPointProblem(rec);
-  if (problem.empty()) return true;
-  platform::ShowMessage(problem, "Test Point Error");
-  return false;
-}
-
-}  // namespace
+}  // namespace inhouse
 
 void TFormDataBaseView::ShowTestPoints(const FanRecord& rec) {
   for (int i = 0; i < kPoints; ++i) {

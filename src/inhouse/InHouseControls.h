@@ -14,6 +14,7 @@
 #include "platform/core/Convert.h"
 #include "platform/qt/ScreenText.h"
 
+struct FanRecord;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -80,5 +81,9 @@ T ReadTrunc(const QString& text) {
 
 // The double conversion narrowed to single precision (F).
 float ReadSingle(const QString& text);
+
+// Why a record's test points cannot make a curve, or empty: the fit needs a base speed and the
+// used points first, rising in flow at base speed.
+std::string TestPointProblem(const FanRecord& rec);
 
 }  // namespace inhouse

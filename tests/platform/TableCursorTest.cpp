@@ -225,6 +225,29 @@ TEST_F(TableCursorTest, AnUnfinishedTransactionLeavesTheFileAsItWas) {
   EXPECT_EQ(t.FieldByName("NAME").AsString(), "old");
 }
 
+TEST_F(TableCursorTest, OneTransactionSpansTheTablesOfAFile) {
+  const fs::path file = MakeDb("two.mdb",
+                               "CREATE TABLE T (ID INTEGER, NAME TEXT, VALUE REAL, FLAG INTEGER);"
+                               "CREATE TABLE U (ID INTEGER, NAME TEXT);"
+                               "INSERT INTO U VALUES (1, 'kept');");
+  {
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    t.StartTransaction();
+    AddRow(t, 1, "dropped", 0);
+    t.SelectTable("u");
+    EXPECT_EQ(t.FieldByName("NAME").AsString(), "kept");
+    t.Delete();
+    EXPECT_THROW(t.SelectTable("V"), DatabaseError);
+    EXPECT_TRUE(t.Eof());  // still on U
+  }  // closed without a commit: neither table changed
+  TableCursor t;
+  t.Open(file, "T", TableCursor::Mode::ReadOnly);
+  EXPECT_EQ(t.RecordCount(), 0);
+  t.SelectTable("U");
+  EXPECT_EQ(t.RecordCount(), 1);
+}
+
 TEST_F(TableCursorTest, AWriteInAReadOnlyFolderFailsAndKeepsTheFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   const fs::path file = MakeSample();

@@ -195,32 +195,46 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
   sqlite3_extended_result_codes(db_, 1);
 
   try {
-    {
-      Statement find(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
-                          "COLLATE NOCASE");
-      if (!find.Ok()) Fail(Quoted(file) + " is damaged or not a database file");
-      find.Bind(1, FieldValue(table));
-      const int rc = sqlite3_step(find.get());
-      if (rc == SQLITE_ROW) {
-        table_ = find.Column(0).AsString();
-      } else if (rc == SQLITE_DONE) {
-        throw DatabaseError(Quoted(file) + " has no table \"" + table + "\".");
-      } else {
-        Fail(Quoted(file) + " is damaged or not a database file");
-      }
-    }
-    quotedTable_ = QuoteIdentifier(table_);
-    {
-      Statement info(db_, "SELECT name FROM pragma_table_info(?1)");
-      if (!info.Ok()) Fail(Quoted(file) + " is damaged or not a database file");
-      info.Bind(1, FieldValue(table_));
-      while (sqlite3_step(info.get()) == SQLITE_ROW) columns_.push_back(info.Column(0).AsString());
-    }
-    First();
+    LoadTable(table);
   } catch (...) {
     Close();
     throw;
   }
+}
+
+void TableCursor::SelectTable(const std::string& table) {
+  Require(Active(), "the table is closed");
+  Cancel();
+  LoadTable(table);
+}
+
+void TableCursor::LoadTable(const std::string& table) {
+  std::string found;
+  {
+    Statement find(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                        "COLLATE NOCASE");
+    if (!find.Ok()) Fail(Quoted(file_) + " is damaged or not a database file");
+    find.Bind(1, FieldValue(table));
+    const int rc = sqlite3_step(find.get());
+    if (rc == SQLITE_ROW) {
+      found = find.Column(0).AsString();
+    } else if (rc == SQLITE_DONE) {
+      throw DatabaseError(Quoted(file_) + " has no table \"" + table + "\".");
+    } else {
+      Fail(Quoted(file_) + " is damaged or not a database file");
+    }
+  }
+  std::vector<std::string> columns;
+  {
+    Statement info(db_, "SELECT name FROM pragma_table_info(?1)");
+    if (!info.Ok()) Fail(Quoted(file_) + " is damaged or not a database file");
+    info.Bind(1, FieldValue(found));
+    while (sqlite3_step(info.get()) == SQLITE_ROW) columns.push_back(info.Column(0).AsString());
+  }
+  table_ = found;
+  quotedTable_ = QuoteIdentifier(table_);
+  columns_ = std::move(columns);
+  First();
 }
 
 void TableCursor::Close() {

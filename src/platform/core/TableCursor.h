@@ -68,6 +68,10 @@ class TableCursor {
   // database (an old Jet file among them), a damaged file or a missing table raise a
   // DatabaseError and leave the cursor closed.
   void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
+  // Moves to another table of the same file and to its first row, within a running
+  // transaction too; a pending append or edit is dropped. A missing table raises DatabaseError
+  // and leaves the cursor where it was.
+  void SelectTable(const std::string& table);
   // Closes the table; an unfinished transaction is rolled back, a pending edit dropped.
   void Close();
   bool Active() const { return db_ != nullptr; }
@@ -104,6 +108,7 @@ class TableCursor {
   enum class State { Browse, Insert, Edit };
   void Require(bool condition, const char* what) const;
   void LoadRow();
+  void LoadTable(const std::string& table);
   [[noreturn]] void Fail(const std::string& what) const;
   void Exec(const char* sql);
 

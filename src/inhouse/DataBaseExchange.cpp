@@ -1,0 +1,198 @@
+// The spreadsheet export of the fan database editor and what the import shares with it: the
+// shown fan goes into the five tables of the exchange database, and from there into a workbook.
+#include "inhouse/DataBaseExchange.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/FanDBF.h"
+#include "inhouse/DataBaseMain.h"
+#include "inhouse/InHouseControls.h"
+#include "inhouse/core/ExchangeTables.h"
+#include "output/GlobalObjects.h"
+#include "platform/core/Convert.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/TableCursor.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/StringGrid.h"
+
+namespace fs = std::filesystem;
+using platform::FieldValue;
+
+namespace inhouse {
+
+QString WorkbookFileName(const QString& chosen) {
+  const QString extension = QStringLiteral(".xlsx");
+  return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
+}
+
+fs::path ExchangeDatabase(const FanDBF& db) {
+  const fs::path file = db.DataFolder / exchange::kDatabaseName;
+  if (platform::ProbeDatabaseFile(file) == platform::DatabaseKind::Missing) {
+    exchange::CreateExchangeDatabase(file);
+  }
+  return file;
+}
+
+ClosedAtExit::~ClosedAtExit() { table_.Close(); }
+
+platform::qt::ExchangeWorkbook ExchangeConverter() {
+  platform::qt::WorkbookLayout layout;
+  for (const exchange::Table& table : exchange::Tables()) layout.tables.push_back(table.name);
+  layout.orderColumn = exchange::kNumColumn;
+  layout.isTextColumn = exchange::IsTextColumn;
+  return platform::qt::ExchangeWorkbook(std::move(layout));
+}
+
+}  // namespace inhouse
+
+namespace {
+
+// The typed number of a control in a printf format; a text that is no number raises the
+// conversion error.
+std::string Formatted(const char* format, const QString& text) {
+  const double value = platform::StrToFloat(text.toStdString());
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+// A cell text that sorts after "0" byte by byte: what ends the test points and the metals.
+bool AfterZero(const QString& text) { return text.toStdString() > "0"; }
+
+}  // namespace
+
+void TFormDataBaseView::DeleteTable(const std::string& name) {
+  if (!ExcelTable) ExcelTable = std::make_unique<platform::TableCursor>();
+  if (ExcelTable->Active()) {
+    ExcelTable->SelectTable(name);
+  } else {
+    ExcelTable->Open(exchangeDatabase_, name, platform::TableCursor::Mode::ReadWrite);
+  }
+  // Every row goes, so nothing of an earlier fan is left for the next reader.
+  while (!ExcelTable->Eof()) ExcelTable->Delete();
+}
+
+void TFormDataBaseView::ExportButtonClick() {
+  if (!fanDBF) return;
+  exchangeDatabase_ = inhouse::ExchangeDatabase(*fanDBF);
+  exchangeFolder = QString::fromStdString(fanDBF->DataFolder.string());
+  const FanRecord* shown = SelectedFan();
+  if (!shown) return;
+  const FanRecord rec = *shown;
+
+  platform::qt::FileDialogRequest request;
+  request.folder = exchangeFolder;
+  request.filter = QString::fromLatin1(inhouse::kWorkbookFilter);
+  QString chosen;
+  for (;;) {
+    const std::optional<QString> answer = platform::qt::Desktop().saveFileDialog(request);
+    if (!answer) return;
+    chosen = inhouse::WorkbookFileName(*answer);
+    std::error_code ec;
+    if (!fs::exists(fs::path(chosen.toStdString()), ec)) break;
+    if (platform::ShowMessage("File already exists! Do you want to replace it?", "File Error",
+                              platform::Buttons::YesNo) == platform::Answer::Yes) {
+      break;
+    }
+  }
+  workbookPath = chosen;
+  FillExchangeTables(rec);
+  // The old workbook stays until the new one is whole.
+  inhouse::ExchangeConverter().Write(exchangeDatabase_, workbookPath.toStdString());
+}
+
+void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
+  if (!ExcelTable) ExcelTable = std::make_unique<platform::TableCursor>();
+  platform::TableCursor& t = *ExcelTable;
+  t.Close();
+  t.Open(exchangeDatabase_, exchange::kTestPointsTable, platform::TableCursor::Mode::ReadWrite);
+  const inhouse::ClosedAtExit closed(t);
+  // All five tables change together or not at all (a bad number typed anywhere stops it).
+  t.StartTransaction();
+  const auto text = [](const QString& s) { return FieldValue(s.toStdString()); };
+
+  DeleteTable(exchange::kTestPointsTable);
+  for (int i = 0; i < StringGridTestPoints->RowCount() &&
+                  AfterZero(StringGridTestPoints->Cell(4, i));
+       ++i) {
+    t.Append();
+    t.SetField("NUM", i + 1);
+    t.SetField("PERCWOV", Formatted("%5.2f", StringGridTestPoints->Cell(0, i)));
+    t.SetField("FLOWRATE", text(StringGridTestPoints->Cell(1, i)));
+    t.SetField("RPM", text(StringGridTestPoints->Cell(2, i)));
+    t.SetField("SP", Formatted("%4.2f", StringGridTestPoints->Cell(3, i)));
+    t.SetField("BHP", Formatted("%6.2f", StringGridTestPoints->Cell(4, i)));
+    if (i == 0) {
+      t.SetField("BASERPM", platform::StrToInt(EditBaseRPM->text().toStdString()));
+      t.SetField("TYPE", text(ComboBoxFanNames->currentText()));
+      t.SetField("SIZE", static_cast<int>(rec.Size));
+      t.SetField("FILENAME", text(workbookPath));
+    }
+    t.Post();
+  }
+
+  DeleteTable(exchange::kPerformanceTable);
+  const QLineEdit* data[7] = {EditVIVTorque,   EditOutletArea, EditInletArea, EditInletBoxArea,
+                              EditFanDiameter, EditMultiplier, EditOffset};
+  for (int n = 1; n <= 7; ++n) {
+    t.Append();
+    t.SetField("NUM", n);
+    if (n <= 2) {
+      t.SetField("CFMRANGE", static_cast<int>(n == 1 ? rec.MinCFM : rec.MaxCFM));
+      t.SetField("WIDTHRANGE", static_cast<int>(n == 1 ? rec.MinWidth : rec.MaxWidth));
+    }
+    t.SetField("DATA", Formatted("%5.2f", data[n - 1]->text()));
+    if (n == 1) t.SetField("EVASE", static_cast<int>(rec.AllowEvase));
+    t.Post();
+  }
+
+  DeleteTable(exchange::kRatingTable);
+  for (int k = 1; k <= 6; ++k) {
+    t.Append();
+    t.SetField("NUM", k);
+    if (k <= 5) {
+      t.SetField("LABELS", text(Edit(kIdentifierEdits, k - 1)->text()));
+      t.SetField("FANRPM", text(Edit(kFanRPMEdits, k - 1)->text()));
+      t.SetField("WHEELRPM", text(Edit(kWheelRPMEdits, k - 1)->text()));
+      t.SetField("WR2", text(Edit(kWR2Edits, k - 1)->text()));
+      t.SetField("WEIGHT", text(Edit(kWeightEdits, k - 1)->text()));
+    } else {
+      t.SetField("LABELS", text(EditLabel->text()));
+    }
+    t.Post();
+  }
+
+  DeleteTable(exchange::kSoundTable);
+  for (int b = 1; b <= 8; ++b) {
+    t.Append();
+    t.SetField("NUM", b);
+    t.SetField("OCTIVEBANDS", text(Edit(kBLWEdits, b - 1)->text()));
+    if (b <= 5) {
+      t.SetField("PERCWOV", text(Edit(kWOVEdits, b - 1)->text()));
+      t.SetField("CORRFACT", text(Edit(kCorrectionEdits, b - 1)->text()));
+    }
+    if (b == 1) {
+      t.SetField("SOUNDDIA", text(EditSoundBaseDia->text()));
+      t.SetField("SOUNDRPM", text(EditSoundBaseRPM->text()));
+    }
+    t.Post();
+  }
+
+  DeleteTable(exchange::kDerateTable);
+  for (int c = 0; c < DerateTable::kMetals && AfterZero(FanTempDerateTable->Cell(c, 0)); ++c) {
+    t.Append();
+    t.SetField("NUM", c + 1);
+    if (c == 0) t.SetField("FAMILY", text(EditFanFamilyDescription->text()));
+    t.SetField("METAL", text(StringGrid1->Cell(c, 0)));
+    for (int r = 0; r < DerateTable::kRows; ++r) {
+      t.SetField(exchange::kFactorColumns[r], Formatted("%3.2f", FanTempDerateTable->Cell(c, r)));
+    }
+    t.Post();
+  }
+  t.Commit();
+  t.Close();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The spreadsheet converter of the exchange, done in process: the tables of an exchange
+// database become one .xlsx workbook, and such a workbook becomes the tables again. A sheet per
+// table, named as the table; its first row holds the column names, the rows below it the
+// table's rows in the order of their row numbers. Text columns are written as texts, every other
+// cell as a number when it reads as one. On reading, columns are found by their names in any
+// order, blank rows are skipped and a number cell becomes its general number text.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::qt {
+
+// A workbook that cannot be written or read; the text is shown to the user as it stands.
+class WorkbookError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct WorkbookLayout {
+  std::vector<std::string> tables;  // a sheet each, in this order
+  std::string orderColumn;          // the row number that orders a sheet's rows
+  std::function<bool(std::string_view column)> isTextColumn;
+};
+
+// For each table, the spreadsheet row (1-based, as a spreadsheet shows it) of each table row,
+// in table order.
+using SheetRows = std::map<std::string, std::vector<int>>;
+
+class ExchangeWorkbook {
+ public:
+  explicit ExchangeWorkbook(WorkbookLayout layout) : layout_(std::move(layout)) {}
+
+  // Writes the tables of database into a whole new workbook; an existing workbook is replaced
+  // only once the new one is complete. Throws WorkbookError or platform::DatabaseError.
+  void Write(const std::filesystem::path& database, const std::filesystem::path& workbook) const;
+
+  // Replaces the rows of every table of database with the rows of its sheet, all tables
+  // together or none. A file that is no .xlsx workbook (an old binary .xls among them), a
+  // missing sheet or a damaged part raise WorkbookError and leave the tables unchanged.
+  SheetRows Read(const std::filesystem::path& workbook,
+                 const std::filesystem::path& database) const;
+
+ private:
+  WorkbookLayout layout_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,314 @@
+// Workbook to tables: the .xlsx parts read with libzip, their XML with QXmlStreamReader.
+#include <zip.h>
+
+#include <QString>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/core/Convert.h"
+#include "platform/core/TableCursor.h"
+#include "platform/qt/ExchangeWorkbook.h"
+
+namespace platform::qt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Larger parts are no workbook of this exchange (and would only fill memory).
+constexpr zip_uint64_t kMaxPartSize = 32u << 20;
+
+class Archive {
+ public:
+  explicit Archive(const fs::path& file) : file_(file) {
+    int error = 0;
+    zip_ = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!zip_) Refuse();
+  }
+  ~Archive() {
+    if (zip_) zip_discard(zip_);
+  }
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+
+  // The part's bytes, or nothing when the workbook has no such part.
+  std::optional<QByteArray> Part(const std::string& name) const {
+    const zip_int64_t index = zip_name_locate(zip_, name.c_str(), 0);
+    if (index < 0) return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize) {
+      Damaged(name);
+    }
+    zip_file_t* part = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
+    if (!part) Damaged(name);
+    QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
+    const zip_int64_t got = zip_fread(part, bytes.data(), st.size);
+    zip_fclose(part);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) Damaged(name);
+    return bytes;
+  }
+
+  [[noreturn]] void Damaged(const std::string& part) const {
+    throw WorkbookError("'" + file_.string() + "' is damaged: its part \"" + part +
+                        "\" can not be read.");
+  }
+
+  // Why a file is no workbook: an old binary workbook is named as such.
+  [[noreturn]] void Refuse() const {
+    std::array<unsigned char, 8> head{};
+    std::ifstream in(file_, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    static constexpr std::array<unsigned char, 8> kOldWorkbook = {0xD0, 0xCF, 0x11, 0xE0,
+                                                                  0xA1, 0xB1, 0x1A, 0xE1};
+    if (in.gcount() == 8 && head == kOldWorkbook) {
+      throw WorkbookError("'" + file_.string() +
+                          "' is an old binary .xls workbook, which this program can not read. "
+                          "Save it as an .xlsx workbook and import that.");
+    }
+    throw WorkbookError("'" + file_.string() + "' is not an .xlsx workbook.");
+  }
+
+ private:
+  fs::path file_;
+  zip_t* zip_ = nullptr;
+};
+
+// The text of a string item (<si> or <is>, the reader on its start): its <t> runs, phonetic
+// hints left out. Leaves the reader on the item's end.
+QString StringItem(QXmlStreamReader& xml) {
+  QString text;
+  int depth = 1;
+  int phonetic = 0;
+  while (depth > 0 && !xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      if (xml.name() == u"t") {
+        const QString run = xml.readElementText();
+        if (phonetic == 0) text += run;
+        continue;
+      }
+      ++depth;
+      if (xml.name() == u"rPh") ++phonetic;
+    } else if (token == QXmlStreamReader::EndElement) {
+      --depth;
+      if (xml.name() == u"rPh") --phonetic;
+    }
+  }
+  return text;
+}
+
+void CheckXml(const QXmlStreamReader& xml, const Archive& archive, const std::string& part) {
+  if (xml.hasError()) archive.Damaged(part);
+}
+
+std::vector<QString> SharedStrings(const Archive& archive) {
+  std::vector<QString> strings;
+  const std::string part = "xl/sharedStrings.xml";
+  const std::optional<QByteArray> bytes = archive.Part(part);
+  if (!bytes) return strings;
+  QXmlStreamReader xml(*bytes);
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
+      strings.push_back(StringItem(xml));
+    }
+  }
+  CheckXml(xml, archive, part);
+  return strings;
+}
+
+// Sheet name -> part name, from the workbook and its relationships.
+std::map<QString, std::string> SheetParts(const Archive& archive) {
+  const std::string bookPart = "xl/workbook.xml";
+  const std::string relsPart = "xl/_rels/workbook.xml.rels";
+  const std::optional<QByteArray> book = archive.Part(bookPart);
+  const std::optional<QByteArray> rels = archive.Part(relsPart);
+  if (!book || !rels) archive.Refuse();
+  std::map<QString, QString> targets;  // relationship id -> target
+  QXmlStreamReader relXml(*rels);
+  while (!relXml.atEnd()) {
+    if (relXml.readNext() == QXmlStreamReader::StartElement && relXml.name() == u"Relationship") {
+      targets[relXml.attributes().value(QLatin1String("Id")).toString()] =
+          relXml.attributes().value(QLatin1String("Target")).toString();
+    }
+  }
+  CheckXml(relXml, archive, relsPart);
+  std::map<QString, std::string> sheets;
+  QXmlStreamReader xml(*book);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sheet") continue;
+    QString id;
+    for (const QXmlStreamAttribute& a : xml.attributes()) {
+      if (a.name() == u"id") id = a.value().toString();
+    }
+    const QString target = targets[id];
+    if (target.isEmpty()) continue;
+    const QString part = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+    sheets.emplace(xml.attributes().value(QLatin1String("name")).toString(), part.toStdString());
+  }
+  CheckXml(xml, archive, bookPart);
+  return sheets;
+}
+
+// Column index (0-based) of a cell reference such as "AB12", or -1.
+int ColumnOf(QStringView ref) {
+  int column = 0;
+  int letters = 0;
+  for (QChar ch : ref) {
+    if (ch < u'A' || ch > u'Z') break;
+    column = column * 26 + (ch.unicode() - u'A' + 1);
+    if (++letters > 3) return -1;
+  }
+  return letters ? column - 1 : -1;
+}
+
+// The general number text of a number cell; any other text as it stands.
+QString NumberText(const QString& v) {
+  try {
+    const double number = StrToFloat(v.toStdString());
+    if (std::isfinite(number)) return QString::fromStdString(FloatToStr(number));
+  } catch (const ConvertError&) {
+  }
+  return v;
+}
+
+using Grid = std::map<int, std::map<int, QString>>;  // row (1-based) -> column -> text
+
+Grid ReadSheet(const Archive& archive, const std::string& part,
+               const std::vector<QString>& shared) {
+  const std::optional<QByteArray> bytes = archive.Part(part);
+  if (!bytes) archive.Damaged(part);
+  Grid grid;
+  QXmlStreamReader xml(*bytes);
+  int row = 0;
+  int column = -1;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"row") {
+      bool ok = false;
+      const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+      row = ok && r > 0 ? r : row + 1;
+      column = -1;
+    } else if (xml.name() == u"c") {
+      const int c = ColumnOf(xml.attributes().value(QLatin1String("r")));
+      column = c >= 0 ? c : column + 1;
+      const QString type = xml.attributes().value(QLatin1String("t")).toString();
+      QString value;
+      bool hasValue = false;
+      while (xml.readNextStartElement()) {
+        if (xml.name() == u"v") {
+          value = xml.readElementText();
+          hasValue = true;
+        } else if (xml.name() == u"is") {
+          value = StringItem(xml);
+          hasValue = true;
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+      if (!hasValue) continue;
+      if (type == u"s") {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        if (!ok || index < 0 || static_cast<std::size_t>(index) >= shared.size()) {
+          archive.Damaged(part);
+        }
+        value = shared[static_cast<std::size_t>(index)];
+      } else if (type.isEmpty() || type == u"n") {
+        value = NumberText(value);
+      }
+      grid[row][column] = value;
+    }
+  }
+  CheckXml(xml, archive, part);
+  return grid;
+}
+
+FieldValue CellValue(const QString& text, bool isText) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return FieldValue();
+  if (isText) return FieldValue(text.toStdString());
+  try {
+    const double number = StrToFloat(trimmed.toStdString());
+    if (std::isfinite(number)) return FieldValue(number);
+  } catch (const ConvertError&) {
+  }
+  // Kept as the text, so that reading it as a number later names the cell's text.
+  return FieldValue(text.toStdString());
+}
+
+}  // namespace
+
+SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& database) const {
+  // The whole workbook is read before any table changes.
+  const Archive archive(workbook);
+  const std::vector<QString> shared = SharedStrings(archive);
+  const std::map<QString, std::string> parts = SheetParts(archive);
+  std::vector<Grid> grids;
+  for (const std::string& table : layout_.tables) {
+    const auto part = parts.find(QString::fromStdString(table));
+    if (part == parts.end()) {
+      throw WorkbookError("'" + workbook.string() + "' has no sheet \"" + table + "\".");
+    }
+    grids.push_back(ReadSheet(archive, part->second, shared));
+  }
+
+  SheetRows sheetRows;
+  TableCursor cursor;
+  cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadWrite);
+  cursor.StartTransaction();
+  for (std::size_t t = 0; t < layout_.tables.size(); ++t) {
+    const std::string& table = layout_.tables[t];
+    cursor.SelectTable(table);
+    for (cursor.First(); !cursor.Eof();) cursor.Delete();
+    const Grid& grid = grids[t];
+    std::vector<int>& rows = sheetRows[table];
+    // The first filled row names the columns.
+    auto header = grid.begin();
+    while (header != grid.end() &&
+           std::all_of(header->second.begin(), header->second.end(),
+                       [](const auto& cell) { return cell.second.trimmed().isEmpty(); })) {
+      ++header;
+    }
+    std::map<int, std::string> columns;  // sheet column -> table column
+    if (header != grid.end()) {
+      for (const auto& [c, name] : header->second) {
+        for (const std::string& field : cursor.FieldNames()) {
+          if (name.trimmed().compare(QString::fromStdString(field), Qt::CaseInsensitive) == 0) {
+            columns.emplace(c, field);
+          }
+        }
+      }
+    }
+    if (columns.empty()) {
+      throw WorkbookError("Sheet \"" + table + "\" of '" + workbook.string() +
+                          "' has no column names in its first row.");
+    }
+    for (auto it = std::next(header); it != grid.end(); ++it) {
+      std::vector<std::pair<std::string, FieldValue>> values;
+      for (const auto& [c, field] : columns) {
+        const auto cell = it->second.find(c);
+        if (cell == it->second.end()) continue;
+        FieldValue value = CellValue(cell->second, layout_.isTextColumn(field));
+        if (!value.IsNull()) values.emplace_back(field, std::move(value));
+      }
+      if (values.empty()) continue;  // a blank row
+      cursor.Append();
+      for (const auto& [field, value] : values) cursor.SetField(field, value);
+      cursor.Post();
+      rows.push_back(it->first);
+    }
+  }
+  cursor.Commit();
+  cursor.Close();
+  return sheetRows;
+}
+
+}  // namespace platform::qt

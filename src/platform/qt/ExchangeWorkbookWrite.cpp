@@ -1,0 +1,157 @@
+// Tables to workbook, written with libxlsxwriter.
+#include <stdlib.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Convert.h"
+#include "platform/core/TableCursor.h"
+#include "platform/qt/ExchangeWorkbook.h"
+
+namespace platform::qt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SheetData {
+  std::string name;
+  std::vector<std::string> columns;
+  std::vector<std::vector<FieldValue>> rows;
+};
+
+// The number a value reads as, if any (texts through the platform's conversion).
+std::optional<double> NumberOf(const FieldValue& value) {
+  double number = 0.0;
+  if (const auto* i = std::get_if<long long>(&value.Raw())) {
+    number = static_cast<double>(*i);
+  } else if (const auto* d = std::get_if<double>(&value.Raw())) {
+    number = *d;
+  } else if (const auto* s = std::get_if<std::string>(&value.Raw())) {
+    try {
+      number = StrToFloat(*s);
+    } catch (const ConvertError&) {
+      return std::nullopt;
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (!std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+SheetData ReadTable(TableCursor& cursor, const std::string& table, const std::string& order) {
+  cursor.SelectTable(table);
+  SheetData sheet{table, cursor.FieldNames(), {}};
+  for (cursor.First(); !cursor.Eof(); cursor.Next()) {
+    std::vector<FieldValue> row;
+    for (const std::string& column : sheet.columns) row.push_back(cursor.FieldByName(column));
+    sheet.rows.push_back(std::move(row));
+  }
+  const auto orderAt = std::find(sheet.columns.begin(), sheet.columns.end(), order);
+  if (orderAt != sheet.columns.end()) {
+    const auto at = static_cast<std::size_t>(orderAt - sheet.columns.begin());
+    // Rows without a number keep their place after the numbered ones.
+    const auto key = [at](const std::vector<FieldValue>& row) {
+      return NumberOf(row[at]).value_or(std::numeric_limits<double>::infinity());
+    };
+    std::stable_sort(sheet.rows.begin(), sheet.rows.end(),
+                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  }
+  return sheet;
+}
+
+// A private scratch file for libxlsxwriter, removed with this object.
+class ScratchFile {
+ public:
+  ScratchFile() {
+    std::error_code ec;
+    std::string name = (fs::temp_directory_path(ec) / "drovan-workbook-XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) throw WorkbookError("Can not make a temporary file for the workbook.");
+    ::close(fd);
+    path_ = name;
+  }
+  ~ScratchFile() {
+    std::error_code ec;
+    fs::remove(path_, ec);
+  }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void Check(lxw_error error, const fs::path& workbook) {
+  if (error != LXW_NO_ERROR) {
+    throw WorkbookError("Can not write '" + workbook.string() + "': " + lxw_strerror(error));
+  }
+}
+
+}  // namespace
+
+void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook) const {
+  std::vector<SheetData> sheets;
+  {
+    TableCursor cursor;
+    cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadOnly);
+    for (const std::string& table : layout_.tables) {
+      sheets.push_back(ReadTable(cursor, table, layout_.orderColumn));
+    }
+  }
+
+  const ScratchFile scratch;
+  lxw_workbook* book = workbook_new(scratch.path().c_str());
+  if (!book) throw WorkbookError("Can not write '" + workbook.string() + "'.");
+  try {
+    for (const SheetData& sheet : sheets) {
+      lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.c_str());
+      if (!ws) throw WorkbookError("Can not write the sheet \"" + sheet.name + "\".");
+      for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
+        Check(worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), sheet.columns[c].c_str(),
+                                     nullptr),
+              workbook);
+      }
+      for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+        const auto row = static_cast<lxw_row_t>(r + 1);
+        for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
+          const FieldValue& value = sheet.rows[r][c];
+          const auto col = static_cast<lxw_col_t>(c);
+          if (value.IsNull()) continue;
+          const std::string text = value.AsString();
+          const std::optional<double> number =
+              layout_.isTextColumn(sheet.columns[c]) ? std::nullopt : NumberOf(value);
+          if (number) {
+            Check(worksheet_write_number(ws, row, col, *number, nullptr), workbook);
+          } else if (!text.empty()) {
+            Check(worksheet_write_string(ws, row, col, text.c_str(), nullptr), workbook);
+          }
+        }
+      }
+    }
+  } catch (...) {
+    workbook_close(book);
+    throw;
+  }
+  Check(workbook_close(book), workbook);
+
+  std::ifstream in(scratch.path(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw WorkbookError("Can not write '" + workbook.string() + "'.");
+  std::string error;
+  if (!WriteFileAtomically(workbook, bytes, &error)) {
+    throw WorkbookError("Can not write '" + workbook.string() + "': " + error);
+  }
+}
+
+}  // namespace platform::qt

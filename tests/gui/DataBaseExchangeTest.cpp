@@ -1,0 +1,501 @@
+// The spreadsheet exchange of the fan database editor: export into the exchange tables and a
+// workbook, import of workbooks made here, and workbooks that cannot make a fan.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "DataBaseWorld.h"
+#include "ExchangeWorkbookBuilder.h"
+#include "engine/FixedText.h"
+#include "inhouse/DataBaseExchange.h"
+#include "inhouse/core/ExchangeTables.h"
+#include "platform/core/TableCursor.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/StringGrid.h"
+
+namespace fs = std::filesystem;
+using exchangetest::SheetCells;
+using exchangetest::WorkbookBuilder;
+using platform::TableCursor;
+
+namespace {
+
+// The editor's world with its file dialogs answered from a queue.
+class Exchange : public DataBaseWorld {
+ protected:
+  Exchange() {
+    platform::qt::DesktopHooks hooks;
+    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest& r) { return Answer(r); };
+    hooks.openFileDialog = hooks.saveFileDialog;
+    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
+  }
+
+  fs::path Folder() const { return fanDBF->DataFolder; }
+  fs::path Database() const { return Folder() / "Excel.mdb"; }
+
+  std::optional<QString> Answer(const platform::qt::FileDialogRequest& r) {
+    requests.push_back(r);
+    if (answers.empty()) return std::nullopt;
+    const std::string next = answers.front();
+    answers.pop_front();
+    return QString::fromStdString(next);
+  }
+
+  int Rows(const char* table) {
+    TableCursor t;
+    t.Open(Database(), table, TableCursor::Mode::ReadOnly);
+    return t.RecordCount();
+  }
+
+  void Export(const fs::path& book) {
+    answers.push_back(book.string());
+    Run([&] { view->ExportButtonClick(); });
+  }
+  void Import(const fs::path& book) {
+    answers.push_back(book.string());
+    Run([&] { view->ImportButtonClick(); });
+  }
+
+  std::deque<std::string> answers;
+  std::vector<platform::qt::FileDialogRequest> requests;
+
+ private:
+  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
+};
+
+int FanCount() {
+  int n = 0;
+  for (FanRecord* r = fanDBF->GetFan(nullptr, 0); r; r = fanDBF->NextFan()) ++n;
+  return n;
+}
+
+// A valid fan of six points and one metal, with its test-point columns in another order.
+std::map<std::string, SheetCells> ValidFan() {
+  std::map<std::string, SheetCells> s;
+  s["Fan Curve Test Points"] = {
+      {"TYPE", "NUM", "PERCWOV", "FLOWRATE", "RPM", "SP", "BHP", "BASERPM", "SIZE", "FILENAME"},
+      {"QX", "#1", "#15", "#1000", "#1000", "#9", "#5", "#1000", "#44", "old.xlsx"},
+      {"", "#2", "#30", "#2000", "#1000", "#8.5", "#6", "", "", ""},
+      {},  // a blank row
+      {"", "#3", "#45", "#3000", "#1000", "#8", "#7", "", "", ""},
+      {"", "#4", "#60", "#4000", "#1000", "#7", "#8", "", "", ""},
+      {"", "#6", "#90", "#6600", "#1000", "#3", "#10", "", "", ""},
+      {"", "#5", "#80", "#6000", "#1000", "#5", "#9.5", "", "", ""}};
+  s["Performance Specs"] = {{"NUM", "CFMRANGE", "WIDTHRANGE", "DATA", "EVASE"},
+                            {"#1", "#10", "#50", "#2.5", "#1"},
+                            {"#2", "#90", "#100", "#3.25"},
+                            {"#3", "", "", "#4"},
+                            {"#4", "", "", "#5"},
+                            {"#5", "", "", "#36.5"},
+                            {"#6", "", "", "#1"},
+                            {"#7", "", "", "#0"}};
+  s["Fan Rating Limits"] = {{"NUM", "LABELS", "FANRPM", "WHEELRPM", "WR2", "WEIGHT"},
+                            {"#1", "I", "#1200", "#1250", "#10.5", "#100"},
+                            {"#2", "II", "#1400", "#1450", "#11", "#110"},
+                            {"#3", "", "#1600", "#1650", "#12", "#120"},
+                            {"#4", "IV", "#1800", "#1850", "#13", "#130"},
+                            {"#5", "V", "#2000", "#2050", "#14", "#140"},
+                            {"#6", "Class"}};
+  s["Sound Input"] = {{"NUM", "OCTIVEBANDS", "PERCWOV", "CORRFACT", "SOUNDDIA", "SOUNDRPM"},
+                      {"#1", "#90", "#20", "#5", "#30", "#1000"},
+                      {"#2", "#88", "#40", "#4"},
+                      {"#3", "#86", "#60", "#3"},
+                      {"#4", "#84", "#80", "#2"},
+                      {"#5", "#82", "#100", "#1"},
+                      {"#6", "#80"},
+                      {"#7", "#78"},
+                      {"#8", "#74"}};
+  s["Fan Temp Derate Table"] = {
+      {"NUM", "FAMILY", "METAL", "M70", "M200", "M250", "M300", "M400", "M500", "M600", "M650",
+       "M700", "M750", "M800", "M900", "M1000"},
+      {"#1", "Radial blade", "STEEL", "#1", "#0.95599999999999996", "#0.951", "#0.9", "#0.85",
+       "#0.8", "#0.75", "#0.7", "#0.65", "#0.6", "#0.55", "#0.5", "#0.45"}};
+  return s;
+}
+
+void Save(const std::map<std::string, SheetCells>& sheets, const fs::path& file,
+          bool shared = true) {
+  WorkbookBuilder b;
+  b.sharedStrings = shared;
+  for (const auto& [name, rows] : sheets) b.Sheet(name, rows);
+  b.Save(file);
+}
+
+}  // namespace
+
+TEST(ExchangeNames, XlsxIsAppendedUnlessPresentInAnyCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"book", "book.xlsx"},         {"book.xlsx", "book.xlsx"}, {"book.XLSX", "book.XLSX"},
+      {"book.xls", "book.xls.xlsx"}, {"a.XlSx", "a.XlSx"}};
+  for (const auto& [chosen, expected] : cases) {
+    EXPECT_EQ(inhouse::WorkbookFileName(chosen).toStdString(), expected) << chosen;
+  }
+  EXPECT_EQ(platform::qt::QtFileFilter(inhouse::kWorkbookFilter),
+            QStringLiteral("Excel files (*.xlsx *.XLSX)"));
+}
+
+TEST_F(Exchange, ExportWritesTheShownPointsMetalsAndAWholeWorkbook) {
+  Select("J", 0);
+  const fs::path book = Folder() / "j270";
+  Export(book);
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  EXPECT_EQ(requests.back().folder.toStdString(), Folder().string());
+  EXPECT_TRUE(fs::exists(Folder() / "j270.xlsx"));
+  EXPECT_EQ(Rows("Fan Curve Test Points"), 15);
+  EXPECT_EQ(Rows("Performance Specs"), 7);
+  EXPECT_EQ(Rows("Fan Rating Limits"), 6);
+  EXPECT_EQ(Rows("Sound Input"), 8);
+  EXPECT_EQ(Rows("Fan Temp Derate Table"), 8);
+
+  // Six used points (BHP "0" below), a BHP typed with a leading blank, a fourth metal of 0.
+  FanRecord* rec = fanDBF->GetFan("J", 0);
+  for (int i = 6; i < 15; ++i) rec->TestRPM[i] = 0, rec->TestBHP[i] = 0;
+  view->ListBoxFanSizesClick();
+  answers.push_back((Folder() / "j270.xlsx").string());
+  messages.Script({platform::Answer::Yes});
+  Run([&] { view->ExportButtonClick(); });
+  EXPECT_EQ(Rows("Fan Curve Test Points"), 6);
+  view->StringGridTestPoints->SetCell(4, 3, QStringLiteral(" 5"));
+  view->FanTempDerateTable->SetCell(3, 0, QStringLiteral("0"));
+  messages.Script({platform::Answer::Yes});
+  Export(Folder() / "j270.xlsx");
+  EXPECT_EQ(Rows("Fan Curve Test Points"), 3);
+  EXPECT_EQ(Rows("Fan Temp Derate Table"), 3);
+
+  // The workbook holds the same rows: read back into a fresh exchange database.
+  const fs::path copy = Folder() / "copy.mdb";
+  exchange::CreateExchangeDatabase(copy);
+  const platform::qt::SheetRows rows = inhouse::ExchangeConverter().Read(Folder() / "j270.xlsx", copy);
+  EXPECT_EQ(rows.at("Fan Curve Test Points"), (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(rows.at("Fan Temp Derate Table").size(), 3u);
+}
+
+TEST_F(Exchange, AnExistingWorkbookIsReplacedOnlyOnYesAndAFailureIsReported) {
+  Select("J", 0);
+  const fs::path book = Folder() / "keep.xlsx";
+  std::ofstream(book) << "old";
+  answers = {book.string()};
+  messages.Script({platform::Answer::No});
+  Run([&] { view->ExportButtonClick(); });  // No, then the dialog again, cancelled
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"File already exists! Do you want to replace it?"});
+  EXPECT_EQ(messages.Messages()[0].caption, "File Error");
+  EXPECT_EQ(requests.size(), 2u);
+  std::ifstream in(book);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+
+  messages.Clear();
+  Export(Folder() / "no such folder" / "book");
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_NE(messages.Texts()[0].find("Can not write"), std::string::npos) << messages.Texts()[0];
+  EXPECT_FALSE(fs::exists(Folder() / "no such folder"));
+}
+
+TEST_F(Exchange, ATypedNumberThatIsNoNumberLeavesTheTablesAsTheyWere) {
+  Select("J", 0);
+  Export(Folder() / "first");
+  view->EditMultiplier->setText(QStringLiteral("abc"));
+  Export(Folder() / "second");
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_EQ(messages.Texts()[0], "'abc' is not a valid floating point value");
+  EXPECT_EQ(Rows("Fan Curve Test Points"), 15);
+  EXPECT_FALSE(fs::exists(Folder() / "second.xlsx"));
+  // Nothing of the failed command holds the file.
+  TableCursor other;
+  other.Open(Database(), "Sound Input", TableCursor::Mode::ReadWrite);
+  EXPECT_NO_THROW(other.StartTransaction());
+}
+
+TEST_F(Exchange, DeleteTableEmptiesTheWholeTable) {
+  Select("J", 0);
+  Export(Folder() / "book");
+  TableCursor t;
+  t.Open(Database(), "Sound Input", TableCursor::Mode::ReadWrite);
+  t.First();
+  t.Next();
+  t.Next();
+  t.Edit();
+  t.SetField("NUM", 0);  // rows numbered 1, 2, 0, 4 ...
+  t.Post();
+  t.Close();
+  view->DeleteTable("Sound Input");
+  view->ExcelTable->Close();
+  EXPECT_EQ(Rows("Sound Input"), 0);
+}
+
+TEST_F(Exchange, AHandMadeWorkbookImportsWithItsRoundingAndTheDerivedWideOpenVolume) {
+  for (bool shared : {true, false}) {
+    SCOPED_TRACE(shared ? "shared strings" : "inline strings");
+    const fs::path book = Folder() / "Excel" / "fan.XLSX";
+    fs::create_directories(book.parent_path());
+    Save(ValidFan(), book, shared);
+    Import(Folder() / "Excel" / "fan.XLSX");
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    EXPECT_EQ(requests.back().folder.toStdString(), (Folder() / "Excel").string());
+    const FanRecord* rec = fanDBF->FindFan("QX", 44);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->WOV, 7200u);  // 6600 - (90 - 100) / (90 - 80) x 600
+    EXPECT_EQ(rec->BaseRPM, 1000u);
+    EXPECT_EQ(rec->FlowRate[4], 6000u);
+    EXPECT_EQ(rec->FlowRate[5], 6600u);
+    EXPECT_EQ(rec->TestRPM[6], 0);
+    EXPECT_FLOAT_EQ(rec->TestSP[1], 8.5f);
+    EXPECT_FLOAT_EQ(rec->Multiplier, 1.0f);
+    EXPECT_FLOAT_EQ(rec->FanDiameter, 36.5f);
+    EXPECT_EQ(rec->MaxWidth, 100);
+    EXPECT_EQ(rec->AllowEvase, 1);
+    EXPECT_EQ(FixedText(rec->Identifiers[1]), "II");
+    EXPECT_EQ(FixedText(rec->Identifiers[2]), "");
+    EXPECT_EQ(rec->WheelRPM[2], 1650);
+    EXPECT_EQ(FixedText(rec->Label), "Class");
+    EXPECT_EQ(rec->BaseLW[7], 74);
+    EXPECT_EQ(rec->CorrectionFactor[4], 1);
+    EXPECT_EQ(rec->SoundBaseRPM, 1000u);
+    const DerateTable* table = fanDBF->GetDerateTable("QX");
+    ASSERT_NE(table, nullptr);  // one metal is enough
+    EXPECT_EQ(table->Factor[0][1], 0.96f);
+    EXPECT_EQ(table->Factor[0][2], 0.95f);
+    EXPECT_EQ(FixedText(table->Metal[0]), "STEEL");
+    EXPECT_EQ(FixedText(table->Family), "Radial blade");
+    EXPECT_TRUE(fanDBF->IsAltered);
+    // The editor shows the new fan.
+    EXPECT_EQ(view->ComboBoxFanNames->currentText(), QStringLiteral("QX"));
+  }
+}
+
+TEST_F(Exchange, ATypeWithADerateTableKeepsItAndNeedsNoMetal) {
+  auto sheets = ValidFan();
+  sheets["Fan Curve Test Points"][1][0] = "J";
+  sheets["Fan Temp Derate Table"].resize(1);
+  const DerateTable before = *fanDBF->GetDerateTable("J");
+  Save(sheets, Folder() / "j.xlsx");
+  Import(Folder() / "j.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  EXPECT_NE(fanDBF->FindFan("J", 44), nullptr);
+  EXPECT_EQ(std::memcmp(fanDBF->GetDerateTable("J"), &before, sizeof before), 0);
+}
+
+TEST_F(Exchange, AWorkbookThatCannotMakeAFanIsRefusedWithItsSheetAndRow) {
+  using Sheets = std::map<std::string, SheetCells>;
+  const char* points = "Fan Curve Test Points";
+  struct Case {
+    const char* what;
+    std::function<void(Sheets&)> change;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"number 16", [&](Sheets& s) { s[points][2][1] = "#16"; },
+       "Sheet \"Fan Curve Test Points\", row 3: \"NUM\" 16 is not 1 to 15."},
+      {"sixteen points",
+       [&](Sheets& s) {
+         for (int n = 7; n <= 16; ++n) s[points].push_back({"", "#" + std::to_string(n)});
+       },
+       "Sheet \"Fan Curve Test Points\", row 18: a fan has at most 15 test points."},
+      {"one point", [&](Sheets& s) { s[points].resize(2); },
+       "Sheet \"Fan Curve Test Points\": a fan needs at least two test points."},
+      {"speed 0", [&](Sheets& s) { s[points][6][4] = "#0"; },
+       "Sheet \"Fan Curve Test Points\", row 7: test point 6 has a speed of 0."},
+      {"same %WOV", [&](Sheets& s) { s[points][7][2] = "#90"; },
+       "Sheet \"Fan Curve Test Points\", row 8: test points 5 and 6 have the same %WOV."},
+      {"empty type", [&](Sheets& s) { s[points][1][0] = ""; },
+       "Sheet \"Fan Curve Test Points\", row 2: \"TYPE\" is empty."},
+      {"size 12.5", [&](Sheets& s) { s[points][1][8] = "#12.5"; },
+       "Sheet \"Fan Curve Test Points\", row 2: '12.5' is not a valid fan size."},
+      {"size text", [&](Sheets& s) { s[points][1][8] = "big"; },
+       "Sheet \"Fan Curve Test Points\", row 2: 'big' is not a valid fan size."},
+      {"SP text", [&](Sheets& s) { s[points][5][5] = "high"; },
+       "Sheet \"Fan Curve Test Points\", row 6: 'high' is not a valid floating point value"},
+      {"point missing", [&](Sheets& s) { s[points][5][1] = "#3"; },
+       "Sheet \"Fan Curve Test Points\", row 6: \"NUM\" 3 appears twice."},
+      {"band 9", [&](Sheets& s) { s["Sound Input"][8][0] = "#9"; },
+       "Sheet \"Sound Input\", row 9: \"NUM\" 9 is not 1 to 8."},
+      {"no metal", [&](Sheets& s) { s["Fan Temp Derate Table"].resize(1); },
+       "Sheet \"Fan Temp Derate Table\": a fan needs at least one metal."},
+      {"no sheet", [&](Sheets& s) { s.erase("Sound Input"); }, "has no sheet \"Sound Input\"."},
+      {"speed too large", [&](Sheets& s) { s[points][2][4] = "#70000"; },
+       "Sheet \"Fan Curve Test Points\", row 3: '70000' is not a valid integer value"},
+  };
+  const int before = FanCount();
+  const fs::path book = Folder() / "bad.xlsx";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sheets sheets = ValidFan();
+    c.change(sheets);
+    Save(sheets, book);
+    messages.Clear();
+    Import(book);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(c.message), std::string::npos) << messages.Texts()[0];
+    EXPECT_EQ(FanCount(), before);
+    EXPECT_EQ(fanDBF->GetDerateTable("QX"), nullptr);
+    EXPECT_FALSE(fanDBF->IsAltered);
+  }
+}
+
+TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),
+       "is an old binary .xls workbook, which this program can not read."},
+      {"NUM;TYPE\n1;QX\n", "is not an .xlsx workbook."}};
+  const fs::path book = Folder() / "old.xlsx";
+  for (const auto& [bytes, message] : cases) {
+    std::ofstream(book, std::ios::binary) << bytes;
+    messages.Clear();
+    Import(book);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(message), std::string::npos) << messages.Texts()[0];
+    EXPECT_EQ(FanCount(), 4);
+  }
+  // A name that does not exist is asked for again.
+  messages.Clear();
+  answers = {(Folder() / "missing").string()};
+  Run([&] { view->ImportButtonClick(); });
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File does not exist!"});
+}
+
+namespace {
+
+// The sample database in a folder of its own, its editor, and an empty database to import into.
+class SampleExchange : public ::testing::Test {
+ protected:
+  SampleExchange() : saved_(fanDBF) {
+    const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+    if (!sample) return;
+    fs::copy_file(fs::path(sample) / "fandbf.dat", source_.Folder() / "fandbf.dat",
+                  fs::copy_options::overwrite_existing);
+    from = std::make_unique<FanDBF>(source_.Folder());
+    to = std::make_unique<FanDBF>(target_.Folder());
+    fanDBF = from.get();
+    view = std::make_unique<TFormDataBaseView>();
+    platform::qt::DesktopHooks hooks;
+    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) {
+      return std::optional<QString>(answer);
+    };
+    hooks.openFileDialog = hooks.saveFileDialog;
+    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
+  }
+  ~SampleExchange() override {
+    hooks_.reset();
+    view.reset();
+    fanDBF = saved_;
+  }
+
+  platform::MessageRecorder messages;
+  searchtest::TempDb source_{{}, {}};
+  searchtest::TempDb target_{{}, {}};
+  std::unique_ptr<FanDBF> from;
+  std::unique_ptr<FanDBF> to;
+  std::unique_ptr<TFormDataBaseView> view;
+  QString answer;
+
+ private:
+  FanDBF* saved_;
+  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
+};
+
+// What the exchange keeps of a value shown rounded to hundredths.
+float Hundredths(double value) { return static_cast<float>(FanDBF::Round2(value)); }
+
+void ExpectSameUpToRounding(const FanRecord& a, const FanRecord& b) {
+  EXPECT_EQ(FixedText(a.TypeName), FixedText(b.TypeName));
+  EXPECT_EQ(a.Size, b.Size);
+  EXPECT_EQ(a.BaseRPM, b.BaseRPM);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(a.TestRPM[i], b.TestRPM[i]) << i;
+    if (a.TestRPM[i] == 0) continue;
+    EXPECT_EQ(a.FlowRate[i], b.FlowRate[i]) << i;
+    EXPECT_FLOAT_EQ(Hundredths(a.TestSP[i]), b.TestSP[i]) << i;
+    EXPECT_FLOAT_EQ(Hundredths(a.TestBHP[i]), b.TestBHP[i]) << i;
+  }
+  // Re-derived from the last two points' %WOV, which travel with two decimals.
+  EXPECT_NEAR(static_cast<double>(a.WOV), static_cast<double>(b.WOV), 0.002 * a.WOV);
+  EXPECT_EQ(a.MinCFM, b.MinCFM);
+  EXPECT_EQ(a.MaxCFM, b.MaxCFM);
+  EXPECT_EQ(a.MinWidth, b.MinWidth);
+  EXPECT_EQ(a.MaxWidth, b.MaxWidth);
+  EXPECT_EQ(a.AllowEvase, b.AllowEvase);
+  const float pairs[][2] = {{a.VIVTorque, b.VIVTorque},     {a.OutletArea, b.OutletArea},
+                            {a.InletArea, b.InletArea},     {a.InletBoxArea, b.InletBoxArea},
+                            {a.FanDiameter, b.FanDiameter}, {a.Multiplier, b.Multiplier},
+                            {a.Offset, b.Offset},           {a.SoundBaseDia, b.SoundBaseDia}};
+  for (const auto& p : pairs) EXPECT_NEAR(p[0], p[1], 0.00501);
+  EXPECT_EQ(FixedText(a.Label), FixedText(b.Label));
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(FixedText(a.Identifiers[k]), FixedText(b.Identifiers[k]));
+    EXPECT_EQ(a.FanRPM[k], b.FanRPM[k]);
+    EXPECT_EQ(a.WheelRPM[k], b.WheelRPM[k]);
+    EXPECT_FLOAT_EQ(k == 0 ? a.WR2[k] : Hundredths(a.WR2[k]), b.WR2[k]);
+    EXPECT_FLOAT_EQ(Hundredths(a.Weight[k]), b.Weight[k]);
+    EXPECT_EQ(a.PercentWOV[k], b.PercentWOV[k]);
+    EXPECT_EQ(a.CorrectionFactor[k], b.CorrectionFactor[k]);
+  }
+  for (int band = 0; band < 8; ++band) EXPECT_EQ(a.BaseLW[band], b.BaseLW[band]);
+  EXPECT_EQ(a.SoundBaseRPM, b.SoundBaseRPM);
+}
+
+}  // namespace
+
+TEST_F(SampleExchange, EverySampleTypeComesBackFromItsWorkbook) {
+  ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
+  std::vector<std::string> types;
+  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) {
+    if (types.empty() || types.back() != FixedText(r->TypeName)) types.push_back(FixedText(r->TypeName));
+  }
+  ASSERT_GT(types.size(), 3u);
+  for (const std::string& type : types) {
+    SCOPED_TRACE(type);
+    fanDBF = from.get();
+    view->FillFanNames(from->GetFan(type.c_str(), 0));
+    const FanRecord original = *from->GetFan(type.c_str(), 0);
+    const DerateTable* stored = from->GetDerateTable(type.c_str());
+    ASSERT_NE(stored, nullptr);
+    const DerateTable table = *stored;
+    answer = QString::fromStdString((source_.Folder() / type).string());
+    platform::qt::RunHandler([&] { view->ExportButtonClick(); });
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+
+    fanDBF = to.get();
+    answer += QStringLiteral(".xlsx");
+    platform::qt::RunHandler([&] { view->ImportButtonClick(); });
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    const FanRecord* back = to->FindFan(type.c_str(), original.Size);
+    ASSERT_NE(back, nullptr);
+    ExpectSameUpToRounding(original, *back);
+    const DerateTable* backTable = to->GetDerateTable(type.c_str());
+    ASSERT_NE(backTable, nullptr);
+    EXPECT_EQ(FixedText(table.Family), FixedText(backTable->Family));
+    for (int m = 0; m < DerateTable::kMetals && table.Factor[m][0] > 0; ++m) {
+      EXPECT_EQ(FixedText(table.Metal[m]), FixedText(backTable->Metal[m]));
+      for (int r = 0; r < DerateTable::kRows; ++r) {
+        EXPECT_FLOAT_EQ(Hundredths(table.Factor[m][r]), backTable->Factor[m][r]) << m << ' ' << r;
+      }
+    }
+  }
+  // For a person: the last imported fan in the editor of the other database, and its workbook.
+  const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  fs::copy_file(answer.toStdString(), QDir(folder).filePath("exchange.xlsx").toStdString(),
+                fs::copy_options::overwrite_existing);
+  view->show();
+  const char* names[] = {"exchange-import-points.png", "exchange-import-derate.png"};
+  for (int i = 0; i < 2; ++i) {
+    view->PageControl->setCurrentIndex(i == 0 ? 0 : 4);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->grab().save(QDir(folder).filePath(names[i])));
+  }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Small .xlsx workbooks made in the tests with libzip, with the XML written by hand, so that
+// the reader meets shared and inline strings, raw number texts, blank rows and any column order.
+#include <zip.h>
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace exchangetest {
+
+// A cell text beginning with '#' is a number cell holding the rest as its raw value; any
+// other non-empty text is a string cell; an empty text is no cell.
+using SheetCells = std::vector<std::vector<std::string>>;
+
+class WorkbookBuilder {
+ public:
+  bool sharedStrings = true;  // else inline strings
+
+  void Sheet(const std::string& name, SheetCells rows) { sheets_.emplace_back(name, rows); }
+
+  void Save(const std::filesystem::path& file) const {
+    std::vector<std::string> shared;
+    std::map<std::string, std::string> parts;
+    std::string book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                       "relationships\"><sheets>";
+    std::string rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\""
+                       "http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (std::size_t s = 0; s < sheets_.size(); ++s) {
+      const std::string id = "rId" + std::to_string(s + 1);
+      book += "<sheet name=\"" + sheets_[s].first + "\" sheetId=\"" + std::to_string(s + 1) +
+              "\" r:id=\"" + id + "\"/>";
+      rels += "<Relationship Id=\"" + id + "\" Type=\"x\" Target=\"worksheets/sheet" +
+              std::to_string(s + 1) + ".xml\"/>";
+      std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\""
+                        "http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+      const SheetCells& rows = sheets_[s].second;
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string row = std::to_string(r + 1);
+        xml += "<row r=\"" + row + "\">";
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+          const std::string& cell = rows[r][c];
+          if (cell.empty()) continue;
+          const std::string ref = std::string(1, static_cast<char>('A' + c)) + row;
+          if (cell[0] == '#') {
+            xml += "<c r=\"" + ref + "\"><v>" + cell.substr(1) + "</v></c>";
+          } else if (sharedStrings) {
+            xml += "<c r=\"" + ref + "\" t=\"s\"><v>" + std::to_string(shared.size()) + "</v></c>";
+            shared.push_back(cell);
+          } else {
+            xml += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + cell + "</t></is></c>";
+          }
+        }
+        xml += "</row>";
+      }
+      parts["xl/worksheets/sheet" + std::to_string(s + 1) + ".xml"] = xml + "</sheetData></worksheet>";
+    }
+    parts["xl/workbook.xml"] = book + "</sheets></workbook>";
+    parts["xl/_rels/workbook.xml.rels"] = rels + "</Relationships>";
+    if (sharedStrings) {
+      std::string sst = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\""
+                        "http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+      // Rich runs with a phonetic hint, which is no part of the text.
+      for (const std::string& s : shared) {
+        sst += "<si><r><t>" + s.substr(0, 1) + "</t></r><r><t>" + s.substr(1) +
+               "</t></r><rPh><t>x</t></rPh></si>";
+      }
+      parts["xl/sharedStrings.xml"] = sst + "</sst>";
+    }
+    parts["[Content_Types].xml"] = "<?xml version=\"1.0\"?><Types/>";
+
+    std::filesystem::remove(file);
+    int error = 0;
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
+    if (!zip) return;
+    for (const auto& [name, text] : parts) {
+      // libzip reads the buffer at close, so it must outlive this loop: keep copies.
+      keep_.push_back(text);
+      zip_source_t* src = zip_source_buffer(zip, keep_.back().data(), keep_.back().size(), 0);
+      zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE);
+    }
+    zip_close(zip);
+    keep_.clear();
+  }
+
+ private:
+  std::vector<std::pair<std::string, SheetCells>> sheets_;
+  mutable std::list<std::string> keep_;  // stable addresses
+};
+
+}  // namespace exchangetest
