@@ -181,20 +181,14 @@ inline constexpr double kOffCentre = 2.34;
 inline constexpr double kSmallPlate = 27.60;
 inline constexpr Arr1Draft kArr1Fam1SmallDraft{
     &Arr1Fam1Outline, 4.15, 27.60, 31.76, -95.80, 27.55, 31.71, -95.63, kOffCentre};
-inline constexpr Arr1Draft kArr1Fam1LargeDraft{&Arr1Fam1Outline,
-                                               4.96,
-                                               35.51,
-                                               40.47,
-                                               -96.12,
-                                               35.51,
-                                               40.47,
-                                               -96.12,
-                                               kOffCentre * 35.51 / kSmallPlate,
-                                               41.71,
-                                               42.12,
-                                               (70.61 - 66.07) / 4.96,
-                                               &supportdata::kArr1UprightsFam1,
-                                               65.04};
+// The family-1 and family-3 large sketches share their plates, flange and floor.
+constexpr Arr1Draft LargeDraft(const ScrollOutline* outline, double h0,
+                               const SupportSideHeights* uprights, double upOuterTop) {
+  return {outline,  h0,    35.51, 40.47, -96.12, 35.51, 40.47, -96.12, kOffCentre * 35.51 / kSmallPlate,
+          41.71,    42.12, (70.61 - 66.07) / 4.96, uprights, upOuterTop};
+}
+inline constexpr Arr1Draft kArr1Fam1LargeDraft =
+    LargeDraft(&Arr1Fam1Outline, 4.96, &supportdata::kArr1UprightsFam1, 65.04);
 inline constexpr Arr1Draft kArr1Fam2SmallDraft{&Arr1Fam2Outline, 5.84,   21.91, 26.08, -95.80,
                                                21.91,            26.08,  -95.63,
                                                kOffCentre * 21.91 / kSmallPlate};
@@ -215,20 +209,8 @@ inline constexpr Arr1Draft kArr1Fam2LargeDraft{&Arr1Fam2Outline,
                                                39.48};
 inline constexpr Arr1Draft kArr1Fam3SmallDraft{
     &Arr1Fam3Outline, 4.31, 27.60, 31.76, -95.80, 27.59, 31.76, -95.63, kOffCentre};
-inline constexpr Arr1Draft kArr1Fam3LargeDraft{&Arr1Fam3Outline,
-                                               5.09,
-                                               35.51,
-                                               40.47,
-                                               -96.12,
-                                               35.51,
-                                               40.47,
-                                               -96.12,
-                                               kOffCentre * 35.51 / kSmallPlate,
-                                               41.71,
-                                               42.12,
-                                               (70.61 - 66.07) / 4.96,
-                                               &supportdata::kArr1UprightsFam3,
-                                               82.10};
+inline constexpr Arr1Draft kArr1Fam3LargeDraft =
+    LargeDraft(&Arr1Fam3Outline, 5.09, &supportdata::kArr1UprightsFam3, 82.10);
 
 inline constexpr Arr1Small kArr1Fam1SmallParts{
     27.55,   27.60,  -39.24, -40.02, 41.58,   35.34, -35.86, 11.69, 29.63, 29.6258, 5.4574,
