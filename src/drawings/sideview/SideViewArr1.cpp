@@ -65,7 +65,10 @@ DraftedGroup OutletGroup(const PDFDrawings& d, const OutletCase& c, const Arr1Fa
       const int row = ClockwiseOrientation(c.angle);
       o.outer1 = p.outer1;
       o.outer2 = p.outer2;
-      o.outerTop = up ? p.upOuterTop : std::max(p.uprights->left[row], p.uprights->right[row]);
+      // The outer plates reach the housing support's uprights, and at least the inlet collar,
+      // which ends on them.
+      o.outerTop = up ? p.upOuterTop
+                      : std::max({p.uprights->left[row], p.uprights->right[row], f.large.collarDy});
       o.inletOuterTop = p.inletOuterTop;
       // The motor of the Top Angular Up support stands in front of the drive-side pair.
       if (c.angle == 45 && !d.large9s) {
@@ -79,6 +82,9 @@ DraftedGroup OutletGroup(const PDFDrawings& d, const OutletCase& c, const Arr1Fa
         o.count = c.count - 2;
       }
     }
+    // A stored rectangle holds: the plates stop at its edge.
+    if (c.rectFrom == From::Given && c.rect.width > 0)
+      o.rect = {c.rect.dy, c.rect.dy + c.rect.height};
     g = DraftOutletGroup(o);
     if (down && !small) {
       const double face = f.large.pedestalFace;
