@@ -2,6 +2,7 @@
 // Small helpers for the fixed side-view sketches: every point is an offset from the view
 // origin, +dx toward the drive end; the caller's own sign mirrors it, never the `mirror` field.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -19,6 +20,25 @@ struct Segment {
   Offset a;
   Offset b;
 };
+
+struct Rect {
+  double dx = 0, dy = 0, width = 0, height = 0;
+};
+
+struct Extents {
+  double driveEnd = 0, inletEnd = 0, topEnd = 0, bottomEnd = 0;
+};
+
+// The point of a circle at an angle in degrees: where a drafted stroke meets a stored arc.
+inline Offset ArcPoint(double cx, double cy, double r, double degrees) {
+  const double a = degrees * 3.14159265358979323846 / 180;
+  return {cx + r * std::cos(a), cy + r * std::sin(a)};
+}
+
+// The y of the upper (+1) or lower (-1) half of a circle at dx, for fin lines between arcs.
+inline double CircleY(double cx, double cy, double r, double dx, double half) {
+  return cy + half * std::sqrt(r * r - (dx - cx) * (dx - cx));
+}
 
 // A stored dx moved `shift` nearer the vertical centre line (drive side in, inlet side in).
 constexpr double Shifted(double dx, double shift) { return dx >= 0 ? dx - shift : dx + shift; }

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sideview/SideSweep.h"
 #include "drawings/sideview/SideTestHelpers.h"
 
 namespace {
@@ -131,6 +133,32 @@ TEST(SideSupportArr8, MinusOneIsTheMirrorImage) {
     d.mirror = -1;
     d.DrawSideSupportArr8(300, 300);
     ExpectMirrorImage(right, d.TakeStreamLines(), 300, 0.15);
+  }
+}
+
+// The motor forms close on themselves: every end inside the motor's region meets another stroke
+// of the support (the rest meet the side view drawn after it).
+TEST(SideSupportMotors, EveryEndInTheMotorMeetsAStroke) {
+  for (const bool small : {true, false}) {
+    for (const double sign : {1.0, -1.0}) {
+      PDFDrawings d;
+      d.OpenInMemory();
+      d.smallSize = small;
+      d.mirror = sign;
+      d.orientation = 0;
+      d.viewShiftBase = PDFDrawings::kViewShiftBase;
+      d.TakeStreamLines();
+      d.DrawSideSupportArr8(300, 300);
+      d.DrawSideSupportArr9f(300, 300, 2);
+      d.DrawSideSupportArr1(300, 300, 2, sign);
+      d.DrawSideBaseBlock(300, 300, sign);
+      for (const Pt& end : LooseEnds(StrokedPaths(d.TakeStreamLines()), 0.6)) {
+        const double dx = sign * (end.x - 300), dy = end.y - 300;
+        // Outside the motors: the Arrangement 8 plates end on the side view's bracket edge.
+        const bool motor = dx > 36 && dy < -12 && std::abs(dx - 41.89) > 0.05;
+        EXPECT_FALSE(motor) << small << " " << sign << ": " << dx << " " << dy;
+      }
+    }
   }
 }
 

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "drawings/sheet/PDFDrawings.h"
 #include "drawings/sideview/SideTestHelpers.h"
+#include "drawings/sideview/SideViewArr1Data.h"
 
 namespace {
 
@@ -152,6 +154,68 @@ TEST_F(SideViewTest, Arr8BearingIsSymmetricAboutItsCentre) {
   EXPECT_EQ(lines[0], "44.38 87.35 m");
   EXPECT_EQ(lines[7], "55.62 87.35 l S");
   EXPECT_EQ(lines[9], "45.93 111.11 m 54.07 111.11 l S");
+}
+
+}  // namespace
+
+namespace {
+
+// Each member has a case for exactly the listed angles; what the sketches store is marked given,
+// the rest drafted with the 9f family-1 counts (six more for the large outer plates).
+TEST(SideViewArr1Cases, ListedAnglesGivenAndDraftedParts) {
+  using namespace sideview;
+  struct Table {
+    std::span<const OutletCase> cases;
+    std::vector<int> angles;
+    bool familyOne;
+    bool large;
+  };
+  const std::vector<int> all = {0, 45, 90, 135, 180, 270, 315};
+  const std::vector<int> noDown = {0, 45, 90, 135, 270, 315};
+  const std::vector<int> fam3 = {0, 45, 90, 270, 315};
+  const Table tables[] = {
+      {kArr1Fam1SmallCases, noDown, true, false}, {kArr1Fam1LargeCases, all, true, true},
+      {kArr1Fam2SmallCases, noDown, false, false}, {kArr1Fam2LargeCases, noDown, false, true},
+      {kArr1Fam3SmallCases, fam3, false, false},  {kArr1Fam3LargeCases, fam3, false, true},
+  };
+  const std::pair<int, int> nineF[] = {{0, 4}, {45, 11}, {90, 10}, {135, 11}, {270, 9}, {315, 12}};
+  for (const Table& t : tables) {
+    std::vector<int> angles;
+    for (const OutletCase& c : t.cases) {
+      angles.push_back(c.angle);
+      const bool stored = t.familyOne || c.angle == 0;
+      EXPECT_EQ(c.rectFrom == From::Given, stored) << c.angle;
+      EXPECT_EQ(c.extentsFrom == From::Given, stored) << c.angle;
+      if (c.groupFrom == From::Given) {
+        EXPECT_TRUE(t.familyOne && (c.angle == 0 || (c.angle == 90 && !t.large))) << c.angle;
+        continue;
+      }
+      for (const auto& [angle, count] : nineF)
+        if (angle == c.angle) {
+          EXPECT_EQ(c.count, count + (t.large ? 6 : 0)) << c.angle;
+        }
+    }
+    EXPECT_EQ(angles, t.angles);
+  }
+  // A stored row, as the sketch lists it.
+  EXPECT_DOUBLE_EQ(kArr1Fam1LargeCases[5].rect.dy, -94.1);
+  EXPECT_DOUBLE_EQ(kArr1Fam1LargeCases[5].extents.bottomEnd, -108.7);
+  EXPECT_DOUBLE_EQ(kArr1Fam2LargeCases[0].rect.width, 62.51);
+}
+
+// A drafted case draws its outlet group: the rectangle at the housing flange span, the drafted
+// set, and a centre line 5.2 above the highest stroke.
+TEST(SideViewArr1Cases, DraftedFamilyTwoCaseDrawsItsGroup) {
+  PDFDrawings d;
+  d.OpenInMemory();
+  d.smallSize = true;
+  d.dischargeAngle = 90;
+  d.TakeStreamLines();
+  d.DrawSideViewArr1Fam2(0, 0, 1);
+  const Lines lines = d.TakeStreamLines();
+  // The flange from the housing corner heights 75 and 27.27 with the Up Blast height 5.84.
+  EXPECT_TRUE(Contains(lines, "-26.08 21.43 52.16 59.41 re S"));
+  EXPECT_TRUE(Contains(lines, "0.00 86.04 m 0.00 -100.00 l S"));
 }
 
 }  // namespace
