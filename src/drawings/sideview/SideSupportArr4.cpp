@@ -32,8 +32,16 @@ void PDFDrawings::DrawSideSupportArr4(double x, double y, int side) {
     Polyline(*this, x, y, s, d,
              {{45.82, 21.8}, {53.4, 23.21}, {84.06, 23.21}, {89.03, 20.37}, {94.18, 20.37},
               {94.18, -20.37}});
+    // End cap: its inner edge, its foot and the lower chamfer, the upper one mirrored and cut
+    // at the pedestal line in front of it; then the end face and the frame line.
+    constexpr double capX = 89.03, capY = 20.37, bodyX = 84.06, bodyY = 23.21, cut = 21.76;
+    constexpr double chamferX = capX + (cut - capY) / (bodyY - capY) * (bodyX - capX);
     Segments(*this, x, y, s, d,
-             {{{110.67, 14.55}, {110.67, -14.55}}, {{48.43, -16.07}, {48.43, 22.28}}});
+             {{{capX, capY}, {capX, -capY}},
+              {{capX, -capY}, {94.18, -capY}},
+              {{capX, -capY}, {chamferX, -cut}},
+              {{110.67, 14.55}, {110.67, -14.55}},
+              {{48.43, -16.07}, {48.43, 22.28}}});
     DrawArc(x - 92.5253 + d, y - 10.6218, 31.032, 93.0614, 125.7878);
     DrawArc(x - 92.5253 + d, y + 10.6218, 31.032, 234.2122, 266.9386);
   }
