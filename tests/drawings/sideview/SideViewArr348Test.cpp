@@ -15,6 +15,7 @@
 
 #include "drawings/DrawingFixture.h"
 #include "drawings/housing/HousingScrollOutlines.h"
+#include "drawings/sheet/DrawingRules.h"
 #include "drawings/sheet/PDFDrawings.h"
 #include "drawings/sideview/SideTestHelpers.h"
 #include "drawings/sideview/SideViewArr3Data.h"
@@ -286,6 +287,31 @@ TEST(Arr348Drawings, WholeDrawingsPassQpdf) {
     }
   }
   std::filesystem::remove_all(dir);
+}
+
+// HDW in 3d and J in 3s for a person to look at, written when DROVAN_SCREENSHOTS names a folder.
+TEST(Arr348Drawings, ScreenshotsWhenAsked) {
+  const char* folder = std::getenv("DROVAN_SCREENSHOTS");
+  if (!folder || !*folder) GTEST_SKIP() << "DROVAN_SCREENSHOTS is not set";
+  const std::filesystem::path dir = std::filesystem::path(folder) / "sideview";
+  std::filesystem::create_directories(dir);
+  for (const int type : {1, 2}) {
+    for (const int size : {245, 600}) {
+      const std::string arrangement = type == 1 ? "Arrangement 3d" : "Arrangement 3s";
+      for (const std::string& discharge : drawing::OfferedDischarges(type, arrangement, size)) {
+        for (int rotation : {0, 1}) {
+          PDFDrawings d;
+          std::string bytes;
+          ASSERT_TRUE(d.ComposeDrawing(
+              SampleRequest(type, std::to_string(size), arrangement, discharge, rotation), &bytes));
+          std::string name = std::to_string(type) + "-" + std::to_string(size) + "-" + arrangement +
+                             "-" + discharge + (rotation ? "-ccw" : "-cw") + ".pdf";
+          std::replace(name.begin(), name.end(), ' ', '_');
+          std::ofstream(dir / name, std::ios::binary) << bytes;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
