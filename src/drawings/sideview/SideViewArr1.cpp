@@ -6,12 +6,16 @@
 #include <numbers>
 
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sideview/OutletDraft.h"
 #include "drawings/sideview/SideViewArr1Data.h"
 #include "drawings/sideview/SideSketch.h"
 
 using namespace sideview;
 
 namespace {
+
+constexpr double kDownBlastFloor = -71.02;  // large Down Blast: floor of the raised outlet
+constexpr double kTopMargin = 5.2;          // centre line above the highest stroke
 
 bool Has(const std::array<int, 7>& angles, int angle) {
   for (int a : angles)
@@ -42,10 +46,57 @@ void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const Arr1Sma
     d.DrawArc(x - f.halfCircleCx, y + f.cutCy, f.halfCircleR, 90, 270);
 }
 
-void DrawOutletGroup(PDFDrawings& d, double x, double y, double m, const OutletCase& c) {
-  if (c.rect.width > 0) d.DrawRect(x + c.rect.dx, y + c.rect.dy, c.rect.width, c.rect.height);
-  if (c.segmentCount > 0) Segments(d, x, y, m, 0, {c.segments, c.segmentCount});
-  for (std::size_t k = 0; k < c.quadCount; ++k) Quad(d, x, y, m, 0, c.quads[k]);
+// The outlet group of a case, the drafted parts laid out from the housing tables and the
+// member's own plates, flange and floor.
+DraftedGroup OutletGroup(const PDFDrawings& d, const OutletCase& c, const Arr1Family& f,
+                         bool small) {
+  DraftedGroup g;
+  if (c.groupFrom == From::Drafted || c.rectFrom == From::Drafted) {
+    const Arr1Draft& p = small ? f.smallDraft : f.largeDraft;
+    const bool up = c.angle == 0;
+    const bool down = c.angle == 180;
+    OutletDraft o = FromHousing(*p.outline, small, c.angle, p.h0, up ? p.upFloor : p.floor);
+    o.plate = up ? p.upPlate : p.plate;
+    o.flange = up ? p.upFlange : p.flange;
+    o.offCentre = p.offCentre;
+    o.faceFraction = p.faceFraction;
+    o.count = c.count;
+    if (!small) {
+      const int row = ClockwiseOrientation(c.angle);
+      o.outer1 = p.outer1;
+      o.outer2 = p.outer2;
+      o.outerTop = up ? p.upOuterTop : std::max(p.uprights->left[row], p.uprights->right[row]);
+      o.inletOuterTop = p.inletOuterTop;
+      // The motor of the Top Angular Up support stands in front of the drive-side pair.
+      if (c.angle == 45 && !d.large9s) {
+        o.driveOuterLow1 = -56.00;
+        o.driveOuterLow2 = -55.86;
+      }
+      if (down) {
+        // The raised outlet flange stands on the floor line of the drive pedestal.
+        o.floor = kDownBlastFloor;
+        o.rect = {};
+        o.count = c.count - 2;
+      }
+    }
+    g = DraftOutletGroup(o);
+    if (down && !small) {
+      const double face = f.large.pedestalFace;
+      g.segments.insert(g.segments.begin(),
+                        {{{face, -11.77}, {face, kDownBlastFloor}},
+                         {{face, kDownBlastFloor}, {-f.large.plateOuter, kDownBlastFloor}}});
+    }
+  }
+  if (c.rectFrom == From::Given) g.rect = c.rect;
+  if (c.groupFrom == From::Given) g.segments.assign(c.segments, c.segments + c.segmentCount);
+  if (c.groupFrom == From::Given || c.quadCount > 0) g.quads.assign(c.quads, c.quads + c.quadCount);
+  return g;
+}
+
+void DrawOutletGroup(PDFDrawings& d, double x, double y, double m, const DraftedGroup& g) {
+  if (g.rect.width > 0) d.DrawRect(x + g.rect.dx, y + g.rect.dy, g.rect.width, g.rect.height);
+  if (!g.segments.empty()) Segments(d, x, y, m, 0, g.segments);
+  for (const auto& q : g.quads) Quad(d, x, y, m, 0, q);
 }
 
 void DrawSideViewArr1(PDFDrawings& d, double x, double y, double m, const Arr1Family& f) {
@@ -85,8 +136,15 @@ void DrawSideViewArr1(PDFDrawings& d, double x, double y, double m, const Arr1Fa
     d.DrawCenterlineCross(x, y, 0, 0, 0, 0, m);
     return;
   }
-  DrawOutletGroup(d, x, y, m, *outlet);
-  const Extents& e = outlet->extents;
+  const DraftedGroup group = OutletGroup(d, *outlet, f, d.smallSize);
+  DrawOutletGroup(d, x, y, m, group);
+  Extents e = outlet->extents;
+  if (outlet->extentsFrom == From::Drafted) {
+    // The member's Up Blast ends, the top a little above the highest stroke.
+    const OutletCase* up = FindCase(d.smallSize ? f.smallCases : f.largeCases, 0);
+    if (up != nullptr) e = up->extents;
+    e.topEnd = HighestY(group) + kTopMargin;
+  }
   d.DrawCenterlineCross(x, y, e.driveEnd, e.inletEnd, e.topEnd, e.bottomEnd, m);
 }
 
