@@ -1,9 +1,6 @@
 #include "drawings/sideview/HousingDraft.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "drawings/housing/ScrollExpand.h"
 
 namespace sideview {
 
@@ -17,45 +14,7 @@ constexpr double kAcrossNear = 0.2829;
 constexpr double kAcrossFar = 0.3428;
 constexpr double kInclined = 0.707;
 
-int Position(int angle) {
-  constexpr int kAngles[] = {0, 45, 90, 135, 180, 270, 315};
-  for (int i = 0; i < 7; ++i)
-    if (kAngles[i] == angle) return i;
-  return -1;
-}
-
-bool Contains(double a1, double a2, double a) {
-  for (double t = a; t <= a2 + 720; t += 360)
-    if (t >= a1 && t <= a2) return true;
-  return false;
-}
-
 }  // namespace
-
-ScrollSpan HousingSpan(const ScrollOutline& outline, int angle, bool small) {
-  ScrollSpan span{0, 0};
-  const int position = Position(angle);
-  if (position < 0) return span;
-  ScrollState state;
-  state.dischargeAngle = angle;
-  state.rotation = 1;
-  state.smallSize = small;
-  state.fanSize = small ? 0 : 1000;
-  state.orientation = 2 * position;
-  bool first = true;
-  for (const ScrollDrawOp& op : ExpandScrollOutline(outline, state)) {
-    if (op.kind != ScrollOpKind::Arc || op.stroke != ScrollStroke::Solid) continue;
-    const double rad = 3.14159265358979323846 / 180;
-    double lo = std::min(op.cy + op.r * std::sin(op.a1 * rad), op.cy + op.r * std::sin(op.a2 * rad));
-    double hi = std::max(op.cy + op.r * std::sin(op.a1 * rad), op.cy + op.r * std::sin(op.a2 * rad));
-    if (Contains(op.a1, op.a2, 90)) hi = op.cy + op.r;
-    if (Contains(op.a1, op.a2, 270)) lo = op.cy - op.r;
-    span.low = first ? lo : std::min(span.low, lo);
-    span.high = first ? hi : std::max(span.high, hi);
-    first = false;
-  }
-  return span;
-}
 
 std::vector<Segment> DraftHousingLines(const HousingFrame& f, const DraftCase& c) {
   const double p = f.plate, e = f.edge, yb = c.rectBottom, yt = c.rectTop;

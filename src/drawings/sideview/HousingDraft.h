@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "drawings/sideview/OutletDraft.h"
 #include "drawings/sideview/SideSketch.h"
 
 struct ScrollOutline;
@@ -23,18 +24,11 @@ struct HousingFrame {
   const ScrollOutline* housing = nullptr;
 };
 
-// The housing's lowest and highest point in the housing view at this discharge.
-struct ScrollSpan {
-  double low = 0;
-  double high = 0;
-};
-ScrollSpan HousingSpan(const ScrollOutline& outline, int angle, bool small);
-
 struct DraftCase {
   int angle = 0;
   double rectBottom = 0, rectTop = 0;  // the outlet flange rectangle
   double foot = 0;                     // where the side plates stand
-  ScrollSpan housing;
+  Span housing;  // the housing scroll's lowest and highest point at this discharge
   bool topByQuad = false;  // the housing above the flange is drawn as an open outline
   int count = 0;
 };

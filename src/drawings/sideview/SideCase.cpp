@@ -11,7 +11,7 @@ std::vector<Segment> DraftedLines(const ViewCase& c, const Element& e, const Lev
     dc.rectTop = dc.rectBottom + rect->p[1].y.dy;
   }
   dc.foot = At(e.p[0].y, l);
-  if (frame.housing) dc.housing = HousingSpan(*frame.housing, c.angle, small);
+  if (frame.housing) dc.housing = ScrollSpan(*frame.housing, small, c.angle);
   dc.topByQuad = c.Find(Kind::Quad) != nullptr;
   dc.count = e.count;
   return DraftHousingLines(frame, dc);
