@@ -50,7 +50,8 @@ std::vector<Segment> DraftHousingLines(const HousingFrame& f, const DraftCase& c
       const double ref = fromTop ? inT : inB, dir = fromTop ? -1 : 1, h = inT - inB;
       const double nearLine = ref + dir * kAcrossNear * h;
       across(p, nearLine);
-      for (double u : f.uprights) out.push_back({{fromTop ? -u : u, ref}, {fromTop ? -u : u, nearLine}});
+      for (double u : f.uprights)
+        out.push_back({{fromTop ? -u : u, ref}, {fromTop ? -u : u, nearLine}});
       across(p, ref + dir * kAcrossFar * h);
     }
     if (!faceOn) {
@@ -58,7 +59,8 @@ std::vector<Segment> DraftHousingLines(const HousingFrame& f, const DraftCase& c
       across(e, yb + k * f.upHeight / 2);
     }
   }
-  if (static_cast<int>(out.size()) > c.count) out.resize(static_cast<std::size_t>(std::max(c.count, 0)));
+  if (static_cast<int>(out.size()) > c.count)
+    out.resize(static_cast<std::size_t>(std::max(c.count, 0)));
   return out;
 }
 

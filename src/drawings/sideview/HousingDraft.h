@@ -15,10 +15,10 @@ namespace sideview {
 
 // What a member's housing lines are drafted from.
 struct HousingFrame {
-  double plate = 0;     // side plates at ±plate
-  double edge = 0;      // outlet flange edges at ±edge
-  double upHeight = 0;  // the member's Up Blast flange height
-  double lip = 0;       // Up Blast: flange face below the flange top
+  double plate = 0;                  // side plates at ±plate
+  double edge = 0;                   // outlet flange edges at ±edge
+  double upHeight = 0;               // the member's Up Blast flange height
+  double lip = 0;                    // Up Blast: flange face below the flange top
   std::span<const double> uprights;  // short upright lines in the opening (dx at 45 to 135)
   bool openingLines = false;         // lines across the opening, seen through it
   const ScrollOutline* housing = nullptr;
@@ -28,7 +28,7 @@ struct DraftCase {
   int angle = 0;
   double rectBottom = 0, rectTop = 0;  // the outlet flange rectangle
   double foot = 0;                     // where the side plates stand
-  Span housing;  // the housing scroll's lowest and highest point at this discharge
+  Span housing;            // the housing scroll's lowest and highest point at this discharge
   bool topByQuad = false;  // the housing above the flange is drawn as an open outline
   int count = 0;
 };

@@ -49,8 +49,7 @@ void DrawCaseElements(PDFDrawings& d, double x, double y, const ViewCase& c, con
   }
 }
 
-void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const BracketTops& b,
-                     bool cut) {
+void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const BracketTops& b, bool cut) {
   if (cut) {
     d.DrawArc(x + b.cutC, y + b.cutCy, b.cutR, 0, b.cutEnd);
     d.DrawArc(x - b.cutC, y + b.cutCy, b.cutR, 180 - b.cutEnd, 180);
@@ -63,8 +62,8 @@ void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const Bracket
   if (b.circleR > 0) d.DrawCircle(x + b.circleCx * m, y + b.circleCy, b.circleR);
 }
 
-void CentreLines(PDFDrawings& d, double x, double y, double m, const ViewCase& c,
-                 const Levels& l, bool small) {
+void CentreLines(PDFDrawings& d, double x, double y, double m, const ViewCase& c, const Levels& l,
+                 bool small) {
   d.DrawCenterlineCross(x, y, c.driveEnd, c.inletEnd, c.top,
                         small ? c.smallBottom : At(c.bottom, l), m);
 }

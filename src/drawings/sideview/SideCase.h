@@ -74,10 +74,10 @@ struct ViewCase {
   Sizes sizes = Sizes::Both;
   std::array<Element, 4> elements{};
   int elementCount = 0;
-  double top = 0;       // vertical centre line from y + top ...
-  Y bottom;             // ... down to y + bottom (large sizes)
+  double top = 0;          // vertical centre line from y + top ...
+  Y bottom;                // ... down to y + bottom (large sizes)
   double smallBottom = 0;  // ... or to y + smallBottom (small sizes)
-  double driveEnd = 0;  // horizontal centre line from x + m·driveEnd to x + m·inletEnd
+  double driveEnd = 0;     // horizontal centre line from x + m·driveEnd to x + m·inletEnd
   double inletEnd = 0;
   // Arrangement 3 outer plates of the large sizes: top, and where their top runs back to.
   double plateTop = 0;
@@ -137,11 +137,10 @@ struct BracketTops {
   double plate, tabDy, tabEnd;       // full form: tab lines from the plate out to tabEnd
   double circleCx, circleCy, circleR;
 };
-void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const BracketTops& b,
-                     bool cut);
+void DrawBracketTops(PDFDrawings& d, double x, double y, double m, const BracketTops& b, bool cut);
 
 // Vertical then horizontal centre line in cyan centre dash, then black solid again.
-void CentreLines(PDFDrawings& d, double x, double y, double m, const ViewCase& c,
-                 const Levels& l, bool small);
+void CentreLines(PDFDrawings& d, double x, double y, double m, const ViewCase& c, const Levels& l,
+                 bool small);
 
 }  // namespace sideview

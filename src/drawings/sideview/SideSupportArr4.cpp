@@ -11,9 +11,9 @@ void PDFDrawings::DrawSideSupportArr4(double x, double y, int side) {
   const double topEnd = dischargeAngle == 90 ? 43.13 : 36.65;
   double s = 1;
   if (side == 1) {
-    Polyline(*this, x, y, s, d,
-             {{36.65, -119.13}, {114.54, -119.13}, {114.54, -24.44}, {45.93, 51.55},
-              {topEnd, 51.55}});
+    Polyline(
+        *this, x, y, s, d,
+        {{36.65, -119.13}, {114.54, -119.13}, {114.54, -24.44}, {45.93, 51.55}, {topEnd, 51.55}});
     Polyline(*this, x, y, s, d,
              {{71.52, 23.21}, {84.06, 23.21}, {89.03, 20.37}, {94.18, 20.37}, {94.18, -1.89}});
     Polyline(*this, x, y, s, d, {{110.67, 14.55}, {110.67, -14.55}, {107.45, -16.59}});
@@ -30,7 +30,11 @@ void PDFDrawings::DrawSideSupportArr4(double x, double y, int side) {
     DrawArc(x - 59.5629 + d, y - 8.0181, 13.7453, 270, 360);
     DrawArc(x - 41.2358 + d, y + 46.963, 4.5818, dischargeAngle == 90 ? 120 : 90, 180);
     Polyline(*this, x, y, s, d,
-             {{45.82, 21.8}, {53.4, 23.21}, {84.06, 23.21}, {89.03, 20.37}, {94.18, 20.37},
+             {{45.82, 21.8},
+              {53.4, 23.21},
+              {84.06, 23.21},
+              {89.03, 20.37},
+              {94.18, 20.37},
               {94.18, -20.37}});
     // End cap: its inner edge, its foot and the lower chamfer, the upper one mirrored and cut
     // at the pedestal line in front of it; then the end face and the frame line.

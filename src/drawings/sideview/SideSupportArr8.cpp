@@ -48,23 +48,24 @@ std::vector<Segment> BaseShaftAndMotor(double floor) {
     s.push_back({{131.86, dy}, {134.67, dy}});
   }
   const Offset frontTop = kFrontTop.At(kFrontTop.a1), face1 = kFrontTop.At(kFrontTop.a2);
-  const Offset face2 = kFrontBottom.At(kFrontBottom.a1), frontFoot = kFrontBottom.At(kFrontBottom.a2);
+  const Offset face2 = kFrontBottom.At(kFrontBottom.a1),
+               frontFoot = kFrontBottom.At(kFrontBottom.a2);
   const Offset bodyEnd = kBodyTop.At(kBodyTop.a1), top = kBodyTop.At(kBodyTop.a2);
   const Offset coverEnd = kCoverTop.At(kCoverTop.a1), coverTop = kCoverTop.At(kCoverTop.a2);
   const Offset coverBottom = kCoverBottom.At(kCoverBottom.a1);
   const double body = bodyEnd.dx, front = frontTop.dx;
-  s.push_back({face1, face2});                                    // end face
-  s.push_back({frontTop, {front, top.dy}});                       // front flange step
-  s.push_back({{front, top.dy}, top});                            // body top
-  s.push_back({bodyEnd, {body, kBaseTop}});                       // body end
-  s.push_back({{body, coverTop.dy}, coverTop});                   // fan cover top
-  s.push_back({coverEnd, {coverEnd.dx, -coverEnd.dy}});           // fan cover end
-  s.push_back({coverBottom, {body, coverBottom.dy}});             // fan cover bottom
-  s.push_back({frontFoot, {frontFoot.dx, kBaseTop}});             // front foot
-  s.push_back({frontFoot, {body, frontFoot.dy}});                 // body bottom
-  s.push_back({{front, frontTop.dy}, {front, frontFoot.dy}});     // front frame line
+  s.push_back({face1, face2});                                 // end face
+  s.push_back({frontTop, {front, top.dy}});                    // front flange step
+  s.push_back({{front, top.dy}, top});                         // body top
+  s.push_back({bodyEnd, {body, kBaseTop}});                    // body end
+  s.push_back({{body, coverTop.dy}, coverTop});                // fan cover top
+  s.push_back({coverEnd, {coverEnd.dx, -coverEnd.dy}});        // fan cover end
+  s.push_back({coverBottom, {body, coverBottom.dy}});          // fan cover bottom
+  s.push_back({frontFoot, {frontFoot.dx, kBaseTop}});          // front foot
+  s.push_back({frontFoot, {body, frontFoot.dy}});              // body bottom
+  s.push_back({{front, frontTop.dy}, {front, frontFoot.dy}});  // front frame line
   s.push_back({{front, (top.dy + frontFoot.dy) / 2}, {body, (top.dy + frontFoot.dy) / 2}});
-  for (const double share : {0.25, 0.75}) {                       // feet
+  for (const double share : {0.25, 0.75}) {  // feet
     const double fx = frontFoot.dx + share * (body - frontFoot.dx);
     s.push_back({{fx, frontFoot.dy}, {fx, kBaseTop}});
   }
@@ -79,8 +80,8 @@ void PDFDrawings::DrawSideSupportArr8(double x, double y) {
   // B comes from this drawing's own view-shift row; an orientation outside it keeps the fixed
   // floor rather than reading past the row.
   const bool rowKnown = orientation >= 0 && orientation < kOrientations;
-  const double f = !smallSize && rowKnown ? viewShiftBase[static_cast<std::size_t>(orientation)]
-                                          : kSmallFloor;
+  const double f =
+      !smallSize && rowKnown ? viewShiftBase[static_cast<std::size_t>(orientation)] : kSmallFloor;
   DrawSideBearingArr8(x + s * (48.64 - d), y);
   DrawSideBearingArr8(x + s * (95.87 - d), y);
   Quad(*this, x, y, s, d, {{{41.89, -13.78}, {103.45, -13.78}, {103.45, -12.65}, {41.89, -12.65}}});
@@ -108,8 +109,8 @@ void PDFDrawings::DrawSideSupportArr8(double x, double y) {
   const double bottom = smallSize ? -105.71 : f - 5;
   static constexpr double kFour[] = {-38.8, 38.8, 117.24, 195.68};
   static constexpr double kFive[] = {-38.8, 38.8, 91.09, 143.39, 195.68};
-  const std::span<const double> lines = holeCountCode < 3 ? std::span<const double>(kFour)
-                                                          : std::span<const double>(kFive);
+  const std::span<const double> lines =
+      holeCountCode < 3 ? std::span<const double>(kFour) : std::span<const double>(kFive);
   for (const double dx : lines) Stroke(*this, x, y, s, {{dx, bottom}, {dx, top}}, d);
   SetDash(1);
   SetStrokeColor(1);

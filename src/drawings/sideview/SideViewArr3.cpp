@@ -12,26 +12,30 @@ struct Arr3Sketch {
   double plate, outer;  // side plates and outer plates (bracket edges)
   double edge;          // outlet flange edges
   double markDx, markSmallTop, markSmallBottom;
-  double bracketTop;                  // small sizes: height of the bracket edges
-  double crossHigh, crossLow;         // small sizes: cross lines near the foot
+  double bracketTop;           // small sizes: height of the bracket edges
+  double crossHigh, crossLow;  // small sizes: cross lines near the foot
   BracketTops tops;
 };
+// clang-format off
 constexpr Arr3Sketch k3d{kArr3dPlate, 79.04, kArr3dEdge, 75.6, -107.02, -117.46, 28.74,
-                         -99.97,      -104.96,
+                         -99.97, -104.96,
                          {72.7872, 28.74, 6.2478, 53.1301, 72.7872, 28.74, 6.2478, kArr3dPlate,
                           34.99, 72.79, 0, 0, 0}};
 constexpr Arr3Sketch k3s{kArr3sPlate, 48.11, kArr3sEdge, 44.33, -106.47, -117.96, 25.09,
-                         -98.85,      -104.08,
+                         -98.85, -104.08,
                          {40.6126, 25.09, 7.4974, 50.713, 41.2357, 25.085, 6.8726, kArr3sPlate,
                           31.96, 41.24, 43.99, 25.09, 2.06}};
+// clang-format on
 
 // Small sizes: the two support brackets, feet and outer edges with the cross lines in one set,
 // then their rounded tops, cut where the outlet flange stands in front of them.
 void SmallBrackets(PDFDrawings& d, double x, double y, double m, const Arr3Sketch& k,
                    bool crossLines) {
   const double f = kArr3SmallFloor, p = k.plate, o = k.outer;
-  std::vector<Segment> brackets = {{{-p, f}, {-o, f}}, {{p, f}, {o, f}},
-                                   {{-o, f}, {-o, k.bracketTop}}, {{o, f}, {o, k.bracketTop}}};
+  std::vector<Segment> brackets = {{{-p, f}, {-o, f}},
+                                   {{p, f}, {o, f}},
+                                   {{-o, f}, {-o, k.bracketTop}},
+                                   {{o, f}, {o, k.bracketTop}}};
   if (crossLines) {
     brackets.push_back({{-p, k.crossHigh}, {p, k.crossHigh}});
     brackets.push_back({{-p, k.crossLow}, {p, k.crossLow}});

@@ -7,6 +7,9 @@
 
 namespace sideview {
 
+// The case tables keep one case to a row.
+// clang-format off
+
 inline constexpr double kArr3SmallFloor = -112.46;
 // Where the short upright line in the outlet opening stands, as a part of the side plate's
 // distance from the centre line (as in the drawn Top Horizontal opening).
@@ -83,5 +86,7 @@ inline constexpr HousingFrame kArr3dFrame{kArr3dPlate, kArr3dEdge, 5, 79.97 - 79
                                           kArr3dUprights, true, &Arr3Outline};
 inline constexpr HousingFrame kArr3sFrame{kArr3sPlate, kArr3sEdge, 5.5, 79.97 - 79.46,
                                           kArr3sUprights, true, &Arr3Outline};
+
+// clang-format on
 
 }  // namespace sideview

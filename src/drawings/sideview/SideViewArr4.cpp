@@ -21,14 +21,20 @@ struct Arr4Sketch {
 
 constexpr double kBracketR = 6.8726;
 
-constexpr Arr4Sketch kFam1{50.4,  -54.98, 0.55,    109.96,  48.11, 49.85,      45.82,
-                           43.52, kArr4Fam1Plate,  45.82,   15.18, 15.177,     38.9448,
-                           48.1897, 22.05, 38.95,  90,      {90, 315},         kArr4Fam1Cases,
-                           &kArr4Fam1Frame};
-constexpr Arr4Sketch kFam2{41.19, -39.73, 0.81,    79.46,   33.24, 40.38,      36.19,
-                           33.51, kArr4Fam2Plate,  36.19,   8.26,  8.2638,     29.318,
-                           52.3753, 15.14, 29.19,  88.927,  {135, 315},        kArr4Fam2Cases,
-                           &kArr4Fam2Frame};
+// clang-format off
+constexpr Arr4Sketch kFam1{50.4, -54.98, 0.55, 109.96,
+                           48.11, 49.85, 45.82, 43.52,
+                           kArr4Fam1Plate, 45.82, 15.18,
+                           15.177, 38.9448, 48.1897,
+                           22.05, 38.95, 90,
+                           {90, 315}, kArr4Fam1Cases, &kArr4Fam1Frame};
+constexpr Arr4Sketch kFam2{41.19, -39.73, 0.81, 79.46,
+                           33.24, 40.38, 36.19, 33.51,
+                           kArr4Fam2Plate, 36.19, 8.26,
+                           8.2638, 29.318, 52.3753,
+                           15.14, 29.19, 88.927,
+                           {135, 315}, kArr4Fam2Cases, &kArr4Fam2Frame};
+// clang-format on
 
 void DrawSideViewArr4(PDFDrawings& d, double x, double y, double m, const Arr4Sketch& k) {
   const int a = d.dischargeAngle;

@@ -8,6 +8,9 @@
 
 namespace sideview {
 
+// The case tables keep one case to a row.
+// clang-format off
+
 inline constexpr double kArr4Base = -119.13;
 inline constexpr double kArr4Base270 = -119.12;
 inline constexpr double kArr4Bottom = -123.7;
@@ -91,5 +94,7 @@ inline constexpr HousingFrame kArr4Fam1Frame{kArr4Fam1Plate,    kArr4Fam1Edge, 6
                                              &Arr4Fam1Outline};
 inline constexpr HousingFrame kArr4Fam2Frame{kArr4Fam2Plate, kArr4Fam2Edge, 6.49, kArr4FlangeLip,
                                              {},             false,         &Arr4Fam2Outline};
+
+// clang-format on
 
 }  // namespace sideview

@@ -22,42 +22,25 @@ struct SmallSketch {
   int cutAngle1, cutAngle2;  // bracket tops cut by the outlet flange
   BracketTops tops;
 };
+// clang-format off
 constexpr SmallSketch kSmallFam13{
-    47.23,
-    {{-45.97, 47.23}, {-kArr8Plate, 47.23}},
-    {{-kArr8Edge, 47.23}, {-45.97, 47.23}},
-    90,
-    315,
+    47.23, {{-45.97, 47.23}, {-kArr8Plate, 47.23}}, {{-kArr8Edge, 47.23}, {-45.97, 47.23}}, 90, 315,
     {{-45.97, -47.23}, {-41.89, -47.23}},
-    kArr8SmallFloor,
-    kArr8Plate,
-    41.89,
-    25.87,
-    true,
-    90,
-    315,
-    {36.2686, 25.866, 5.623, 53.1301, 36.2686, 25.866, 5.623, kArr8Plate, 31.49, 36.27, 38.52,
-     25.87, 1.69}};
+    kArr8SmallFloor, kArr8Plate, 41.89, 25.87, true, 90, 315,
+    {36.2686, 25.866, 5.623, 53.1301, 36.2686, 25.866, 5.623, kArr8Plate, 31.49, 36.27,
+     38.52, 25.87, 1.69}};
 constexpr SmallSketch kSmallFam2{
-    32.6,
-    {{-40.48, 32.6}, {-kArr8Fam2Plate, 32.6}},
-    {{-40.48, 32.6}, {-kArr8Fam2Edge, 32.6}},
-    90,
-    90,
+    32.6, {{-40.48, 32.6}, {-kArr8Fam2Plate, 32.6}}, {{-40.48, 32.6}, {-kArr8Fam2Edge, 32.6}}, 90, 90,
     {{-40.48, -32.6}, {-33.63, -32.6}},
-    kArr8Fam2Floor,
-    kArr8Fam2Plate,
-    33.63,
-    5.56,
-    false,
-    135,
-    315,
-    {28.011, 5.5627, 5.623, 47.2072, 28.011, 5.5627, 5.623, kArr8Fam2Plate, 11.19, 28.01, 30.26,
-     5.56, 1.69}};
+    kArr8Fam2Floor, kArr8Fam2Plate, 33.63, 5.56, false, 135, 315,
+    {28.011, 5.5627, 5.623, 47.2072, 28.011, 5.5627, 5.623, kArr8Fam2Plate, 11.19, 28.01,
+     30.26, 5.56, 1.69}};
+// clang-format on
 
 void SmallBrackets(PDFDrawings& d, double x, double y, double m, const SmallSketch& k) {
   const int a = d.dischargeAngle;
-  Stroke(d, x, y, m, Either(a, k.collarCutAngle1, k.collarCutAngle2) ? k.collarTopCut : k.collarTop);
+  Stroke(d, x, y, m,
+         Either(a, k.collarCutAngle1, k.collarCutAngle2) ? k.collarTopCut : k.collarTop);
   Stroke(d, x, y, m, k.collarBottom);
   Stroke(d, x, y, m, {{k.bracket, k.floor}, {k.bracket, k.bracketTop}});
   Polyline(d, x, y, m, 0, {{-k.plate, k.floor}, {-k.bracket, k.floor}, {-k.bracket, k.bracketTop}});

@@ -7,6 +7,9 @@
 
 namespace sideview {
 
+// The case tables keep one case to a row.
+// clang-format off
+
 inline constexpr double kArr8SmallFloor = -101.22;
 inline constexpr double kArr8Fam2Floor = -101.21;
 inline constexpr double kArr8SmallBottom = -105.7;
@@ -114,5 +117,7 @@ inline constexpr HousingFrame kArr8Fam2Frame{kArr8Fam2Plate, kArr8Fam2Edge, 4.94
                                              {},             false,         &Arr8Fam2Outline};
 inline constexpr HousingFrame kArr8Fam3Frame{kArr8Plate, kArr8Edge, 5.01, kArr8FlangeLip,
                                              {},         false,     &Arr8Fam3Outline};
+
+// clang-format on
 
 }  // namespace sideview

@@ -1,6 +1,7 @@
 // Arrangement 3d, 3s, 4 and 8 side views: their case tables, given lines through the in-memory
 // seam, mirror images, drafted counts and the outlet flange level shared with the housing view.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <iterator>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "drawings/DrawingFixture.h"
@@ -49,20 +49,62 @@ double RealFloor(const Table& t, int angle, bool small, int row) {
 
 const std::vector<Table>& Tables() {
   static const std::vector<Table> tables = {
-      {"3d", &PDFDrawings::DrawSideViewArr3d, kArr3dCases, &kArr3dFrame, &Arr3OutletCorners,
-       {0, 45, 90, 135, 180, 270, 315}, kArr3SmallFloor, 0},
-      {"3s", &PDFDrawings::DrawSideViewArr3s, kArr3sCases, &kArr3sFrame, &Arr3OutletCorners,
-       {0, 45, 90, 135, 180, 270, 315}, kArr3SmallFloor, 0},
-      {"4/1", &PDFDrawings::DrawSideViewArr4Fam1, kArr4Fam1Cases, &kArr4Fam1Frame,
-       &Arr4Fam1OutletCorners, {0, 45, 90, 135, 180, 270, 315}, kArr4Base, 0},
-      {"4/2", &PDFDrawings::DrawSideViewArr4Fam2, kArr4Fam2Cases, &kArr4Fam2Frame,
-       &Arr4Fam2OutletCorners, {0, 45, 90, 135, 270, 315}, kArr4Base, 0},
-      {"8/1", &PDFDrawings::DrawSideViewArr8Fam1, kArr8Fam1Cases, &kArr8Fam1Frame,
-       &Arr8Fam1OutletCorners, {0, 45, 90, 135, 180, 270, 315}, kArr8SmallFloor, 1},
-      {"8/2", &PDFDrawings::DrawSideViewArr8Fam2, kArr8Fam2Cases, &kArr8Fam2Frame,
-       &Arr8Fam2OutletCorners, {0, 45, 90, 135, 270, 315}, kArr8Fam2Floor, 2},
-      {"8/3", &PDFDrawings::DrawSideViewArr8Fam3, kArr8Fam3Cases, &kArr8Fam3Frame,
-       &Arr8Fam3OutletCorners, {0, 45, 90, 270, 315}, kArr8SmallFloor, 3},
+      {"3d",
+       &PDFDrawings::DrawSideViewArr3d,
+       kArr3dCases,
+       &kArr3dFrame,
+       &Arr3OutletCorners,
+       {0, 45, 90, 135, 180, 270, 315},
+       kArr3SmallFloor,
+       0},
+      {"3s",
+       &PDFDrawings::DrawSideViewArr3s,
+       kArr3sCases,
+       &kArr3sFrame,
+       &Arr3OutletCorners,
+       {0, 45, 90, 135, 180, 270, 315},
+       kArr3SmallFloor,
+       0},
+      {"4/1",
+       &PDFDrawings::DrawSideViewArr4Fam1,
+       kArr4Fam1Cases,
+       &kArr4Fam1Frame,
+       &Arr4Fam1OutletCorners,
+       {0, 45, 90, 135, 180, 270, 315},
+       kArr4Base,
+       0},
+      {"4/2",
+       &PDFDrawings::DrawSideViewArr4Fam2,
+       kArr4Fam2Cases,
+       &kArr4Fam2Frame,
+       &Arr4Fam2OutletCorners,
+       {0, 45, 90, 135, 270, 315},
+       kArr4Base,
+       0},
+      {"8/1",
+       &PDFDrawings::DrawSideViewArr8Fam1,
+       kArr8Fam1Cases,
+       &kArr8Fam1Frame,
+       &Arr8Fam1OutletCorners,
+       {0, 45, 90, 135, 180, 270, 315},
+       kArr8SmallFloor,
+       1},
+      {"8/2",
+       &PDFDrawings::DrawSideViewArr8Fam2,
+       kArr8Fam2Cases,
+       &kArr8Fam2Frame,
+       &Arr8Fam2OutletCorners,
+       {0, 45, 90, 135, 270, 315},
+       kArr8Fam2Floor,
+       2},
+      {"8/3",
+       &PDFDrawings::DrawSideViewArr8Fam3,
+       kArr8Fam3Cases,
+       &kArr8Fam3Frame,
+       &Arr8Fam3OutletCorners,
+       {0, 45, 90, 270, 315},
+       kArr8SmallFloor,
+       3},
   };
   return tables;
 }
@@ -259,21 +301,20 @@ TEST(Arr348Drawings, WholeDrawingsPassQpdf) {
     int size;
     const char* arrangement;
   };
-  const Fan fans[] = {{1, 245, "Arrangement 3d"}, {1, 600, "Arrangement 3d"},
-                      {0, 245, "Arrangement 3s"}, {0, 600, "Arrangement 3s"},
-                      {0, 245, "Arrangement 4"},  {0, 600, "Arrangement 4"},
-                      {5, 13, "Arrangement 4"},   {5, 33, "Arrangement 4"},
-                      {0, 245, "Arrangement 8"},  {0, 600, "Arrangement 8"},
-                      {5, 13, "Arrangement 8"},   {5, 33, "Arrangement 8"},
-                      {9, 330, "Arrangement 8"},  {9, 600, "Arrangement 8"}};
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("drovan-side348-" + std::to_string(::getpid()));
+  const Fan fans[] = {
+      {1, 245, "Arrangement 3d"}, {1, 600, "Arrangement 3d"}, {0, 245, "Arrangement 3s"},
+      {0, 600, "Arrangement 3s"}, {0, 245, "Arrangement 4"},  {0, 600, "Arrangement 4"},
+      {5, 13, "Arrangement 4"},   {5, 33, "Arrangement 4"},   {0, 245, "Arrangement 8"},
+      {0, 600, "Arrangement 8"},  {5, 13, "Arrangement 8"},   {5, 33, "Arrangement 8"},
+      {9, 330, "Arrangement 8"},  {9, 600, "Arrangement 8"}};
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("drovan-side348-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   int n = 0;
   for (const Fan& fan : fans) {
     for (const char* discharge : {"Top Angular Up", "Bottom Horizontal"}) {
-      const std::string what = std::string(fan.arrangement) + " " + std::to_string(fan.type) +
-                               " " + std::to_string(fan.size) + " " + discharge;
+      const std::string what = std::string(fan.arrangement) + " " + std::to_string(fan.type) + " " +
+                               std::to_string(fan.size) + " " + discharge;
       PDFDrawings d;
       std::string bytes;
       ASSERT_TRUE(d.ComposeDrawing(
