@@ -2,13 +2,6 @@
 #include "drawings/sheet/PDFDrawings.h"
 
 void PDFDrawings::DrawSideSupportArr9s(double, double) {}
-void PDFDrawings::DrawSideViewArr3d(double, double, double) {}
-void PDFDrawings::DrawSideViewArr3s(double, double, double) {}
-void PDFDrawings::DrawSideViewArr4Fam1(double, double, double) {}
-void PDFDrawings::DrawSideViewArr4Fam2(double, double, double) {}
-void PDFDrawings::DrawSideViewArr8Fam1(double, double, double) {}
-void PDFDrawings::DrawSideViewArr8Fam2(double, double, double) {}
-void PDFDrawings::DrawSideViewArr8Fam3(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9fFam1(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9fFam2(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9fFam3(double, double, double) {}
