@@ -20,6 +20,14 @@ struct Segment {
   Offset b;
 };
 
+struct Rect {
+  double dx = 0, dy = 0, width = 0, height = 0;
+};
+
+struct Extents {
+  double driveEnd = 0, inletEnd = 0, topEnd = 0, bottomEnd = 0;
+};
+
 // A stored dx moved `shift` nearer the vertical centre line (drive side in, inlet side in).
 constexpr double Shifted(double dx, double shift) { return dx >= 0 ? dx - shift : dx + shift; }
 

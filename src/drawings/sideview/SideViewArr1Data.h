@@ -10,14 +10,6 @@
 
 namespace sideview {
 
-struct Rect {
-  double dx = 0, dy = 0, width = 0, height = 0;
-};
-
-struct Extents {
-  double driveEnd = 0, inletEnd = 0, topEnd = 0, bottomEnd = 0;
-};
-
 struct OutletCase {
   int angle = 0;
   Rect rect;  // centred on the vertical centre line, never mirrored; width 0 for none
