@@ -2,6 +2,8 @@
 // cross lines, bracket tops and the outlet group centred on the wheel's plane and drawn as
 // stored, then the centre lines.
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/housing/ScrollOutlines.h"
+#include "drawings/sideview/OutletDraft.h"
 #include "drawings/sideview/SideView9Data.h"
 
 namespace sideview::nine {
@@ -54,6 +56,38 @@ void DrawOutletGroup(PDFDrawings& d, double x, double y, const Case& c) {
 
 }  // namespace
 
+std::optional<Case> ResolveCase(const Member& f, int angle) {
+  if (const Case* c = FindCase(f.cases, angle)) return *c;
+  const BuiltCase* b = nullptr;
+  for (const BuiltCase& k : f.built)
+    if (k.angle == angle) b = &k;
+  if (b == nullptr || f.housing == nullptr) return std::nullopt;
+  OutletDraft p = FromHousing(*f.housing, true, angle, f.upBlast.height, f.floor);
+  p.count = b->count;
+  p.plate = b->plate;
+  p.flange = -f.upBlast.dx;
+  p.offCentre = b->offCentre;
+  const DraftedGroup g = DraftOutletGroup(p);
+  Case c;
+  c.angle = angle;
+  c.extents = b->extents;
+  // The flange keeps the measured Up Blast flange's x and width at every angle.
+  if (angle == 0)
+    c.Add(RectElement(f.upBlast, Origin::Given));
+  else
+    c.Add(RectElement({f.upBlast.dx, g.rect.dy, f.upBlast.width, g.rect.height},
+                      Origin::Drafted));
+  for (const Segment& s : g.segments)
+    if (c.segmentCount < kMaxSegments) c.AddSegment(s, Origin::Drafted);
+  if (c.segmentCount > 0) c.Add(SegmentSetElement(Origin::Drafted));
+  for (std::array<Offset, 4> q : g.quads) {
+    if (b->housingHalf > 0)
+      for (Offset& o : q) o.dx = o.dx < 0 ? -b->housingHalf : b->housingHalf;
+    c.Add(QuadElement(q, Origin::Drafted));
+  }
+  return c;
+}
+
 void DrawSideView(PDFDrawings& d, double x, double y, double m, const Member& f) {
   const int angle = d.dischargeAngle;
   const Rect& r = f.inletFlange;
@@ -71,8 +105,8 @@ void DrawSideView(PDFDrawings& d, double x, double y, double m, const Member& f)
     Stroke(d, x, y, 1, {{-f.crossHalf, f.crossDy2}, {f.crossHalf, f.crossDy2}});
   }
   DrawBracketTops(d, x, y, m, f, HasAngle(f.cutAngles, angle));
-  const Case* c = FindCase(f.cases, angle);
-  if (c == nullptr) return;  // no outlet group and no centre lines for this angle
+  const std::optional<Case> c = ResolveCase(f, angle);
+  if (!c) return;  // no outlet group and no centre lines for this angle
   DrawOutletGroup(d, x, y, *c);
   const Extents& e = c->extents;
   d.DrawCenterlineCross(x, y, e.driveEnd, e.inletEnd, e.topEnd, e.bottomEnd, m);

@@ -4,20 +4,25 @@
 // list of elements; each element and each segment says whether it is a measured outline
 // (Given) or laid out from the housing's own outlet and scroll data (Drafted).
 //
-// Drafted outlet groups follow the housing view at the same height: the flange rectangle spans
-// the housing's outlet flange, the lines across the housing stand at the scroll's extreme
-// heights, and the lines seen through the opening keep their place between the flange's inner
-// edges as in the family-1 sketch of the same angle.
+// Family 1 keeps its measured flanges and upright lines; the rest of its segment sets is laid
+// out around them here. Families 2 and 3 store only their measured parts (Up Blast flange,
+// Down Blast group, extents); their other outlet groups come from the outlet-group builder,
+// placed as the family-1 group of the same angle.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 
+#include <optional>
+
 #include "drawings/housing/OutletCorners.h"
 #include "drawings/housing/ScrollData.h"
+#include "drawings/sideview/OutletDraft.h"
 #include "drawings/sideview/SideSketch.h"
 #include "drawings/sideview/SideViewArr1Data.h"
+
+struct ScrollOutline;
 
 namespace sideview::nine {
 
@@ -52,6 +57,18 @@ struct Case {
   constexpr void AddSegment(Segment s, Origin o) { segments[segmentCount++] = {s, o}; }
 };
 
+// A case laid out by the outlet-group builder from the housing view's flange, corners and
+// scroll: as many segments as the family-1 case of the angle, the upright line in the opening at
+// dx `offCentre`, the housing above a lower outlet at ±housingHalf (0: at the plates).
+struct BuiltCase {
+  int angle = -1;
+  Extents extents{};
+  int count = 0;
+  double plate = 0;
+  double offCentre = 0;
+  double housingHalf = 0;
+};
+
 // An arc given by centre offset, radius and angles (degrees).
 struct ArcPart {
   double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 0;
@@ -74,7 +91,10 @@ struct Member {
   std::array<int, 7> collarCutAngles;
   ArcPart cutInlet, cutDrive;
   bool cutDriveFirst;
-  std::span<const Case> cases;
+  std::span<const Case> cases;      // stored cases
+  std::span<const BuiltCase> built; // cases the outlet-group builder lays out
+  const ScrollOutline* housing = nullptr;
+  Rect upBlast;                     // the measured Up Blast flange: x and width at every angle
 };
 
 constexpr bool HasAngle(const std::array<int, 7>& angles, int angle) {
@@ -108,19 +128,6 @@ constexpr int PositionOf(int angle) {
 // rotations, and the flange heights are too.
 constexpr const OutletCorners& CornersOf(const OutletCornerTable& t, int angle) {
   return t[static_cast<std::size_t>(2 * PositionOf(angle))];
-}
-
-// The housing outlet flange's vertical span: the outlet corners widened by the flange height h0
-// (foreshortened at the inclined angles); Up Blast stands on its corners, Down Blast on the floor.
-struct Span {
-  double low = 0, high = 0;
-};
-constexpr Span FlangeSpan(const OutletCornerTable& t, int angle, double h0, double floor) {
-  const OutletCorners& c = CornersOf(t, angle);
-  if (angle == 0) return {c.y1 - h0, c.y1};
-  if (angle == 180) return {floor, floor + h0};
-  const double k = angle == 90 || angle == 270 ? 1.0 : 0.707;
-  return {std::min(c.y1, c.y2) - k * h0, std::max(c.y1, c.y2) + k * h0};
 }
 
 // The flange's inner edges: the outlet corners' heights.
@@ -194,7 +201,6 @@ struct Layout {
   Span scroll;            // scroll extremes
   Segment offCentre{};    // the upright line in the opening
   Origin offCentreOrigin = Origin::Drafted;
-  double housingHalf = 0; // the housing outline above the outlet; 0: at the plates
 };
 
 constexpr double Abs(double v) { return v < 0 ? -v : v; }
@@ -249,30 +255,19 @@ constexpr Element QuadElement(const std::array<Offset, 4>& q, Origin o) {
 constexpr Element LineElement(Segment s, Origin o) { return {Kind::Line, o, {{s.a, s.b, {}, {}}}}; }
 constexpr Element SegmentSetElement(Origin o) { return {Kind::SegmentSet, o, {}}; }
 
-// The housing seen above an outlet that leaves below it: an open outline from the flange's top
-// to the scroll's highest point.
-constexpr std::array<Offset, 4> HousingAbove(double half, double from, double to) {
-  return {{{-half, from}, {-half, to}, {half, to}, {half, from}}};
-}
-
-// An outlet case: rectangle, then the segment set in the order of `lines`, then the housing
-// above the outlet when `housingAbove` is set (given outlines replace the drafted one).
+// A family-1 case: its measured rectangle, then the segment set in the order of `lines`, then
+// its measured open outlines.
 constexpr Case DraftCase(const Layout& l, std::span<const Draft> lines,
-                         bool housingAbove = false,
-                         std::span<const std::array<Offset, 4>> givenQuads = {}) {
+                         std::span<const std::array<Offset, 4>> quads = {}) {
   Case c;
   c.angle = l.angle;
   c.extents = l.extents;
-  if (l.rect.width > 0) c.Add(RectElement(l.rect, l.rectOrigin));
+  c.Add(RectElement(l.rect, l.rectOrigin));
   for (Draft line : lines)
     c.AddSegment(DraftLine(l, line), line == Draft::OffCentre ? l.offCentreOrigin
-                                                             : Origin::Drafted);
-  if (c.segmentCount > 0) c.Add(SegmentSetElement(Origin::Drafted));
-  for (const auto& q : givenQuads) c.Add(QuadElement(q, Origin::Given));
-  if (housingAbove && givenQuads.empty())
-    c.Add(QuadElement(HousingAbove(l.housingHalf > 0 ? l.housingHalf : l.plate,
-                                   l.rect.dy + l.rect.height, l.scroll.high),
-                      Origin::Drafted));
+                                                              : Origin::Drafted);
+  c.Add(SegmentSetElement(Origin::Drafted));
+  for (const auto& q : quads) c.Add(QuadElement(q, Origin::Given));
   return c;
 }
 
@@ -280,47 +275,27 @@ constexpr Case DraftCase(const Layout& l, std::span<const Draft> lines,
 struct Housing {
   const OutletCornerTable* corners;
   const ScrollMember* scroll;
-  Rect upBlast;      // the measured Up Blast flange: its x, width and height serve every angle
   double floor;
   double faceShare;  // rim line below the Up Blast flange's top, as a share of its height
+  double h0;         // the Up Blast flange's height
 };
 
-constexpr Layout Drafted(const Housing& h, int angle, Extents e, double plate) {
+// A family-1 layout around its measured flange rectangle and upright line.
+constexpr Layout Measured(const Housing& h, int angle, Extents e, double plate, Rect rect,
+                          Segment offCentre) {
   Layout l;
   l.angle = angle;
   l.extents = e;
-  const Span s = FlangeSpan(*h.corners, angle, h.upBlast.height, h.floor);
-  l.rect = angle == 0 ? h.upBlast : Rect{h.upBlast.dx, s.low, h.upBlast.width, s.high - s.low};
-  l.rectOrigin = angle == 0 ? Origin::Given : Origin::Drafted;
+  l.rect = rect;
+  l.rectOrigin = Origin::Given;
   l.plate = plate;
   l.floor = h.floor;
   l.faceShare = h.faceShare;
-  l.h0 = h.upBlast.height;
+  l.h0 = h.h0;
   l.edges = InnerEdges(*h.corners, angle);
   l.scroll = ScrollExtremes(*h.scroll, angle);
-  return l;
-}
-
-// A family-1 layout: the measured flange rectangle and upright line.
-constexpr Layout Measured(const Housing& h, int angle, Extents e, double plate, Rect rect,
-                          Segment offCentre) {
-  Layout l = Drafted(h, angle, e, plate);
-  l.rect = rect;
-  l.rectOrigin = Origin::Given;
   l.offCentre = offCentre;
   l.offCentreOrigin = Origin::Given;
-  return l;
-}
-
-// The upright line of another family, placed in its own opening as the family-1 line of the
-// same angle stands in the family-1 opening.
-constexpr Layout Following(Layout l, const Layout& fam1) {
-  const double near1 = NearEdge(fam1.edges), far1 = FarEdge(fam1.edges);
-  const double near = NearEdge(l.edges), far = FarEdge(l.edges);
-  auto place = [&](double y) { return near + (y - near1) / (far1 - near1) * (far - near); };
-  const double dx = fam1.offCentre.a.dx * l.plate / fam1.plate;
-  l.offCentre = {{dx, place(fam1.offCentre.a.dy)}, {dx, place(fam1.offCentre.b.dy)}};
-  l.offCentreOrigin = Origin::Drafted;
   return l;
 }
 
@@ -335,6 +310,9 @@ constexpr Case GivenCase(int angle, Extents e, std::initializer_list<Element> el
   for (const Segment& s : segments) c.AddSegment(s, Origin::Given);
   return c;
 }
+
+// The case of an angle, stored or built; none where the member has no case for it.
+std::optional<Case> ResolveCase(const Member& member, int angle);
 
 // Draws a member's sketch at the view origin: the common groups mirrored by `sign`, the outlet
 // group of the discharge angle at x + dx, and the centre lines. An angle without a case draws

@@ -15,9 +15,10 @@ inline constexpr Segment k9fFam1UpBlastSegments[] = {
     {{28.56, -92.8}, {28.56, 54.43}},
 };
 inline constexpr Housing k9fFam1Housing{
-    &Arr9fFam1OutletCorners, &scrollcases::Arr9fFam1Scroll, k9fFam1UpBlast, -92.8,
+    &Arr9fFam1OutletCorners, &scrollcases::Arr9fFam1Scroll, -92.8,
     (k9fFam1UpBlast.dy + k9fFam1UpBlast.height - k9fFam1UpBlastSegments[0].a.dy) /
-        k9fFam1UpBlast.height};
+        k9fFam1UpBlast.height,
+    k9fFam1UpBlast.height};
 
 constexpr Extents Ext9fFam1(double topEnd) { return {139.7, -44.3, topEnd, -96.4}; }
 
@@ -65,7 +66,7 @@ inline constexpr Case k9fFam1Cases[] = {
               k9fFam1UpBlastSegments),
     DraftCase(k9fFam1Layout45, k9f45),
     DraftCase(k9fFam1Layout90, k9f90),
-    DraftCase(k9fFam1Layout135, k9f135, true, k9fFam1Housing135),
+    DraftCase(k9fFam1Layout135, k9f135, k9fFam1Housing135),
     GivenCase(180, Ext9fFam1(75),
               {QuadElement({{{-33.91, -92.8}, {-33.91, -87.45}, {33.91, -87.45}, {33.91, -92.8}}},
                            Origin::Given),
@@ -73,29 +74,18 @@ inline constexpr Case k9fFam1Cases[] = {
                            Origin::Given),
                LineElement({{-28.56, -92.8}, {28.56, -92.8}}, Origin::Given),
                LineElement({{-33.91, -92.13}, {33.91, -92.13}}, Origin::Given)}),
-    DraftCase(k9fFam1Layout270, k9f270, true, k9fFam1Housing270),
-    DraftCase(k9fFam1Layout315, k9f315, true, k9fFam1Housing315),
+    DraftCase(k9fFam1Layout270, k9f270, k9fFam1Housing270),
+    DraftCase(k9fFam1Layout315, k9f315, k9fFam1Housing315),
 };
 
-// ---- Family 2 ---------------------------------------------------------------------------------
-inline constexpr double k9fFam2Plate = 21.9;
-inline constexpr Housing k9fFam2Housing{&Arr9fFam2OutletCorners, &scrollcases::Arr9fFam2Scroll,
-                                        {-27.74, 54.51, 55.49, 5.84}, -92.8,
-                                        k9fFam1Housing.faceShare};
-
-constexpr Layout Fam2Layout9f(int angle, Extents e) {
-  return Drafted(k9fFam2Housing, angle, e, k9fFam2Plate);
+// ---- Families 2 and 3: built as family 1 lays out each angle -------------------------------
+// The upright line in the opening keeps family 1's side and its place relative to the plates.
+constexpr double OffCentre9f(const Layout& fam1, double plate) {
+  return fam1.offCentre.a.dx * plate / k9fPlate;
 }
 
+inline constexpr double k9fFam2Plate = 21.9;
 inline constexpr Case k9fFam2Cases[] = {
-    DraftCase(Fam2Layout9f(0, {129.1, -40.86, 61.7, -96.4}),
-              k9fUpBlast),
-    DraftCase(Following(Fam2Layout9f(45, {129.5, -40.2, 101.9, -92.8}), k9fFam1Layout45),
-              k9f45),
-    DraftCase(Following(Fam2Layout9f(90, {129, -40.5, 82.5, -96.4}), k9fFam1Layout90),
-              k9f90),
-    DraftCase(Following(Fam2Layout9f(135, {129, -39.2, 69.1, -96.4}), k9fFam1Layout135),
-              k9fFam2At135, true),
     GivenCase(180, {127.7, -40.5, 66.7, -96.4},
               {QuadElement({{{-27.74, -92.8}, {-27.74, -86.96}, {27.74, -86.96}, {27.74, -92.8}}},
                            Origin::Given),
@@ -103,29 +93,34 @@ inline constexpr Case k9fFam2Cases[] = {
                LineElement({{-21.9, -92.8}, {21.9, -92.8}}, Origin::Given),
                QuadElement({{{-21.9, -86.96}, {-21.9, 69.11}, {21.9, 69.11}, {21.9, -86.96}}},
                            Origin::Given)}),
-    DraftCase(Following(Fam2Layout9f(270, {129.5, -38.89, 60.6, -96.4}), k9fFam1Layout270),
-              k9f270, true),
-    DraftCase(Following(Fam2Layout9f(315, {129.4, -40.2, 58.5, -96.4}), k9fFam1Layout315),
-              k9f315, true),
+};
+inline constexpr BuiltCase k9fFam2Built[] = {
+    {0, {129.1, -40.86, 61.7, -96.4}, std::size(k9fFam1UpBlastSegments), k9fFam2Plate, 0},
+    {45, {129.5, -40.2, 101.9, -92.8}, std::size(k9f45), k9fFam2Plate,
+     OffCentre9f(k9fFam1Layout45, k9fFam2Plate)},
+    {90, {129, -40.5, 82.5, -96.4}, std::size(k9f90), k9fFam2Plate,
+     OffCentre9f(k9fFam1Layout90, k9fFam2Plate)},
+    {135, {129, -39.2, 69.1, -96.4}, std::size(k9f135), k9fFam2Plate,
+     OffCentre9f(k9fFam1Layout135, k9fFam2Plate)},
+    {270, {129.5, -38.89, 60.6, -96.4}, std::size(k9f270), k9fFam2Plate,
+     OffCentre9f(k9fFam1Layout270, k9fFam2Plate)},
+    {315, {129.4, -40.2, 58.5, -96.4}, std::size(k9f315), k9fFam2Plate,
+     OffCentre9f(k9fFam1Layout315, k9fFam2Plate)},
 };
 
-// ---- Family 3: a taller housing; no case at 135 and 180 ---------------------------------------
+// Family 3: a taller housing; plates at ±28.55 in the outlet groups but Up Blast; no case at
+// 135 and 180.
 inline constexpr double k9fFam3OutletPlate = 28.55;
-inline constexpr Housing k9fFam3Housing{&Arr9fFam3OutletCorners, &scrollcases::Arr9fFam3Scroll,
-                                        {-33.91, 70, 67.82, 4.29}, -92.8,
-                                        k9fFam1Housing.faceShare};
-
-constexpr Layout Fam3Layout9f(int angle, double topEnd, const Layout& fam1) {
-  return Following(Drafted(k9fFam3Housing, angle, Ext9fFam1(topEnd), k9fFam3OutletPlate), fam1);
-}
-
-inline constexpr Case k9fFam3Cases[] = {
-    DraftCase(Drafted(k9fFam3Housing, 0, Ext9fFam1(76.4), k9fPlate),
-              k9fUpBlast),
-    DraftCase(Fam3Layout9f(45, 104, k9fFam1Layout45), k9f45),
-    DraftCase(Fam3Layout9f(90, 85.3, k9fFam1Layout90), k9f90),
-    DraftCase(Fam3Layout9f(270, 65.2, k9fFam1Layout270), k9f270, true),
-    DraftCase(Fam3Layout9f(315, 60.3, k9fFam1Layout315), k9f315, true),
+inline constexpr BuiltCase k9fFam3Built[] = {
+    {0, Ext9fFam1(76.4), std::size(k9fFam1UpBlastSegments), k9fPlate, 0},
+    {45, Ext9fFam1(104), std::size(k9f45), k9fFam3OutletPlate,
+     OffCentre9f(k9fFam1Layout45, k9fFam3OutletPlate)},
+    {90, Ext9fFam1(85.3), std::size(k9f90), k9fFam3OutletPlate,
+     OffCentre9f(k9fFam1Layout90, k9fFam3OutletPlate)},
+    {270, Ext9fFam1(65.2), std::size(k9f270), k9fFam3OutletPlate,
+     OffCentre9f(k9fFam1Layout270, k9fFam3OutletPlate)},
+    {315, Ext9fFam1(60.3), std::size(k9f315), k9fFam3OutletPlate,
+     OffCentre9f(k9fFam1Layout315, k9fFam3OutletPlate)},
 };
 
 // ---- Common groups ----------------------------------------------------------------------------
@@ -143,7 +138,10 @@ inline constexpr Member k9fFam1{
     {-30.3392, 11.8234, 5.354, 131.8103, 180},
     {30.3392, 11.8234, 5.354, 0, 48.1897},
     false,
-    k9fFam1Cases};
+    k9fFam1Cases,
+    {},
+    &Arr9fFam1Outline,
+    k9fFam1UpBlast};
 
 inline constexpr Member k9fFam2{
     {38.45, -31.88, 0.97, 63.76},
@@ -159,12 +157,18 @@ inline constexpr Member k9fFam2{
     {-23.6889, 4.3805, 5.354, 139.225, 180},
     {23.6873, 4.3805, 5.354, 0, 40.749},
     false,
-    k9fFam2Cases};
+    k9fFam2Cases,
+    k9fFam2Built,
+    &Arr9fFam2Outline,
+    {-27.74, 54.51, 55.49, 5.84}};
 
 inline constexpr Member k9fFam3 = [] {
   Member m = k9fFam1;
   m.noCrossAngles = {270, -1, -1, -1, -1, -1, -1};
-  m.cases = k9fFam3Cases;
+  m.cases = {};
+  m.built = k9fFam3Built;
+  m.housing = &Arr9fFam3Outline;
+  m.upBlast = {-33.91, 70, 67.82, 4.29};
   return m;
 }();
 

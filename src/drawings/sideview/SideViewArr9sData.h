@@ -16,9 +16,10 @@ inline constexpr Segment k9sFam1UpBlastSegments[] = {
     {{-33.24, -115.39}, {-33.24, 63.97}},
 };
 inline constexpr Housing k9sFam1Housing{
-    &Arr9sFam1OutletCorners, &scrollcases::Arr9sFam1Scroll, k9sFam1UpBlast, -115.39,
+    &Arr9sFam1OutletCorners, &scrollcases::Arr9sFam1Scroll, -115.39,
     (k9sFam1UpBlast.dy + k9sFam1UpBlast.height - k9sFam1UpBlastSegments[0].a.dy) /
-        k9sFam1UpBlast.height};
+        k9sFam1UpBlast.height,
+    k9sFam1UpBlast.height};
 
 constexpr Extents Ext9s(double topEnd) { return {160.6, -55.9, topEnd, -120.3}; }
 
@@ -66,37 +67,24 @@ inline constexpr Case k9sFam1Cases[] = {
               k9sFam1UpBlastSegments),
     DraftCase(k9sFam1Layout45, k9s45),
     DraftCase(k9sFam1Layout90, k9s90),
-    DraftCase(k9sFam1Layout135, k9s135, true, k9sFam1Housing135),
+    DraftCase(k9sFam1Layout135, k9s135, k9sFam1Housing135),
     GivenCase(180, Ext9s(92.9),
               {RectElement({-38.25, -115.39, 76.5, 4.81}, Origin::Given),
                LineElement({{-38.25, -114.79}, {38.25, -114.79}}, Origin::Given),
                QuadElement({{{-33.24, -110.58}, {-33.24, 86.92}, {33.24, 86.92}, {33.24, -110.58}}},
                            Origin::Given)}),
-    DraftCase(k9sFam1Layout270, k9s270, true, k9sFam1Housing270),
-    DraftCase(k9sFam1Layout315, k9s315, true, k9sFam1Housing315),
+    DraftCase(k9sFam1Layout270, k9s270, k9sFam1Housing270),
+    DraftCase(k9sFam1Layout315, k9s315, k9sFam1Housing315),
 };
 
-// ---- Family 2 ---------------------------------------------------------------------------------
+// ---- Families 2 and 3: built as family 1 lays out each angle -------------------------------
+// The upright line in the opening keeps family 1's side and its place relative to the plates.
+constexpr double OffCentre9s(const Layout& fam1, double plate) {
+  return fam1.offCentre.a.dx * plate / k9sPlate;
+}
+
 inline constexpr double k9sFam2Plate = 25.47;
-inline constexpr Housing k9sFam2Housing{&Arr9sFam2OutletCorners, &scrollcases::Arr9sFam2Scroll,
-                                        {-30.99, 63.39, 61.99, 6.79}, -115.39,
-                                        k9sFam1Housing.faceShare};
-
-constexpr Layout Fam2Layout9s(int angle, Extents e, const Layout& fam1) {
-  return Following(Drafted(k9sFam2Housing, angle, e, k9sFam2Plate), fam1);
-}
-// The housing above the 135 outlet stands a little inside the plates.
-constexpr Layout Fam2Layout9s135() {
-  Layout l = Fam2Layout9s(135, {143.6, -41.6, 81.8, -108.5}, k9sFam1Layout135);
-  l.housingHalf = 24.8;
-  return l;
-}
-
 inline constexpr Case k9sFam2Cases[] = {
-    DraftCase(Drafted(k9sFam2Housing, 0, {148.7, -46.3, 68.2, -121.6}, k9sFam2Plate), k9sUpBlast),
-    DraftCase(Fam2Layout9s(45, {145.03, -42.71, 115.06, -111.71}, k9sFam1Layout45), k9s45),
-    DraftCase(Fam2Layout9s(90, {144.9, -41.5, 92.8, -111.9}, k9sFam1Layout90), k9s90),
-    DraftCase(Fam2Layout9s135(), k9sFam2At135, true),
     GivenCase(180, {127.7, -40.5, 66.7, -115},
               {QuadElement({{{-30.28, -115.39}, {-30.28, -110.58}, {30.28, -110.58},
                              {30.28, -115.39}}},
@@ -105,25 +93,30 @@ inline constexpr Case k9sFam2Cases[] = {
                LineElement({{-30.28, -114.79}, {30.28, -114.79}}, Origin::Given),
                QuadElement({{{-25.47, -110.58}, {-25.47, 80.38}, {25.47, 80.38}, {25.47, -110.58}}},
                            Origin::Given)}),
-    DraftCase(Fam2Layout9s(270, {144.7, -41.3, 72, -107.8}, k9sFam1Layout270), k9s270, true),
-    DraftCase(Fam2Layout9s(315, {160.6, -55.9, 66.5, -107.6}, k9sFam1Layout315), k9s315, true),
+};
+inline constexpr BuiltCase k9sFam2Built[] = {
+    {0, {148.7, -46.3, 68.2, -121.6}, std::size(k9sFam1UpBlastSegments), k9sFam2Plate, 0},
+    {45, {145.03, -42.71, 115.06, -111.71}, std::size(k9s45), k9sFam2Plate,
+     OffCentre9s(k9sFam1Layout45, k9sFam2Plate)},
+    {90, {144.9, -41.5, 92.8, -111.9}, std::size(k9s90), k9sFam2Plate,
+     OffCentre9s(k9sFam1Layout90, k9sFam2Plate)},
+    // The housing above the 135 outlet stands a little inside the plates.
+    {135, {143.6, -41.6, 81.8, -108.5}, std::size(k9s135), k9sFam2Plate,
+     OffCentre9s(k9sFam1Layout135, k9sFam2Plate), 24.8},
+    {270, {144.7, -41.3, 72, -107.8}, std::size(k9s270), k9sFam2Plate,
+     OffCentre9s(k9sFam1Layout270, k9sFam2Plate)},
+    {315, {160.6, -55.9, 66.5, -107.6}, std::size(k9s315), k9sFam2Plate,
+     OffCentre9s(k9sFam1Layout315, k9sFam2Plate)},
 };
 
-// ---- Family 3: a taller housing; no case at 135 and 180 ---------------------------------------
-inline constexpr Housing k9sFam3Housing{&Arr9sFam3OutletCorners, &scrollcases::Arr9sFam3Scroll,
-                                        {-38.25, 78.75, 76.51, 4.82}, -115.39,
-                                        k9sFam1Housing.faceShare};
-
-constexpr Layout Fam3Layout9s(int angle, Extents e, const Layout& fam1) {
-  return Following(Drafted(k9sFam3Housing, angle, e, k9sPlate), fam1);
-}
-
-inline constexpr Case k9sFam3Cases[] = {
-    DraftCase(Drafted(k9sFam3Housing, 0, {161.2, -54.6, 82.4, -121.7}, k9sPlate), k9sUpBlast),
-    DraftCase(Fam3Layout9s(45, Ext9s(126.6), k9sFam1Layout45), k9s45),
-    DraftCase(Fam3Layout9s(90, Ext9s(92.2), k9sFam1Layout90), k9s90),
-    DraftCase(Fam3Layout9s(270, {160.6, -55.9, 68.3, -115.5}, k9sFam1Layout270), k9s270, true),
-    DraftCase(Fam3Layout9s(315, Ext9s(65), k9sFam1Layout315), k9s315, true),
+// Family 3: a taller housing; no case at 135 and 180.
+inline constexpr BuiltCase k9sFam3Built[] = {
+    {0, {161.2, -54.6, 82.4, -121.7}, std::size(k9sFam1UpBlastSegments), k9sPlate, 0},
+    {45, Ext9s(126.6), std::size(k9s45), k9sPlate, OffCentre9s(k9sFam1Layout45, k9sPlate)},
+    {90, Ext9s(92.2), std::size(k9s90), k9sPlate, OffCentre9s(k9sFam1Layout90, k9sPlate)},
+    {270, {160.6, -55.9, 68.3, -115.5}, std::size(k9s270), k9sPlate,
+     OffCentre9s(k9sFam1Layout270, k9sPlate)},
+    {315, Ext9s(65), std::size(k9s315), k9sPlate, OffCentre9s(k9sFam1Layout315, k9sPlate)},
 };
 
 // ---- Common groups ----------------------------------------------------------------------------
@@ -141,7 +134,10 @@ inline constexpr Member k9sFam1{
     {-35.646, 17.1431, 7.2181, 111.1463, 180},
     {35.646, 17.1431, 7.2181, 0, 68.8537},
     true,
-    k9sFam1Cases};
+    k9sFam1Cases,
+    {},
+    &Arr9sFam1Outline,
+    k9sFam1UpBlast};
 
 inline constexpr Member k9sFam2{
     {44.72, -39.34, 1.13, 78.68},
@@ -157,12 +153,18 @@ inline constexpr Member k9sFam2{
     {-27.9796, 5.0942, 7.5253, 113.5805, 180},
     {27.9796, 5.0942, 7.5253, 0, 66.4195},
     true,
-    k9sFam2Cases};
+    k9sFam2Cases,
+    k9sFam2Built,
+    &Arr9sFam2Outline,
+    {-30.99, 63.39, 61.99, 6.79}};
 
 inline constexpr Member k9sFam3 = [] {
   Member m = k9sFam1;
   m.noCrossAngles = {270, -1, -1, -1, -1, -1, -1};
-  m.cases = k9sFam3Cases;
+  m.cases = {};
+  m.built = k9sFam3Built;
+  m.housing = &Arr9sFam3Outline;
+  m.upBlast = {-38.25, 78.75, 76.51, 4.82};
   return m;
 }();
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ const std::vector<MemberCase>& Members() {
   return members;
 }
 
+// Every case of a member, stored or built, by angle.
+std::vector<Case> CasesOf(const Member& m) {
+  std::vector<Case> cases;
+  for (int angle : {0, 45, 90, 135, 180, 270, 315, 17})
+    if (std::optional<Case> c = ResolveCase(m, angle)) cases.push_back(*c);
+  return cases;
+}
+
 std::string Fmt(const char* format, double a, double b, double c, double e) {
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, format, a, b, c, e);
@@ -74,16 +83,16 @@ TEST(SideViewArr9Cases, OneCaseForExactlyTheListedAnglesWithTheMeasuredCounts) {
   for (const MemberCase& m : Members()) {
     SCOPED_TRACE(m.name);
     std::vector<int> have;
-    for (const Case& c : m.member->cases) have.push_back(c.angle);
+    for (const Case& c : CasesOf(*m.member)) have.push_back(c.angle);
     EXPECT_EQ(have, m.angles);
     const int* counts = m.name[1] == 'f' ? counts9f : counts9s;
     for (int i = 0; i < 6; ++i) {
-      const Case* c = FindCase(m.member->cases, angles[i]);
-      if (c == nullptr) continue;
+      const std::optional<Case> c = ResolveCase(*m.member, angles[i]);
+      if (!c) continue;
       EXPECT_EQ(c->segmentCount, counts[i]) << angles[i];
       EXPECT_EQ(OffCentre(*c) != nullptr, angles[i] != 0) << angles[i];
     }
-    const Case* downBlast = FindCase(m.member->cases, 180);
+    const std::optional<Case> downBlast = ResolveCase(*m.member, 180);
     if (downBlast) {
       EXPECT_EQ(downBlast->segmentCount, 0);
       for (int i = 0; i < downBlast->elementCount; ++i)
@@ -93,8 +102,8 @@ TEST(SideViewArr9Cases, OneCaseForExactlyTheListedAnglesWithTheMeasuredCounts) {
 }
 
 TEST(SideViewArr9Cases, MeasuredRowsAreKeptAndMarkedGiven) {
-  const Case* c = FindCase(k9fFam1.cases, 135);
-  ASSERT_NE(c, nullptr);
+  std::optional<Case> c = ResolveCase(k9fFam1, 135);
+  ASSERT_TRUE(c);
   EXPECT_EQ(c->elements[0].kind, Kind::Rect);
   EXPECT_EQ(c->elements[0].origin, Origin::Given);
   EXPECT_DOUBLE_EQ(c->elements[0].p[0].dy, -60.4);
@@ -106,28 +115,27 @@ TEST(SideViewArr9Cases, MeasuredRowsAreKeptAndMarkedGiven) {
   EXPECT_DOUBLE_EQ(off->s.b.dy, -16.77);
   EXPECT_DOUBLE_EQ(c->extents.topEnd, 78.5);
 
-  c = FindCase(k9sFam1.cases, 315);
-  ASSERT_NE(c, nullptr);
+  c = ResolveCase(k9sFam1, 315);
+  ASSERT_TRUE(c);
   EXPECT_DOUBLE_EQ(OffCentre(*c)->s.a.dx, -3);
   EXPECT_EQ(c->elements[2].kind, Kind::Quad);
   EXPECT_DOUBLE_EQ(c->elements[2].p[1].dy, 68.87);
 
   // Other families: the measured Up Blast flange, drafted flanges and upright lines elsewhere.
-  c = FindCase(k9fFam2.cases, 0);
+  c = ResolveCase(k9fFam2, 0);
   EXPECT_EQ(c->elements[0].origin, Origin::Given);
   EXPECT_DOUBLE_EQ(c->elements[0].p[1].dx, 55.49);
-  c = FindCase(k9fFam2.cases, 90);
+  c = ResolveCase(k9fFam2, 90);
   EXPECT_EQ(c->elements[0].origin, Origin::Drafted);
   EXPECT_EQ(OffCentre(*c)->origin, Origin::Drafted);
-  EXPECT_DOUBLE_EQ(FindCase(k9sFam2.cases, 45)->extents.topEnd, 115.06);
+  EXPECT_DOUBLE_EQ(ResolveCase(k9sFam2, 45)->extents.topEnd, 115.06);
 }
 
 // Each outlet flange spans the housing view's outlet flange of the same family and angle.
 TEST(SideViewArr9Cases, FlangeRectanglesSpanTheHousingFlange) {
   for (const MemberCase& m : Members()) {
-    const Case* up = FindCase(m.member->cases, 0);
-    const double h0 = up->elements[0].p[1].dy;
-    for (const Case& c : m.member->cases) {
+    const double h0 = ResolveCase(*m.member, 0)->elements[0].p[1].dy;
+    for (const Case& c : CasesOf(*m.member)) {
       if (c.elements[0].kind != Kind::Rect || c.angle == 180) continue;
       const int position = c.angle == 270 ? 5 : c.angle == 315 ? 6 : c.angle / 45;
       const OutletCorners& row = (*m.corners)[2 * position];
@@ -157,7 +165,7 @@ double DistanceToSegment(Offset p, Offset a, Offset b) {
 // Every end of a drafted line meets another stroke of its group, or the floor.
 TEST(SideViewArr9Cases, DraftedLinesEndOnOtherStrokes) {
   for (const MemberCase& m : Members()) {
-    for (const Case& c : m.member->cases) {
+    for (const Case& c : CasesOf(*m.member)) {
       std::vector<Segment> strokes;
       for (int i = 0; i < c.elementCount; ++i) {
         const Element& e = c.elements[i];
@@ -252,7 +260,7 @@ TEST_F(SideView9Test, MinusOneIsTheMirrorImageButTheOffCentreLine) {
       const Lines right = Draw(m.draw, angle, 300, 300, 1, -1);
       const Lines left = Draw(m.draw, angle, 300, 300, -1, 1);
       Lines a = right, b = left;
-      if (const Case* c = FindCase(m.member->cases, angle); c && OffCentre(*c)) {
+      if (const std::optional<Case> c = ResolveCase(*m.member, angle); c && OffCentre(*c)) {
         const Segment s = OffCentre(*c)->s;
         const std::string line =
             Fmt("%.2f %.2f m %.2f %.2f l S", 300 + s.a.dx, 300 + s.a.dy, 300 + s.b.dx, 300 + s.b.dy);
