@@ -160,7 +160,7 @@ constexpr Span ScrollExtremes(const ScrollMember& m, int angle) {
   return s;
 }
 
-// ---- The drafting builder ---------------------------------------------------------------------
+// ---- Family-1 segment sets, laid out around the measured lines -------------------------------
 
 // The lines an outlet group's segment set may hold.
 enum class Draft : std::uint8_t {
