@@ -15,12 +15,6 @@ void PDFDrawings::DrawSideViewArr9fFam3(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9sFam1(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9sFam2(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9sFam3(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr1Fam13(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr1Fam2(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr3d(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr3s(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr4Fam1(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr4Fam2(double, double, double) {}
 void PDFDrawings::DrawSideAnnotationsArr8Fam13(double, double, double) {}
 void PDFDrawings::DrawSideAnnotationsArr8Fam2(double, double, double) {}
 void PDFDrawings::DrawSideAnnotationsArr9fFam13(double, double, double) {}
