@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <tuple>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -135,6 +138,39 @@ TEST(SideAnnotationDrawings, NothingCarriesOverBetweenDrawings) {
   EXPECT_EQ(classIV, again);
   d.OpenInMemory(SampleRequest(kH, "245", "Arrangement 1"));
   EXPECT_FALSE(d.keywayText[0].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The Arrangement 3 drawings and the size note for a person to look at (the side-view
+// screenshots cover the others), written when DROVAN_SCREENSHOTS names a folder.
+TEST(SideAnnotationScreenshots, WrittenWhenAsked) {
+  const char* folder = std::getenv("DROVAN_SCREENSHOTS");
+  if (!folder || !*folder) GTEST_SKIP() << "DROVAN_SCREENSHOTS is not set";
+  const std::filesystem::path dir = std::filesystem::path(folder) / "sideannotations";
+  std::filesystem::create_directories(dir);
+  for (const auto& [type, size, arrangement] :
+       {std::tuple{kHDW, 245, "Arrangement 3d"}, std::tuple{kHDW, 600, "Arrangement 3d"},
+        std::tuple{kJ, 330, "Arrangement 3s"}, std::tuple{kJ, 600, "Arrangement 3s"},
+        std::tuple{kKVL, 11, "Arrangement 1"}, std::tuple{kKVL, 11, "Arrangement 4"}}) {
+    for (const std::string& discharge : drawing::OfferedDischarges(type, arrangement, size)) {
+      for (int rotation : {0, 1}) {
+        PDFDrawings d;
+        std::string bytes;
+        DrawingRequest r = SampleRequest(type, std::to_string(size), arrangement, discharge,
+                                         rotation);
+        r.classIndex = 2;
+        ASSERT_TRUE(d.ComposeDrawing(r, &bytes));
+        std::string name = std::to_string(type) + "-" + std::to_string(size) + "-" +
+                           arrangement + "-" + discharge + (rotation ? "-ccw" : "-cw") + ".pdf";
+        for (char& c : name)
+          if (c == ' ') c = '_';
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+      }
+    }
+  }
 }
 
 }  // namespace
