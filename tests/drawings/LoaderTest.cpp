@@ -94,11 +94,16 @@ TEST(DimensionTables, RecordRules) {
   EXPECT_EQ(PDFDrawings::KeywaySize(4.9375), "1 1/4 x 5/8");
   EXPECT_EQ(PDFDrawings::KeywaySize(5.9375), "1 1/2 x 3/4");
 
-  // Class IV writes no slot 66, 69 or 72: the fresh record shows "N/A" there.
-  Loaded classIV(1, 245, 4, 0);
-  EXPECT_TRUE(std::isnan(classIV.Slot(66)));
-  EXPECT_TRUE(std::isnan(classIV.Slot(72)));
+  // Class IV carries the second shaft and the keyway pair too (the 3d side view prints them),
+  // thicker and longer than class III's; family 3 carries slot 9.
+  Loaded classIV(1, 245, 4, 0), classIII(1, 245, 3, 0);
+  EXPECT_GT(classIV.Slot(66), classIII.Slot(66));
+  EXPECT_GT(classIV.Slot(72), classIII.Slot(72));
+  EXPECT_GE(classIV.Slot(69), classIII.Slot(69));
+  EXPECT_EQ(classIV.keywayText[2], PDFDrawings::KeywaySize(classIV.Slot(69)));
   EXPECT_EQ(classIV.Slot(86), classIV.Slot(7));
+  Loaded fam3(3, 600, 20, 0);
+  EXPECT_GT(fam3.Slot(9), 0.4 * 60);
 
   // A large size with the smallest frame: slot 89 from the next group that reaches the row.
   Loaded past(1, 730, 2, 0, "56");

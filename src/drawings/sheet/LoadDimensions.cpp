@@ -162,10 +162,12 @@ void PDFDrawings::LoadDimensions(int family, int size, int code, int angle) {
   if (family == 1) s[58] = kMotor3[fi] + s[1] + 2 + (row > 9 ? 1 : 0);
   if (family == 2) s[58] = kMotor3[fi] + s[1] + (row > 3 ? 2 : 0) + (row > 6 ? 1 : 0);
 
-  keywayText[0] = KeywaySize(s[7]);
+  // A shaft with no figure ("N/A") gets no callout either.
+  auto callout = [](double diameter) { return diameter >= 0.01 ? KeywaySize(diameter) : std::string(); };
+  keywayText[0] = callout(s[7]);
   if (family != 3) {
-    keywayText[1] = KeywaySize(s[63]);
-    keywayText[2] = KeywaySize(s[69]);
+    keywayText[1] = callout(s[63]);
+    keywayText[2] = callout(s[69]);
   }
   LoadHoleTexts(family, row, angle);
 }

@@ -1,12 +1,6 @@
 // Side supports, side views and side annotations: empty until they are drawn.
 #include "drawings/sheet/PDFDrawings.h"
 
-void PDFDrawings::DrawSideAnnotationsArr1Fam13(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr1Fam2(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr3d(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr3s(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr4Fam1(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr4Fam2(double, double, double) {}
 void PDFDrawings::DrawSideAnnotationsArr8Fam13(double, double, double) {}
 void PDFDrawings::DrawSideAnnotationsArr8Fam2(double, double, double) {}
 void PDFDrawings::DrawSideAnnotationsArr9fFam13(double, double, double) {}
