@@ -15,9 +15,3 @@ void PDFDrawings::DrawSideViewArr9fFam3(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9sFam1(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9sFam2(double, double, double) {}
 void PDFDrawings::DrawSideViewArr9sFam3(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr8Fam13(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr8Fam2(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr9fFam13(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr9fFam2(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr9sFam13(double, double, double) {}
-void PDFDrawings::DrawSideAnnotationsArr9sFam2(double, double, double) {}
