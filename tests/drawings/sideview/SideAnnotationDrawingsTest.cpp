@@ -85,8 +85,9 @@ TEST(SideAnnotationDrawings, FilesPassQpdfAndShowNotesAndCallouts) {
 }
 
 // Every drawing of the given arrangements that the Drawing tab offers, in every class: the
-// drawings that print "N/A" somewhere.
-std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& arrangements) {
+// drawings that print "N/A" somewhere (and, when asked, every path checked to be on the sheet).
+std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& arrangements,
+                                                  bool onSheet = false) {
   std::vector<std::string> found;
   for (int type = 0; type < static_cast<int>(drawing::kDrawingFanTypeTable.size()); ++type) {
     const int family = drawing::FanFamily(type);
@@ -102,7 +103,9 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
             PDFDrawings d;
             std::string bytes;
             if (!d.ComposeDrawing(r, &bytes)) continue;
-            for (const std::string& line : ContentLines(bytes)) {
+            const std::vector<std::string> lines = ContentLines(bytes);
+            if (onSheet) ExpectPathsOnSheet(lines, arrangement + " " + discharge);
+            for (const std::string& line : lines) {
               if (line.find("(N/A) Tj") == std::string::npos) continue;
               found.push_back(std::string(drawing::kDrawingFanTypeTable[std::size_t(type)]) +
                               " " + std::to_string(size) + " " + arrangement + " " +
@@ -117,9 +120,9 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
   return found;
 }
 
-TEST(SideAnnotationDrawings, NoOfferedDrawingPrintsNotAvailable) {
+TEST(SideAnnotationDrawings, NoOfferedDrawingPrintsNotAvailableOrLeavesTheSheet) {
   const std::vector<std::string> found = DrawingsWithNotAvailable(
-      {"Arrangement 1", "Arrangement 3d", "Arrangement 3s", "Arrangement 4"});
+      {"Arrangement 1", "Arrangement 3d", "Arrangement 3s", "Arrangement 4"}, true);
   EXPECT_TRUE(found.empty()) << found.size() << " drawings, first: " << found.front();
 }
 
