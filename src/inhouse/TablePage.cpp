@@ -125,8 +125,8 @@ void TFormTableGenerator::PrintSection(Canvas& c, double y0, double cfmFrom, dou
   const int top = static_cast<int>(y0);
   c.font.height = kTableText;
 
-  // Headings: texts centred on their places, numbers right-aligned to theirs.
-  // The title centred on the page; "CFM" and "OV" over their columns.
+  // Headings stand centred on their places, numbers right-aligned to theirs; the title is
+  // centred on the page, "CFM" and "OV" over their columns.
   c.TextOutCentred(W / 2, top + 2, QStringLiteral("Static Pressure -- INCHES WATER GAUGE"));
   c.TextOutCentred(29, top + 12, QStringLiteral("CFM"));
   c.TextOutCentred(78, top + 12, QStringLiteral("OV"));
@@ -141,10 +141,11 @@ void TFormTableGenerator::PrintSection(Canvas& c, double y0, double cfmFrom, dou
   for (int dy : {0, 80, 170, 260, 350, 440}) c.Line(0, top + dy, kTableRight, top + dy);
   for (int dy : {28, 54}) c.Line(98, top + dy, kTableRight, top + dy);
   for (int x : {0, 59, 98, kTableRight}) c.Line(x, top, x, top + 440);
-  for (int j = 0; j <= 7; ++j)
-    c.Line(176 + kColumnWidth * j, top + 28, 176 + kColumnWidth * j, top + 440);
-  for (int j = 0; j <= 8; ++j)
-    c.Line(137 + kColumnWidth * j, top + 54, 137 + kColumnWidth * j, top + 440);
+  for (int j = 0; j <= 8; ++j) {
+    const int x = kColumnWidth * j;
+    if (j <= 7) c.Line(176 + x, top + 28, 176 + x, top + 440);
+    c.Line(137 + x, top + 54, 137 + x, top + 440);
+  }
 
   const std::vector<double> limits = ClassLimits(r);
   const double topSpeed = TopSpeed(r);

@@ -390,6 +390,7 @@ struct Broken {
   const char* name;
   void (*change)(FanRecord&);
   bool cells;  // the body still has speeds
+  friend void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
 };
 
 class TableBrokenFan : public TableWorld, public ::testing::WithParamInterface<Broken> {
