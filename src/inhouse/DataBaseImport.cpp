@@ -192,18 +192,38 @@ void ReadTestPoints(Sheet sheet, FanRecord& rec) {
 }
 
 void ReadPerformance(Sheet sheet, FanRecord& rec) {
-  float* data[] = {&rec.VIVTorque,   &rec.OutletArea, &rec.InletArea, &rec.InletBoxArea,
-                   &rec.FanDiameter, &rec.Multiplier, &rec.Offset};
+  // Fields of the packed record are assigned by name: their addresses may be unaligned.
   for (int i = 0; i < std::min(sheet.Count(), 7); ++i) {
     const Row row = sheet.At(i);
-    int n = row.Integer<int>("NUM");
-    if (n < 1 || n > 6) n = 7;
-    if (n <= 2) {
-      (n == 1 ? rec.MinCFM : rec.MaxCFM) = row.Integer<uint16_t>("CFMRANGE");
-      (n == 1 ? rec.MinWidth : rec.MaxWidth) = row.Integer<uint16_t>("WIDTHRANGE");
+    const int n = row.Integer<int>("NUM");
+    switch (n) {
+      case 1:
+        rec.MinCFM = row.Integer<uint16_t>("CFMRANGE");
+        rec.MinWidth = row.Integer<uint16_t>("WIDTHRANGE");
+        rec.AllowEvase = row.Integer<uint8_t>("EVASE");
+        rec.VIVTorque = row.Single("DATA", true);
+        break;
+      case 2:
+        rec.MaxCFM = row.Integer<uint16_t>("CFMRANGE");
+        rec.MaxWidth = row.Integer<uint16_t>("WIDTHRANGE");
+        rec.OutletArea = row.Single("DATA", true);
+        break;
+      case 3:
+        rec.InletArea = row.Single("DATA", true);
+        break;
+      case 4:
+        rec.InletBoxArea = row.Single("DATA", true);
+        break;
+      case 5:
+        rec.FanDiameter = row.Single("DATA", true);
+        break;
+      case 6:
+        rec.Multiplier = row.Single("DATA", true);
+        break;
+      default:
+        rec.Offset = row.Single("DATA", true);
+        break;
     }
-    if (n == 1) rec.AllowEvase = row.Integer<uint8_t>("EVASE");
-    *data[n - 1] = row.Single("DATA", true);
   }
 }
 
