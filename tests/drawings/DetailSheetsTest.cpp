@@ -1,6 +1,7 @@
 // The flange and evase sheets, the unitary base and the foundation details, read back from the
 // content stream through the in-memory seam.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -334,7 +335,8 @@ TEST(DetailSheetFiles, WrittenSheetsPassQpdfAndShowTheirTitles) {
   namespace fs = std::filesystem;
   const char* keep = std::getenv("DROVAN_SCREENSHOTS");
   const fs::path dir =
-      keep && *keep ? fs::path(keep) : fs::temp_directory_path() / "drovan_detail_sheets";
+      keep && *keep ? fs::path(keep) : fs::temp_directory_path() /
+                                     ("drovan_detail_sheets-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   struct Sheet {
     const char* name;
