@@ -21,8 +21,8 @@ constexpr int kH = 0, kJDW = 3, kKVL = 5, kZMN = 9;
 // Opens a drawing of the given fan in memory; the caller then draws one block.
 void Open(PDFDrawings& d, int type, const std::string& size, const std::string& arr = "",
           const std::string& discharge = "Up Blast", int rotation = 0) {
-  DrawingRequest r = SampleRequest(type, size, arr.empty() ? "Arrangement 1" : arr, discharge,
-                                   rotation);
+  DrawingRequest r =
+      SampleRequest(type, size, arr.empty() ? "Arrangement 1" : arr, discharge, rotation);
   if (arr.empty()) r.flangeDrawingMode = true;
   ASSERT_TRUE(d.OpenInMemory(r));
 }
@@ -136,9 +136,9 @@ TEST(EvaseSheet, RowsCalloutsAndAngleBySize) {
     int sideRow;
     const char* angle;
   };
-  for (const Case& c : {Case{"270", 5, 3, "1 1/2 x 1 1/2 x 3/16 ANGLE"},
-                        Case{"330", 7, 5, "2 x 2 x 3/16 ANGLE"},
-                        Case{"542", -1, -1, "3 x 3 x 1/4 ANGLE"}}) {
+  for (const Case& c :
+       {Case{"270", 5, 3, "1 1/2 x 1 1/2 x 3/16 ANGLE"}, Case{"330", 7, 5, "2 x 2 x 3/16 ANGLE"},
+        Case{"542", -1, -1, "3 x 3 x 1/4 ANGLE"}}) {
     PDFDrawings d;
     DrawingRequest r = SampleRequest(kZMN, c.size, "Arrangement 1");
     r.evaseDrawingMode = true;
@@ -177,8 +177,8 @@ TEST(UnitaryBase, HoleCodesAndTheirDimensions) {
     int anchorHoles;
     double verticalTypX, verticalTypY;
   };
-  for (const Case& c : {Case{4, 4, 212.06, -167.81}, Case{6, 6, 212.06, -167.81},
-                        Case{8, 8, 213.56, -168.75}}) {
+  for (const Case& c :
+       {Case{4, 4, 212.06, -167.81}, Case{6, 6, 212.06, -167.81}, Case{8, 8, 213.56, -168.75}}) {
     PDFDrawings d;
     Open(d, kH, "270", "Arrangement 1");
     d.baseHoleCode = c.code;
@@ -316,27 +316,14 @@ TEST(FoundationDetails, Arrangement9sDownBlastAndZeroSlots) {
   EXPECT_EQ(d.mirror, 1.0);
 }
 
-namespace {
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
-}  // namespace
-
 // Writes the flange, evase and detail sheets; with DROVAN_SCREENSHOTS naming a folder they stay
 // there for a person to look at.
 TEST(DetailSheetFiles, WrittenSheetsPassQpdfAndShowTheirTitles) {
   namespace fs = std::filesystem;
   const char* keep = std::getenv("DROVAN_SCREENSHOTS");
-  const fs::path dir =
-      keep && *keep ? fs::path(keep) : fs::temp_directory_path() /
-                                     ("drovan_detail_sheets-" + std::to_string(::getpid()));
+  const fs::path dir = keep && *keep ? fs::path(keep)
+                                     : fs::temp_directory_path() /
+                                           ("drovan_detail_sheets-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   struct Sheet {
     const char* name;
@@ -357,8 +344,7 @@ TEST(DetailSheetFiles, WrittenSheetsPassQpdfAndShowTheirTitles) {
         Sheet{"Found_H_245_Arr3s_DB", kH, "245", "Arrangement 3s", "Down Blast", 0,
               "FOUNDATION DETAIL"},
         Sheet{"Found_H_245_Arr4", kH, "245", "Arrangement 4", "Up Blast", 0, "FOUNDATION DETAIL"},
-        Sheet{"Found_KVL_33_Arr8", kKVL, "33", "Arrangement 8", "Up Blast", 0,
-              "FOUNDATION DETAIL"},
+        Sheet{"Found_KVL_33_Arr8", kKVL, "33", "Arrangement 8", "Up Blast", 0, "FOUNDATION DETAIL"},
         Sheet{"Found_H_245_Arr9f_TAU", kH, "245", "Arrangement 9f", "Top Angular Up", 0,
               "FOUNDATION DETAIL"},
         Sheet{"Found_ZMN_270_Arr9s", kZMN, "270", "Arrangement 9s", "Up Blast", 0,
@@ -369,11 +355,10 @@ TEST(DetailSheetFiles, WrittenSheetsPassQpdfAndShowTheirTitles) {
     const fs::path file = dir / (std::string(s.name) + ".PDF");
     PDFDrawings d;
     ASSERT_TRUE(d.MakeDrawing(file.string(), r)) << s.name;
-    EXPECT_NE(Capture("qpdf --check '" + file.string() + "' 2>&1").find("No syntax or stream"),
-              std::string::npos)
-        << s.name;
-    EXPECT_NE(Capture("pdftotext '" + file.string() + "' - 2>&1").find(s.title), std::string::npos)
-        << s.name;
+    const std::string check = CommandOutput("qpdf --check '" + file.string() + "' 2>&1");
+    EXPECT_NE(check.find("No syntax or stream"), std::string::npos) << s.name;
+    const std::string text = CommandOutput("pdftotext '" + file.string() + "' - 2>&1");
+    EXPECT_NE(text.find(s.title), std::string::npos) << s.name;
   }
   if (!(keep && *keep)) fs::remove_all(dir);
 }

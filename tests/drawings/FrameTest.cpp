@@ -1,6 +1,7 @@
 // The drawing file as a whole: frame bytes, offsets and length, qpdf and pdftotext, the locale,
 // the text encoding and the atomic write.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -9,8 +10,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "DrawingFixture.h"
 #include "drawings/sheet/PDFDrawings.h"
@@ -48,22 +47,11 @@ DrawingRequest FullRequest() {
 }
 
 fs::path TempDir() {
-  fs::path dir = fs::temp_directory_path() /
-                 ("drovan_drawings_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() / ("drovan_drawings_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(dir);
   return dir;
-}
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
 }
 
 }  // namespace
@@ -117,9 +105,9 @@ TEST(DrawingFrame, QpdfAcceptsAndTextsComeOut) {
   const fs::path file = dir / "drawing.PDF";
   PDFDrawings d;
   ASSERT_TRUE(d.MakeDrawing(file.string(), FullRequest()));
-  const std::string check = Shell("qpdf --check '" + file.string() + "' 2>&1");
+  const std::string check = CommandOutput("qpdf --check '" + file.string() + "' 2>&1");
   EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
-  const std::string text = Shell("pdftotext -layout '" + file.string() + "' - 2>&1");
+  const std::string text = CommandOutput("pdftotext -layout '" + file.string() + "' - 2>&1");
   for (const char* expected :
        {"SIZE 245 'H', CL II, ARR. 1", "360 DISCHARGE, CW ROTATION", "ENGINEERING",
         "DRAWING IS FOR PRELIMINARY USE, UNLESS OKV STAMPED CERTIFIED FOR CONSTRUCTION",
@@ -136,7 +124,9 @@ TEST(DrawingFrame, TextsAreWindows1252WithEscapes) {
   d.DrawText(5, 8, 1, 1, 10, 10, "Tokyo \xE6\x9D\xB1");  // a character outside Windows-1252
   const auto lines = d.TakeStreamLines();
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[1], "1 0 0 1  10.00  10.00 Tm (M\xFCller & S\xF6hne \\(Nord \\\\ S\xFC" "d) Tj");
+  EXPECT_EQ(lines[1],
+            "1 0 0 1  10.00  10.00 Tm (M\xFCller & S\xF6hne \\(Nord \\\\ S\xFC"
+            "d) Tj");
   EXPECT_EQ(lines[4], "1 0 0 1  10.00  10.00 Tm (Tokyo ?) Tj");
   const std::string pdf = d.CloseInMemory();
   EXPECT_NE(pdf.find("/BaseFont /Helvetica\r\n/Encoding /WinAnsiEncoding\r\n"), std::string::npos);

@@ -1,16 +1,15 @@
 // Whole drawings with their side annotations: the files pass qpdf, show the notes and callouts,
 // and no drawing the Drawing tab offers prints "N/A".
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <tuple>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "drawings/DrawingFixture.h"
@@ -22,17 +21,6 @@ namespace {
 
 enum : int { kH = 0, kHDW = 1, kJ = 2, kKVL = 5, kZMN = 9 };
 
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
 bool Offered(int type, int size, const std::string& arrangement) {
   for (const std::string& a : drawing::OfferedArrangements(type, size))
     if (a == arrangement) return true;
@@ -41,23 +29,24 @@ bool Offered(int type, int size, const std::string& arrangement) {
 
 TEST(SideAnnotationDrawings, FilesPassQpdfAndShowNotesAndCallouts) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("drovan_side_notes_" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("drovan_side_notes_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   struct Fan {
     int type;
     int size;
   };
   // Each family in both size classes (family 2: KVL 11 small with the size note, 33 large).
-  for (const Fan fan : {Fan{kH, 245}, Fan{kH, 600}, Fan{kHDW, 245}, Fan{kHDW, 600}, Fan{kJ, 330},
-                        Fan{kJ, 600}, Fan{kKVL, 11}, Fan{kKVL, 33}, Fan{kZMN, 270},
-                        Fan{kZMN, 600}}) {
+  for (const Fan fan :
+       {Fan{kH, 245}, Fan{kH, 600}, Fan{kHDW, 245}, Fan{kHDW, 600}, Fan{kJ, 330}, Fan{kJ, 600},
+        Fan{kKVL, 11}, Fan{kKVL, 33}, Fan{kZMN, 270}, Fan{kZMN, 600}}) {
     for (const std::string arrangement :
          {"Arrangement 1", "Arrangement 3d", "Arrangement 3s", "Arrangement 4"}) {
       if (!Offered(fan.type, fan.size, arrangement)) continue;
-      const std::string what = std::to_string(fan.type) + " " + std::to_string(fan.size) + " " +
-                               arrangement;
-      const DrawingRequest r = SampleRequest(fan.type, std::to_string(fan.size), arrangement,
-                                             "Top Horizontal", 1);
+      const std::string what =
+          std::to_string(fan.type) + " " + std::to_string(fan.size) + " " + arrangement;
+      const DrawingRequest r =
+          SampleRequest(fan.type, std::to_string(fan.size), arrangement, "Top Horizontal", 1);
       PDFDrawings loaded;
       ASSERT_TRUE(loaded.OpenInMemory(r)) << what;
       std::vector<std::string> expected = {"INLET FLANGE", "IS OPTIONAL", "KEYWAY",
@@ -72,10 +61,11 @@ TEST(SideAnnotationDrawings, FilesPassQpdfAndShowNotesAndCallouts) {
       const fs::path file = dir / "side.pdf";
       PDFDrawings d;
       ASSERT_TRUE(d.MakeDrawing(file.string(), r)) << what;
-      EXPECT_NE(Capture("qpdf --check '" + file.string() + "' 2>&1").find("No syntax or stream"),
-                std::string::npos)
+      EXPECT_NE(
+          CommandOutput("qpdf --check '" + file.string() + "' 2>&1").find("No syntax or stream"),
+          std::string::npos)
           << what;
-      const std::string text = Capture("pdftotext '" + file.string() + "' - 2>&1");
+      const std::string text = CommandOutput("pdftotext '" + file.string() + "' - 2>&1");
       for (const std::string& e : expected)
         EXPECT_NE(text.find(e), std::string::npos) << what << ": " << e;
       EXPECT_EQ(text.find("N/A"), std::string::npos) << what;
@@ -96,8 +86,7 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
     for (const int size : drawing::FamilySizes(family)) {
       for (const std::string& arrangement : drawing::OfferedArrangements(type, size)) {
         if (!arrangements.count(arrangement)) continue;
-        for (const std::string& discharge :
-             drawing::OfferedDischarges(type, arrangement, size)) {
+        for (const std::string& discharge : drawing::OfferedDischarges(type, arrangement, size)) {
           for (int cls = 0; cls < 3; ++cls) {
             DrawingRequest r = SampleRequest(type, std::to_string(size), arrangement, discharge);
             r.classIndex = cls;
@@ -105,12 +94,13 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
             std::string bytes;
             if (!d.ComposeDrawing(r, &bytes)) continue;
             const std::vector<std::string> lines = ContentLines(bytes);
-            if (onSheet.count(arrangement)) ExpectPathsOnSheet(lines, arrangement + " " + discharge);
+            if (onSheet.count(arrangement))
+              ExpectPathsOnSheet(lines, arrangement + " " + discharge);
             for (const std::string& line : lines) {
               if (line.find("(N/A) Tj") == std::string::npos) continue;
-              found.push_back(std::string(drawing::kDrawingFanTypeTable[std::size_t(type)]) +
-                              " " + std::to_string(size) + " " + arrangement + " " +
-                              discharge + " class " + std::to_string(cls));
+              found.push_back(std::string(drawing::kDrawingFanTypeTable[std::size_t(type)]) + " " +
+                              std::to_string(size) + " " + arrangement + " " + discharge +
+                              " class " + std::to_string(cls));
               break;
             }
           }
@@ -166,12 +156,12 @@ TEST(SideAnnotationScreenshots, WrittenWhenAsked) {
       for (int rotation : {0, 1}) {
         PDFDrawings d;
         std::string bytes;
-        DrawingRequest r = SampleRequest(type, std::to_string(size), arrangement, discharge,
-                                         rotation);
+        DrawingRequest r =
+            SampleRequest(type, std::to_string(size), arrangement, discharge, rotation);
         r.classIndex = 2;
         ASSERT_TRUE(d.ComposeDrawing(r, &bytes));
-        std::string name = std::to_string(type) + "-" + std::to_string(size) + "-" +
-                           arrangement + "-" + discharge + (rotation ? "-ccw" : "-cw") + ".pdf";
+        std::string name = std::to_string(type) + "-" + std::to_string(size) + "-" + arrangement +
+                           "-" + discharge + (rotation ? "-ccw" : "-cw") + ".pdf";
         for (char& c : name)
           if (c == ' ') c = '_';
         std::ofstream(dir / name, std::ios::binary) << bytes;
