@@ -34,6 +34,12 @@ using platform::TableCursor;
 
 namespace {
 
+// A field of a packed record by value: the checks must not bind references to it.
+template <typename T>
+T Val(T value) {
+  return value;
+}
+
 // The editor's world with its file dialogs answered from a queue.
 class Exchange : public DataBaseWorld {
  protected:
@@ -248,27 +254,27 @@ TEST_F(Exchange, AHandMadeWorkbookImportsWithItsRoundingAndTheDerivedWideOpenVol
     EXPECT_EQ(requests.back().folder.toStdString(), (Folder() / "Excel").string());
     const FanRecord* rec = fanDBF->FindFan("QX", 44);
     ASSERT_NE(rec, nullptr);
-    EXPECT_EQ(rec->WOV, 7200u);  // 6600 - (90 - 100) / (90 - 80) x 600
-    EXPECT_EQ(rec->BaseRPM, 1000u);
-    EXPECT_EQ(rec->FlowRate[4], 6000u);
-    EXPECT_EQ(rec->FlowRate[5], 6600u);
-    EXPECT_EQ(rec->TestRPM[6], 0);
-    EXPECT_FLOAT_EQ(rec->TestSP[1], 8.5f);
-    EXPECT_FLOAT_EQ(rec->Multiplier, 1.0f);
-    EXPECT_FLOAT_EQ(rec->FanDiameter, 36.5f);
-    EXPECT_EQ(rec->MaxWidth, 100);
-    EXPECT_EQ(rec->AllowEvase, 1);
+    EXPECT_EQ(Val(rec->WOV), 7200u);  // 6600 - (90 - 100) / (90 - 80) x 600
+    EXPECT_EQ(Val(rec->BaseRPM), 1000u);
+    EXPECT_EQ(Val(rec->FlowRate[4]), 6000u);
+    EXPECT_EQ(Val(rec->FlowRate[5]), 6600u);
+    EXPECT_EQ(Val(rec->TestRPM[6]), 0);
+    EXPECT_FLOAT_EQ(Val(rec->TestSP[1]), 8.5f);
+    EXPECT_FLOAT_EQ(Val(rec->Multiplier), 1.0f);
+    EXPECT_FLOAT_EQ(Val(rec->FanDiameter), 36.5f);
+    EXPECT_EQ(Val(rec->MaxWidth), 100);
+    EXPECT_EQ(Val(rec->AllowEvase), 1);
     EXPECT_EQ(FixedText(rec->Identifiers[1]), "II");
     EXPECT_EQ(FixedText(rec->Identifiers[2]), "");
-    EXPECT_EQ(rec->WheelRPM[2], 1650);
+    EXPECT_EQ(Val(rec->WheelRPM[2]), 1650);
     EXPECT_EQ(FixedText(rec->Label), "Class");
-    EXPECT_EQ(rec->BaseLW[7], 74);
-    EXPECT_EQ(rec->CorrectionFactor[4], 1);
-    EXPECT_EQ(rec->SoundBaseRPM, 1000u);
+    EXPECT_EQ(Val(rec->BaseLW[7]), 74);
+    EXPECT_EQ(Val(rec->CorrectionFactor[4]), 1);
+    EXPECT_EQ(Val(rec->SoundBaseRPM), 1000u);
     const DerateTable* table = fanDBF->GetDerateTable("QX");
     ASSERT_NE(table, nullptr);  // one metal is enough
-    EXPECT_EQ(table->Factor[0][1], 0.96f);
-    EXPECT_EQ(table->Factor[0][2], 0.95f);
+    EXPECT_EQ(Val(table->Factor[0][1]), 0.96f);
+    EXPECT_EQ(Val(table->Factor[0][2]), 0.95f);
     EXPECT_EQ(FixedText(table->Metal[0]), "STEEL");
     EXPECT_EQ(FixedText(table->Family), "Radial blade");
     EXPECT_TRUE(fanDBF->IsAltered);
@@ -412,22 +418,22 @@ float Hundredths(double value) { return static_cast<float>(FanDBF::Round2(value)
 
 void ExpectSameUpToRounding(const FanRecord& a, const FanRecord& b) {
   EXPECT_EQ(FixedText(a.TypeName), FixedText(b.TypeName));
-  EXPECT_EQ(a.Size, b.Size);
-  EXPECT_EQ(a.BaseRPM, b.BaseRPM);
+  EXPECT_EQ(Val(a.Size), Val(b.Size));
+  EXPECT_EQ(Val(a.BaseRPM), Val(b.BaseRPM));
   for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(a.TestRPM[i], b.TestRPM[i]) << i;
+    EXPECT_EQ(Val(a.TestRPM[i]), Val(b.TestRPM[i])) << i;
     if (a.TestRPM[i] == 0) continue;
-    EXPECT_EQ(a.FlowRate[i], b.FlowRate[i]) << i;
-    EXPECT_FLOAT_EQ(Hundredths(a.TestSP[i]), b.TestSP[i]) << i;
-    EXPECT_FLOAT_EQ(Hundredths(a.TestBHP[i]), b.TestBHP[i]) << i;
+    EXPECT_EQ(Val(a.FlowRate[i]), Val(b.FlowRate[i])) << i;
+    EXPECT_FLOAT_EQ(Hundredths(Val(a.TestSP[i])), Val(b.TestSP[i])) << i;
+    EXPECT_FLOAT_EQ(Hundredths(Val(a.TestBHP[i])), Val(b.TestBHP[i])) << i;
   }
   // Re-derived from the last two points' %WOV, which travel with two decimals.
-  EXPECT_NEAR(static_cast<double>(a.WOV), static_cast<double>(b.WOV), 0.002 * a.WOV);
-  EXPECT_EQ(a.MinCFM, b.MinCFM);
-  EXPECT_EQ(a.MaxCFM, b.MaxCFM);
-  EXPECT_EQ(a.MinWidth, b.MinWidth);
-  EXPECT_EQ(a.MaxWidth, b.MaxWidth);
-  EXPECT_EQ(a.AllowEvase, b.AllowEvase);
+  EXPECT_NEAR(static_cast<double>(Val(a.WOV)), static_cast<double>(Val(b.WOV)), 0.002 * Val(a.WOV));
+  EXPECT_EQ(Val(a.MinCFM), Val(b.MinCFM));
+  EXPECT_EQ(Val(a.MaxCFM), Val(b.MaxCFM));
+  EXPECT_EQ(Val(a.MinWidth), Val(b.MinWidth));
+  EXPECT_EQ(Val(a.MaxWidth), Val(b.MaxWidth));
+  EXPECT_EQ(Val(a.AllowEvase), Val(b.AllowEvase));
   const float pairs[][2] = {{a.VIVTorque, b.VIVTorque},     {a.OutletArea, b.OutletArea},
                             {a.InletArea, b.InletArea},     {a.InletBoxArea, b.InletBoxArea},
                             {a.FanDiameter, b.FanDiameter}, {a.Multiplier, b.Multiplier},
@@ -436,15 +442,15 @@ void ExpectSameUpToRounding(const FanRecord& a, const FanRecord& b) {
   EXPECT_EQ(FixedText(a.Label), FixedText(b.Label));
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(FixedText(a.Identifiers[k]), FixedText(b.Identifiers[k]));
-    EXPECT_EQ(a.FanRPM[k], b.FanRPM[k]);
-    EXPECT_EQ(a.WheelRPM[k], b.WheelRPM[k]);
-    EXPECT_FLOAT_EQ(k == 0 ? a.WR2[k] : Hundredths(a.WR2[k]), b.WR2[k]);
-    EXPECT_FLOAT_EQ(Hundredths(a.Weight[k]), b.Weight[k]);
-    EXPECT_EQ(a.PercentWOV[k], b.PercentWOV[k]);
-    EXPECT_EQ(a.CorrectionFactor[k], b.CorrectionFactor[k]);
+    EXPECT_EQ(Val(a.FanRPM[k]), Val(b.FanRPM[k]));
+    EXPECT_EQ(Val(a.WheelRPM[k]), Val(b.WheelRPM[k]));
+    EXPECT_FLOAT_EQ(k == 0 ? Val(a.WR2[k]) : Hundredths(Val(a.WR2[k])), Val(b.WR2[k]));
+    EXPECT_FLOAT_EQ(Hundredths(Val(a.Weight[k])), Val(b.Weight[k]));
+    EXPECT_EQ(Val(a.PercentWOV[k]), Val(b.PercentWOV[k]));
+    EXPECT_EQ(Val(a.CorrectionFactor[k]), Val(b.CorrectionFactor[k]));
   }
-  for (int band = 0; band < 8; ++band) EXPECT_EQ(a.BaseLW[band], b.BaseLW[band]);
-  EXPECT_EQ(a.SoundBaseRPM, b.SoundBaseRPM);
+  for (int band = 0; band < 8; ++band) EXPECT_EQ(Val(a.BaseLW[band]), Val(b.BaseLW[band]));
+  EXPECT_EQ(Val(a.SoundBaseRPM), Val(b.SoundBaseRPM));
 }
 
 }  // namespace
@@ -481,7 +487,7 @@ TEST_F(SampleExchange, EverySampleTypeComesBackFromItsWorkbook) {
     for (int m = 0; m < DerateTable::kMetals && table.Factor[m][0] > 0; ++m) {
       EXPECT_EQ(FixedText(table.Metal[m]), FixedText(backTable->Metal[m]));
       for (int r = 0; r < DerateTable::kRows; ++r) {
-        EXPECT_FLOAT_EQ(Hundredths(table.Factor[m][r]), backTable->Factor[m][r]) << m << ' ' << r;
+        EXPECT_FLOAT_EQ(Hundredths(Val(table.Factor[m][r])), Val(backTable->Factor[m][r])) << m << ' ' << r;
       }
     }
   }
