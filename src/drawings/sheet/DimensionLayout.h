@@ -56,7 +56,8 @@ struct FamilyLayout {
 // The three families. Short columns give their rows; frame-group rows are listed by group.
 // Slots 43 (families 1 and 3), 24 and 44 (family 2) cover every size, as the housing views print
 // them for every drawing the Drawing tab offers; likewise the side views print the keyway pair
-// and the second shaft of family 1 (66, 69, 72) in every class and slot 9 in family 3.
+// and the second shaft of family 1 (66, 69, 72) in every class, and family 3 prints slot 9 (side
+// views) and slot 42 (the large Arrangement 9s foundation) for every size.
 inline constexpr FamilyLayout kLayout1{
     22,
     500,
@@ -93,9 +94,9 @@ inline constexpr FamilyLayout kLayout3{
     500,
     {0, 6, 7},
     {},
-    {1,  2,  3,  4,  5,  9,  11, 12, 13, 14, 23, 30, 31, 32, 33, 34, 39, 40, 41, 49, 50,
-     59, 64, 65, 73, 74, 76, 78, 79, 80, 82, 83, 84, 90, 91, 93, 94, 95, 96, 97, 98, 99},
-    {{42, 4}, {43, 11}, {47, 4}, {48, 4}},
+    {1,  2,  3,  4,  5,  9,  11, 12, 13, 14, 23, 30, 31, 32, 33, 34, 39, 40, 41, 42, 49,
+     50, 59, 64, 65, 73, 74, 76, 78, 79, 80, 82, 83, 84, 90, 91, 93, 94, 95, 96, 97, 98, 99},
+    {{43, 11}, {47, 4}, {48, 4}},
     {},
     {},
     {0, 45, 90, 270, 315},

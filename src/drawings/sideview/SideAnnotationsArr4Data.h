@@ -10,9 +10,11 @@ namespace sideview::arr4 {
 constexpr Placement T = Placement::Top;
 constexpr Placement B = Placement::Bottom;
 
-// Slot-5 figure beside the inlet face.
-constexpr double kSlot5DxPlus = -22;
-constexpr double kSlot5DxMinus = 20;
+// Slot 5, inlet face to the centre line, its figure beside the inlet face.
+constexpr DimensionRow Slot5(Coord line, double face, double beyond) {
+  return {.slot = 5, .kind = Kind::Open, .line = line, .at = {face, beyond, face, 0},
+          .textDxPlus = -22, .textDxMinus = 20};
+}
 
 // ---- Family 1 ---------------------------------------------------------------------------------
 
@@ -41,15 +43,9 @@ inline constexpr std::array<DimensionRow, 8> kFam1{{
      .ext = Ext2(-36.65, 36.65, Fix(-123.25), Fix(-138.37))},
 }};
 
-inline constexpr DimensionRow kFam1Slot5{.slot = 5, .kind = Kind::Open, .line = Off(63.89),
-                                         .at = {-49.54, -67.71, -49.54, 0},
-                                         .textDxPlus = kSlot5DxPlus,
-                                         .textDxMinus = kSlot5DxMinus};
+inline constexpr DimensionRow kFam1Slot5 = Slot5(Off(63.89), -49.54, -67.71);
 // At Down Blast and Bottom Horizontal the slot-5 line stands 40 higher.
-inline constexpr DimensionRow kFam1Slot5High{.slot = 5, .kind = Kind::Open, .line = Off(103.89),
-                                             .at = {-49.54, -67.71, -49.54, 0},
-                                             .textDxPlus = kSlot5DxPlus,
-                                             .textDxMinus = kSlot5DxMinus};
+inline constexpr DimensionRow kFam1Slot5High = Slot5(Off(103.89), -49.54, -67.71);
 inline constexpr DimensionRow kFam1Slot3{
     .slot = 3, .kind = Kind::Diameter, .line = Fix(-79.04), .at = {-48.11, -8.23, 8.26, 48.11},
     .ext = Ext2(-48.11, 48.11, Fix(-53.66), Fix(-81.1)), .inletLabel = true};
@@ -84,15 +80,9 @@ inline constexpr std::array<DimensionRow, 7> kFam2{{
      .ext = Ext2(-27.03, 27.03, Fix(-123.25), Ln(-2.06)), .drafted = true},
 }};
 
-inline constexpr DimensionRow kFam2Slot5{.slot = 5, .kind = Kind::Open, .line = Off(59.89),
-                                         .at = {-41.19, -58.08, -41.19, 0},
-                                         .textDxPlus = kSlot5DxPlus,
-                                         .textDxMinus = kSlot5DxMinus};
+inline constexpr DimensionRow kFam2Slot5 = Slot5(Off(59.89), -41.19, -58.08);
 // At Bottom Horizontal the slot-5 line stands 14 higher.
-inline constexpr DimensionRow kFam2Slot5High{.slot = 5, .kind = Kind::Open, .line = Off(73.89),
-                                             .at = {-41.19, -58.08, -41.19, 0},
-                                             .textDxPlus = kSlot5DxPlus,
-                                             .textDxMinus = kSlot5DxMinus};
+inline constexpr DimensionRow kFam2Slot5High = Slot5(Off(73.89), -41.19, -58.08);
 // The extension lines keep family 1's clearance from the inlet flange face.
 inline constexpr DimensionRow kFam2Slot3{
     .slot = 3, .kind = Kind::Diameter, .line = Fix(-69.41), .at = {-39.73, -8.23, 8.26, 39.73},

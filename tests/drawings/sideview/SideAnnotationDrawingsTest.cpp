@@ -85,9 +85,10 @@ TEST(SideAnnotationDrawings, FilesPassQpdfAndShowNotesAndCallouts) {
 }
 
 // Every drawing of the given arrangements that the Drawing tab offers, in every class: the
-// drawings that print "N/A" somewhere (and, when asked, every path checked to be on the sheet).
+// drawings that print "N/A" somewhere; the paths of the drawings of `onSheet` are checked to
+// lie on the sheet.
 std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& arrangements,
-                                                  bool onSheet = false) {
+                                                  const std::set<std::string>& onSheet = {}) {
   std::vector<std::string> found;
   for (int type = 0; type < static_cast<int>(drawing::kDrawingFanTypeTable.size()); ++type) {
     const int family = drawing::FanFamily(type);
@@ -104,7 +105,7 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
             std::string bytes;
             if (!d.ComposeDrawing(r, &bytes)) continue;
             const std::vector<std::string> lines = ContentLines(bytes);
-            if (onSheet) ExpectPathsOnSheet(lines, arrangement + " " + discharge);
+            if (onSheet.count(arrangement)) ExpectPathsOnSheet(lines, arrangement + " " + discharge);
             for (const std::string& line : lines) {
               if (line.find("(N/A) Tj") == std::string::npos) continue;
               found.push_back(std::string(drawing::kDrawingFanTypeTable[std::size_t(type)]) +
@@ -121,8 +122,11 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
 }
 
 TEST(SideAnnotationDrawings, NoOfferedDrawingPrintsNotAvailableOrLeavesTheSheet) {
-  const std::vector<std::string> found = DrawingsWithNotAvailable(
-      {"Arrangement 1", "Arrangement 3d", "Arrangement 3s", "Arrangement 4"}, true);
+  const std::set<std::string> mine = {"Arrangement 1", "Arrangement 3d", "Arrangement 3s",
+                                      "Arrangement 4"};
+  std::set<std::string> all = mine;
+  all.insert({"Arrangement 8", "Arrangement 9f", "Arrangement 9s"});
+  const std::vector<std::string> found = DrawingsWithNotAvailable(all, mine);
   EXPECT_TRUE(found.empty()) << found.size() << " drawings, first: " << found.front();
 }
 

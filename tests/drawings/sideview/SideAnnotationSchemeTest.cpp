@@ -142,3 +142,21 @@ TEST(SideAnnotationScheme, ScopeRestoresTheExitState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SideAnnotationScheme, DraftedGapKeepsTheMeasuredWidthAndPlace) {
+  constexpr std::array<double, 4> measured{-49.54, 14.64, 49.51, 114.54};
+  constexpr std::array<double, 4> drafted = sideview::DraftedSpan(-41.19, 104.92, measured);
+  EXPECT_EQ(drafted[0], -41.19);
+  EXPECT_EQ(drafted[3], 104.92);
+  EXPECT_NEAR(drafted[2] - drafted[1], measured[2] - measured[1], 1e-9);
+  const auto place = [](const std::array<double, 4>& p) {
+    return ((p[1] + p[2]) / 2 - p[0]) / (p[3] - p[0]);
+  };
+  EXPECT_NEAR(place(drafted), place(measured), 1e-9);
+  static_assert(sideview::LiftAt({1, 2, 3, 4, 5, 6, 7}, 270) == 6);
+  static_assert(sideview::LiftAt({1, 2, 3, 4, 5, 6, 7}, 17) == 0);
+}
+
+}  // namespace
