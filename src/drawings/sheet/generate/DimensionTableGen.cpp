@@ -1,9 +1,11 @@
 // Writes the sample size tables of the three fan families as a C++ source file. No maker's
-// dimensions ship with the program: every column is a + b·D of the wheel diameter D in inches,
-// rounded as its kind is (lengths to 1/16 in, shafts to the x.4375 / x.9375 series, pitches to
-// whole inches, hole counts odd and fitted inside the bolt line), except at the rows the
-// drawings have always been checked against, which are kept as they are; rows between such
-// rows are interpolated.
+// dimensions ship with the program. A length the drawings print is read off the picture it is
+// printed on: its drawn length over the drawn wheel, times the size's wheel diameter D, so a
+// dimension drawn outside another always prints the larger figure (see kDrawn). Other columns
+// are a + b·D. Every value is rounded as its kind is (lengths to 1/16 in, shafts to the
+// x.4375 / x.9375 series, pitches to whole inches, hole counts odd and fitted inside the bolt
+// line), except at the rows the drawings have always been checked against, which are kept as
+// they are; rows between such rows are interpolated.
 //
 // Usage: gen_dimension_tables <out.cpp>
 #include <algorithm>
@@ -27,6 +29,121 @@ double Shaft(double v) { return std::max(0.4375, std::round((v - 0.4375) * 2.0) 
 
 // Wheel diameter in inches, as the sample fan database has it.
 double Diameter(int family, int size) { return family == 2 ? 12.0 + 0.8 * size : size * 0.1; }
+
+// Printed lengths as the pictures draw them, over the drawn wheel: the small-size pictures and
+// the large-size pictures of each family. A slot drawn in several pictures takes its middle
+// length; where one picture draws a slot outside another that the middle lengths would invert,
+// the outer one is lengthened until it clears the inner by 4 %. The wheel is drawn at 89 pt
+// (family 1), 63 / 69 pt (family 2 small / large) and 84 / 90 pt (family 3 small / large).
+struct Drawn {
+  int family;
+  int slot;
+  double small;
+  double large;
+};
+constexpr Drawn kDrawn[] = {
+    {1, 0, 1.948, 1.766},
+    {1, 3, 0.959, 1.038},
+    {1, 4, 1.173, 1.162},
+    {1, 5, 0.517, 0.512},
+    {1, 6, 0.197, 0.192},
+    {1, 9, 1.988, 1.525},
+    {1, 11, 1.068, 1.057},
+    {1, 12, 1.071, 1.060},
+    {1, 13, 2.163, 1.910},
+    {1, 14, 1.264, 1.068},
+    {1, 23, 1.951, 1.979},
+    {1, 30, 1.859, 1.853},
+    {1, 32, 2.768, 2.474},
+    {1, 33, 1.870, 1.817},
+    {1, 34, 2.498, 2.193},
+    {1, 35, 2.605, 2.527},
+    {1, 36, 1.089, 1.056},
+    {1, 37, 2.314, 1.996},
+    {1, 38, 2.235, 1.840},
+    {1, 39, 2.151, 2.054},
+    {1, 40, 2.369, 2.339},
+    {1, 41, 2.109, 1.997},
+    {1, 42, 1.001, 0.991},
+    {1, 43, 1.434, 1.434},
+    {1, 47, 1.404, 1.404},
+    {1, 48, 0.913, 0.913},
+    {1, 49, 0.818, 0.794},
+    {1, 59, 1.428, 1.354},
+    {1, 60, 1.472, 1.456},
+    {1, 61, 1.082, 1.070},
+    {1, 62, 0.637, 0.631},
+    {1, 64, 0.556, 0.581},
+    {1, 65, 0.437, 0.432},
+    {1, 66, 2.072, 2.050},
+    {1, 67, 1.721, 1.703},
+    {1, 68, 1.608, 1.592},
+    {1, 70, 1.800, 1.781},
+    {1, 71, 0.850, 0.841},
+    {1, 72, 0.959, 0.949},
+    {2, 0, 2.655, 2.078},
+    {2, 3, 1.196, 1.056},
+    {2, 4, 1.086, 0.996},
+    {2, 5, 0.652, 0.569},
+    {2, 6, 0.232, 0.249},
+    {2, 9, 2.569, 1.743},
+    {2, 10, 2.206, 1.435},
+    {2, 11, 1.388, 1.370},
+    {2, 12, 0.889, 0.870},
+    {2, 13, 2.956, 2.480},
+    {2, 15, 1.838, 1.459},
+    {2, 16, 1.386, 1.386},
+    {2, 17, 1.918, 1.667},
+    {2, 18, 2.458, 2.415},
+    {2, 19, 3.657, 3.188},
+    {2, 20, 2.395, 2.326},
+    {2, 21, 3.204, 2.860},
+    {2, 22, 3.045, 2.975},
+    {2, 23, 3.089, 2.736},
+    {2, 24, 2.594, 2.594},
+    {2, 25, 3.007, 2.576},
+    {2, 26, 3.037, 2.972},
+    {2, 27, 2.951, 2.522},
+    {2, 30, 1.418, 1.284},
+    {2, 44, 2.032, 2.032},
+    {2, 45, 1.293, 1.293},
+    {2, 46, 1.990, 1.990},
+    {2, 49, 1.086, 1.044},
+    {2, 64, 0.719, 0.682},
+    {2, 65, 0.619, 0.560},
+    {3, 0, 2.060, 1.766},
+    {3, 3, 1.013, 1.038},
+    {3, 4, 0.945, 0.934},
+    {3, 5, 0.546, 0.512},
+    {3, 6, 0.173, 0.192},
+    {3, 9, 2.101, 1.525},
+    {3, 11, 1.069, 1.057},
+    {3, 12, 0.831, 0.821},
+    {3, 13, 2.251, 2.050},
+    {3, 14, 1.203, 1.069},
+    {3, 23, 2.009, 1.880},
+    {3, 30, 1.701, 1.681},
+    {3, 32, 2.785, 2.467},
+    {3, 33, 1.860, 1.838},
+    {3, 34, 2.392, 2.143},
+    {3, 39, 2.022, 1.864},
+    {3, 40, 2.307, 2.280},
+    {3, 41, 1.987, 1.832},
+    {3, 42, 1.058, 0.991},
+    {3, 43, 1.516, 1.516},
+    {3, 47, 1.485, 1.485},
+    {3, 48, 0.965, 0.965},
+    {3, 49, 0.993, 0.981},
+    {3, 59, 1.363, 1.286},
+    {3, 64, 0.537, 0.526},
+    {3, 65, 0.461, 0.432},
+};
+
+const Drawn* FindDrawn(int family, int slot) {
+  for (const Drawn& d : kDrawn)
+    if (d.family == family && d.slot == slot) return &d;
+  return nullptr;
+}
 
 struct Pin {
   int size;
@@ -72,6 +189,23 @@ class Family {
     for (int r = 0; r < Rows(); ++r) v.push_back(Sixteenth(Through(D(r), a, b, points)));
     for (const Pin& p : pins) v[std::size_t(RowOf(p.size))] = p.value;
     return v;
+  }
+
+  bool Small(int row) const { return SizeAt(row) < layout_.smallLimit; }
+
+  // A printed length as the pictures draw it, grown by factor for heavier classes.
+  std::vector<double> Drawn(int slot, double factor = 1.0) const {
+    const ::Drawn* d = FindDrawn(f_, slot);
+    std::vector<double> v;
+    for (int r = 0; r < Rows(); ++r)
+      v.push_back(Sixteenth((Small(r) ? d->small : d->large) * D(r) * factor));
+    return v;
+  }
+
+  // Every slot of the family that the pictures print, read off the pictures.
+  void DrawnColumns(std::map<int, std::vector<double>>& s) const {
+    for (const ::Drawn& d : kDrawn)
+      if (d.family == f_ && s.count(d.slot)) s[d.slot] = Drawn(d.slot);
   }
 
   std::vector<double> ShaftColumn(double a, double b, std::initializer_list<Pin> pins) const {
@@ -181,6 +315,7 @@ std::map<int, std::vector<double>> Family1SizeColumns(const Family& fam) {
                               {65, 2, 0.30}, {67, 2, 0.25}, {68, 4, 0.35}, {70, 1, 0.15},
                               {71, 3, 0.50}, {75, 1, 0.05}, {77, 1, 0.05}, {81, 0.5, 0.01}};
   for (const auto& c : scroll) s[int(c[0])] = fam.Length(c[1], c[2]);
+  fam.DrawnColumns(s);
   // The Arrangement 9f outlying hole has no figure for the last small sizes.
   for (int size : {402, 445, 490}) s[47][std::size_t(fam.RowOf(size))] = s[48][std::size_t(fam.RowOf(size))] = 0;
   FlangeColumns(fam, s, {{74, {{0, 1}}}, {76, {{0, 0}}}, {78, {{0, 3}}}});
@@ -198,6 +333,7 @@ std::map<int, std::vector<double>> Family2SizeColumns(const Family& fam) {
       {30, 8, 0.35}, {44, 12, 0.60}, {45, 8, 0.30}, {46, 10, 0.40}, {49, 0, 0.95}, {50, 2, 0.20},
       {64, 0, 0.45}, {65, 2, 0.30}};
   for (const auto& c : cols) s[int(c[0])] = fam.Length(c[1], c[2]);
+  fam.DrawnColumns(s);
   FlangeColumns(fam, s, {{78, {{0, 1}}}, {79, {{0, 0}}}});
   Chords(2, fam, s);
   return s;
@@ -212,6 +348,7 @@ std::map<int, std::vector<double>> Family3SizeColumns(const Family& fam) {
       {48, 8, 0.30}, {49, 0, 0.95}, {50, 2, 0.20}, {59, 0, 0.90}, {64, 0, 0.45}, {65, 2, 0.30},
       {99, 6, 0.80}};
   for (const auto& c : cols) s[int(c[0])] = fam.Length(c[1], c[2]);
+  fam.DrawnColumns(s);
   FlangeColumns(fam, s, {});
   Chords(3, fam, s);
   // The evase outlet flange: wider than the fan outlet, its own hole rows.
@@ -274,6 +411,10 @@ void AddFamily(Table& t, int family) {
       cls[63].push_back(Shaft(0.85 * v));
       cls[69].push_back(Shaft(0.9 * v));
     }
+    // Printed class columns as drawn; heavier classes a little larger.
+    for (auto& [slot, v] : cls)
+      if (slot != 7 && slot != 63 && slot != 69 && FindDrawn(family, slot))
+        v = fam.Drawn(slot, 1.0 + 0.02 * c);
     for (int slot : layout.classSlots) t.Add(family, dimtables::kClass, slot, c, cls.at(slot));
     if (c < 2)
       for (int slot : layout.lowClassSlots) t.Add(family, dimtables::kClass, slot, c, cls.at(slot));
@@ -312,7 +453,7 @@ void AddFamily(Table& t, int family) {
   if (family != 2) t.Add(family, dimtables::kUpBlastY, 0, 0, fam.Length(0, 0.55));
   for (int angle : layout.largeSlot14Angles) {
     const double lift = angle == 180 ? 0.30 : angle == 135 ? 0.08 : angle == 90 || angle == 270 ? 0.05 : 0.02;
-    std::vector<double> v = fam.Length(1, 0.85 + lift);
+    std::vector<double> v = fam.Drawn(14, 1.0 + lift / 10);
     for (int r = 0; r < fam.Rows(); ++r)
       if (fam.SizeAt(r) < layout.smallLimit) v[std::size_t(r)] = 0;
     t.Add(family, dimtables::kLargeSlot14, 0, angle, v);
