@@ -18,6 +18,8 @@
 
 // A dimension figure: whole inches, the rest and its fraction in sixteenths (0/0 for none);
 // notAvailable when the value is below 0.01 or not a number.
+class TitlePass;
+
 struct DimensionFigure {
   double whole = 0;
   double rest = 0;
@@ -74,6 +76,8 @@ class PDFDrawings {
   void DrawQuad(double ox, double oy, double x1, double y1, double x2, double y2, double x3,
                 double y3, double x4, double y4);
   void DrawRect(double x, double y, double width, double height);
+  // A box filled in a palette colour, without outline; the fill colour stays set.
+  void FillBox(double x, double y, double width, double height, int color);
   void DrawArc(double cx, double cy, double radius, double angle1, double angle2);
   void DrawCircle(double cx, double cy, double radius);
   // text is UTF-8; it is written in Windows-1252.
@@ -261,6 +265,10 @@ class PDFDrawings {
   // This drawing's copy of the view-shift base table; only the Arrangement 8 driver writes it.
   std::array<double, kOrientations> viewShiftBase{};
 
+  // The sheet border the title block draws (2 wide about these lines).
+  static constexpr double kBorderLeft = 30, kBorderBottom = 30, kBorderRight = 762,
+                          kBorderTop = 581.4;
+
   // Side mirror of the side views, by orientation.
   static constexpr std::array<double, kOrientations> kSideMirror{1,  -1, -1, 1, -1, 1, -1,
                                                                   1,  -1, 1,  1, -1, 1, -1};
@@ -272,6 +280,7 @@ class PDFDrawings {
   void ResetState();
   bool ApplyRequest(const DrawingRequest& request);
   void DrawSheet();
+  void DrawTitleBlockPass(TitlePass& pass);
   void Line(std::string_view text);
   std::size_t OrientationRow() const;
   void NoteView(const char* member, const std::vector<double>& args);  // orientation kept inside the 14-row tables

@@ -63,6 +63,11 @@ void PDFDrawings::DrawRect(double x, double y, double width, double height) {
   Line(Format("%.2f %.2f %.2f %.2f re S", Finite(x), Finite(y), Finite(width), Finite(height)));
 }
 
+void PDFDrawings::FillBox(double x, double y, double width, double height, int color) {
+  SetFillColor(color);
+  Line(Format("%.2f %.2f %.2f %.2f re f", Finite(x), Finite(y), Finite(width), Finite(height)));
+}
+
 void PDFDrawings::DrawArc(double cx, double cy, double r, double angle1, double angle2) {
   const double t1 = angle1 * degToRad;
   const double t2 = angle2 * degToRad;

@@ -1,10 +1,15 @@
 // The frame and title block that end every drawing sheet: the job line, the performance and
 // motor data, the two title lines, the border, the logo, the application title, the red
 // disclaimer and the date. Texts of the performance block are placed by counting characters.
+//
+// The block is read twice: first each text lays a white box of its own extent, so that a view's
+// line running under it breaks there, then the block is drawn over the boxes. The boxes all go
+// first, so no box covers a neighbouring text or a line of the block itself.
 #include <chrono>
 #include <string>
 
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sheet/TextExtent.h"
 #include "output/PdfText.h"
 #include "platform/core/Cp1252.h"
 
@@ -29,7 +34,39 @@ std::string ArrangementCode(const std::string& text) {
   return "9s";
 }
 
+constexpr double kKnockoutMargin = 1;  // white beyond the glyphs' ink
+
 }  // namespace
+
+// One reading of the block: the knockout pass lays the white boxes under the texts and draws
+// nothing else; the drawing pass draws texts, lines and marks.
+class TitlePass {
+ public:
+  TitlePass(PDFDrawings& d, bool knockout) : d_(d), knockout_(knockout) {}
+
+  void Text(int font, int size, int scaleX, int scaleY, double x, double y,
+            const std::string& text) {
+    if (!knockout_) {
+      d_.DrawText(font, size, scaleX, scaleY, static_cast<float>(x), static_cast<float>(y), text);
+      return;
+    }
+    const TextExtent e = MeasureText(font, size, scaleX, scaleY, platform::Utf8ToCp1252(text));
+    if (e.high <= e.low) return;  // nothing shows
+    // The box of the point the text is written at, as the text is.
+    const double bx = static_cast<float>(x), by = static_cast<float>(y);
+    d_.FillBox(bx - kKnockoutMargin, by + e.low - kKnockoutMargin,
+               e.width + 2 * kKnockoutMargin, e.high - e.low + 2 * kKnockoutMargin, 0);
+  }
+  // Lines, marks and state changes: drawing pass only.
+  template <class Draw>
+  void Marks(Draw draw) {
+    if (!knockout_) draw();
+  }
+
+ private:
+  PDFDrawings& d_;
+  bool knockout_;
+};
 
 std::string DrawingDate(std::chrono::year_month_day date) {
   if (!date.ok())
@@ -40,11 +77,18 @@ std::string DrawingDate(std::chrono::year_month_day date) {
 }
 
 void PDFDrawings::DrawTitleBlock() {
+  for (bool knockout : {true, false}) {
+    TitlePass pass(*this, knockout);
+    DrawTitleBlockPass(pass);
+  }
+}
+
+void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
   const DrawingRequest& q = request_;
   const DrawingTitleTexts& t = q.titles;
   const int sx = textScaleX, sy = textScaleY;
   auto text = [&](int size, double x, double y, const std::string& s) {
-    DrawText(5, size, sx, sy, static_cast<float>(x), static_cast<float>(y), s);
+    pass.Text(5, size, sx, sy, x, y, s);
   };
 
   // 1. Job line.
@@ -56,9 +100,11 @@ void PDFDrawings::DrawTitleBlock() {
 
   // 2. Performance data, when the drawing is of the selected solution's size.
   if (!t.flowText.empty()) {
-    DrawText(12, 9, sx, sy, 625, 240, "PERFORMANCE DATA");
-    DrawLine(625, 238, 719, 238);
-    DrawLine(623, 237, 721, 237);
+    pass.Text(12, 9, sx, sy, 625, 240, "PERFORMANCE DATA");
+    pass.Marks([&] {
+      DrawLine(625, 238, 719, 238);
+      DrawLine(623, 237, 721, 237);
+    });
     text(8, 670, 226, "@ " + t.speedText);
     text(8, 670, 214, "@ " + t.densityText);
     const bool standard = !t.standardStaticPressureText.empty();
@@ -74,14 +120,14 @@ void PDFDrawings::DrawTitleBlock() {
         text(8, 670 + (d + 1) * 3.6, y, temperature);
         text(4, 670 + (d - 1) * 3.6, y + 3, "3");
         const double back = (standardRow || tl < 6) ? 5.5 : 4.5;
-        DrawCircle(670 + (d + tl + 1) * 3.6 - back, y + 5, 0.75);
+        pass.Marks([&] { DrawCircle(670 + (d + tl + 1) * 3.6 - back, y + 5, 0.75); });
       } else {
         const double p = Len(sp) + (q.pressureChoice > 3 ? 1 : 0);
         text(8, 670 - (p + h + 1) * 3.9, y, sp);
         text(8, 670 - (h + 1) * 3.6, y, bhp);
         text(8, 670 + (d + 1) * 4.2, y, temperature);
         text(4, 670 + (d - 1) * 4.2, y + 3, "3");
-        DrawCircle(670 + (d + tl + 1) * 4.2 - 8.5, y + 5, 0.75);
+        pass.Marks([&] { DrawCircle(670 + (d + tl + 1) * 4.2 - 8.5, y + 5, 0.75); });
       }
     };
     if (q.englishUnits) {
@@ -100,9 +146,11 @@ void PDFDrawings::DrawTitleBlock() {
   }
 
   // 3. Motor data.
-  DrawText(12, 9, sx, sy, 644, 186, "MOTOR DATA");
-  DrawLine(644, 184, 702, 184);
-  DrawLine(642, 183, 704, 183);
+  pass.Text(12, 9, sx, sy, 644, 186, "MOTOR DATA");
+  pass.Marks([&] {
+    DrawLine(644, 184, 702, 184);
+    DrawLine(642, 183, 704, 183);
+  });
   text(8, 616, 174, t.motorText);
   if (t.customMotor) text(8, 630, 164, "Custom motor required!");
 
@@ -134,26 +182,29 @@ void PDFDrawings::DrawTitleBlock() {
   text(8, 600, 128, line1);
   text(8, 600, 116, line2);
   if (degreeMark)
-    DrawCircle(dischargeAngle >= 45 && dischargeAngle <= 90 ? 610 : 614.3, 121, 0.75);
+    pass.Marks([&] {
+      DrawCircle(dischargeAngle >= 45 && dischargeAngle <= 90 ? 610 : 614.3, 121, 0.75);
+    });
 
-  // 5. Border and title-block lines.
-  SetLineWidth(2);
-  DrawRect(30, 30, 732, 551.4);
-  DrawLine(594, 110.16, 762, 110.16);
-  pointX[0] = 594, pointY[0] = 30;
-  pointX[1] = 594, pointY[1] = 140.76;
-  pointX[2] = 762, pointY[2] = 140.76;
-  DrawPolyline(2);
+  // 5.-6. Border, title-block lines and the logo.
+  pass.Marks([&] {
+    SetLineWidth(2);
+    DrawRect(kBorderLeft, kBorderBottom, kBorderRight - kBorderLeft, kBorderTop - kBorderBottom);
+    DrawLine(594, 110.16, 762, 110.16);
+    pointX[0] = 594, pointY[0] = 30;
+    pointX[1] = 594, pointY[1] = 140.76;
+    pointX[2] = 762, pointY[2] = 140.76;
+    DrawPolyline(2);
+    DrawLogo(static_cast<int>(pageWidth * 0.765), static_cast<int>(pageHeight * 0.17));
+  });
 
-  // 6.-11. Logo, the maker's line, the program, the disclaimer and the date.
-  DrawLogo(static_cast<int>(pageWidth * 0.765), static_cast<int>(pageHeight * 0.17));
-  DrawText(10, 8, 1, 1, static_cast<float>(pageWidth * 0.84),
-           static_cast<float>(pageHeight * 0.067), "ENGINEERING");
+  // 7.-11. The maker's line, the program, the disclaimer and the date.
+  pass.Text(10, 8, 1, 1, pageWidth * 0.84, pageHeight * 0.067, "ENGINEERING");
   text(baseTextSize - 4, pageWidth * 0.75, pageHeight * 0.235, q.applicationTitle);
-  SetStrokeColor(4);
+  pass.Marks([&] { SetStrokeColor(4); });
   text(baseTextSize - 5, pageWidth * 0.045, pageHeight * 0.055,
        "DRAWING IS FOR PRELIMINARY USE, UNLESS OKV STAMPED CERTIFIED FOR CONSTRUCTION");
-  SetStrokeColor(1);
+  pass.Marks([&] { SetStrokeColor(1); });
   text(baseTextSize, pageWidth * 0.045, pageHeight * 0.925, DrawingDate(q.date));
-  SetLineWidth(0);
+  pass.Marks([&] { SetLineWidth(0); });
 }

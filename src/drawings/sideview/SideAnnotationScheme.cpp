@@ -1,8 +1,13 @@
 // The shared drawing of side-annotation rows: levels, flags, arrowheads, figures and notes.
 #include "drawings/sideview/SideAnnotationScheme.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
+
+#include "drawings/sheet/TextExtent.h"
+#include "platform/core/Cp1252.h"
 
 namespace sideview {
 
@@ -66,6 +71,25 @@ Coord StartOf(const PDFDrawings& d, const DimensionRow& row, const Extension& e)
 void WritePoint(PDFDrawings& d, std::size_t i, bool vertical, double along, double across) {
   d.pointX[i] = vertical ? across : along;
   d.pointY[i] = vertical ? along : across;
+}
+
+constexpr int kNoteSize = 7;
+constexpr double kNoteClearance = 2;  // between a note and the border's inner edge
+
+// Where a note starting at x begins so that its widest line stays inside the border: moved in
+// by its overrun at either side.
+double NoteStartInsideBorder(const PDFDrawings& d, double x,
+                             std::span<const std::string_view> lines) {
+  double width = 0;
+  for (std::string_view line : lines)
+    width = std::max(width, MeasureText(5, kNoteSize, d.textScaleX, d.textScaleY,
+                                        platform::Utf8ToCp1252(line))
+                                .width);
+  const double halfStroke = 1;  // the border is drawn 2 wide
+  const double left = PDFDrawings::kBorderLeft + halfStroke + kNoteClearance;
+  const double right = PDFDrawings::kBorderRight - halfStroke - kNoteClearance;
+  if (x + width > right) x = right - width;
+  return std::max(x, left);
 }
 
 }  // namespace
@@ -155,7 +179,6 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
   d.DrawLeader(270 + leader.k * d.mirror);
 
   d.dimTextDx = d.mirror >= 0 ? leader.dxPlus : leader.dxMinus;
-  const float nx = static_cast<float>(d.pointX[0] + d.dimTextDx);
   const double py = d.pointY[0];
   std::array<std::string_view, 3> lines = leader.note.lines;
   std::string callout;
@@ -164,11 +187,15 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
     callout = d.keywayText[static_cast<std::size_t>(leader.note.keyway)];
     lines = {callout, "KEYWAY", {}};
   }
+  int count = 1;
+  while (count < 3 && !lines[static_cast<std::size_t>(count)].empty()) ++count;
+  const float nx = static_cast<float>(
+      NoteStartInsideBorder(d, d.pointX[0] + d.dimTextDx,
+                            std::span<const std::string_view>(lines.data(), count)));
   const double drop[3] = {1, -6, -13};
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (i > 0 && lines[i].empty()) break;
-    d.DrawText(5, 7, d.textScaleX, d.textScaleY, nx, static_cast<float>(py + drop[i]), lines[i]);
-  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+    d.DrawText(5, kNoteSize, d.textScaleX, d.textScaleY, nx, static_cast<float>(py + drop[i]),
+               lines[i]);
   d.dimTextDx = 0;
 }
 

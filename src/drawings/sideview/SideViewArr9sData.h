@@ -35,7 +35,11 @@ inline constexpr Layout k9sFam1Layout315 = Measured(k9sFam1Housing, 315, Ext9s(7
     {-38.25, -18.08, 76.5, 73.37}, {{-3, 20.35}, {-3, 44.69}});
 
 inline constexpr Q k9sFam1Housing135[] = {{{{-33.24, 0.64}, {-33.24, 91.17}, {33.24, 91.17}, {33.24, 0.64}}}};
-inline constexpr Q k9sFam1Housing270[] = {{{{-33.24, 4.32}, {-33.24, 74.89}, {33.24, 74.89}, {33.24, 4.21}}}};
+// The housing above the Bottom Horizontal outlet rises to the scroll's top, level with the
+// housing view.
+inline constexpr double k9sFam1Top270 = ScrollExtremes(scrollcases::Arr9sFam1Scroll, 270).high;
+inline constexpr Q k9sFam1Housing270[] = {
+    {{{-33.24, 4.32}, {-33.24, k9sFam1Top270}, {33.24, k9sFam1Top270}, {33.24, 4.21}}}};
 inline constexpr Q k9sFam1Housing315[] = {{{{-33.24, 55.29}, {-33.24, 68.87}, {33.24, 68.87}, {33.24, 55.29}}}};
 
 // The lines of each angle's segment set, in drawing order; the counts are the measured ones.

@@ -74,12 +74,16 @@ struct SideAnnotationsTest : ::testing::Test {
     d.viewShift = viewShift;
     d.mirror = mirror;
   }
-  Lines Draw(Member member, double offset = 0) {
+  Lines Draw(Member member, double offset = 0, double originX = 0) {
     d.TakeStreamLines();
-    (d.*member)(0, 0, offset);
+    (d.*member)(originX, 0, offset);
     return d.TakeStreamLines();
   }
 };
+
+// Notes keep inside the sheet border, so a note's place from its leader is read from a view drawn
+// at this x, where the note has room.
+constexpr double kOnSheet = 400;
 
 struct Level {
   int slot;
@@ -217,7 +221,8 @@ TEST_F(SideAnnotationsTest, Arrangement8MirroredFiguresAndLeader) {
   const Lines right = Draw(&PDFDrawings::DrawSideAnnotationsArr8Fam13);
   EXPECT_NEAR(FindFigure(Figures(right), 5)->x, -58.27 - 28, 0.006);
   EXPECT_TRUE(Contains(right, Barb(-46.53, -51.73, 226.16)));
-  EXPECT_NEAR(FindText(Texts(right), "INLET FLANGE")->x, -69.91 - 52, 0.006);
+  const Lines onSheet = Draw(&PDFDrawings::DrawSideAnnotationsArr8Fam13, 0, kOnSheet);
+  EXPECT_NEAR(FindText(Texts(onSheet), "INLET FLANGE")->x - kOnSheet, -69.91 - 52, 0.006);
 }
 
 TEST_F(SideAnnotationsTest, Arrangement9MirroredFiguresAndNotes) {
@@ -242,12 +247,12 @@ TEST_F(SideAnnotationsTest, Arrangement9MirroredFiguresAndNotes) {
       const std::vector<Figure> figures = Figures(lines);
       EXPECT_NEAR(FindFigure(figures, 6)->x, m * c.slot6Gap + (m > 0 ? c.plus : c.minus), 0.006);
       EXPECT_NEAR(FindFigure(figures, 7)->y, c.slot7Drop, 0.006);
-      const std::vector<StreamText> texts = Texts(lines);
+      const std::vector<StreamText> texts = Texts(Draw(c.member, 0, kOnSheet));
       const StreamText* callout = FindText(texts, "1/4 x 1/8");
       const StreamText* keyway = FindText(texts, "KEYWAY");
       ASSERT_NE(callout, nullptr);
       ASSERT_NE(keyway, nullptr);
-      EXPECT_NEAR(callout->x, m * c.keywayOuter + (m > 0 ? 4 : -32), 0.006);
+      EXPECT_NEAR(callout->x - kOnSheet, m * c.keywayOuter + (m > 0 ? 4 : -32), 0.006);
       EXPECT_NEAR(keyway->y - callout->y, -7, 0.006);
     }
   }

@@ -2,12 +2,15 @@
 // order, mirror, notes and the state they leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "drawings/sheet/TextExtent.h"
 #include "drawings/sideview/AnnotationTrace.h"
+#include "platform/core/Cp1252.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ struct State {
   int fanSize = 245;
 };
 
-Trace Annotate(Member member, const State& s, double offset = 0, PDFDrawings* keep = nullptr) {
+Trace Annotate(Member member, const State& s, double offset = 0, PDFDrawings* keep = nullptr,
+               double originX = 0) {
   PDFDrawings local;
   PDFDrawings& d = keep ? *keep : local;
   d.OpenInMemory();
@@ -38,9 +42,13 @@ Trace Annotate(Member member, const State& s, double offset = 0, PDFDrawings* ke
   d.viewShift = s.viewShift;
   d.fanSize = s.fanSize;
   d.TakeStreamLines();
-  (d.*member)(0, 0, offset);
+  (d.*member)(originX, 0, offset);
   return ReadTrace(d.TakeStreamLines());
 }
+
+// Notes keep inside the sheet border, so a note's place from its leader is read from a view drawn
+// at this x, where the note has room.
+constexpr double kOnSheet = 400;
 
 double Level(const Trace& t, int slot) {
   const Figure* f = FindFigure(t, slot);
@@ -169,7 +177,8 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   EXPECT_EQ(t.texts[1].text, "INLET FLANGE");
   EXPECT_NEAR(t.texts[1].x, 62.8 + 4, 0.01);
   EXPECT_EQ(t.texts[3].text, "CALLOUT-7");
-  EXPECT_NEAR(t.texts[3].x, -152.63 - 32, 0.01);
+  EXPECT_NEAR(Annotate(kArr1Fam13, ccw, 0, nullptr, kOnSheet).texts[3].x - kOnSheet, -152.63 - 32,
+              0.01);
   EXPECT_EQ(t.texts[4].text, "KEYWAY");
   // inlet label offsets unchanged
   EXPECT_EQ(t.texts[0].text, ".");
@@ -191,7 +200,8 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   EXPECT_NEAR(s3.leaderAngles[1], 300.81, 0.5);
   EXPECT_NEAR(FindFigure(s3, 6)->TextDx(), -18.5, 0.01);
   EXPECT_EQ(s3.texts[0].text, "CALLOUT-63");
-  EXPECT_NEAR(s3.texts[0].x, -89.46 - 32, 0.01);
+  EXPECT_NEAR(Annotate(kArr3s, ccw, 0, nullptr, kOnSheet).texts[0].x - kOnSheet, -89.46 - 32,
+              0.01);
   EXPECT_NEAR(s3.texts[2].x, 79.74 + 4, 0.01);
 
   const Trace a4 = Annotate(kArr4Fam1, ccw);
@@ -266,12 +276,36 @@ TEST(SideAnnotationNotes, SizeNoteBelowSizeTwelveOnly) {
   EXPECT_FALSE(has(Annotate(kArr1Fam2, {.family = 2, .small = false, .fanSize = 11}),
                    "SIZE 5 - 11 DO NOT"));
   // The size note stands 67 left of its leader's outer end, between the two other notes.
-  const Trace t = Annotate(kArr1Fam2, {.family = 2, .fanSize = 5});
+  const Trace t = Annotate(kArr1Fam2, {.family = 2, .fanSize = 5}, 0, nullptr, kOnSheet);
   ASSERT_EQ(t.texts.size(), 8u);
   EXPECT_EQ(t.texts[3].text, "SIZE 5 - 11 DO NOT");
-  EXPECT_NEAR(t.texts[3].x, -61.27 - 67, 0.01);
+  EXPECT_NEAR(t.texts[3].x - kOnSheet, -61.27 - 67, 0.01);
   EXPECT_NEAR(t.texts[5].y, -85 - 13, 0.01);
   EXPECT_EQ(t.texts[7].text, "KEYWAY");
+}
+
+// A note that would run over the sheet border moves inside it by its overrun, all its lines
+// together, 2 clear of the border's inner edge (31 and 761); a note with room keeps its place.
+TEST(SideAnnotationNotes, NotesMoveInsideTheBorderByTheirOverrun) {
+  auto lineWidth = [](const Text& t) {
+    return MeasureText(5, t.size, 1, 1, platform::Utf8ToCp1252(t.text)).width;
+  };
+  struct Case {
+    double originX;
+    double sizeNoteX;  // where the three lines of the size note start
+  };
+  for (const Case c : {Case{300, 300 - 128.27}, Case{161.27, 33}, Case{0, 33}}) {
+    const Trace t = Annotate(kArr1Fam2, {.family = 2, .fanSize = 5}, 0, nullptr, c.originX);
+    ASSERT_EQ(t.texts.size(), 8u);
+    for (std::size_t i = 3; i < 6; ++i) EXPECT_NEAR(t.texts[i].x, c.sizeNoteX, 0.01) << c.originX;
+  }
+  // The keyway note beside the drive end, near the right edge: its widest line ends at 759.
+  const Trace right = Annotate(kArr1Fam2, {.family = 2, .fanSize = 5}, 0, nullptr, 740);
+  ASSERT_EQ(right.texts.size(), 8u);
+  const Text& callout = right.texts[6];
+  const Text& keyway = right.texts[7];
+  EXPECT_EQ(callout.x, keyway.x);
+  EXPECT_NEAR(callout.x + std::max(lineWidth(callout), lineWidth(keyway)), 759, 0.01);
 }
 
 }  // namespace

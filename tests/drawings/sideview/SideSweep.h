@@ -15,26 +15,30 @@ struct SideCall {
   std::string member;
   std::vector<double> args;
   double mirror = 1;
+  double viewShift = 0;
   double driveShift = 0;
   bool large9s = false;
 };
 
+// One view call of a trace with the state it was made in.
+inline SideCall ParseViewCall(const std::string& note) {
+  SideCall c;
+  std::istringstream in(note);
+  in >> c.member;
+  std::string w;
+  while (in >> w && w != "|") c.args.push_back(std::stod(w));
+  int large9s = 0;
+  in >> w >> c.mirror >> w >> c.viewShift >> w >> c.driveShift >> w >> large9s;
+  c.large9s = large9s != 0;
+  return c;
+}
+
 // The side members (not the annotations) of a view trace, in call order.
 inline std::vector<SideCall> SideCalls(const std::vector<std::string>& trace) {
   std::vector<SideCall> calls;
-  for (const std::string& note : trace) {
-    if (!note.starts_with("DrawSide") || note.starts_with("DrawSideAnnotations")) continue;
-    SideCall c;
-    std::istringstream in(note);
-    in >> c.member;
-    std::string w;
-    while (in >> w && w != "|") c.args.push_back(std::stod(w));
-    double viewShift = 0;
-    int large9s = 0;
-    in >> w >> c.mirror >> w >> viewShift >> w >> c.driveShift >> w >> large9s;
-    c.large9s = large9s != 0;
-    calls.push_back(c);
-  }
+  for (const std::string& note : trace)
+    if (note.starts_with("DrawSide") && !note.starts_with("DrawSideAnnotations"))
+      calls.push_back(ParseViewCall(note));
   return calls;
 }
 

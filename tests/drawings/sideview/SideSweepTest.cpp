@@ -7,18 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "drawings/OfferedDrawings.h"
 #include "drawings/sheet/DrawingRules.h"
 #include "drawings/sideview/SideSweep.h"
 #include "drawings/sideview/SideTestHelpers.h"
 
 namespace {
 
-struct Fan {
-  int type;
-  int size;
-};
 // Small and large sizes of each family (family 1 also double width for Arrangement 3d).
-constexpr Fan kFans[] = {{0, 245}, {0, 600}, {1, 245}, {1, 600},
+constexpr SweepFan kFans[] = {{0, 245}, {0, 600}, {1, 245}, {1, 600},
                          {5, 21},  {5, 33},  {9, 270}, {9, 600}};
 
 // The side height the Arrangement 8 housing support sets, by family and discharge angle.
@@ -83,25 +80,9 @@ Drawn DrawSide(PDFDrawings& d, const DrawingRequest& request, double flip,
   return out;
 }
 
-template <class Visit>
-void ForEachOfferedDrawing(Visit visit) {
-  for (const Fan& fan : kFans)
-    for (const std::string& arrangement : drawing::OfferedArrangements(fan.type, fan.size))
-      for (const std::string& discharge :
-           drawing::OfferedDischarges(fan.type, arrangement, fan.size))
-        for (int rotation : {0, 1}) {
-          const std::string what = std::string(drawing::kDrawingFanTypeTable[fan.type]) + " " +
-                                   std::to_string(fan.size) + " " + arrangement + " " +
-                                   discharge + (rotation ? " CCW" : " CW");
-          visit(SampleRequest(fan.type, std::to_string(fan.size), arrangement, discharge,
-                              rotation),
-                what);
-        }
-}
-
 TEST(SideSweep, EveryOfferedSideViewIsSoundOnItsOwn) {
   int drawings = 0;
-  ForEachOfferedDrawing([&](const DrawingRequest& request, const std::string& what) {
+  ForEachOfferedDrawing(kFans, [&](const DrawingRequest& request, const std::string& what) {
     PDFDrawings d;
     const Drawn side = DrawSide(d, request, 1);
     ASSERT_FALSE(side.calls.empty()) << what;
@@ -130,7 +111,7 @@ TEST(SideSweep, EveryOfferedSideViewIsSoundOnItsOwn) {
 // upright line in the opening of the 9f and 9s outlets, which stays where it is, and the
 // Arrangement 4 support, whose two sides are different sketches.
 TEST(SideSweep, MinusOneMirrorsPlusOne) {
-  ForEachOfferedDrawing([&](const DrawingRequest& request, const std::string& what) {
+  ForEachOfferedDrawing(kFans, [&](const DrawingRequest& request, const std::string& what) {
     PDFDrawings a, b;
     const std::vector<std::string> skip = {"DrawSideSupportArr4"};
     const Drawn plus = DrawSide(a, request, 1, skip);
