@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -72,7 +71,10 @@ bool IsTemporaryName(const std::string& leaf) {
   const std::size_t dot = leaf.size() - kUniqueLength - 1;
   if (leaf[dot] != '.') return false;
   return std::all_of(leaf.begin() + static_cast<std::ptrdiff_t>(dot) + 1, leaf.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; });
+                     [](char c) {
+                       return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                              (c >= 'a' && c <= 'z');
+                     });
 }
 
 mode_t DefaultMode() {
