@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/core/AtomicFile.h"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -53,6 +55,7 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder) {
     return false;
   }
   CopyMissingSamples(sampleFolder, dataFolder);
+  platform::RemoveStaleTemporaries(dataFolder);
   bool ok = true;
   for (const char* name : kDataSubfolders) {
     fs::create_directories(dataFolder / name, ec);
@@ -60,6 +63,7 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder) {
       Report("Can not create the folder", dataFolder / name, ec);
       ok = false;
     }
+    platform::RemoveStaleTemporaries(dataFolder / name);
   }
   return ok;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -68,25 +67,11 @@ bool SmoothSpline::SetupQ() {
   const double* dy = Weights.data();
   double* qty = Coefficients.data() + 3 * n;
   auto v = [this, n](int i, int k) -> double& { return WorkSpace[k * n + i]; };
-  auto report = [](const char* text) {
-    std::fputs(text, stderr);
-    std::fputs("Error1 SetupQ: Conseq X values not increasing\n", stderr);
-  };
-
-  if (!(x[1] > x[0])) {
-    char line[128];
-    std::snprintf(line, sizeof line, "0 1 %g %g\n", x[0], x[1]);
-    report(line);
-    return false;
-  }
+  // Abscissas that do not rise strictly stop the build; the engine prints nothing.
+  if (!(x[1] > x[0])) return false;
   v(0, 3) = x[1] - x[0];
   for (int i = 1; i <= n - 2; ++i) {
-    if (!(x[i + 1] > x[i])) {
-      char line[128];
-      std::snprintf(line, sizeof line, "%d %d %g %g\n", i, i + 1, x[i], x[i + 1]);
-      report(line);
-      return false;
-    }
+    if (!(x[i + 1] > x[i])) return false;
     v(i, 3) = x[i + 1] - x[i];
     v(i, 0) = dy[i - 1] / v(i - 1, 3);
     v(i, 1) = -dy[i] / v(i, 3) - dy[i] / v(i - 1, 3);
@@ -171,7 +156,7 @@ double SmoothSpline::ResidualOfSolve() const {
 double SmoothSpline::Smooth(double s) {
   if (!IsValid || Count <= 2) return 0.0;
   const int n = Count;
-  SetupQ();  // a failure has been reported; the fit goes on with what the work space holds
+  SetupQ();  // on abscissas that do not rise, the fit goes on with what the work space holds
 
   double p;
   double r;

@@ -12,6 +12,7 @@
 #include "drawings/sheet/DrawingRequest.h"
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
+#include "mainwindow/ProjectFile.h"
 #include "output/PageContext.h"
 #include "output/ResultPages.h"
 
@@ -269,6 +270,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // user confirmed (empty after a cancel).
   std::string OpenDialogFileName;
   std::string SaveDialogFileName;
+  // The project file as this window last read or wrote it, so that a save notices a change
+  // made by someone else since.
+  std::string StampedProjectFile;
+  projectfile::FileStamp ProjectFileStamp;
   double SoundPowerLwA = 0.0;
   std::array<double, 8> OctaveBandLw{};
   // Width and height of the pages, kept by the layout.
@@ -481,6 +486,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void TakeCustomerFromPage();
   // Asks about saving a modified project; false when the project has to stay.
   bool MayLeaveProject();
+  // Asks before a save replaces a project file that changed since this window read or wrote it.
+  bool MayReplaceProjectFile(const std::string& fileName);
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();

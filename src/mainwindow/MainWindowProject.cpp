@@ -62,12 +62,15 @@ bool TFormMainWindow::SaveSchedule(const std::string& fileName) {
     platform::ShowMessage("Schedule is empty! Add Fan data before saving!", "Schedule Error");
     return false;
   }
+  if (!MayReplaceProjectFile(fileName)) return false;
   try {
     projectfile::Write(*schedule, PathOf(fileName), TemplatePath);
   } catch (const std::exception& error) {
     platform::qt::Application::ShowException(error);
     return false;
   }
+  StampedProjectFile = fileName;
+  ProjectFileStamp = projectfile::StampOf(PathOf(fileName));
   schedule->IsModified = 0;
   schedule->IsUntitled = 0;
   return true;
@@ -81,6 +84,8 @@ bool TFormMainWindow::ReadSchedule(const std::string& fileName) {
     return false;
   }
   ProjectFileName = fileName;
+  StampedProjectFile = fileName;
+  ProjectFileStamp = projectfile::StampOf(PathOf(fileName));
   TabControl->setCurrentIndex(PageSchedule);
   Print->setEnabled(true);
   ToolButton5->setEnabled(true);
@@ -92,6 +97,14 @@ bool TFormMainWindow::ReadSchedule(const std::string& fileName) {
 void TFormMainWindow::TakeCustomerFromPage() {
   SetFixedText(schedule->Customer, RecordText(EditCustomerID->text()));
   SetFixedText(schedule->JobLocation, RecordText(EditJobLocation->text()));
+}
+
+bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName) {
+  if (!SameFile(fileName, StampedProjectFile)) return true;
+  const projectfile::FileStamp now = projectfile::StampOf(PathOf(fileName));
+  if (!now.exists || now == ProjectFileStamp) return true;
+  return platform::ShowMessage(fileName + " has been changed since it was opened. Replace it?",
+                               "File Changed", platform::Buttons::YesNo) == platform::Answer::Yes;
 }
 
 bool TFormMainWindow::MayLeaveProject() {
@@ -108,6 +121,7 @@ bool TFormMainWindow::MayLeaveProject() {
 void TFormMainWindow::New1Click() {
   if (!schedule || !MayLeaveProject()) return;
   schedule->Reset();
+  StampedProjectFile.clear();
   Print->setEnabled(false);
   ToolButton5->setEnabled(false);
   ToolButton6->setEnabled(false);

@@ -1,13 +1,19 @@
 #include "mainwindow/ProjectFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/DerateTable.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "engine/ScheduleColumns.h"
@@ -25,6 +31,33 @@ using platform::TableCursor;
 namespace {
 
 std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+
+constexpr std::uint8_t kDefaultLineHz = 60;
+constexpr long long kMetalColumns = DerateTable::kMetals;
+constexpr std::uint8_t kNoMetal = 255;
+
+// Refuses a project file that nobody may write, also for a user whom the system lets through.
+void RequireWritable(const fs::path& file) {
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return;  // the open that follows reports it
+  if ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
+    throw DatabaseError(Quoted(file) + " is read-only.");
+  }
+}
+
+// Makes file a copy of the template; a copy that failed midway is removed again.
+void CopyTemplate(const fs::path& templatePath, const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(templatePath, ec)) {
+    throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
+  }
+  if (!fs::copy_file(templatePath, file, fs::copy_options::none, ec)) {
+    const std::error_code reason = ec;
+    // A file that appeared meanwhile is someone else's.
+    if (reason != std::errc::file_exists) fs::remove(file, ec);
+    throw DatabaseError("Can not create " + Quoted(file) + ": " + reason.message());
+  }
+}
 
 // Texts are kept as Windows-1252 bytes; the database holds UTF-8.
 FieldValue TextValue(const std::string& bytes) { return FieldValue(platform::Cp1252ToUtf8(bytes)); }
@@ -84,15 +117,21 @@ void StoreValue(ScheduleEntry& entry, const ScheduleColumn& column, const FieldV
       SetColumnByte(entry, column, value.AsBoolean() ? 1 : 0);
       return;
     case ColumnKind::LineHz: {
+      // 60 or 50 Hz, 0 where never set; anything else is the default line frequency.
       const long long hertz = value.AsInteger();
-      SetColumnByte(entry, column, hertz >= 0 && hertz <= 255 ? static_cast<std::uint8_t>(hertz) : 60);
+      SetColumnByte(entry, column,
+                    hertz == 0 || hertz == 50 || hertz == 60 ? static_cast<std::uint8_t>(hertz)
+                                                             : kDefaultLineHz);
       return;
     }
     case ColumnKind::MetalIndex: {
-      // A signed byte: -1 (no metal chosen) is kept as the byte it was.
+      // A metal column of the derate table, or none (-1, kept as its byte 255); anything else
+      // is the default metal.
       const long long metal = value.AsInteger();
-      SetColumnByte(entry, column,
-                    metal >= -128 && metal <= 255 ? static_cast<std::uint8_t>(metal) : 0);
+      std::uint8_t stored = 0;
+      if (metal >= 0 && metal < kMetalColumns) stored = static_cast<std::uint8_t>(metal);
+      if (metal == -1 || metal == kNoMetal) stored = kNoMetal;
+      SetColumnByte(entry, column, stored);
       return;
     }
   }
@@ -117,13 +156,10 @@ void Write(const Schedule& schedule, const fs::path& file, const fs::path& templ
 
   std::error_code ec;
   const bool existed = fs::exists(file, ec);
-  if (!existed) {
-    if (!fs::is_regular_file(templatePath, ec)) {
-      throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
-    }
-    if (!fs::copy_file(templatePath, file, fs::copy_options::none, ec)) {
-      throw DatabaseError("Can not create " + Quoted(file) + ": " + ec.message());
-    }
+  if (existed) {
+    RequireWritable(file);
+  } else {
+    CopyTemplate(templatePath, file);
   }
   try {
     TableCursor table;
@@ -212,6 +248,26 @@ void Read(const fs::path& file, Schedule& schedule) {
   result->IsModified = 0;
   result->IsUntitled = 0;
   schedule = *result;
+}
+
+FileStamp StampOf(const fs::path& file) {
+  FileStamp stamp;
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::int64_t>(st.st_size);
+  stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  // The database's own change counter, which every committed write raises.
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 28> head{};
+  if (in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+    stamp.changes = static_cast<std::uint32_t>(head[24]) << 24 |
+                    static_cast<std::uint32_t>(head[25]) << 16 |
+                    static_cast<std::uint32_t>(head[26]) << 8 | head[27];
+  }
+  return stamp;
 }
 
 }  // namespace projectfile

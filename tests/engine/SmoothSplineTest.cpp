@@ -157,25 +157,19 @@ TEST(SmoothSplineTest, SetDataReusesStorageWithoutStaleValues) {
       EXPECT_DOUBLE_EQ(s.Evaluate(t, order), fresh.Evaluate(t, order)) << t << " " << order;
 }
 
-TEST(SmoothSplineTest, AbscissasNotRisingAreReported) {
-  struct Case {
-    std::vector<double> x;
-    std::string expected;
-  };
-  const std::string error = "Error1 SetupQ: Conseq X values not increasing\n";
-  const Case cases[] = {
-      {{1, 1, 2}, "0 1 1 1\n" + error},
-      {{0, 2, 1.5, 3}, "1 2 2 1.5\n" + error},
-      {{0, 1, 2, 2}, "2 3 2 2\n" + error},
-  };
-  for (const Case& c : cases) {
-    const std::vector<double> y(c.x.size(), 1.0), w(c.x.size(), 0.0);
+TEST(SmoothSplineTest, AbscissasNotRisingPrintNothing) {
+  // The first pair, a middle pair and the last pair out of order: the fit still ends, and
+  // nothing reaches either output stream.
+  const std::vector<double> cases[] = {{1, 1, 2}, {0, 2, 1.5, 3}, {0, 1, 2, 2}};
+  for (const std::vector<double>& x : cases) {
+    const std::vector<double> y(x.size(), 1.0), w(x.size(), 0.0);
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    SmoothSpline s(c.x.data(), y.data(), w.data(), static_cast<int>(c.x.size()), 0.0);
-    s.SetSmoothing(0.5);  // the meaningless fit must still end
-    s.Evaluate(c.x.back() - 0.1, 0);
-    const std::string got = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(got, c.expected + c.expected);
+    SmoothSpline s(x.data(), y.data(), w.data(), static_cast<int>(x.size()), 0.0);
+    s.SetSmoothing(0.5);
+    s.Evaluate(x.back() - 0.1, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << x[1];
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << x[1];
   }
 }
 

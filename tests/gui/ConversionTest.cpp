@@ -165,7 +165,10 @@ TEST_F(ConversionTest, FailedSaveKeepsTheWindowOpenAndAltered) {
   form->show();
   form->tables.AddUnit("cm");
   form->altered = true;
-  std::filesystem::create_directory(folder / "Convert.dat.tmp");  // the file cannot be written
+  // The file cannot be written: nobody may write it.
+  std::filesystem::permissions(File(), std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
   messages.Script({Answer::Yes});
   form->close();
   EXPECT_TRUE(form->isVisible());

@@ -352,6 +352,41 @@ TEST_F(Exchange, AWorkbookThatCannotMakeAFanIsRefusedWithItsSheetAndRow) {
   }
 }
 
+TEST_F(Exchange, RowNumbersBeyondTheLastRowOfASheetAreRefused) {
+  // The last two rows of "Sound Input" get these "r" texts (empty: none, the row after).
+  struct Case {
+    const char* before;
+    const char* last;
+    const char* message;  // nullptr: imported
+  };
+  const Case cases[] = {
+      {"2147483647", "", "gives row 2147483647, beyond the last row of a sheet, 1048576."},
+      {"1048577", "1048578", "gives row 1048577, beyond the last row of a sheet, 1048576."},
+      {"99999999999", "", "gives row 99999999999, beyond"},
+      {"1048575", "", nullptr},
+  };
+  const fs::path book = Folder() / "rows.xlsx";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    WorkbookBuilder b;
+    for (const auto& [name, rows] : ValidFan()) b.Sheet(name, rows);
+    b.rowNumbers["Sound Input"] = {{7, c.before}, {8, c.last}};
+    b.Save(book);
+    messages.Clear();
+    Import(book);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+      EXPECT_NE(fanDBF->FindFan("QX", 44), nullptr);
+      continue;
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(c.message), std::string::npos) << messages.Texts()[0];
+    EXPECT_NE(messages.Texts()[0].find("xl/worksheets/"), std::string::npos);
+    EXPECT_EQ(fanDBF->FindFan("QX", 44), nullptr);
+    EXPECT_FALSE(fanDBF->IsAltered);
+  }
+}
+
 TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   const std::pair<std::string, std::string> cases[] = {
       {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),

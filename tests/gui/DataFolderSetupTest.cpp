@@ -1,6 +1,7 @@
 // The data folder at start: sub-folders, seeding with the sample data, nothing overwritten.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,27 @@ TEST(DataFolderSetup, ExistingDataFolderGetsOnlyWhatItLacks) {
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
   EXPECT_EQ(ReadText(f.data / "Descriptions" / "H.txt"), "edited");
   EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
+}
+
+// Temporaries of writes that were killed go at the next start once stale, in the data folder
+// and its sub-folders; a fresh one may be another instance's save and stays.
+TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
+  Folders f;
+  ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+  const fs::path stale[] = {f.data / ".fandbf.dat.x1Y2z3", f.data / "PDF" / ".job.PDF.Q9w8E7",
+                            f.data / "Excel" / ".fans.xlsx.AbCdEf"};
+  const fs::path fresh = f.data / ".Convert.dat.k4L5m6";
+  const fs::path user = f.data / "Schedule" / ".notes.txt";
+  for (const fs::path& p : stale) WriteText(p, "half");
+  WriteText(fresh, "writing");
+  WriteText(user, "mine");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
+  for (const fs::path& p : stale) fs::last_write_time(p, old);
+  fs::last_write_time(user, old);
+  ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+  for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_EQ(ReadText(user), "mine");
 }
 
 TEST(DataFolderSetup, MissingSampleFolderStillGivesTheFolders) {

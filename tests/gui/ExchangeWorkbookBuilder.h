@@ -18,6 +18,9 @@ using SheetCells = std::vector<std::vector<std::string>>;
 class WorkbookBuilder {
  public:
   bool sharedStrings = true;  // else inline strings
+  // Row numbers written in place of the counted ones: sheet -> row index (0-based) -> the text
+  // of its "r" attribute, none when empty.
+  std::map<std::string, std::map<std::size_t, std::string>> rowNumbers;
 
   void Sheet(const std::string& name, SheetCells rows) { sheets_.emplace_back(name, rows); }
 
@@ -41,7 +44,7 @@ class WorkbookBuilder {
       const SheetCells& rows = sheets_[s].second;
       for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row = std::to_string(r + 1);
-        xml += "<row r=\"" + row + "\">";
+        xml += RowTag(sheets_[s].first, r);
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
           const std::string& cell = rows[r][c];
           if (cell.empty()) continue;
@@ -88,6 +91,14 @@ class WorkbookBuilder {
   }
 
  private:
+  std::string RowTag(const std::string& sheet, std::size_t r) const {
+    std::string number = std::to_string(r + 1);
+    if (const auto given = rowNumbers.find(sheet); given != rowNumbers.end()) {
+      if (const auto n = given->second.find(r); n != given->second.end()) number = n->second;
+    }
+    return number.empty() ? "<row>" : "<row r=\"" + number + "\">";
+  }
+
   std::vector<std::pair<std::string, SheetCells>> sheets_;
   mutable std::list<std::string> keep_;  // stable addresses
 };

@@ -2,9 +2,12 @@
 // columns, replacing old rows, saves that fail midway, and files that are no whole project.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -83,6 +86,35 @@ class ProjectFileTest : public ::testing::Test {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
+  }
+
+  // Runs work in a child process and returns how it ended (waitpid's status).
+  template <typename F>
+  static int InChild(F&& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+      work();
+      _exit(0);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    return status;
+  }
+
+  static std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+
+  // What Read or Write said, or "" when it succeeded.
+  template <typename F>
+  static std::string ErrorOf(F&& work) {
+    try {
+      work();
+    } catch (const DatabaseError& e) {
+      return e.what();
+    }
+    return "";
   }
 
   QTemporaryDir dir_;
@@ -296,4 +328,106 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
   projectfile::Read(file, read);
   EXPECT_EQ(read.EntryCount, 3);
   fs::permissions(sub, fs::perms::owner_all);
+}
+
+TEST_F(ProjectFileTest, ASaveKilledInsideItsTransactionLeavesTheEarlierProjectToOpen) {
+  const fs::path file = folder_ / "killed.MDB";
+  const auto earlier = MakeSchedule(3);
+  projectfile::Write(*earlier, file, TemplateFile());
+  // The child replaces every row with a tiny page cache, so that changed pages reach the file
+  // before the commit, and dies there.
+  const int status = InChild([&] {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM SCHEDULE;"
+                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                 " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.200c', 'x'), 1"
+                 " FROM n;",
+                 nullptr, nullptr, nullptr);
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(fs::path(file.string() + "-journal")));
+
+  Schedule read;
+  projectfile::Read(file, read);
+  ASSERT_EQ(read.EntryCount, 4);
+  for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], earlier->Entries[i], i);
+  EXPECT_FALSE(fs::exists(fs::path(file.string() + "-journal")));
+}
+
+TEST_F(ProjectFileTest, ANewProjectThatDoesNotFitTheDiskLeavesNoFile) {
+  // The child's file-size limit stands in for a full disk: below the template's size the copy
+  // fails, at its size the rows do not fit.
+  const auto templateSize = static_cast<rlim_t>(fs::file_size(TemplateFile()));
+  for (const rlim_t limit : {templateSize / 2, templateSize}) {
+    const fs::path file = folder_ / ("full" + std::to_string(limit) + ".MDB");
+    const int status = InChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit small{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &small);
+      const bool failed =
+          !ErrorOf([&] { projectfile::Write(*MakeSchedule(40), file, TemplateFile()); }).empty();
+      _exit(failed ? 0 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << limit;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail at " << limit << " bytes";
+    EXPECT_FALSE(fs::exists(file)) << limit;
+    EXPECT_FALSE(fs::exists(fs::path(file.string() + "-journal"))) << limit;
+  }
+}
+
+TEST_F(ProjectFileTest, AReadOnlyProjectIsRefusedAlsoForTheSuperUser) {
+  const fs::path file = folder_ / "readonly.MDB";
+  projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  const std::string before = Bytes(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }),
+            "'" + file.string() + "' is read-only.");
+  EXPECT_EQ(Bytes(file), before);
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 3);
+}
+
+TEST_F(ProjectFileTest, ALockedProjectIsInUseNotDamaged) {
+  const fs::path file = folder_ / "locked.MDB";
+  projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const std::string inUse = "'" + file.string() + "' is in use by another program. Try again later.";
+  Schedule read;
+  EXPECT_EQ(ErrorOf([&] { projectfile::Read(file, read); }), inUse);
+  EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(3), file, TemplateFile()); }), inUse);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 3);
+}
+
+TEST_F(ProjectFileTest, LineFrequencyAndMetalOutsideTheirDomainsReadAsTheDefaults) {
+  struct Case {
+    const char* hertz;
+    const char* metal;
+    int expectedHertz;
+    int expectedMetal;  // as the byte holds it; 255 is no metal
+  } cases[] = {{"7", "200", 60, 0},  {"50", "7", 50, 7},   {"0", "-1", 0, 255},
+               {"61", "8", 60, 0},   {"60", "255", 60, 255}, {"-60", "-2", 60, 0}};
+  const fs::path file = folder_ / "domains.MDB";
+  for (const Case& c : cases) {
+    projectfile::Write(*MakeSchedule(1), file, TemplateFile());
+    Exec(file, std::string("UPDATE SCHEDULE SET DRIVEHZ = ") + c.hertz + ", METALTYPE = " + c.metal);
+    Schedule read;
+    projectfile::Read(file, read);
+    EXPECT_EQ(+read.Entries[0].DRIVEHZ, c.expectedHertz) << c.hertz;
+    EXPECT_EQ(+read.Entries[0].METALTYPE, c.expectedMetal) << c.metal;
+    // A later save writes what was read, not the stray value.
+    projectfile::Write(read, file, TemplateFile());
+    TableCursor t;
+    t.Open(file, "SCHEDULE", TableCursor::Mode::ReadOnly);
+    EXPECT_EQ(t.FieldByName("DRIVEHZ").AsInteger(), c.expectedHertz) << c.hertz;
+    EXPECT_EQ(t.FieldByName("METALTYPE").AsInteger(), c.expectedMetal) << c.metal;
+  }
 }

@@ -31,6 +31,7 @@
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
+#include "mainwindow/ProjectFile.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "platform/core/Convert.h"
@@ -408,6 +409,50 @@ TEST_F(ScheduleProject, NewWithACancelledSaveKeepsTheProjectAndClosingSaves) {
   EXPECT_EQ(schedule->IsModified, 0);
   ASSERT_TRUE(w->ReadSchedule(file));
   EXPECT_EQ(schedule->EntryCount, 3);
+}
+
+// Two instances on one project: a save onto a file that changed since this one read or wrote
+// it asks first, and No leaves the other's save alone.
+TEST_F(ScheduleProject, ASaveAsksBeforeReplacingAFileChangedSinceItWasOpened) {
+  AddFans(2);
+  const std::string file = (folder_ / "shared.MDB").string();
+  saveAnswers_ = {file};
+  w->Save1Click();
+  ASSERT_TRUE(w->ReadSchedule(file));
+  ASSERT_EQ(schedule->EntryCount, 3);
+
+  // The other instance removes a fan and saves.
+  Schedule other = *schedule;
+  other.DeleteEntries(2, 2);
+  projectfile::Write(other, file, w->TemplatePath);
+  auto storedFans = [&] {
+    Schedule read;
+    projectfile::Read(file, read);
+    return read.EntryCount - 1;
+  };
+  ASSERT_EQ(storedFans(), 1);
+
+  schedule->IsModified = 1;
+  messages.Clear();
+  messages.Script({Answer::No});
+  w->Save1Click();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, file + " has been changed since it was opened. Replace it?");
+  EXPECT_EQ(messages.Messages()[0].caption, "File Changed");
+  EXPECT_EQ(storedFans(), 1);
+  EXPECT_EQ(schedule->IsModified, 1);
+
+  // Yes replaces it; a save after this one's own asks nothing.
+  messages.Clear();
+  messages.Script({Answer::Yes});
+  w->Save1Click();
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(storedFans(), 2);
+  EXPECT_EQ(schedule->IsModified, 0);
+  messages.Clear();
+  w->Save1Click();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(storedFans(), 2);
 }
 
 TEST_F(ScheduleProject, ADozenFansSurviveARestartOfTheProgram) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +14,7 @@
 #include "platform/core/AtomicFile.h"
 
 namespace fs = std::filesystem;
+using platform::RemoveStaleTemporaries;
 using platform::WriteFileAtomically;
 
 namespace {
@@ -86,4 +92,55 @@ TEST(AtomicFile, FailuresLeaveNothingBehind) {
   EXPECT_NE(error.find("not a regular file"), std::string::npos);
   EXPECT_FALSE(WriteFileAtomically(dir.path / "missing" / "data.bin", "x", &error));
   EXPECT_EQ(FilesIn(dir.path), 1);
+}
+
+TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatStartUpRemovesOnceStale) {
+  TempDir dir;
+  const fs::path file = dir.path / "fandbf.dat";
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+  // A child dies hard inside the write: past its file-size limit the system kills it, as
+  // kill -9 would, before the rename.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    const rlimit small{4096, 4096};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    WriteFileAtomically(file, std::string(1 << 20, 'n'));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Read(file), "old");
+  fs::path left;
+  for (const auto& e : fs::directory_iterator(dir.path)) {
+    if (e.path() != file) left = e.path();
+  }
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(left.filename().string().rfind(".fandbf.dat.", 0), 0u) << left;
+
+  // Beside it: a fresh temporary of a save still running, and names that are not the writer's.
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(11);
+  const fs::path fresh = dir.path / ".Convert.dat.a1B2c3";
+  std::ofstream(fresh) << "running";
+  const char* others[] = {".fandbf.dat.bak", "fandbf.dat.Ab12Cd", ".fandbf.dat.Ab12C-", ".Ab12Cd",
+                          ".keep.Ab12Cd.txt"};
+  for (const char* name : others) std::ofstream(dir.path / name) << "user";
+  fs::create_directory(dir.path / ".folder.Ab12Cd");
+  fs::create_symlink(file, dir.path / ".link.Ab12Cd");
+  for (const auto& e : fs::directory_iterator(dir.path)) {
+    if (e.path() != fresh && !e.is_symlink()) fs::last_write_time(e.path(), old);
+  }
+
+  EXPECT_EQ(RemoveStaleTemporaries(dir.path), 1);
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::exists(fresh));
+  for (const char* name : others) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dir.path / ".folder.Ab12Cd"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path / ".link.Ab12Cd")));
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(RemoveStaleTemporaries(dir.path / "missing"), 0);
 }

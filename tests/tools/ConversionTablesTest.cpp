@@ -109,6 +109,29 @@ TEST_F(TempDir, SaveIntoAMissingFolderFails) {
   EXPECT_FALSE(Temperatures().Save(dir / "no such folder" / "Convert.dat"));
 }
 
+TEST_F(TempDir, SaveKeepsALinkAndRefusesAReadOnlyFile) {
+  // Through a link: the link stays and its target takes the new tables.
+  fs::create_directories(dir / "real");
+  const fs::path target = dir / "real" / "Convert.dat";
+  ASSERT_TRUE(Units(1).Save(target));
+  const fs::path link = dir / "Convert.dat";
+  fs::create_symlink("real/Convert.dat", link);
+  ASSERT_TRUE(Temperatures().Save(link));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  ConversionTables back;
+  ASSERT_EQ(back.Load(target), Load::Ok);
+  EXPECT_EQ(back.Bytes(), Temperatures().Bytes());
+
+  // A file nobody may write is left as it is, bytes and rights, also for the super-user.
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(Units(3).Save(target));
+  ASSERT_EQ(back.Load(target), Load::Ok);
+  EXPECT_EQ(back.Bytes(), Temperatures().Bytes());
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
 TEST_F(TempDir, MissingFileLeavesTheTables) {
   ConversionTables t = Temperatures();
   EXPECT_EQ(t.Load(dir / "Convert.dat"), Load::Missing);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -52,6 +53,30 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+constexpr std::size_t kUniqueLength = 6;  // the X's of the temporary name
+
+// The name of the temporary file beside target, with the placeholders mkstemp fills.
+std::string TemporaryPattern(const fs::path& target) {
+  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += '.';
+  leaf.append(kUniqueLength, 'X');
+  return leaf;
+}
+
+// Whether leaf is a name that TemporaryPattern and mkstemp can have made.
+bool IsTemporaryName(const std::string& leaf) {
+  if (leaf.size() < 1 + 1 + 1 + kUniqueLength || leaf.front() != '.') return false;
+  const std::size_t dot = leaf.size() - kUniqueLength - 1;
+  if (leaf[dot] != '.') return false;
+  return std::all_of(leaf.begin() + static_cast<std::ptrdiff_t>(dot) + 1, leaf.end(),
+                     [](char c) {
+                       return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                              (c >= 'a' && c <= 'z');
+                     });
+}
+
 mode_t DefaultMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -76,11 +101,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
 
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
-  std::string leaf = ".";
-  leaf += target.filename().string();
-  leaf += ".XXXXXX";
-  std::string pattern = (dir / leaf).string();
+  std::string pattern = (dir / TemporaryPattern(target)).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
@@ -108,6 +129,22 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
     ::close(dirFd);
   }
   return true;
+}
+
+int RemoveStaleTemporaries(const fs::path& folder, std::chrono::seconds olderThan) {
+  const auto cutoff = fs::file_time_type::clock::now() - olderThan;
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entryError;
+    // The entry itself: a link of that name is not ours to follow or remove.
+    if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+    if (!IsTemporaryName(it->path().filename().string())) continue;
+    const auto changed = fs::last_write_time(it->path(), entryError);
+    if (entryError || changed > cutoff) continue;
+    if (fs::remove(it->path(), entryError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace platform

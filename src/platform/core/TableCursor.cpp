@@ -155,8 +155,14 @@ bool FieldValue::AsBoolean() const {
 TableCursor::~TableCursor() { Close(); }
 
 void TableCursor::Fail(const std::string& what) const {
-  std::string text = what;
-  if (db_) text += std::string(": ") + sqlite3_errmsg(db_);
+  if (!db_) throw DatabaseError(what);
+  // Another connection holds the file's lock: the file is sound, only busy.
+  const int code = sqlite3_errcode(db_);
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    throw DatabaseError(Quoted(file_) + " is in use by another program. Try again later.");
+  }
+  const std::string text = what + ": " + sqlite3_errmsg(db_);
+  if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) throw UnfinishedSave(text);
   throw DatabaseError(text);
 }
 
@@ -179,6 +185,32 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
     case DatabaseKind::SQLite:
       break;
   }
+  try {
+    Connect(file, mode);
+    LoadTable(table);
+  } catch (const UnfinishedSave&) {
+    // A save that stopped midway left its rollback journal: a writing connection puts the last
+    // committed state back, then the file is opened as asked.
+    Close();
+    try {
+      RollBackUnfinishedSave(file);
+      Connect(file, mode);
+      LoadTable(table);
+    } catch (const UnfinishedSave&) {
+      Close();
+      throw DatabaseError(Quoted(file) + " holds a save that stopped midway and can not be "
+                          "undone, as the file may not be written.");
+    } catch (...) {
+      Close();
+      throw;
+    }
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void TableCursor::Connect(const fs::path& file, Mode mode) {
   // An absolute path is never taken for a URI.
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
@@ -193,13 +225,19 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
   file_ = file;
   sqlite3_busy_timeout(db_, 2000);
   sqlite3_extended_result_codes(db_, 1);
-
-  try {
-    LoadTable(table);
-  } catch (...) {
-    Close();
-    throw;
+  if (mode == Mode::ReadWrite) {
+    // A rollback journal whose removal reaches the disk too: a committed write survives a
+    // power loss, an unfinished one is undone by the next open.
+    Exec("PRAGMA journal_mode = DELETE");
+    Exec("PRAGMA synchronous = EXTRA");
   }
+}
+
+void TableCursor::RollBackUnfinishedSave(const fs::path& file) {
+  Connect(file, Mode::ReadWrite);
+  // The first read of a writing connection plays the journal back.
+  Exec("SELECT count(*) FROM sqlite_master");
+  Close();
 }
 
 void TableCursor::SelectTable(const std::string& table) {

@@ -66,7 +66,9 @@ class TableCursor {
 
   // Opens table of file and moves to its first row. A missing file, a file that is no SQLite
   // database (an old Jet file among them), a damaged file or a missing table raise a
-  // DatabaseError and leave the cursor closed.
+  // DatabaseError and leave the cursor closed. A file that another connection keeps locked
+  // past a short wait is reported as in use. A save that stopped midway is undone first, also
+  // for reading, so the file opens with its last committed contents.
   void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
   // Moves to another table of the same file and to its first row, within a running
   // transaction too; a pending append or edit is dropped. A missing table raises DatabaseError
@@ -106,6 +108,13 @@ class TableCursor {
 
  private:
   enum class State { Browse, Insert, Edit };
+  // A read-only connection met the journal of a save that stopped midway.
+  class UnfinishedSave : public DatabaseError {
+   public:
+    using DatabaseError::DatabaseError;
+  };
+  void Connect(const std::filesystem::path& file, Mode mode);
+  void RollBackUnfinishedSave(const std::filesystem::path& file);
   void Require(bool condition, const char* what) const;
   void LoadRow();
   void LoadTable(const std::string& table);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Convert.h"
 #include "platform/core/TableCursor.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Larger parts are no workbook of this exchange (and would only fill memory).
 constexpr zip_uint64_t kMaxPartSize = 32u << 20;
+// The last row a worksheet can have.
+constexpr long long kMaxSheetRows = 1048576;
 
 class Archive {
  public:
@@ -59,6 +62,13 @@ class Archive {
   [[noreturn]] void Damaged(const std::string& part) const {
     throw WorkbookError("'" + file_.string() + "' is damaged: its part \"" + part +
                         "\" can not be read.");
+  }
+
+  [[noreturn]] void RowBeyondSheet(const std::string& part, long long row) const {
+    throw WorkbookError("'" + file_.string() + "' can not be read: its part \"" + part +
+                        "\" gives row " + std::to_string(row) +
+                        ", beyond the last row of a sheet, " + std::to_string(kMaxSheetRows) +
+                        ".");
   }
 
   // Why a file is no workbook: an old binary workbook is named as such.
@@ -193,8 +203,10 @@ Grid ReadSheet(const Archive& archive, const std::string& part,
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
       bool ok = false;
-      const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-      row = ok && r > 0 ? r : row + 1;
+      const long long r = xml.attributes().value(QLatin1String("r")).toLongLong(&ok);
+      const long long number = ok && r > 0 ? r : row + 1LL;
+      if (number > kMaxSheetRows) archive.RowBeyondSheet(part, number);
+      row = static_cast<int>(number);
       column = -1;
     } else if (xml.name() == u"c") {
       const int c = ColumnOf(xml.attributes().value(QLatin1String("r")));

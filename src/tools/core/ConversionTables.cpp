@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <system_error>
+
+#include "platform/core/AtomicFile.h"
 
 namespace {
 
@@ -96,21 +96,7 @@ std::string ConversionTables::Bytes() const {
 }
 
 bool ConversionTables::Save(const std::filesystem::path& path) const {
-  const std::string bytes = Bytes();
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  bool ok = false;
-  if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fclose(f) == 0) && ok;
-  }
-  std::error_code ec;
-  if (ok) {
-    std::filesystem::rename(temp, path, ec);
-    ok = !ec;
-  }
-  if (!ok) std::filesystem::remove(temp, ec);
-  return ok;
+  return platform::WriteFileAtomically(path, Bytes());
 }
 
 std::string ConversionTables::Name(int unit) const {

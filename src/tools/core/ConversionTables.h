@@ -52,7 +52,8 @@ class ConversionTables {
   // row naming counted units. Past its counted rows a short file leaves the tables as they were.
   LoadResult Load(const std::filesystem::path& path);
   LoadResult LoadBytes(std::string_view bytes);
-  // Writes all 50004 bytes beside the target and renames the result into place.
+  // Writes all 50004 bytes at once through the shared atomic writer: a link stays a link, the
+  // file keeps its permissions, and a read-only file is left alone (false).
   bool Save(const std::filesystem::path& path) const;
   std::string Bytes() const;
 
