@@ -260,7 +260,7 @@ TEST_F(ScheduleDuties, AnsweringNoKeepsTheLineAndAddsThePagesDutyAsANewLine) {
     w->StringGridSolution->SetRow(row);
     const int size = findSolution->Solutions[findSolution->SelectedIndex].FanSize;
     if (c.viewButton) {
-      ASSERT_NE(size, first.SIZE);
+      ASSERT_NE(size, +first.SIZE);
     }
 
     messages.Script({Answer::No});
