@@ -24,9 +24,9 @@ class Schedule {
   const ScheduleEntry& Current() const { return Entries[CurrentEntry]; }
 
   char Customer[60] = {};
-  char JobLocation[40] = {};
+  char JobLocation[41] = {};  // 40 characters and the terminating zero
   uint16_t EntryCount = 0;
-  uint8_t Reserved[15] = {};
+  uint8_t Reserved[14] = {};
   ScheduleEntry Entries[kMaxEntries] = {};
   ScheduleEntry Clipboard[kMaxEntries] = {};
   int32_t ClipboardCount = 0;

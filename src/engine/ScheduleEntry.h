@@ -1,5 +1,6 @@
 #pragma once
-// One fan line of a project (380 bytes, byte-packed, internal English units).
+// One fan line of a project (380 bytes, byte-packed, internal English units). The quotation
+// and the tag hold 10 and 20 characters and their terminating zero.
 #include <cstddef>
 #include <cstdint>
 
@@ -9,13 +10,11 @@
 struct ScheduleEntry {
   uint8_t Reserved0;
   char TYPE[10];
-  char QUOTATION[10];
-  uint8_t Reserved21;
+  char QUOTATION[11];
   double LOSSRPM;
   double LOSSWIDTH;
   uint8_t Reserved38[3];
-  char TAG[20];
-  uint8_t Reserved61;
+  char TAG[21];
   char CL[8];
   uint8_t IBWITHVANES;
   int32_t RPM;
@@ -53,6 +52,8 @@ struct ScheduleEntry {
 #pragma pack(pop)
 
 static_assert(sizeof(ScheduleEntry) == 380);
+static_assert(offsetof(ScheduleEntry, LOSSRPM) == 22);
+static_assert(offsetof(ScheduleEntry, CL) == 62);
 static_assert(offsetof(ScheduleEntry, RPM) == 71);
 static_assert(offsetof(ScheduleEntry, DIRECTDRIVE) == 123);
 static_assert(offsetof(ScheduleEntry, MAXRPM) == 152);

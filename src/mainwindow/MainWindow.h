@@ -13,6 +13,7 @@
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
 #include "mainwindow/ProjectFile.h"
+#include "mainwindow/ShownTemperatures.h"
 #include "output/PageContext.h"
 #include "output/ResultPages.h"
 
@@ -110,15 +111,21 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool RefreshConditionsDensity();
   // The number in text truncated toward zero, as an integer text.
   static std::string WholeDegreesText(const std::string& text);
-  // Searches the current entry with the main window's maximum temperature; returns the count.
-  int RunSearch();
-  // The search for the current entry without reading the page, with its messages.
+  // Searches the current entry, rating the classes at maxTemperatureF; returns the count.
+  int RunSearch(int maxTemperatureF);
+  // The search for the current entry without reading the page, at the entry's own
+  // temperatures, with its messages.
   void RerunSelection();
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
   // Copies the solution grid's selected row into schedule entry `index`.
   void StoreChosenSolution(int index);
+  // The two ways of Add: the working entry with its solution replaces grid row `row`, or
+  // becomes the last line before a new working entry from the page (false when the page
+  // was refused).
+  bool OverwriteScheduleLine(int row);
+  bool AppendWorkingEntry();
   // Writes the project into / reads it from a file; false (after its message) when that failed.
   bool SaveSchedule(const std::string& fileName);
   bool ReadSchedule(const std::string& fileName);
@@ -258,7 +265,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   Density ConditionsDensity;
   Density ConditionsAirState;
   std::uint8_t AltitudeMode = 1;  // 1 altitude, 0 barometric pressure
-  std::int32_t MaxTemperature = 0;
+  std::int32_t MaxTemperature = 0;  // of the last search, whole degrees as shown then
+  std::int32_t SearchTemperatureF = 0;  // the same in °F, as the search rated the classes
+  // What ShowConditions wrote into the temperature fields.
+  ShownTemperatures TemperaturesShown;
   std::string FanTypeCode;
   std::filesystem::path TemplatePath;
   std::filesystem::path PdfFolder;

@@ -61,7 +61,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
 
   if (EditTempF->text().isEmpty()) return false;
   SetFieldText(EditTempF, WholeDegreesText(FieldText(EditTempF)));
-  air.TEMP = FahrenheitOf(FieldNumber(EditTempF));
+  air.TEMP = TemperaturesShown.Fahrenheit(EditTempF);
   // The density formula divides by the absolute temperature.
   if (air.TEMP <= kAbsoluteZeroF) {
     platform::ShowMessage("Operating Temperature must be above absolute zero.",
@@ -110,7 +110,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
   if (EditHumTemp->text().isEmpty()) return false;
   if (RadioButtonWBTemp->isChecked()) {
     const double wetBulb = FieldNumber(EditHumTemp);
-    const double wetBulbF = FahrenheitOf(wetBulb);
+    const double wetBulbF = TemperaturesShown.Fahrenheit(EditHumTemp);
     if (wetBulbF < 32.0 || wetBulbF > 400.0) {
       platform::ShowMessage("Wet Bulb Temperature is out of range.", "WB Temperature");
       return false;
@@ -177,16 +177,20 @@ bool TFormMainWindow::RefreshConditionsDensity() {
 }
 
 void TFormMainWindow::ButtonAltBarPressClick() {
+  // The field is read before anything changes: a text that is no number leaves the mode and
+  // its caption as they were.
   if (AltitudeMode) {
+    const double altitude = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kElevation);
     ButtonAltBarPress->setText(QStringLiteral("Barometer (") + UnitLabelText(labelslot::kBarometer) + u')');
-    PageAltitude = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kElevation);
+    PageAltitude = altitude;
     PageBarometer = Density::BarometerFromAltitude(PageAltitude);
     const double shown = std::trunc(PageBarometer * UnitFactor(factorslot::kBarometer) * 1000.0 + 0.5) / 1000.0;
     SetFieldText(EditBarAlt, platform::FloatToStr(shown));
     AltitudeMode = 0;
   } else {
+    const double barometer = FieldBarometer(EditBarAlt, false);
     ButtonAltBarPress->setText(QStringLiteral("Altitude (") + UnitLabelText(labelslot::kElevation) + u')');
-    PageBarometer = FieldBarometer(EditBarAlt, false);
+    PageBarometer = barometer;
     PageAltitude = Density::AltitudeFromBarometer(PageBarometer);
     SetFieldText(EditBarAlt,
                  WholeNumberText(std::trunc(PageAltitude * UnitFactor(factorslot::kElevation) + 0.5)));

@@ -38,12 +38,10 @@ QString ScreenField(const char (&field)[N]) {
 
 QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
 
-// A temperature held in °F as shown: as it is in English units, whole °C in metric. The
-// Celsius figure is already rounded; rounding it again would move a negative one up a degree
-// (-40 °F must show -39, not -38).
-std::string ShowTemperature(double fahrenheit) {
-  return TFormUnits::UnitSystemText(platform::FloatToStr(fahrenheit),
-                                    platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit)));
+// A temperature held in °F as shown: as it is in English units, whole °C in metric.
+QString TemperatureText(double fahrenheit) {
+  return Text(TFormUnits::UnitSystemText(
+      platform::FloatToStr(fahrenheit), platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit))));
 }
 
 bool IsDrawingType(const std::string& name) {
@@ -114,8 +112,13 @@ void TFormMainWindow::ShowConditions() {
 
   EditCFM->setText(Text(platform::FloatToStr(entry.ACFM * factor[factorslot::kVolume])));
   EditSP->setText(Text(platform::FloatToStr(entry.SP * factor[factorslot::kPressure])));
-  EditTempF->setText(Text(ShowTemperature(entry.AirState.TEMP)));
-  EditMaxDesignTemp->setText(Text(ShowTemperature(entry.MAXTEMP)));
+  // Each temperature field remembers the figure it shows, to store it back unchanged.
+  const auto showTemperature = [this](QLineEdit* field, double fahrenheit) {
+    field->setText(TemperatureText(fahrenheit));
+    TemperaturesShown.Shown(field, field->text(), fahrenheit);
+  };
+  showTemperature(EditTempF, entry.AirState.TEMP);
+  showTemperature(EditMaxDesignTemp, entry.MAXTEMP);
 
   AltitudeMode = entry.AirState.BBARALT;
   // The conversions between the page's modes start from the entry shown.
@@ -146,16 +149,17 @@ void TFormMainWindow::ShowConditions() {
                                                factor[factorslot::kPressure])));
   EditASP->setText(Text(platform::FloatToStr(entry.ADDITIONALLOSS *
                                              factor[factorslot::kPressure])));
-  EditTemp->setText(Text(ShowTemperature(entry.STARTTEMP)));
+  showTemperature(EditTemp, entry.STARTTEMP);
 
   if (entry.AirState.BHUMWB) {
     RadioButtonWBTemp->setChecked(true);
-    EditHumTemp->setText(Text(ShowTemperature(entry.AirState.WETBULB)));
+    showTemperature(EditHumTemp, entry.AirState.WETBULB);
     LabelTop->setText(QStringLiteral("Wet Bulb (") +
                       ScreenText(pdfFanCurves->unitLabel[labelslot::kTemperature]) + u')');
   } else {
     RadioButtonRelHum->setChecked(true);
     EditHumTemp->setText(Text(platform::FloatToStr(entry.AirState.RELATIVEHUMIDITY)));
+    TemperaturesShown.Forget(EditHumTemp);
     LabelTop->setText(QStringLiteral("% Relative Humidity"));
   }
 

@@ -143,8 +143,13 @@ bool TFormMainWindow::SaveDrawingPdf() {
   for (;;) {
     request.fileName.clear();
     const auto chosen = platform::qt::Desktop().saveFileDialog(request);
-    if (!chosen) return false;
+    // The window's one save dialog: a later Save names what it holds.
+    if (!chosen) {
+      SaveDialogFileName.clear();
+      return false;
+    }
     ChosenFileName = chosen->toStdString();
+    SaveDialogFileName = ChosenFileName;
     pdfFanCurves->AddExtension(ChosenFileName, 'F', 'D', 'P');
     std::error_code ec;
     if (fs::exists(fs::path(pdfFanCurves->outputFileName), ec) &&

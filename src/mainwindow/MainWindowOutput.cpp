@@ -130,7 +130,9 @@ PageContext TFormMainWindow::MakePageContext() {
   for (int i = 0; i < AccCount; ++i) ctx.accessories[i] = boxes[i]->isChecked();
   ctx.directDrive = ComboBoxDrive->currentIndex() == 1;
   ctx.altitudeMode = AltitudeMode != 0;
-  ctx.maxTemperature = MaxTemperature;
+  // As shown now: the units may have changed since the search.
+  ctx.maxTemperature = static_cast<int>(TFormUnits::ByUnitSystem(
+      SearchTemperatureF, TFormUnits::FahrenheitToCelsius(SearchTemperatureF)));
   for (int c = 0; c < 15; ++c) ctx.solutionHeaders[c] = SolutionGridHeaders[c];
   const int shown =
       findSolution ? std::min(findSolution->SolutionCount, kGridRows) : 0;
@@ -173,10 +175,8 @@ void TFormMainWindow::FillSolutionGrid() {
   PanelCover->setVisible(coverHeight > 0);
   PanelCover->raise();
 
-  const int maxTemperatureF = static_cast<int>(
-      TFormUnits::ByUnitSystem(MaxTemperature, TFormUnits::CelsiusToFahrenheit(MaxTemperature)));
   const SolutionGridFill fill =
-      FillSolutionCells(*findSolution, *fanDBF, MoreFansScrollBar->value(), maxTemperatureF);
+      FillSolutionCells(*findSolution, *fanDBF, MoreFansScrollBar->value(), SearchTemperatureF);
   for (int c = 0; c < 3; ++c) {
     SolutionGridHeaders[4 + c] = fill.powerHeaders[c];
     StringGridSolution->SetCell(4 + c, 0, ScreenText(fill.powerHeaders[c]));
@@ -435,8 +435,13 @@ void TFormMainWindow::ToolButton6Click() {
   pdfFanCurves->projectPath =
       pdfFanCurves->outputKind == OutputSchedule ? ProjectFileName : std::string();
   const bool closures = FormGraphSelectedOutput && FormGraphSelectedOutput->ShowClosures != 0;
-  pdffile::MakeResultPagePdf(PdfFolder, MakePageContext(), closures,
-                             [this](const std::string& name) { ChosenFileName = name; });
+  // The one save dialog of the window: a later Save names what it holds.
+  const std::string file =
+      pdffile::MakeResultPagePdf(PdfFolder, MakePageContext(), closures, [this](const std::string& name) {
+        ChosenFileName = name;
+        SaveDialogFileName = name;
+      });
+  if (file.empty()) SaveDialogFileName.clear();
 }
 
 void TFormMainWindow::ToolButton7Click() {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
@@ -158,6 +159,29 @@ void TFormMainWindow::StoreChosenSolution(int index) {
   entry.LWA = platform::StrToFloat(cell(11));
 }
 
+bool TFormMainWindow::OverwriteScheduleLine(int row) {
+  // The working entry holds the duty searched; with the solution it replaces the line.
+  StoreChosenSolution(schedule->EntryCount - 1);
+  schedule->DeleteEntries(row, row);
+  const int working = schedule->EntryCount - 1;
+  schedule->CopyEntries(working, working);
+  schedule->PasteEntries(row - 1);
+  return true;
+}
+
+bool TFormMainWindow::AppendWorkingEntry() {
+  // The working entry holds the duty searched (also when a stored line is on the page): with
+  // the solution it becomes the last line, and the page fills a new working entry.
+  StoreChosenSolution(schedule->EntryCount - 1);
+  const int added = schedule->EntryCount;
+  std::memset(static_cast<void*>(&schedule->Entries[added]), 0, sizeof(ScheduleEntry));
+  schedule->EntryCount = static_cast<std::uint16_t>(added + 1);
+  schedule->CurrentEntry = added;
+  if (!StoreConditions(true, added)) return false;
+  SetFixedText(schedule->Entries[added].SELECTIONSTRING, "Computer Select");
+  return true;
+}
+
 void TFormMainWindow::AddFanButtonClick() {
   if (!schedule) return;
   const int count = schedule->EntryCount;
@@ -167,27 +191,25 @@ void TFormMainWindow::AddFanButtonClick() {
   }
   const int row = StringGridScheduleList->Row();
   const bool storedLine = row >= 1 && row < count;
-  if (storedLine && platform::ShowMessage("Overwrite current fan in the schedule?",
+  const bool overwrite =
+      storedLine && platform::ShowMessage("Overwrite current fan in the schedule?",
                                           "Overwrite or Add",
-                                          platform::Buttons::YesNo) == platform::Answer::Yes) {
-    // The working entry takes the solution and then replaces the selected line.
-    StoreChosenSolution(count - 1);
-    schedule->DeleteEntries(row, row);
-    const int working = schedule->EntryCount - 1;
-    schedule->CopyEntries(working, working);
-    schedule->PasteEntries(row - 1);
-    RefreshSchedule();
-  } else {
-    StoreChosenSolution(schedule->CurrentEntry);
-    const int added = schedule->EntryCount;
-    std::memset(static_cast<void*>(&schedule->Entries[added]), 0, sizeof(ScheduleEntry));
-    schedule->EntryCount = static_cast<std::uint16_t>(added + 1);
-    schedule->CurrentEntry = added;
-    // A failed check leaves its message; the new entry keeps what was stored before it.
-    StoreConditions(true, added);
-    SetFixedText(schedule->Entries[added].SELECTIONSTRING, "Computer Select");
-    RefreshSchedule();
+                                          platform::Buttons::YesNo) == platform::Answer::Yes;
+  // An Add refused by a page check or ended by a conversion error changes nothing: the
+  // schedule, the grid and the modified flag stay, and so does the page the user typed.
+  const auto before = std::make_unique<Schedule>(*schedule);
+  bool added = false;
+  try {
+    added = overwrite ? OverwriteScheduleLine(row) : AppendWorkingEntry();
+  } catch (...) {
+    *schedule = *before;
+    throw;
   }
+  if (!added) {
+    *schedule = *before;
+    return;
+  }
+  RefreshSchedule();
   const ScheduleEntry& current = schedule->Current();
   if (current.WIDTH == 100.0 || current.DIRECTDRIVE != 0) {
     schedule->Entries[schedule->EntryCount - 1].WIDTH = 100.0;

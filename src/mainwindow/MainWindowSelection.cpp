@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "engine/FanDBF.h"
@@ -48,6 +50,14 @@ bool ReportSearch(const FindSolution& search) {
   return false;
 }
 
+// The highest of the entry's three temperatures in whole °F: what its selection was rated at.
+int EntryMaxTemperatureF(const ScheduleEntry& entry) {
+  const double highest = std::max({+entry.AirState.TEMP, +entry.STARTTEMP, +entry.MAXTEMP});
+  if (!(highest > INT_MIN)) return std::isnan(highest) ? 0 : INT_MIN;
+  if (!(highest < INT_MAX)) return INT_MAX;
+  return static_cast<int>(std::trunc(highest));
+}
+
 }  // namespace
 
 void TFormMainWindow::SoundPowerComputed(const double octaveBandLw[8], double lwa) {
@@ -60,23 +70,48 @@ void TFormMainWindow::SoundPowerComputed(const double octaveBandLw[8], double lw
   }
 }
 
-int TFormMainWindow::RunSearch() {
+int TFormMainWindow::RunSearch(int maxTemperatureF) {
   if (!findSolution || !fanDBF || !schedule) return 0;
-  // MaxTemperature is in display units: whole °C in metric.
-  const int maxTemperatureF = static_cast<int>(
-      TFormUnits::ByUnitSystem(MaxTemperature, TFormUnits::CelsiusToFahrenheit(MaxTemperature)));
+  SearchTemperatureF = maxTemperatureF;
   findSolution->Search(*fanDBF, *schedule, maxTemperatureF, this);
   return findSolution->SolutionCount;
 }
 
 void TFormMainWindow::RerunSelection() {
-  RunSearch();
+  if (!schedule) return;
+  // A stored fan is rated at its own temperatures, whatever the last selection or the units.
+  const int temperatureF = EntryMaxTemperatureF(schedule->Current());
+  MaxTemperature = static_cast<std::int32_t>(
+      TFormUnits::ByUnitSystem(temperatureF, TFormUnits::FahrenheitToCelsius(temperatureF)));
+  RunSearch(temperatureF);
   if (findSolution && ReportSearch(*findSolution)) findSolution->SelectedIndex = 0;
 }
 
 void TFormMainWindow::ButtonMakeASelectionClick() {
   MoreFansScrollBar->setValue(0);
-  if (!schedule || !StoreConditions(true, schedule->CurrentEntry)) return;
+  if (!schedule) return;
+  // A stored line brought onto the page is searched in the working entry: the line keeps its
+  // duty and its solution until Add stores the new pair.
+  const int working = schedule->EntryCount - 1;
+  const int current = schedule->CurrentEntry;
+  if (current != working) {
+    const ScheduleEntry previous = schedule->Entries[working];
+    schedule->Entries[working] = schedule->Entries[current];
+    bool stored = false;
+    try {
+      stored = StoreConditions(true, working);
+    } catch (...) {
+      schedule->Entries[working] = previous;
+      throw;
+    }
+    if (!stored) {
+      schedule->Entries[working] = previous;
+      return;
+    }
+    schedule->CurrentEntry = working;
+  } else if (!StoreConditions(true, working)) {
+    return;
+  }
 
   for (int page : {PageSelections, PageCurve, PageProposal, PageSound}) {
     TabControl->setTabVisible(page, true);
@@ -91,7 +126,8 @@ void TFormMainWindow::ButtonMakeASelectionClick() {
   const int maxDesign = platform::StrToInt(FieldText(EditMaxDesignTemp));
   MaxTemperature = std::max({temperature, start, maxDesign});
 
-  RunSearch();
+  // The page as stored: the same figures in °F, exactly as a later re-run of the line reads them.
+  RunSearch(EntryMaxTemperatureF(schedule->Current()));
   if (!findSolution || !ReportSearch(*findSolution)) return;
   findSolution->SelectedIndex = 0;
   TabControl->setCurrentIndex(PageSelections);

@@ -65,7 +65,10 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
     }
     if (EditDensity->text().isEmpty()) return Refuse("Please Enter a Density", "Density Error");
     if (EditFanWidth->text().isEmpty()) return Refuse("Please Enter a Fan Width", "Fan Width Error");
-    if (EditRPM->text().isEmpty()) return Refuse("Please Enter Driver RPM", "Driver RPM Error");
+    // The speed is stored as a whole number, which has to be above zero.
+    if (EditRPM->text().isEmpty() || !(FieldNumber(EditRPM) > 0.5)) {
+      return Refuse("Please Enter Driver RPM", "Driver RPM Error");
+    }
   }
 
   // Every number is read before anything is stored: a text that is no number raises the
@@ -75,8 +78,8 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   v.sp = FieldNumber(EditSP) / UnitFactor(factorslot::kPressure);
   v.additional =
       EditASP->text().isEmpty() ? 0.0 : FieldNumber(EditASP) / UnitFactor(factorslot::kPressure);
-  v.startTemp = FahrenheitOf(FieldNumber(EditTemp));
-  v.maxTemp = FahrenheitOf(FieldNumber(EditMaxDesignTemp));
+  v.startTemp = TemperaturesShown.Fahrenheit(EditTemp);
+  v.maxTemp = TemperaturesShown.Fahrenheit(EditMaxDesignTemp);
   v.density = FieldNumber(EditDensity) / UnitFactor(factorslot::kDensity);
   std::string width = FieldText(EditFanWidth);
   if (!width.empty() && width.back() == '%') width.pop_back();

@@ -33,12 +33,21 @@ std::string FormatValue(double value) {
   return pdfFanCurves->FormatValue(value);
 }
 
-std::int32_t RoundHalfUp(double value) {
-  const double rounded = std::trunc(value + 0.5);
-  if (std::isnan(rounded)) return 0;
-  if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<std::int32_t>(rounded);
+namespace {
+
+std::int32_t InIntRange(double whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace
+
+std::int32_t RoundHalfUp(double value) { return InIntRange(std::trunc(value + 0.5)); }
+
+std::int32_t RoundNearest(double value) {
+  return InIntRange(value < 0.0 ? -std::trunc(0.5 - value) : std::trunc(value + 0.5));
 }
 
 std::string FormatUnitValue(double englishValue, double metricValue, std::uint8_t asInteger) {
@@ -55,10 +64,10 @@ double ByUnitSystem(double englishNumber, double metricNumber) {
   return EnglishInForce() ? englishNumber : metricNumber;
 }
 
-std::int32_t CelsiusToFahrenheit(double celsius) { return RoundHalfUp(celsius * 1.8 + 32.0); }
+std::int32_t CelsiusToFahrenheit(double celsius) { return RoundNearest(celsius * 1.8 + 32.0); }
 
 std::int32_t FahrenheitToCelsius(double fahrenheit) {
-  return RoundHalfUp(FahrenheitToCelsiusExact(fahrenheit));
+  return RoundNearest(FahrenheitToCelsiusExact(fahrenheit));
 }
 
 double FahrenheitToCelsiusExact(double fahrenheit) {

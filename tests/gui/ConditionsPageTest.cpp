@@ -37,15 +37,6 @@ std::string Only(const platform::MessageRecorder& messages) {
 
 class ConditionsPage : public SampleProgram {
  protected:
-  void SwitchUnits(bool metric) {
-    FormUnits->show();
-    if (metric) {
-      FormUnits->ButtonMetricClick();
-    } else {
-      FormUnits->ButtonEnglishClick();
-    }
-    FormUnits->close();
-  }
   // The next widget Tab moves to.
   static QWidget* NextTabStop(QWidget* from) {
     QWidget* next = from->nextInFocusChain();

@@ -324,8 +324,8 @@ TEST_F(MainWindowTest, ShowConditionsInMetricUnitsAndBarometerMode) {
   EXPECT_FALSE(w->CheckBoxEvase->isVisibleTo(w));  // ABC allows none
   EXPECT_EQ(w->EditCFM->text(), "4.7195");
   EXPECT_EQ(w->EditTempF->text(), "100");
-  // -39.99 + 0.5 truncated toward zero, and not rounded a second time.
-  EXPECT_EQ(w->EditMaxDesignTemp->text(), "-39");
+  // -39.99 to the nearest whole degree, and not rounded a second time.
+  EXPECT_EQ(w->EditMaxDesignTemp->text(), "-40");
   EXPECT_EQ(w->EditTemp->text(), "21");
   EXPECT_EQ(w->AltitudeMode, 0);
   EXPECT_EQ(w->ButtonAltBarPress->text(), "Barometer (mm Hg)");

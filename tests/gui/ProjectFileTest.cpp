@@ -218,13 +218,14 @@ TEST_F(ProjectFileTest, LongTextsAreCutAndByteFieldsNormalised) {
   projectfile::Write(*MakeSchedule(1), file, TemplateFile());
   Exec(file,
        "UPDATE SCHEDULE SET TAG = 'A tag far longer than twenty characters', "
-       "CUSTOMER = printf('%.100c', 'c'), DIRECTDRIVE = 7, DRIVEHZ = 300, METALTYPE = -200, "
+       "CUSTOMER = printf('%.100c', 'c'), JOBLOCATION = printf('%.45c', 'j'), DIRECTDRIVE = 7, DRIVEHZ = 300, METALTYPE = -200, "
        "IV = 300, INLETBOX = -1, RPM = -5, MAXRPM = 99999999999, ACFM = '1200'");
   Schedule read;
   projectfile::Read(file, read);
   const ScheduleEntry& e = read.Entries[0];
-  EXPECT_EQ(FixedText(e.TAG), "A tag far longer th");
+  EXPECT_EQ(FixedText(e.TAG), "A tag far longer tha");
   EXPECT_EQ(FixedText(read.Customer), std::string(59, 'c'));
+  EXPECT_EQ(FixedText(read.JobLocation), std::string(40, 'j'));
   EXPECT_EQ(+e.DIRECTDRIVE, 1);
   EXPECT_EQ(+e.DRIVEHZ, 60);
   EXPECT_EQ(+e.METALTYPE, 0);

@@ -4,13 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/Startup.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "platform/core/Convert.h"
 #include "platform/core/MessageRecorder.h"
 
 class SampleProgram : public ::testing::Test {
@@ -33,6 +41,34 @@ class SampleProgram : public ::testing::Test {
     if (!started_) return;
     app::ShutdownApplication();
     setenv("DROVAN_DATA_DIR", savedData_.c_str(), 1);
+  }
+
+  // Metric or English units chosen in the units dialog, which is closed again.
+  static void SwitchUnits(bool metric) {
+    FormUnits->show();
+    if (metric) {
+      FormUnits->ButtonMetricClick();
+    } else {
+      FormUnits->ButtonEnglishClick();
+    }
+    FormUnits->close();
+  }
+
+  // Type "J" with a duty for its middle size at 1750 rpm, nearer the wide-open volume for a
+  // higher fan number, so that each fan differs.
+  void EnterTypeJDuty(int fan) {
+    const int item = w->ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
+    ASSERT_GE(item, 0);
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    int sizes = 0;
+    while (fanDBF->GetFan("J", sizes)) ++sizes;
+    const FanRecord record = *fanDBF->GetFan("J", sizes / 2);
+    const FanData curve(record, false, true);
+    const double acfm = std::round((0.7 - 0.03 * fan) * record.WOV * 1750.0 / record.BaseRPM);
+    const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
+    w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(acfm)));
+    w->EditSP->setText(QString::fromStdString(platform::FloatToStr(sp)));
   }
 
   platform::MessageRecorder messages;

@@ -80,21 +80,9 @@ class ScheduleProject : public SampleProgram {
     return Q(name);
   }
 
-  // A duty of the fan type "J": its middle size at 1750 rpm, nearer the wide-open volume for a
-  // higher number, so that each fan differs.
+  // A duty of the fan type "J" and its tag.
   void EnterDuty(int fan) {
-    const int item = w->ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
-    ASSERT_GE(item, 0);
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
-    int sizes = 0;
-    while (fanDBF->GetFan("J", sizes)) ++sizes;
-    const FanRecord record = *fanDBF->GetFan("J", sizes / 2);
-    const FanData curve(record, false, true);
-    const double acfm = std::round((0.7 - 0.03 * fan) * record.WOV * 1750.0 / record.BaseRPM);
-    const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
-    w->EditCFM->setText(Q(platform::FloatToStr(acfm)));
-    w->EditSP->setText(Q(platform::FloatToStr(sp)));
+    EnterTypeJDuty(fan);
     w->EditFanTag->setText(QStringLiteral("F%1").arg(fan));
   }
 

@@ -116,13 +116,18 @@ TEST_F(UnitsTest, StartValuesAreEnglish) {
   for (QRadioButton* r : units->findChildren<QRadioButton*>()) EXPECT_FALSE(r->isChecked());
 }
 
-TEST_F(UnitsTest, TemperatureHelpersRoundHalfUpTowardZero) {
+TEST_F(UnitsTest, TemperatureHelpersRoundToTheNearestWholeDegree) {
   EXPECT_EQ(TFormUnits::FahrenheitToCelsius(212), 100);
   EXPECT_EQ(TFormUnits::FahrenheitToCelsius(70), 21);
-  EXPECT_EQ(TFormUnits::FahrenheitToCelsius(-40), -39);
+  // Below zero too: -39.99 is -40, -17.78 is -18.
+  EXPECT_EQ(TFormUnits::FahrenheitToCelsius(-40), -40);
+  EXPECT_EQ(TFormUnits::FahrenheitToCelsius(0), -18);
   EXPECT_EQ(TFormUnits::FahrenheitToCelsius(32), 0);
   EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(100), 212);
-  EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(-40), -39);
+  EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(-40), -40);
+  EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(-60), -76);
+  EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(-17.5), 1);  // 0.5: halves away from zero
+  EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(-20.25), -4);  // -4.45
   EXPECT_EQ(TFormUnits::CelsiusToFahrenheit(21), 70);
   EXPECT_DOUBLE_EQ(TFormUnits::FahrenheitToCelsiusExact(70), 38 * 0.55555555555555);
   EXPECT_NE(TFormUnits::FahrenheitToCelsiusExact(212), 100.0);  // fourteen fives, not 5/9
