@@ -356,8 +356,8 @@ TEST(FindSolutionTest, SearchOfTheLastTypeWalksTheListOnce) {
   ASSERT_EQ(run->search.SolutionCount, 6);
   for (int i = 0; i < 6; ++i) {
     const SolutionRecord& s = run->search.Solutions[i];
-    EXPECT_EQ(s.LwA, CalcSoundPower(*run->db, s.Speed, s.Flow, "J", s.FanSize)) << s.FanSize;
-    EXPECT_GT(s.LwA, 0.0);
+    EXPECT_EQ(+s.LwA, CalcSoundPower(*run->db, s.Speed, s.Flow, "J", s.FanSize)) << +s.FanSize;
+    EXPECT_GT(+s.LwA, 0.0);
   }
   // The checks above looked records up again; the search itself stepped once along the list.
   FanDBF& db = *run->db;
@@ -376,7 +376,7 @@ TEST(FindSolutionTest, ARepeatedSizeSoundsAsTheFirstRecordOfItsSize) {
   ASSERT_EQ(run->search.SolutionCount, 2);
   for (int i = 0; i < 2; ++i) {
     const SolutionRecord& s = run->search.Solutions[i];
-    EXPECT_EQ(s.LwA, CalcSoundPower(newer, s.Speed, s.Flow));
-    EXPECT_NE(s.LwA, CalcSoundPower(older, s.Speed, s.Flow));
+    EXPECT_EQ(+s.LwA, CalcSoundPower(newer, s.Speed, s.Flow));
+    EXPECT_NE(+s.LwA, CalcSoundPower(older, s.Speed, s.Flow));
   }
 }
