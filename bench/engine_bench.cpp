@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LargeDatabase.h"
 #include "engine/CalcSoundPower.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -75,31 +76,10 @@ FanDBF& SampleDatabase() {
   return db;
 }
 
-// The middle size of the type at the typical driver speed nearest its rating, at 55 % width
-// and 70 % of the wide-open volume: a duty that both drives can meet.
-void MiddleDuty(FanDBF& db, const std::string& type, ScheduleEntry& e) {
-  std::vector<FanRecord> recs;
-  for (FanRecord* r = db.GetFan(type.c_str(), 0); r != nullptr && Name(r->TypeName) == type;
-       r = db.NextFan())
-    recs.push_back(*r);
-  const FanRecord& r = recs[recs.size() / 2];
-  int driver = 1750;
-  for (int rpm : {3500, 1750, 1170, 870}) {
-    if (std::abs(rpm - double(r.BaseRPM)) < std::abs(driver - double(r.BaseRPM))) driver = rpm;
-  }
-  const FanData fan(r, false, true);
-  std::memset(e.TYPE, 0, sizeof e.TYPE);
-  std::strncpy(e.TYPE, type.c_str(), sizeof e.TYPE - 1);
-  e.ACFM = 0.70 * r.WOV * driver / r.BaseRPM * 0.55;
-  e.SP = fan.StaticPressure(e.ACFM, driver, 0.075, 55.0);
-  e.RPM = driver;
-  e.DRIVERRPM = driver;
-}
-
 void BM_Search(benchmark::State& state, std::string type, bool direct) {
   FanDBF& db = SampleDatabase();
   Schedule schedule;
-  MiddleDuty(db, type, schedule.Current());
+  benchdb::MiddleDuty(db, type, schedule.Current());
   schedule.Current().DIRECTDRIVE = direct ? 1 : 0;
   FindSolution search;
   for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include "output/PlotFanCurves.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
+#include "OffscreenMain.h"
 
 namespace {
 
@@ -78,11 +79,4 @@ BENCHMARK(BM_CurveGraphFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

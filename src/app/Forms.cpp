@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <vector>
 
 #include "app/Startup.h"
 #include "inhouse/DataBaseMain.h"
@@ -65,27 +66,34 @@ class QuitWhenMainWindowCloses : public QObject {
 
 }  // namespace
 
+const std::vector<FormStep>& FormSteps() {
+  static const std::vector<FormStep> steps = {
+      {"FormMainWindow", [] { Create(FormMainWindow); }},
+      {"FormDataBaseView", [] { Create(FormDataBaseView); }},
+      {"FormNewFan", [] { Create(FormNewFan); }},
+      {"FormRangedCurves", [] { Create(FormRangedCurves); }},
+      {"FormTableGenerator", [] { Create(FormTableGenerator); }},
+      {"FormFanLaws", [] { Create(FormFanLaws); }},
+      {"FormSpeedTorque", [] { Create(FormSpeedTorque); }},
+      {"FormSpeedTorqueCurveGraph", [] { Create(FormSpeedTorqueCurveGraph); }},
+      {"FormGraphSelectedOutput", [] { Create(FormGraphSelectedOutput); }},
+      {"FormSpecGravCalc", [] { Create(FormSpecGravCalc); }},
+      {"FormSelCriteria", [] { Create(FormSelCriteria); }},
+      {"FormDatabaseGraph", [] { Create(FormDatabaseGraph); }},
+      {"FormConversion", [] { Create(FormConversion); }},
+      {"FormAddConvFactors", [] { Create(FormAddConvFactors); }},
+      {"FormVIVClosures", [] { Create(FormVIVClosures); }},
+      {"FormPrintDataBase", [] { Create(FormPrintDataBase); }},
+      {"FormFanDescriptions", [] { Create(FormFanDescriptions); }},
+      {"FormSelectDriverRPM", [] { Create(FormSelectDriverRPM); }},
+      {"FormUnits", [] { Create(FormUnits); }},
+      {"FormCustomUnits", [] { Create(FormCustomUnits); }},
+  };
+  return steps;
+}
+
 void CreateForms() {
-  Create(FormMainWindow);
-  Create(FormDataBaseView);
-  Create(FormNewFan);
-  Create(FormRangedCurves);
-  Create(FormTableGenerator);
-  Create(FormFanLaws);
-  Create(FormSpeedTorque);
-  Create(FormSpeedTorqueCurveGraph);
-  Create(FormGraphSelectedOutput);
-  Create(FormSpecGravCalc);
-  Create(FormSelCriteria);
-  Create(FormDatabaseGraph);
-  Create(FormConversion);
-  Create(FormAddConvFactors);
-  Create(FormVIVClosures);
-  Create(FormPrintDataBase);
-  Create(FormFanDescriptions);
-  Create(FormSelectDriverRPM);
-  Create(FormUnits);
-  Create(FormCustomUnits);
+  for (const FormStep& step : FormSteps()) step.create();
 }
 
 void DestroyForms() {

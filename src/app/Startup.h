@@ -5,6 +5,7 @@
 //   WinMain: the above, then the main window shown and the event loop until it closes
 //   ShutdownApplication: the fan database's save step, the forms, the global objects
 #include <filesystem>
+#include <vector>
 
 namespace platform::qt {
 class Application;
@@ -17,6 +18,14 @@ namespace app {
 void InitGlobalObjects();
 // Releases them in reverse order; every pointer is null afterwards.
 void ExitGlobalObjects();
+
+// One form of the program and the step that creates it (when it is not there yet).
+struct FormStep {
+  const char* name;
+  void (*create)();
+};
+// The forms in the order CreateForms creates them.
+const std::vector<FormStep>& FormSteps();
 
 // Creates each form once, the main window first; all but the main window stay hidden.
 void CreateForms();

@@ -17,9 +17,11 @@ double AWeightedTotal(const double octaveBandLw[8]) {
 double CalcSoundPower(FanDBF& db, double speed, double flow, const char* modelCode, int size,
                       SoundSink* sink, double* bandsOut) {
   const FanRecord* rec = modelCode != nullptr ? db.FindFan(modelCode, size) : nullptr;
-  if (rec == nullptr) return 0.0;
-  const FanRecord& r = *rec;
+  return rec != nullptr ? CalcSoundPower(*rec, speed, flow, sink, bandsOut) : 0.0;
+}
 
+double CalcSoundPower(const FanRecord& r, double speed, double flow, SoundSink* sink,
+                      double* bandsOut) {
   const double baseSpeed = r.SoundBaseRPM;
   const double baseDia = r.SoundBaseDia;
   const double diameter = r.FanDiameter;

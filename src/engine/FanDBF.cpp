@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <list>
 #include <new>
 #include <string>
 #include <system_error>
@@ -30,6 +31,13 @@ namespace {
 template <size_t N>
 int CompareField(const char (&field)[N], const char* name) {
   return platform::CompareFanNames(FixedText(field).c_str(), name);
+}
+
+// Whether the field holds exactly the name of this length, as FixedText(field) == name, without
+// making the text; CompareFanNames gives 0 for exactly these.
+template <size_t N>
+bool FieldIs(const char (&field)[N], const char* name, size_t length) {
+  return length <= N && std::memcmp(field, name, length) == 0 && (length == N || field[length] == 0);
 }
 
 // (name, size) order of the fan list: < 0 when a sorts before b.
@@ -60,15 +68,14 @@ void FanDBF::SetPaths() {
 
 void FanDBF::Load() {
   // Nothing larger can match the counts a header can hold.
-  const platform::FileRead file =
-      platform::ReadWholeFile(FilePath, FanDbfFileSize(0xFFFF, 0xFFFF));
-  switch (file.status) {
+  platform::FileReader file(FilePath, FanDbfFileSize(0xFFFF, 0xFFFF));
+  switch (file.Status()) {
     case platform::FileReadStatus::Missing:
       CreateEmptyFile();
       return;
     case platform::FileReadStatus::Unreadable:
       // There but unreadable: leave it alone rather than replace it.
-      return Reject("Couldn't read fandbf.dat: " + file.reason);
+      return Reject("Couldn't read fandbf.dat: " + file.Reason());
     case platform::FileReadStatus::NotRegular:
       return Reject("fandbf.dat is not a regular file: " + FilePath.string());
     case platform::FileReadStatus::TooLarge:
@@ -76,26 +83,30 @@ void FanDBF::Load() {
     case platform::FileReadStatus::Ok:
       break;
   }
-  const std::string& bytes = file.bytes;
 
   FanDbfHeader header{};
+  const size_t headerRead = file.Read(&header, sizeof header);
+  if (file.Status() != platform::FileReadStatus::Ok)
+    return Reject("Couldn't read fandbf.dat: " + file.Reason());
   const size_t signatureSize = std::strlen(kSignature) + 1;
-  if (bytes.size() < sizeof header ||
-      std::memcmp(bytes.data(), kSignature, signatureSize) != 0) {
+  if (headerRead < sizeof header || std::memcmp(header.Signature, kSignature, signatureSize) != 0) {
     platform::ShowMessage("Database is not Version 3.0", "");
     HasError = true;
     IsLoaded = false;
     return;
   }
-  std::memcpy(&header, bytes.data(), sizeof header);
 
   // Any other length means a damaged count: records would be read as tables (or the rest
   // left out), and saving at exit would lose them for good.
-  if (bytes.size() != FanDbfFileSize(header.FanCount, header.DerateCount))
+  if (file.Size() != FanDbfFileSize(header.FanCount, header.DerateCount))
     return Reject(kDamagedText);
 
   try {
-    LoadLists(bytes.data() + sizeof header, header.FanCount, header.DerateCount);
+    if (!LoadLists(file, header.FanCount, header.DerateCount)) {
+      return Reject(file.Status() == platform::FileReadStatus::Ok
+                        ? std::string(kDamagedText)
+                        : "Couldn't read fandbf.dat: " + file.Reason());
+    }
   } catch (const std::bad_alloc&) {
     // Out of memory: nothing loaded, and never written.
     fans_.clear();
@@ -110,8 +121,6 @@ void FanDBF::Load() {
 
   IsOpened = true;
   IsLoaded = true;
-
-  for (auto& rec : fans_) rec.Reserved406 = 100.0;
 
   if (header.SmoothingMarker != kSmoothingMarker) {
     platform::ShowMessage("Generating Fan Curve Smoothing Factors -- please wait.",
@@ -130,49 +139,99 @@ void FanDBF::Reject(const std::string& text) {
   IsLoaded = false;
 }
 
+namespace {
+
+// A record's place in the list: its name, zero-terminated, and its size.
+struct FanKey {
+  char name[sizeof(FanRecord::TypeName) + 1];
+  uint16_t size;
+};
+
+bool KeyLess(const FanKey& a, const FanKey& b) {
+  const int c = platform::CompareFanNames(a.name, b.name);
+  return c != 0 ? c < 0 : a.size < b.size;
+}
+
+// Records read from the file at a time: small enough to stay in the cache.
+constexpr size_t kRecordsPerRead = 256;
+
+}  // namespace
+
 // The lists that inserting every record with AddFan and every table with AddDerateTable in
 // file order gives, with the same messages and cursors, but sorted once instead of walking the
-// list for each insertion.
-void FanDBF::LoadLists(const char* p, size_t fanCount, size_t derateCount) {
-  const auto record = [p](size_t i) { return p + i * sizeof(FanRecord); };
-  std::vector<std::string> names(fanCount);
-  std::vector<uint16_t> sizes(fanCount);
-  for (size_t i = 0; i < fanCount; ++i) {
-    const char* name = record(i) + offsetof(FanRecord, TypeName);
-    names[i].assign(name, strnlen(name, sizeof(FanRecord::TypeName)));
-    std::memcpy(&sizes[i], record(i) + offsetof(FanRecord, Size), sizeof(uint16_t));
+// list for each insertion. Each record is read into a small buffer and copied once into its
+// node. False, with nothing loaded, when the file ends early, goes on, or cannot be read.
+bool FanDBF::LoadLists(platform::FileReader& file, size_t fanCount, size_t derateCount) {
+  std::list<FanRecord> loaded;
+  std::vector<FanKey> keys(fanCount);
+  std::vector<FanRecord> buffer(std::min(fanCount, kRecordsPerRead));
+  FanRecord lastRecord{};
+  for (size_t first = 0; first < fanCount; first += buffer.size()) {
+    const size_t count = std::min(buffer.size(), fanCount - first);
+    if (file.Read(buffer.data(), count * sizeof(FanRecord)) != count * sizeof(FanRecord))
+      return false;
+    for (size_t i = 0; i < count; ++i) {
+      const FanRecord& rec = buffer[i];
+      FanKey& key = keys[first + i];
+      std::memcpy(key.name, rec.TypeName, sizeof rec.TypeName);
+      key.name[sizeof rec.TypeName] = 0;
+      key.size = rec.Size;
+      // Always 100 once loaded.
+      loaded.emplace_back(rec).Reserved406 = 100.0;
+    }
+    if (first + count == fanCount) lastRecord = buffer[count - 1];
   }
+  std::vector<DerateTable> tables(derateCount);
+  if (derateCount > 0 &&
+      file.Read(tables.data(), derateCount * sizeof(DerateTable)) !=
+          derateCount * sizeof(DerateTable))
+    return false;
+  char beyond = 0;
+  if (file.Read(&beyond, 1) != 0 || file.Status() != platform::FileReadStatus::Ok) return false;
+
   // AddFan puts a record before the first one not below it, so equal keys end up newest
-  // first: a stable sort of the records taken in reverse file order.
-  std::vector<size_t> order(fanCount);
-  for (size_t i = 0; i < fanCount; ++i) order[i] = fanCount - 1 - i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const int c = platform::CompareFanNames(names[a].c_str(), names[b].c_str());
-    return c != 0 ? c < 0 : sizes[a] < sizes[b];
-  });
-  for (size_t i : order) std::memcpy(&fans_.emplace_back(), record(i), sizeof(FanRecord));
+  // first: a stable sort of the records taken in reverse file order. A file in list order
+  // (as the program writes it) needs no sort: only its runs of equal keys turn round.
+  bool inOrder = true;
+  bool equalKeys = false;
+  for (size_t i = 1; i < fanCount && inOrder; ++i) {
+    inOrder = !KeyLess(keys[i], keys[i - 1]);
+    equalKeys = equalKeys || !KeyLess(keys[i - 1], keys[i]);
+  }
+  if (inOrder && !equalKeys) {
+    fans_.splice(fans_.end(), loaded);
+  } else {
+    std::vector<size_t> order(fanCount);
+    for (size_t i = 0; i < fanCount; ++i) order[i] = fanCount - 1 - i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return KeyLess(keys[a], keys[b]); });
+    std::vector<FanIter> nodes;
+    nodes.reserve(fanCount);
+    for (auto it = loaded.begin(); it != loaded.end(); ++it) nodes.push_back(it);
+    for (size_t i : order) fans_.splice(fans_.end(), loaded, nodes[i]);
+  }
   FanCount += static_cast<int32_t>(fanCount);
-  if (fanCount > 0) std::memcpy(&WorkRecord, record(fanCount - 1), sizeof(FanRecord));
-  p += fanCount * sizeof(FanRecord);
+  if (fanCount > 0) WorkRecord = lastRecord;
 
   // AddDerateTable keeps the first table of a name and announces each later one.
   const auto nameLess = [](const std::string& a, const std::string& b) {
     return platform::CompareFanNames(a.c_str(), b.c_str()) < 0;
   };
-  std::map<std::string, DerateTable, decltype(nameLess)> tables(nameLess);
+  std::map<std::string, size_t, decltype(nameLess)> byName(nameLess);
   std::string lastName;
-  for (size_t i = 0; i < derateCount; ++i, p += sizeof(DerateTable)) {
-    std::memcpy(&WorkDerate, p, sizeof(DerateTable));
-    lastName = FixedText(WorkDerate.Name);
-    if (!tables.try_emplace(lastName, WorkDerate).second)
+  for (size_t i = 0; i < derateCount; ++i) {
+    lastName = FixedText(tables[i].Name);
+    if (!byName.try_emplace(lastName, i).second)
       platform::ShowMessage("Derate table insertion error.  Two tables of same name.", "Error");
   }
-  for (const auto& [name, table] : tables) {
-    derates_.push_back(table);
+  if (derateCount > 0) WorkDerate = tables[derateCount - 1];
+  for (const auto& [name, index] : byName) {
+    derates_.push_back(tables[index]);
     // AddDerateTable leaves the cursor on the last file table's name.
     if (name == lastName) derateCursor_ = std::prev(derates_.end());
   }
-  DerateCount += static_cast<int32_t>(tables.size());
+  DerateCount += static_cast<int32_t>(byName.size());
+  return true;
 }
 
 // Drops the derate tables of types that have no fan record, in list order. Both lists are
@@ -228,12 +287,13 @@ FanRecord* FanDBF::GetFan(const char* typeName, int index) {
   if (index < 0) return nullptr;
   auto it = fans_.begin();
   if (typeName == nullptr) {
-    for (int i = 0; i < index && it != fans_.end(); ++i) ++it;
+    for (int i = 0; i < index && it != fans_.end(); ++i, ++visited_) ++it;
   } else {
-    while (it != fans_.end() && CompareField(it->TypeName, typeName) != 0) ++it;
-    for (int i = 0; i < index && it != fans_.end(); ++i) {
+    const size_t length = std::strlen(typeName);
+    for (; it != fans_.end() && !FieldIs(it->TypeName, typeName, length); ++visited_) ++it;
+    for (int i = 0; i < index && it != fans_.end(); ++i, ++visited_) {
       ++it;
-      if (it != fans_.end() && CompareField(it->TypeName, typeName) != 0) it = fans_.end();
+      if (it != fans_.end() && !FieldIs(it->TypeName, typeName, length)) it = fans_.end();
     }
   }
   if (it == fans_.end()) return nullptr;
@@ -244,14 +304,16 @@ FanRecord* FanDBF::GetFan(const char* typeName, int index) {
 FanRecord* FanDBF::NextFan() {
   if (fanCursor_ == fans_.end()) return nullptr;
   ++fanCursor_;
+  ++visited_;
   return fanCursor_ == fans_.end() ? nullptr : &*fanCursor_;
 }
 
 FanRecord* FanDBF::FindFan(const char* typeName, int size) {
   if (typeName == nullptr) return nullptr;
+  const size_t length = std::strlen(typeName);
   for (auto& rec : fans_) {
-    if (rec.Size == size && FixedText(rec.TypeName) == typeName)
-      return &rec;
+    ++visited_;
+    if (rec.Size == size && FieldIs(rec.TypeName, typeName, length)) return &rec;
   }
   return nullptr;
 }

@@ -9,6 +9,10 @@
 #include "engine/DerateTable.h"
 #include "engine/FanRecord.h"
 
+namespace platform {
+class FileReader;
+}
+
 #pragma pack(push, 1)
 struct FanDbfHeader {
   char Signature[15];         // "Drovan DBF 3.0" and its zero
@@ -64,6 +68,10 @@ class FanDBF {
   // The save step of shutdown: asks, then rewrites the file.
   void SaveIfAltered();
 
+  // Records stepped over by GetFan, NextFan and FindFan so far, so that a test can see that a
+  // walk along a type stays linear in its length.
+  uint64_t RecordsVisited() const { return visited_; }
+
   // Cursor access for walking callers and the maintenance windows.
   FanRecord* CurrentFan();
   DerateTable* CurrentDerate();
@@ -86,7 +94,7 @@ class FanDBF {
   void Load();
   // Reports a file that must be neither loaded nor ever rewritten.
   void Reject(const std::string& text);
-  void LoadLists(const char* records, size_t fanCount, size_t derateCount);
+  bool LoadLists(platform::FileReader& file, size_t fanCount, size_t derateCount);
   void RemoveOrphanTables();
   void CreateEmptyFile();
   void GenerateSmoothingFactors();
@@ -96,4 +104,5 @@ class FanDBF {
   FanIter fanCursor_ = fans_.end();  // end() is the null cursor
   std::list<DerateTable> derates_;
   DerateIter derateCursor_ = derates_.end();
+  uint64_t visited_ = 0;
 };

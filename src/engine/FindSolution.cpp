@@ -73,9 +73,27 @@ void FindSolution::Search(FanDBF& db, const Schedule& schedule, int maxTemperatu
   const bool directDrive = SearchedEntry.DIRECTDRIVE != 0;
   const double entryWidth = SearchedEntry.WIDTH;
 
+  // The list is sorted by size within a type, so the first record of a size is the one where
+  // the largest size so far grew; a size below that (a list out of order) is looked up.
+  searching_ = true;
+  derateKnown_ = false;
+  struct EndOfSearch {
+    FindSolution* search;
+    ~EndOfSearch() {
+      search->soundRecord_ = nullptr;
+      search->searching_ = false;
+    }
+  } endOfSearch{this};
+  int largestSize = -1;
+  const FanRecord* firstOfLargest = nullptr;
   for (FanRecord* rec = db.GetFan(type, 0);
        rec != nullptr && std::strncmp(rec->TypeName, type, 10) == 0; rec = db.NextFan()) {
     if (specificSize != 0 && specificSize != rec->Size) continue;
+    if (rec->Size > largestSize) {
+      largestSize = rec->Size;
+      firstOfLargest = rec;
+    }
+    soundRecord_ = rec->Size == largestSize ? firstOfLargest : nullptr;
 
     WorkSolution = SolutionRecord{};
     const FanData fan(*rec, false, true);
@@ -314,7 +332,12 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
 
   char model[sizeof(s.ModelCode) + 1] = {};
   std::memcpy(model, s.ModelCode, sizeof(s.ModelCode));
-  const double derate = db_->DerateFactor(model, e.METALTYPE, maxTemperatureF_);
+  // Every size of a search has the same type, metal and temperature.
+  if (!derateKnown_) {
+    derate_ = db_->DerateFactor(model, e.METALTYPE, maxTemperatureF_);
+    derateKnown_ = searching_;
+  }
+  const double derate = derate_;
 
   // Construction class: the first class whose fan and derated wheel limits both allow the
   // speed; else 6 when some fan limit still allows it; else 7 (every fan limit exceeded).
@@ -356,7 +379,10 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
   if (e.BHPMAX != 0 && s.BrakeHP > e.MAXBHP) return;
   if (e.RPMMAX != 0 && speedNow > e.MAXRPM) return;
 
-  s.LwA = CalcSoundPower(*db_, speedNow, q, model, s.FanSize, sink_);
+  // The size as the solution holds it (16 bits, signed) names the record to look up.
+  s.LwA = soundRecord_ != nullptr && soundRecord_->Size == s.FanSize
+              ? CalcSoundPower(*soundRecord_, speedNow, q, sink_)
+              : CalcSoundPower(*db_, speedNow, q, model, s.FanSize, sink_);
 
   const double p = e.SP + s.AddedSP;
   s.VaneTorque = (p + 2.0) * r.VIVTorque;

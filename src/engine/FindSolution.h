@@ -46,6 +46,14 @@ class FindSolution {
   // Best whole speed for each of count target pressures (1 or 2), 0 where none is close enough.
   void WalkSpeeds(const FanData& fan, const double* targets, int count, double* speeds) const;
 
+  // The record of the size being searched whose sound data FindFan would give (the first
+  // record of that name and size), and the type's derate factor once looked up; both only
+  // while Search runs.
+  const FanRecord* soundRecord_ = nullptr;
+  bool searching_ = false;
+  bool derateKnown_ = false;
+  double derate_ = 0.0;
+
   FanDBF* db_ = nullptr;
   SoundSink* sink_ = nullptr;
   int maxTemperatureF_ = 0;

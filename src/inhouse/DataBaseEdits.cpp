@@ -9,6 +9,7 @@
 #include "engine/DerateTable.h"
 #include "engine/FanDBF.h"
 #include "engine/FanRecord.h"
+#include "engine/FixedText.h"
 #include "inhouse/DataBaseMain.h"
 #include "inhouse/InHouseControls.h"
 #include "output/GlobalObjects.h"
@@ -41,7 +42,8 @@ void TFormDataBaseView::Replace(FanRecord& rec) {
   rec.Link = 0;
   fanDBF->AddFan(rec, true);
   if (fanDBF->FanCount == before) return;
-  for (int i = index + 1; FanRecord* r = fanDBF->GetFan(name.c_str(), i); ++i) {
+  for (FanRecord* r = fanDBF->GetFan(name.c_str(), index + 1);
+       r && FixedText(r->TypeName) == name; r = fanDBF->NextFan()) {
     if (r == stored) {
       fanDBF->DeleteFan();
       break;

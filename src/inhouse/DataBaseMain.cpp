@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
 #include <string>
@@ -151,14 +152,16 @@ void TFormDataBaseView::FillFanSizes(const FanRecord* rec) {
     OrganizeListBox->clear();
     EditImportHeader->setText(ComboBoxFanNames->currentText());
     const std::string name = inhouse::TextBytes(ComboBoxFanNames->currentText());
-    for (int i = 0; fanDBF && ComboBoxFanNames->count() > 0; ++i) {
-      const FanRecord* r = fanDBF->GetFan(name.c_str(), i);
-      if (!r) break;
-      const QString size = QString::number(r->Size);
-      ListBoxFanSizes->addItem(size);
-      OrganizeListBox->addItem(size);
+    // One walk along the type's sizes.
+    QStringList sizes;
+    const FanRecord* r =
+        fanDBF && ComboBoxFanNames->count() > 0 ? fanDBF->GetFan(name.c_str(), 0) : nullptr;
+    for (int i = 0; r && FixedText(r->TypeName) == name; r = fanDBF->NextFan(), ++i) {
+      sizes.append(QString::number(r->Size));
       if (rec && rec->Size == r->Size) selected = i;
     }
+    ListBoxFanSizes->addItems(sizes);
+    OrganizeListBox->addItems(sizes);
     if (ListBoxFanSizes->count() > 0) ListBoxFanSizes->setCurrentRow(selected);
   }
   ListBoxFanSizesClick();

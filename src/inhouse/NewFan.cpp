@@ -52,11 +52,11 @@ const FanRecord* FindListItem(const std::string& item) {
   } catch (const platform::ConvertError&) {
     return nullptr;
   }
-  for (int i = 0;; ++i) {
-    const FanRecord* rec = fanDBF->GetFan(name.c_str(), i);
-    if (!rec) return nullptr;
+  for (const FanRecord* rec = fanDBF->GetFan(name.c_str(), 0);
+       rec && FixedText(rec->TypeName) == name; rec = fanDBF->NextFan()) {
     if (rec->Size == size) return rec;
   }
+  return nullptr;
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ QRect FractionRect(QSize panel, double left, double top, double width, double he
 
 QRect ArrangementPictureRect(QSize panel) { return FractionRect(panel, 0.128, 0.26, 0.744, 0.679); }
 
+// Places and shows a picture, drawing it first when it has never been shown.
+template <typename Draw>
+void ShowPicture(QLabel* image, const QRect& place, Draw draw) {
+  if (image->pixmap().isNull()) image->setPixmap(draw());
+  image->setGeometry(place);
+  image->show();
+}
+
 bool SizeDependsOnText(int type) {
   return type == kH || type == kJ || type == kKVL || type == kW || type == kXJ || type == kZMN;
 }
@@ -61,11 +69,7 @@ void TFormMainWindow::ConnectDrawingHandlers() {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
   }
-  for (int i = 0; i < 14; ++i)
-    DischargeImages[std::size_t(i)]->setPixmap(drawingtab::DischargePicture(i / 2, i % 2 == 1));
-  for (int i = 0; i < 8; ++i)
-    ArrangementImages[std::size_t(i)]->setPixmap(drawingtab::ArrangementPicture(i));
-  ImageFrame->setPixmap(drawingtab::MotorPicture());
+  // The pictures are drawn when they are first shown (ShowPicture), not while the tab is hidden.
 
   // Only the user's choices run the change handlers, as the lists are filled by the program.
   connect(ComboBoxFanName2, &QComboBox::activated, this,
@@ -111,6 +115,7 @@ void TFormMainWindow::ApplyDrawingTypeRule() {
 }
 
 void TFormMainWindow::DrawingSheetEnter() {
+  if (ImageFrame->pixmap().isNull()) ImageFrame->setPixmap(drawingtab::MotorPicture());
   SpeedButtonEvase->hide();
   ToolButton6->setEnabled(false);
   FillDrawingFanTypes();
@@ -253,9 +258,8 @@ void TFormMainWindow::FillDrawingArrangements() {
     shown = 4;
   }
   for (const std::string& name : drawing::OfferedArrangements(t, size)) ComboBoxArr->addItem(Text(name));
-  QLabel* image = ArrangementImages[std::size_t(shown)];
-  image->setGeometry(ArrangementPictureRect(PanelArr->size()));
-  image->show();
+  ShowPicture(ArrangementImages[std::size_t(shown)], ArrangementPictureRect(PanelArr->size()),
+              [shown] { return drawingtab::ArrangementPicture(shown); });
   ComboBoxArr->setCurrentIndex(ComboBoxArr->count() > 0 ? 0 : -1);
 }
 
@@ -265,8 +269,8 @@ void TFormMainWindow::ComboBoxArrChange() {
   for (QLabel* image : ArrangementImages) image->hide();
   for (int i = 0; i < 7; ++i) {
     if (arrangement == QLatin1String(kArrangementNames[i])) {
-      ArrangementImages[std::size_t(i)]->setGeometry(ArrangementPictureRect(PanelArr->size()));
-      ArrangementImages[std::size_t(i)]->show();
+      ShowPicture(ArrangementImages[std::size_t(i)], ArrangementPictureRect(PanelArr->size()),
+                  [i] { return drawingtab::ArrangementPicture(i); });
     }
   }
   const bool motor = arrangement != QLatin1String("Arrangement 3d") &&
@@ -299,9 +303,9 @@ void TFormMainWindow::ShowDischargePicture() {
   if (rotation != QLatin1String("CW") && rotation != QLatin1String("CCW")) return;
   const int position = drawing::DischargePosition(ComboBoxDis->currentText().toStdString());
   if (position < 0) return;
-  QLabel* image = DischargeImages[std::size_t(2 * position + (rotation == QLatin1String("CCW")))];
-  image->setGeometry(place);
-  image->show();
+  const bool counterClockwise = rotation == QLatin1String("CCW");
+  ShowPicture(DischargeImages[std::size_t(2 * position + counterClockwise)], place,
+              [=] { return drawingtab::DischargePicture(position, counterClockwise); });
 }
 
 void TFormMainWindow::ComboBoxRotChange() { ShowDischargePicture(); }

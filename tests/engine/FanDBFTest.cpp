@@ -542,3 +542,28 @@ TEST_F(FanDBFTest, MissingMarkerGeneratesSmoothingFactors) {
 }
 
 }  // namespace
+
+// Files the program wrote itself are in list order; the load takes them as they are, but a
+// repeated name and size still comes out newest first, as inserting one by one gives.
+TEST_F(FanDBFTest, LoadOfAFileInListOrderMatchesInsertingOneByOne) {
+  const std::vector<std::vector<FanRecord>> files = {
+      {MakeFan("A", 10, 1), MakeFan("A", 20, 2), MakeFan("A10", 5, 3), MakeFan("B", 1, 4)},
+      {MakeFan("A", 10, 1), MakeFan("A", 10, 2), MakeFan("A", 10, 3), MakeFan("B", 1, 4),
+       MakeFan("B", 1, 5)},
+      {MakeFan("B", 1, 1), MakeFan("A", 10, 2)},
+      {MakeFan("A", 10, 1)},
+      {},
+  };
+  for (const std::vector<FanRecord>& fans : files) {
+    WriteDb(file, fans, {});
+    FanDBF loaded(dir);
+    EXPECT_TRUE(rec.Texts().empty());
+    FanDBF reference(dir / "no folder");  // an empty database
+    rec.Clear();
+    for (FanRecord f : fans) reference.AddFan(f, false);
+    EXPECT_EQ(ListOrder(loaded), ListOrder(reference));
+    if (!fans.empty()) {
+      EXPECT_EQ(Key(&loaded.WorkRecord), Key(&fans.back()));
+    }
+  }
+}

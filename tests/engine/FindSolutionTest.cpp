@@ -344,3 +344,39 @@ TEST(FindSolutionTest, NoDutyMatchGivesNoSolution) {
   EXPECT_EQ(run->search.SelectedIndex, -1);
   EXPECT_EQ(run->search.WidthRejected, 0);
 }
+
+// The sound of each size comes from the record the walk holds: the walk along the type is the
+// only walk of the list, however far down the type is.
+TEST(FindSolutionTest, SearchOfTheLastTypeWalksTheListOnce) {
+  std::vector<FanRecord> fans;
+  for (int i = 1; i <= 1500; ++i) fans.push_back(MakeRecord("A", i));
+  const int sizes[] = {270, 300, 330, 365, 400, 445};
+  for (int size : sizes) fans.push_back(MakeRecord("J", size));
+  auto run = RunSearch(fans, nullptr);
+  ASSERT_EQ(run->search.SolutionCount, 6);
+  for (int i = 0; i < 6; ++i) {
+    const SolutionRecord& s = run->search.Solutions[i];
+    EXPECT_EQ(+s.LwA, CalcSoundPower(*run->db, s.Speed, s.Flow, "J", s.FanSize)) << +s.FanSize;
+    EXPECT_GT(+s.LwA, 0.0);
+  }
+  // The checks above looked records up again; the search itself stepped once along the list.
+  FanDBF& db = *run->db;
+  const uint64_t before = db.RecordsVisited();
+  run->search.Search(db, *run->schedule, 70);
+  EXPECT_LE(db.RecordsVisited() - before, fans.size() + 1);
+}
+
+// Two records of one name and size: each sounds as the first of them in the list (the newer,
+// as the load puts it first), as looking the size up by name gives.
+TEST(FindSolutionTest, ARepeatedSizeSoundsAsTheFirstRecordOfItsSize) {
+  const FanRecord older = MakeRecord("J", 300);
+  FanRecord newer = MakeRecord("J", 300);
+  for (int i = 0; i < 8; ++i) newer.BaseLW[i] = static_cast<uint16_t>(newer.BaseLW[i] + 6);
+  auto run = RunSearch({older, newer}, nullptr);
+  ASSERT_EQ(run->search.SolutionCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    const SolutionRecord& s = run->search.Solutions[i];
+    EXPECT_EQ(+s.LwA, CalcSoundPower(newer, s.Speed, s.Flow));
+    EXPECT_NE(+s.LwA, CalcSoundPower(older, s.Speed, s.Flow));
+  }
+}

@@ -24,6 +24,7 @@
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
 #include "engine/Schedule.h"
+#include "mainwindow/DrawingTabPictures.h"
 #include "output/GlobalObjects.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
@@ -412,4 +413,26 @@ TEST_F(DrawingTab, FanValueHandOver) {
   EXPECT_EQ(messages.Messages()[0].text,
             "The fan value tool " + missing.toStdString() + " was not found.");
   EXPECT_EQ(messages.Messages()[0].caption, "Fan Value");
+}
+
+TEST_F(DrawingTab, PicturesAreDrawnWhenFirstShown) {
+  // Nothing of the hidden tab is painted at start.
+  for (const QLabel* image : w->DischargeImages) EXPECT_TRUE(image->pixmap().isNull());
+  for (const QLabel* image : w->ArrangementImages) EXPECT_TRUE(image->pixmap().isNull());
+  EXPECT_TRUE(w->ImageFrame->pixmap().isNull());
+
+  SelectH245();
+  EnterDrawingTab();
+  EXPECT_EQ(w->ArrangementImages[0]->pixmap().toImage(),
+            drawingtab::ArrangementPicture(0).toImage());
+  EXPECT_EQ(w->DischargeImages[0]->pixmap().toImage(),
+            drawingtab::DischargePicture(0, false).toImage());
+  EXPECT_EQ(w->ImageFrame->pixmap().toImage(), drawingtab::MotorPicture().toImage());
+  EXPECT_TRUE(w->DischargeImages[1]->pixmap().isNull());  // counter-clockwise, not shown yet
+
+  w->ComboBoxRot->setCurrentIndex(1);
+  w->ComboBoxRotChange();
+  EXPECT_TRUE(w->DischargeImages[1]->isVisible());
+  EXPECT_EQ(w->DischargeImages[1]->pixmap().toImage(),
+            drawingtab::DischargePicture(0, true).toImage());
 }

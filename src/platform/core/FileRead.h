@@ -1,7 +1,8 @@
 #pragma once
-// Reading a whole file that the program keeps its data in, after a look at what it is: a
-// folder, a FIFO or a device is never read (a FIFO would block), and a file larger than the
-// caller can use is not loaded into memory.
+// Reading a file that the program keeps its data in, after a look at what it is: a folder, a
+// FIFO or a device is never read (a FIFO would block), and a file larger than the caller can
+// use is not read at all. The caller reads it in parts, straight into where the data go.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,13 +11,29 @@ namespace platform {
 
 enum class FileReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
-struct FileRead {
-  FileReadStatus status = FileReadStatus::Missing;
-  std::string bytes;   // the whole file when Ok
-  std::string reason;  // the system's reason when Unreadable
-};
+class FileReader {
+ public:
+  // Opens and looks at the file, following symbolic links; a dangling link is Missing.
+  FileReader(const std::filesystem::path& path, std::uintmax_t maxSize);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
 
-// Follows symbolic links; a dangling link is Missing.
-FileRead ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize);
+  FileReadStatus Status() const { return status_; }
+  // The system's reason when Unreadable.
+  const std::string& Reason() const { return reason_; }
+  // The file's size when it was opened.
+  std::uintmax_t Size() const { return size_; }
+
+  // Reads the next count bytes into the buffer; fewer only at the end of the file or on an
+  // error, which makes the status Unreadable. Returns how many were read.
+  std::size_t Read(void* buffer, std::size_t count);
+
+ private:
+  int fd_ = -1;
+  FileReadStatus status_ = FileReadStatus::Missing;
+  std::string reason_;
+  std::uintmax_t size_ = 0;
+};
 
 }  // namespace platform

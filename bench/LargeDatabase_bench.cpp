@@ -1,0 +1,113 @@
+// The engine on large databases of 253, 4,096 and 65,535 records made from the sample records:
+// loading the file, in this process and in a fresh one, and the selection search of the first
+// and of the last fan type.
+// Targets: a fresh process loads 65,535 records in under 300 ms; the search costs the same per
+// size at any database size, and any type searches in under 2 ms at 65,535 records.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "LargeDatabase.h"
+#include "engine/FanDBF.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "platform/core/MessageRecorder.h"
+
+namespace {
+
+// One file per record count, written once for the whole run.
+const benchdb::TempDatabase& ManyTypesFile(std::size_t count) {
+  static const benchdb::Contents sample = benchdb::SampleContents();
+  static std::map<std::size_t, std::unique_ptr<benchdb::TempDatabase>> files;
+  auto& file = files[count];
+  if (!file) {
+    file = std::make_unique<benchdb::TempDatabase>(benchdb::ManyTypes(sample, count),
+                                                    "many" + std::to_string(count));
+  }
+  return *file;
+}
+
+void BM_Load(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const benchdb::TempDatabase& file = ManyTypesFile(count);
+  platform::MessageRecorder quiet;
+  for (auto _ : state) {
+    FanDBF db(file.Dir());
+    if (db.FanCount != static_cast<int32_t>(count)) state.SkipWithError("not loaded whole");
+    benchmark::DoNotOptimize(db.FanCount);
+  }
+  state.SetLabel("target: 65,535 records in a fresh process under 300 ms");
+}
+BENCHMARK(BM_Load)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMillisecond);
+
+// The first load of a program: a new process with nothing allocated yet.
+void BM_LoadFreshProcess(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const benchdb::TempDatabase& file = ManyTypesFile(count);
+  rusage before{};
+  ::getrusage(RUSAGE_CHILDREN, &before);
+  for (auto _ : state) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      platform::MessageRecorder quiet;
+      FanDBF db(file.Dir());
+      ::_exit(db.FanCount == static_cast<int32_t>(count) ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+      state.SkipWithError("the child did not load the file");
+  }
+  // The children's processor time, steadier than the wall clock on a busy machine.
+  rusage after{};
+  ::getrusage(RUSAGE_CHILDREN, &after);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
+  const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) -
+                     seconds(before.ru_utime) - seconds(before.ru_stime);
+  state.counters["child_cpu_ms"] = 1000.0 * cpu / double(state.iterations());
+  state.SetLabel("target: 65,535 records under 300 ms");
+}
+BENCHMARK(BM_LoadFreshProcess)
+    ->Arg(253)->Arg(4096)->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void Search(benchmark::State& state, bool lastType) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  platform::MessageRecorder quiet;
+  FanDBF db(ManyTypesFile(count).Dir());
+  FanRecord* pick = db.GetFan(nullptr, lastType ? db.FanCount - 1 : 0);
+  if (pick == nullptr) {
+    state.SkipWithError("empty database");
+    return;
+  }
+  const std::string type = FixedText(pick->TypeName);
+  Schedule schedule;
+  const std::size_t sizes = benchdb::MiddleDuty(db, type, schedule.Current());
+  FindSolution search;
+  for (auto _ : state) {
+    search.Search(db, schedule, 70);
+    benchmark::DoNotOptimize(search.SolutionCount);
+  }
+  state.counters["solutions"] = search.SolutionCount;
+  // The time of one size of the type.
+  state.counters["per_size"] = benchmark::Counter(
+      static_cast<double>(sizes),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel("target: the same per size at any count; under 2 ms at 65,535");
+}
+
+void BM_SearchFirstType(benchmark::State& state) { Search(state, false); }
+void BM_SearchLastType(benchmark::State& state) { Search(state, true); }
+BENCHMARK(BM_SearchFirstType)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchLastType)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
