@@ -55,6 +55,8 @@ const std::array<Input, 6> kInputs = {{
 }};
 
 using Values = std::array<double, kInputs.size()>;
+// Positions in kInputs.
+enum { kSpeed, kDesignDensity, kWheel, kShaft, kPower, kColdDensity };
 
 // The chart's axes scale values up to this; a speed or torque beyond it has no drawing.
 constexpr double kChartTop = 1e15;
@@ -80,8 +82,10 @@ const Input& Culprit(const Values& values, int Input::*power) {
 
 // The input whose value leaves the chart without a drawing, or none.
 const Input* OutOfRange(const Values& v, double frictionCoefficient) {
-  if (!Drawable(v[0])) return &kInputs[0];
-  const TorqueQuantities q = ComputeTorque(v[0], v[1], v[5], v[2], v[3], frictionCoefficient, v[4]);
+  if (!Drawable(v[kSpeed])) return &kInputs[kSpeed];
+  const TorqueQuantities q =
+      ComputeTorque(v[kSpeed], v[kDesignDensity], v[kColdDensity], v[kWheel], v[kShaft],
+                    frictionCoefficient, v[kPower]);
   if (!Drawable(q.fullLoadTorque)) return &Culprit(v, &Input::fullLoadPower);
   if (!Drawable(q.frictionTorque)) return &Culprit(v, &Input::frictionPower);
   return nullptr;

@@ -306,6 +306,19 @@ TEST_F(Exchange, AHandMadeWorkbookImportsWithItsValuesAndTheDerivedWideOpenVolum
   }
 }
 
+TEST_F(Exchange, AWideOpenVolumeThatThePointsGiveExactlyIsNotCutShortByTheDivision) {
+  // The exact %WOV of 6000 and 6600 CFM at 6700: the line meets 100 % an ulp short of 6700.
+  auto sheets = ValidFan();
+  sheets["Fan Curve Test Points"][6][2] = "#98.5074626865672";
+  sheets["Fan Curve Test Points"][7][2] = "#89.5522388059701";
+  Save(sheets, Folder() / "exact.xlsx");
+  Import(Folder() / "exact.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  const FanRecord* rec = fanDBF->FindFan("QX", 44);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(Val(rec->WOV), 6700u);
+}
+
 TEST_F(Exchange, ATypeWithADerateTableKeepsItAndNeedsNoMetal) {
   auto sheets = ValidFan();
   sheets["Fan Curve Test Points"][1][0] = "J";
