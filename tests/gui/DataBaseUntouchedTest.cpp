@@ -149,9 +149,9 @@ TEST_F(Untouched, EachTabsOKStoresOnlyTheChangedControl) {
 
   // The derate tab: a changed metal name, every factor as stored.
   auto rounds = [](const DerateTable& t) {
-    for (const auto& metal : t.Factor) {
-      for (float f : metal) {
-        if (Rounds(f)) return true;
+    for (int m = 0; m < DerateTable::kMetals; ++m) {
+      for (int r = 0; r < DerateTable::kRows; ++r) {
+        if (Rounds(t.Factor[m][r])) return true;
       }
     }
     return false;
