@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <exception>
+#include <string_view>
 
 #include "app/AppInit.h"
 #include "app/DataFolderSetup.h"
@@ -8,6 +9,7 @@
 #include "engine/FanDBF.h"
 #include "engine/FindSolution.h"
 #include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
@@ -44,10 +46,18 @@ void ExitGlobalObjects() {
   Release(fanDBF);
 }
 
-void StartApplication(const std::filesystem::path& sampleFolder) {
+void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseTools) {
   SetUpDataFolder(platform::DataFolder(), sampleFolder);
   InitGlobalObjects();
   CreateForms();
+  if (inHouseTools && FormMainWindow) FormMainWindow->ShowInHouseTools();
+}
+
+bool InHouseToolsRequested(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != nullptr && std::string_view(argv[i]) == kInHouseOption) return true;
+  }
+  return false;
 }
 
 void ShutdownApplication() {
@@ -56,11 +66,12 @@ void ShutdownApplication() {
   ExitGlobalObjects();
 }
 
-int WinMain(platform::qt::Application& application, const std::filesystem::path& sampleFolder) {
+int WinMain(platform::qt::Application& application, const std::filesystem::path& sampleFolder,
+            bool inHouseTools) {
   InitApplication();
   platform::qt::InstallMessageBoxHandler();
   try {
-    StartApplication(sampleFolder);
+    StartApplication(sampleFolder, inHouseTools);
     RunMainWindow(application);
   } catch (const std::exception& error) {
     platform::qt::Application::ShowException(error);

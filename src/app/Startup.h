@@ -37,13 +37,19 @@ void DestroyForms();
 void RunMainWindow(platform::qt::Application& application);
 
 // Needs the application object (InitApplication done). The data folder gets each file of the
-// sample folder that it lacks.
-void StartApplication(const std::filesystem::path& sampleFolder);
+// sample folder that it lacks. inHouseTools shows the maker's own tools for the whole run.
+void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseTools = false);
+
+// The command-line option that shows the maker's own tools.
+inline constexpr const char* kInHouseOption = "--inhouse";
+// Whether the program's arguments (the program's name first) ask for those tools.
+bool InHouseToolsRequested(int argc, const char* const* argv);
 // The fan database's question first, then the forms (the project's question), then the globals.
 void ShutdownApplication();
 
 // The whole run: application set-up, message boxes on screen, start, event loop, shutdown.
 // Returns the exit code, 0.
-int WinMain(platform::qt::Application& application, const std::filesystem::path& sampleFolder);
+int WinMain(platform::qt::Application& application, const std::filesystem::path& sampleFolder,
+            bool inHouseTools = false);
 
 }  // namespace app

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   // The sample data sit beside the program in the build tree and under share/ once installed.
   const std::filesystem::path programFolder =
       QCoreApplication::applicationDirPath().toStdString();
-  return app::WinMain(application, app::ShippedSampleFolder(programFolder,
-                                                            {DROVAN_SAMPLE_FROM_BUILD,
-                                                             DROVAN_SAMPLE_FROM_BIN}));
+  return app::WinMain(application,
+                      app::ShippedSampleFolder(programFolder,
+                                               {DROVAN_SAMPLE_FROM_BUILD, DROVAN_SAMPLE_FROM_BIN}),
+                      app::InHouseToolsRequested(argc, argv));
 }

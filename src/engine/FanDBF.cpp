@@ -399,7 +399,12 @@ double FanDBF::DerateFactor(const char* name, unsigned metal, int temperatureF) 
   return it->Factor[metal][row];
 }
 
-double FanDBF::Round2(double x) { return std::trunc(x * 100.0 + 0.5) * 0.01; }
+double FanDBF::Round2(double x) {
+  // Halves go away from zero on either side; a result of zero is never a negative zero.
+  const double whole = std::trunc(std::fabs(x) * 100.0 + 0.5);
+  if (whole == 0.0) return 0.0;
+  return (x < 0.0 ? -whole : whole) * 0.01;
+}
 
 FanRecord* FanDBF::CurrentFan() {
   return fanCursor_ == fans_.end() ? nullptr : &*fanCursor_;

@@ -63,6 +63,7 @@ class FanDBF {
   bool IsOpen() const { return IsOpened; }
   // An edit of the lists in memory: the exit step offers to rewrite the file.
   void SetAltered() { IsAltered = true; }
+  // To hundredths, halves away from zero.
   static double Round2(double x);
 
   // The save step of shutdown: asks, then rewrites the file.

@@ -16,6 +16,7 @@
 #include "platform/qt/StringGrid.h"
 
 using inhouse::ReadInt;
+using inhouse::ReadKept;
 using inhouse::ReadSingle;
 using inhouse::ReadTrunc;
 using inhouse::StoreText;
@@ -27,6 +28,11 @@ uint16_t ReadPercent(const QLineEdit* edit) {
   QString text = edit->text();
   if (text.endsWith(QLatin1Char('%'))) text.chop(1);
   return ReadInt<uint16_t>(text);
+}
+
+// A single-precision field from its edit: the stored value while the edit is untouched.
+float ReadSingle(const QLineEdit* edit) {
+  return ReadKept<float>(edit, [](const QString& text) { return inhouse::ReadSingle(text); });
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ void TFormDataBaseView::Replace(FanRecord& rec) {
 
 void TFormDataBaseView::ReadSpeedLimits(FanRecord& rec) const {
   for (int i = 0; i < 5; ++i) {
-    rec.FanRPM[i] = ReadTrunc<uint16_t>(Edit(kFanRPMEdits, i)->text());
+    rec.FanRPM[i] = ReadKept<uint16_t>(Edit(kFanRPMEdits, i), ReadTrunc<uint16_t>);
     rec.WheelRPM[i] = ReadTrunc<uint16_t>(Edit(kWheelRPMEdits, i)->text());
   }
 }
@@ -67,13 +73,13 @@ void TFormDataBaseView::PerfSpecsClick() {
   rec.MaxCFM = ReadPercent(EditMaxCFM);
   rec.MinWidth = ReadPercent(EditMinWidth);
   rec.MaxWidth = ReadPercent(EditMaxWidth);
-  rec.VIVTorque = ReadSingle(EditVIVTorque->text());
-  rec.OutletArea = ReadSingle(EditOutletArea->text());
-  rec.InletArea = ReadSingle(EditInletArea->text());
-  rec.InletBoxArea = ReadSingle(EditInletBoxArea->text());
-  rec.FanDiameter = ReadSingle(EditFanDiameter->text());
-  rec.Multiplier = ReadSingle(EditMultiplier->text());
-  rec.Offset = ReadSingle(EditOffset->text());
+  rec.VIVTorque = ReadSingle(EditVIVTorque);
+  rec.OutletArea = ReadSingle(EditOutletArea);
+  rec.InletArea = ReadSingle(EditInletArea);
+  rec.InletBoxArea = ReadSingle(EditInletBoxArea);
+  rec.FanDiameter = ReadSingle(EditFanDiameter);
+  rec.Multiplier = ReadSingle(EditMultiplier);
+  rec.Offset = ReadSingle(EditOffset);
   rec.AllowEvase = AllowEvaseBox->isChecked() ? 1 : 0;
   Replace(rec);
 }
@@ -86,8 +92,8 @@ void TFormDataBaseView::FanRatingButtonClick() {
   StoreText(rec.Label, EditLabel->text());
   for (int i = 0; i < 5; ++i) {
     StoreText(rec.Identifiers[i], Edit(kIdentifierEdits, i)->text());
-    rec.WR2[i] = ReadSingle(Edit(kWR2Edits, i)->text());
-    rec.Weight[i] = ReadSingle(Edit(kWeightEdits, i)->text());
+    rec.WR2[i] = ReadSingle(Edit(kWR2Edits, i));
+    rec.Weight[i] = ReadSingle(Edit(kWeightEdits, i));
   }
   Replace(rec);
 }
@@ -98,7 +104,7 @@ void TFormDataBaseView::SoundButtonClick() {
   FanRecord rec = *stored;
   // The class speed limits typed on the rating tab are stored by this button too.
   ReadSpeedLimits(rec);
-  rec.SoundBaseDia = ReadSingle(EditSoundBaseDia->text());
+  rec.SoundBaseDia = ReadSingle(EditSoundBaseDia);
   rec.SoundBaseRPM = ReadTrunc<uint32_t>(EditSoundBaseRPM->text());
   for (int i = 0; i < 8; ++i) rec.BaseLW[i] = ReadTrunc<uint16_t>(Edit(kBLWEdits, i)->text());
   for (int i = 0; i < 5; ++i) {
@@ -121,7 +127,8 @@ void TFormDataBaseView::DerateOKClick() {
   }
   for (int r = 0; r < DerateTable::kRows; ++r) {
     for (int c = 0; c < DerateTable::kMetals; ++c) {
-      table.Factor[c][r] = ReadSingle(FanTempDerateTable->Cell(c, r));
+      table.Factor[c][r] = ReadKept<float>(*FanTempDerateTable, c, r,
+                                           [](const QString& text) { return ReadSingle(text); });
     }
   }
   StoreText(table.Family, EditFanFamilyDescription->text());

@@ -5,7 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <cstdio>
+#include <charconv>
+#include <optional>
 #include <system_error>
 
 #include "engine/FanDBF.h"
@@ -51,13 +52,30 @@ platform::qt::ExchangeWorkbook ExchangeConverter() {
 
 namespace {
 
-// The typed number of a control in a printf format; a text that is no number raises the
-// conversion error.
-std::string Formatted(const char* format, const QString& text) {
-  const double value = platform::StrToFloat(text.toStdString());
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
+// A number in full: the shortest text that reads back as the same value. A value that is a
+// single-precision number gets the shortest text of that single when it reads back so.
+std::string FullText(double value) {
+  char buffer[64];
+  const float single = static_cast<float>(value);
+  if (static_cast<double>(single) == value) {
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, single).ptr;
+    const std::string text(buffer, end);
+    if (static_cast<float>(platform::StrToFloat(text)) == single) return text;
+  }
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// A number column: the exact value behind a control the user left alone, else the typed
+// number; in full either way, as the display's rounding is for the screen only. A typed text
+// that is no number raises the conversion error.
+std::string NumberCell(const std::optional<double>& shown, const QString& text) {
+  return FullText(shown ? *shown : platform::StrToFloat(text.toStdString()));
+}
+
+// A column written as the control shows it: the exact value behind an untouched number, else
+// the text as typed.
+FieldValue ShownOrTyped(const std::optional<double>& shown, const QString& text) {
+  return FieldValue(shown ? FullText(*shown) : text.toStdString());
 }
 
 // A cell text that sorts after "0" byte by byte: what ends the test points and the metals.
@@ -121,11 +139,14 @@ void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
        ++i) {
     t.Append();
     t.SetField("NUM", i + 1);
-    t.SetField("PERCWOV", Formatted("%5.2f", StringGridTestPoints->Cell(0, i)));
+    t.SetField("PERCWOV", NumberCell(StringGridTestPoints->CellValue(0, i),
+                                     StringGridTestPoints->Cell(0, i)));
     t.SetField("FLOWRATE", text(StringGridTestPoints->Cell(1, i)));
     t.SetField("RPM", text(StringGridTestPoints->Cell(2, i)));
-    t.SetField("SP", Formatted("%4.2f", StringGridTestPoints->Cell(3, i)));
-    t.SetField("BHP", Formatted("%6.2f", StringGridTestPoints->Cell(4, i)));
+    t.SetField("SP", NumberCell(StringGridTestPoints->CellValue(3, i),
+                                StringGridTestPoints->Cell(3, i)));
+    t.SetField("BHP", NumberCell(StringGridTestPoints->CellValue(4, i),
+                                 StringGridTestPoints->Cell(4, i)));
     if (i == 0) {
       t.SetField("BASERPM", platform::StrToInt(EditBaseRPM->text().toStdString()));
       t.SetField("TYPE", text(ComboBoxFanNames->currentText()));
@@ -145,7 +166,7 @@ void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
       t.SetField("CFMRANGE", static_cast<int>(n == 1 ? rec.MinCFM : rec.MaxCFM));
       t.SetField("WIDTHRANGE", static_cast<int>(n == 1 ? rec.MinWidth : rec.MaxWidth));
     }
-    t.SetField("DATA", Formatted("%5.2f", data[n - 1]->text()));
+    t.SetField("DATA", NumberCell(inhouse::ShownNumber(data[n - 1]), data[n - 1]->text()));
     if (n == 1) t.SetField("EVASE", static_cast<int>(rec.AllowEvase));
     t.Post();
   }
@@ -158,8 +179,10 @@ void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
       t.SetField("LABELS", text(Edit(kIdentifierEdits, k - 1)->text()));
       t.SetField("FANRPM", text(Edit(kFanRPMEdits, k - 1)->text()));
       t.SetField("WHEELRPM", text(Edit(kWheelRPMEdits, k - 1)->text()));
-      t.SetField("WR2", text(Edit(kWR2Edits, k - 1)->text()));
-      t.SetField("WEIGHT", text(Edit(kWeightEdits, k - 1)->text()));
+      const QLineEdit* wr2 = Edit(kWR2Edits, k - 1);
+      const QLineEdit* weight = Edit(kWeightEdits, k - 1);
+      t.SetField("WR2", ShownOrTyped(inhouse::ShownNumber(wr2), wr2->text()));
+      t.SetField("WEIGHT", ShownOrTyped(inhouse::ShownNumber(weight), weight->text()));
     } else {
       t.SetField("LABELS", text(EditLabel->text()));
     }
@@ -176,7 +199,8 @@ void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
       t.SetField("CORRFACT", text(Edit(kCorrectionEdits, b - 1)->text()));
     }
     if (b == 1) {
-      t.SetField("SOUNDDIA", text(EditSoundBaseDia->text()));
+      t.SetField("SOUNDDIA",
+                 ShownOrTyped(inhouse::ShownNumber(EditSoundBaseDia), EditSoundBaseDia->text()));
       t.SetField("SOUNDRPM", text(EditSoundBaseRPM->text()));
     }
     t.Post();
@@ -189,7 +213,8 @@ void TFormDataBaseView::FillExchangeTables(const FanRecord& rec) {
     if (c == 0) t.SetField("FAMILY", text(EditFanFamilyDescription->text()));
     t.SetField("METAL", text(StringGrid1->Cell(c, 0)));
     for (int r = 0; r < DerateTable::kRows; ++r) {
-      t.SetField(exchange::kFactorColumns[r], Formatted("%3.2f", FanTempDerateTable->Cell(c, r)));
+      t.SetField(exchange::kFactorColumns[r],
+                 NumberCell(FanTempDerateTable->CellValue(c, r), FanTempDerateTable->Cell(c, r)));
     }
     t.Post();
   }

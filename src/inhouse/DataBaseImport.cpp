@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -61,10 +60,10 @@ class Row {
     return number;
   }
 
-  // A single-precision field: as read, or rounded to hundredths.
-  float Single(const char* column, bool rounded) const {
-    double number = Number(column);
-    if (rounded) number = FanDBF::Round2(number);
+  // A single-precision field, as the workbook holds it: the display's rounding is for the
+  // screen only, so a fan exported and imported again comes back as it was.
+  float Single(const char* column) const {
+    const double number = Number(column);
     if (std::fabs(number) > FLT_MAX) Refuse(Quoted(Value(column)) + " is too large");
     return static_cast<float>(number);
   }
@@ -160,8 +159,8 @@ void ReadTestPoints(Sheet sheet, FanRecord& rec) {
     rowOf[n] = sheet.SheetRow(i);
     rec.FlowRate[n - 1] = row.Integer<uint32_t>("FLOWRATE");
     rec.TestRPM[n - 1] = row.Integer<uint16_t>("RPM");
-    rec.TestSP[n - 1] = row.Single("SP", true);
-    rec.TestBHP[n - 1] = row.Single("BHP", true);
+    rec.TestSP[n - 1] = row.Single("SP");
+    rec.TestBHP[n - 1] = row.Single("BHP");
     percent[n] = row.Number("PERCWOV");
     if (n == 1) rec.BaseRPM = row.Integer<uint32_t>("BASERPM");
   }
@@ -183,8 +182,12 @@ void ReadTestPoints(Sheet sheet, FanRecord& rec) {
   const double base = rec.BaseRPM;
   const double a = std::trunc(base / rec.TestRPM[last - 1] * rec.FlowRate[last - 1]);
   const double b = std::trunc(base / rec.TestRPM[last - 2] * rec.FlowRate[last - 2]);
-  const double wov = std::trunc(a - (percent[last] - 100.0) /
-                                        (percent[last] - percent[last - 1]) * (a - b));
+  const double line = a - (percent[last] - 100.0) / (percent[last] - percent[last - 1]) * (a - b);
+  // Points exported from a fan give back its wide-open volume exactly, but the division may
+  // leave it a rounding error short of that whole number: such a result is not cut down.
+  const double whole = std::round(line);
+  const double wov =
+      std::fabs(line - whole) <= 1e-9 * std::max(1.0, std::fabs(whole)) ? whole : std::trunc(line);
   if (!(wov >= 0.0 && wov <= std::numeric_limits<uint32_t>::max())) {
     lastRow.Refuse("the wide-open volume drawn from the last two points is out of range.");
   }
@@ -201,27 +204,27 @@ void ReadPerformance(Sheet sheet, FanRecord& rec) {
         rec.MinCFM = row.Integer<uint16_t>("CFMRANGE");
         rec.MinWidth = row.Integer<uint16_t>("WIDTHRANGE");
         rec.AllowEvase = row.Integer<uint8_t>("EVASE");
-        rec.VIVTorque = row.Single("DATA", true);
+        rec.VIVTorque = row.Single("DATA");
         break;
       case 2:
         rec.MaxCFM = row.Integer<uint16_t>("CFMRANGE");
         rec.MaxWidth = row.Integer<uint16_t>("WIDTHRANGE");
-        rec.OutletArea = row.Single("DATA", true);
+        rec.OutletArea = row.Single("DATA");
         break;
       case 3:
-        rec.InletArea = row.Single("DATA", true);
+        rec.InletArea = row.Single("DATA");
         break;
       case 4:
-        rec.InletBoxArea = row.Single("DATA", true);
+        rec.InletBoxArea = row.Single("DATA");
         break;
       case 5:
-        rec.FanDiameter = row.Single("DATA", true);
+        rec.FanDiameter = row.Single("DATA");
         break;
       case 6:
-        rec.Multiplier = row.Single("DATA", true);
+        rec.Multiplier = row.Single("DATA");
         break;
       default:
-        rec.Offset = row.Single("DATA", true);
+        rec.Offset = row.Single("DATA");
         break;
     }
   }
@@ -241,8 +244,8 @@ void ReadRating(Sheet sheet, FanRecord& rec) {
     }
     rec.FanRPM[k - 1] = row.Integer<uint16_t>("FANRPM");
     rec.WheelRPM[k - 1] = row.Integer<uint16_t>("WHEELRPM");
-    rec.WR2[k - 1] = row.Single("WR2", true);
-    rec.Weight[k - 1] = row.Single("WEIGHT", false);
+    rec.WR2[k - 1] = row.Single("WR2");
+    rec.Weight[k - 1] = row.Single("WEIGHT");
   }
 }
 
@@ -257,7 +260,7 @@ void ReadSound(Sheet sheet, FanRecord& rec) {
       rec.CorrectionFactor[b - 1] = row.Integer<int16_t>("CORRFACT");
     }
     if (b == 1) {
-      rec.SoundBaseDia = row.Single("SOUNDDIA", true);
+      rec.SoundBaseDia = row.Single("SOUNDDIA");
       rec.SoundBaseRPM = row.Integer<uint32_t>("SOUNDRPM");
     }
   }
@@ -269,12 +272,7 @@ void ReadDerate(Sheet sheet, DerateTable& table) {
     const int n = row.Integer<int>("NUM");
     const int c = n >= 1 && n <= 7 ? n - 1 : 7;
     for (int r = 0; r < DerateTable::kRows; ++r) {
-      // Kept to two decimals, as the table shows them.
-      const double factor = row.Number(exchange::kFactorColumns[r]);
-      if (std::fabs(factor) > 1e9) row.Refuse("a derate factor is too large.");
-      char text[64];
-      std::snprintf(text, sizeof text, "%.2f", factor);
-      table.Factor[c][r] = static_cast<float>(platform::StrToFloat(text));
+      table.Factor[c][r] = row.Single(exchange::kFactorColumns[r]);
     }
     if (n == 1) inhouse::StoreText(table.Family, row.Text("FAMILY"));
     inhouse::StoreText(table.Metal[c], row.Text("METAL"), sizeof table.Metal[c] - 1);

@@ -30,6 +30,7 @@
 using inhouse::FieldText;
 using inhouse::GeneralText;
 using inhouse::RoundedText;
+using inhouse::ShowNumber;
 using platform::qt::Guarded;
 
 TFormDataBaseView* FormDataBaseView = nullptr;
@@ -189,16 +190,17 @@ void TFormDataBaseView::ShowRatingAndSound(const FanRecord& rec) {
   EditLabel->setText(FieldText(rec.Label));
   for (int i = 0; i < 5; ++i) {
     Edit(kIdentifierEdits, i)->setText(FieldText(rec.Identifiers[i]));
-    Edit(kFanRPMEdits, i)->setText(RoundedText(rec.FanRPM[i]));
+    ShowNumber(Edit(kFanRPMEdits, i), RoundedText(rec.FanRPM[i]), rec.FanRPM[i]);
     Edit(kWheelRPMEdits, i)->setText(QString::number(rec.WheelRPM[i]));
     // The first class's WR2 shows as stored, the others rounded.
-    Edit(kWR2Edits, i)->setText(i == 0 ? GeneralText(rec.WR2[i]) : RoundedText(rec.WR2[i]));
-    Edit(kWeightEdits, i)->setText(RoundedText(rec.Weight[i]));
+    ShowNumber(Edit(kWR2Edits, i), i == 0 ? GeneralText(rec.WR2[i]) : RoundedText(rec.WR2[i]),
+               rec.WR2[i]);
+    ShowNumber(Edit(kWeightEdits, i), RoundedText(rec.Weight[i]), rec.Weight[i]);
     Edit(kCorrectionEdits, i)->setText(QString::number(rec.CorrectionFactor[i]));
     Edit(kWOVEdits, i)->setText(QString::number(rec.PercentWOV[i]));
   }
   for (int i = 0; i < 8; ++i) Edit(kBLWEdits, i)->setText(QString::number(rec.BaseLW[i]));
-  EditSoundBaseDia->setText(GeneralText(rec.SoundBaseDia));
+  ShowNumber(EditSoundBaseDia, GeneralText(rec.SoundBaseDia), rec.SoundBaseDia);
   EditSoundBaseRPM->setText(QString::number(rec.SoundBaseRPM));
 }
 
@@ -208,13 +210,13 @@ void TFormDataBaseView::ShowPerformance(const FanRecord& rec) {
   EditMaxCFM->setText(QString::number(rec.MaxCFM) + percent);
   EditMinWidth->setText(QString::number(rec.MinWidth) + percent);
   EditMaxWidth->setText(QString::number(rec.MaxWidth) + percent);
-  EditVIVTorque->setText(RoundedText(rec.VIVTorque));
-  EditOutletArea->setText(RoundedText(rec.OutletArea));
-  EditInletArea->setText(RoundedText(rec.InletArea));
-  EditInletBoxArea->setText(RoundedText(rec.InletBoxArea));
-  EditFanDiameter->setText(GeneralText(rec.FanDiameter));
-  EditMultiplier->setText(RoundedText(rec.Multiplier));
-  EditOffset->setText(RoundedText(rec.Offset));
+  ShowNumber(EditVIVTorque, RoundedText(rec.VIVTorque), rec.VIVTorque);
+  ShowNumber(EditOutletArea, RoundedText(rec.OutletArea), rec.OutletArea);
+  ShowNumber(EditInletArea, RoundedText(rec.InletArea), rec.InletArea);
+  ShowNumber(EditInletBoxArea, RoundedText(rec.InletBoxArea), rec.InletBoxArea);
+  ShowNumber(EditFanDiameter, GeneralText(rec.FanDiameter), rec.FanDiameter);
+  ShowNumber(EditMultiplier, RoundedText(rec.Multiplier), rec.Multiplier);
+  ShowNumber(EditOffset, RoundedText(rec.Offset), rec.Offset);
   LabelWOV->setText(QString::number(rec.WOV));
   LabelWOV->adjustSize();
   AllowEvaseBox->setChecked(rec.AllowEvase != 0);
@@ -227,7 +229,12 @@ void TFormDataBaseView::ShowDerate(const DerateTable* table) {
   // A type without a table shows empty cells.
   for (int c = 0; c < DerateTable::kMetals; ++c) {
     for (int r = 0; r < DerateTable::kRows; ++r) {
-      FanTempDerateTable->SetCell(c, r, table ? RoundedText(table->Factor[c][r]) : QString());
+      if (table) {
+        const float factor = table->Factor[c][r];
+        FanTempDerateTable->SetCell(c, r, RoundedText(factor), factor);
+      } else {
+        FanTempDerateTable->SetCell(c, r, QString());
+      }
     }
     StringGrid1->SetCell(c, 0, table ? FieldText(table->Metal[c]) : QString());
   }

@@ -20,6 +20,7 @@
 #include "platform/qt/StringGrid.h"
 
 using inhouse::ReadInt;
+using inhouse::ReadKept;
 using inhouse::ReadSingle;
 using inhouse::RoundedText;
 
@@ -52,6 +53,36 @@ float SortKey(const Point& p, uint32_t baseRPM, uint32_t wov) {
   const float ratio = static_cast<float>(baseRPM) / static_cast<float>(p.rpm);
   const float flow = static_cast<float>(p.flow) * 100.0f;
   return ratio * flow / static_cast<float>(std::max<uint32_t>(wov, 1));
+}
+
+// The %WOV that travels with a shown point, in full: the display's single-precision value
+// rounded to hundredths would lose the wide-open volume that the import draws from it.
+double ExactPercentWOV(uint32_t flow, uint32_t baseRPM, uint16_t rpm, uint32_t wov) {
+  return static_cast<double>(baseRPM) / rpm * flow * 100.0 / std::max<uint32_t>(wov, 1);
+}
+
+// SP and BHP cells: the value a cell was shown with while it is untouched.
+float ReadPointValue(const StringGrid& grid, int column, int row) {
+  return ReadKept<float>(grid, column, row, [](const QString& text) { return ReadSingle(text); });
+}
+
+// A point's four cells, each with the exact value behind its text.
+void ShowPoint(StringGrid& grid, int row, double flow, uint16_t rpm, float sp, float bhp) {
+  grid.SetCell(1, row, RoundedText(flow), flow);
+  grid.SetCell(2, row, RoundedText(rpm), rpm);
+  grid.SetCell(3, row, RoundedText(sp), sp);
+  grid.SetCell(4, row, RoundedText(bhp), bhp);
+}
+
+// The %WOV cell of a used point; empty for a point without a speed.
+void ShowPercent(StringGrid& grid, int row, uint32_t flow, uint32_t baseRPM, uint16_t rpm,
+                 uint32_t wov) {
+  const std::optional<float> percent = PercentWOV(flow, baseRPM, rpm, wov);
+  if (percent) {
+    grid.SetCell(0, row, RoundedText(*percent), ExactPercentWOV(flow, baseRPM, rpm, wov));
+  } else {
+    grid.SetCell(0, row, QString());
+  }
 }
 
 bool TestPointsUsable(const FanRecord& rec) {
@@ -88,17 +119,18 @@ std::string TestPointProblem(const FanRecord& rec) {
 
 void TFormDataBaseView::ShowTestPoints(const FanRecord& rec) {
   for (int i = 0; i < kPoints; ++i) {
-    StringGridTestPoints->SetCell(1, i, RoundedText(rec.FlowRate[i]));
-    StringGridTestPoints->SetCell(2, i, RoundedText(rec.TestRPM[i]));
-    StringGridTestPoints->SetCell(3, i, RoundedText(rec.TestSP[i]));
-    StringGridTestPoints->SetCell(4, i, RoundedText(rec.TestBHP[i]));
+    ShowPoint(*StringGridTestPoints, i, rec.FlowRate[i], rec.TestRPM[i], rec.TestSP[i],
+              rec.TestBHP[i]);
   }
   int used = 0;
   for (int i = 0; i < kPoints; ++i) used += rec.TestRPM[i] != 0 ? 1 : 0;
   for (int i = 0; i < kPoints; ++i) {
-    const std::optional<float> percent =
-        i < used ? PercentWOV(rec.FlowRate[i], rec.BaseRPM, rec.TestRPM[i], rec.WOV) : std::nullopt;
-    StringGridTestPoints->SetCell(0, i, percent ? RoundedText(*percent) : QString());
+    if (i < used) {
+      ShowPercent(*StringGridTestPoints, i, rec.FlowRate[i], rec.BaseRPM, rec.TestRPM[i],
+                  rec.WOV);
+    } else {
+      StringGridTestPoints->SetCell(0, i, QString());
+    }
   }
   EditBaseRPM->setText(QString::number(rec.BaseRPM));
 }
@@ -110,8 +142,8 @@ void TFormDataBaseView::TestPointClickClick() {
   for (int i = 0; i < kPoints; ++i) {
     rec.FlowRate[i] = ReadInt<uint32_t>(StringGridTestPoints->Cell(1, i));
     rec.TestRPM[i] = ReadInt<uint16_t>(StringGridTestPoints->Cell(2, i));
-    rec.TestSP[i] = ReadSingle(StringGridTestPoints->Cell(3, i));
-    rec.TestBHP[i] = ReadSingle(StringGridTestPoints->Cell(4, i));
+    rec.TestSP[i] = ReadPointValue(*StringGridTestPoints, 3, i);
+    rec.TestBHP[i] = ReadPointValue(*StringGridTestPoints, 4, i);
   }
   rec.BaseRPM = ReadInt<uint32_t>(EditBaseRPM->text());
   if (!TestPointsUsable(rec)) return;
@@ -126,8 +158,8 @@ void TFormDataBaseView::OrganizeButtonClick() {
   for (int i = 0; i < kPoints; ++i) {
     points[i].flow = ReadInt<uint32_t>(StringGridTestPoints->Cell(1, i));
     points[i].rpm = ReadInt<uint16_t>(StringGridTestPoints->Cell(2, i));
-    points[i].sp = ReadSingle(StringGridTestPoints->Cell(3, i));
-    points[i].bhp = ReadSingle(StringGridTestPoints->Cell(4, i));
+    points[i].sp = ReadPointValue(*StringGridTestPoints, 3, i);
+    points[i].bhp = ReadPointValue(*StringGridTestPoints, 4, i);
   }
   const uint32_t base = ReadInt<uint32_t>(EditBaseRPM->text());
   // The rows up to the last used point; gaps among them sort to the end of that range.
@@ -145,12 +177,8 @@ void TFormDataBaseView::OrganizeButtonClick() {
   }
   for (int i = 0; i < n; ++i) {
     const Point& p = points[i];
-    const std::optional<float> percent = PercentWOV(p.flow, base, p.rpm, wov);
-    StringGridTestPoints->SetCell(0, i, percent ? RoundedText(*percent) : QString());
-    StringGridTestPoints->SetCell(1, i, RoundedText(p.flow));
-    StringGridTestPoints->SetCell(2, i, RoundedText(p.rpm));
-    StringGridTestPoints->SetCell(3, i, RoundedText(p.sp));
-    StringGridTestPoints->SetCell(4, i, RoundedText(p.bhp));
+    ShowPercent(*StringGridTestPoints, i, p.flow, base, p.rpm, wov);
+    ShowPoint(*StringGridTestPoints, i, p.flow, p.rpm, p.sp, p.bhp);
   }
   EditBaseRPM->setText(QString::number(base));
 }
@@ -178,10 +206,7 @@ void TFormDataBaseView::zListBoxClickOrganize() {
     const float sp = static_cast<float>(source.TestSP[i] * k2);
     const float bhp = static_cast<float>(source.TestBHP[i] * k5);
     if (source.TestRPM[i] != 0) {
-      StringGridTestPoints->SetCell(1, i, RoundedText(flow));
-      StringGridTestPoints->SetCell(2, i, RoundedText(source.TestRPM[i]));
-      StringGridTestPoints->SetCell(3, i, RoundedText(sp));
-      StringGridTestPoints->SetCell(4, i, RoundedText(bhp));
+      ShowPoint(*StringGridTestPoints, i, flow, source.TestRPM[i], sp, bhp);
     } else {
       StringGridTestPoints->SetCell(0, i, QString());
       for (int c = 1; c <= 4; ++c) StringGridTestPoints->SetCell(c, i, QStringLiteral("0"));

@@ -31,9 +31,6 @@ namespace {
 constexpr int kLeftColumn = 145;
 constexpr int kReadOutHeight = 69;
 
-// The whole part of v + 0.5 in steps of unit: v rounded to that unit.
-double RoundTo(double v, double unit) { return std::trunc(v / unit + 0.5) * unit; }
-
 QString WholeText(double v) {
   return std::isfinite(v) ? QString::number(static_cast<long long>(std::trunc(v))) : QString();
 }
@@ -175,8 +172,8 @@ void TFormDatabaseGraph::ListBoxFanSizesClick() {
 void TFormDatabaseGraph::FillReadOut() {
   const FanData& fan = *fan_;
   EditFlow->setText(WholeText(Q));
-  EditSP->setText(GeneralText(RoundTo(fan.StaticPressureAtFlow(Q), 0.1)));
-  EditHP->setText(GeneralText(RoundTo(fan.BrakeHorsepowerAtFlow(Q), 0.1)));
+  EditSP->setText(GeneralText(inhouse::RoundToSteps(fan.StaticPressureAtFlow(Q), 10)));
+  EditHP->setText(GeneralText(inhouse::RoundToSteps(fan.BrakeHorsepowerAtFlow(Q), 10)));
   EditSE->setText(WholeText(fan.StaticEfficiency(Q) * 100.0) + QStringLiteral("%"));
 }
 
@@ -203,7 +200,7 @@ void TFormDatabaseGraph::PaintBoxMainPaint(platform::qt::Canvas& canvas) {
   canvas.Rectangle(0, 0, width, height);
   EditRPM->setText(GeneralText(fan.BHPSpeed));
   EditWidth->setText(GeneralText(fan.BHPWidth) + QStringLiteral("%"));
-  EditDensity->setText(GeneralText(RoundTo(fan.EvalDensity, 0.001)));
+  EditDensity->setText(GeneralText(inhouse::RoundToSteps(fan.EvalDensity, 1000)));
 
   const bool spCubic = CheckBoxSPCubic->isChecked();
   const bool spSmooth = CheckBoxSPAuto->isChecked();

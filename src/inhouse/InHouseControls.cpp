@@ -27,6 +27,30 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, int x, int y, int width
   return edit;
 }
 
+QString EditText(const QLineEdit* edit) { return edit->text(); }
+
+namespace {
+
+// Where an edit keeps the exact value it was shown with, and the text shown with it.
+constexpr const char* kShownValue = "drovanShownValue";
+constexpr const char* kShownText = "drovanShownText";
+
+}  // namespace
+
+void ShowNumber(QLineEdit* edit, const QString& text, double exact) {
+  edit->setText(text);
+  edit->setProperty(kShownValue, exact);
+  edit->setProperty(kShownText, text);
+}
+
+std::optional<double> ShownNumber(const QLineEdit* edit) {
+  const QVariant exact = edit->property(kShownValue);
+  if (!exact.isValid() || edit->text() != edit->property(kShownText).toString()) {
+    return std::nullopt;
+  }
+  return exact.toDouble();
+}
+
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int x, int y, int width,
                        int height) {
   auto* button = new QPushButton(QString::fromLatin1(text), parent);

@@ -207,6 +207,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ToolButton7Click();  // "Open Adobe PDF Reader."
   // What the page renderers read of this window.
   PageContext MakePageContext();
+  // The maker's own tools: the "InHouse" menu and the "Conversion Table" item, hidden unless
+  // the program was started for the maker's staff.
+  void ShowInHouseTools();
   void FanDatabase1Click();
   void RangedCurves1Click();
   void FanTables1Click();

@@ -208,6 +208,12 @@ void TFormMainWindow::ToolButtonSpeedTorqueClick() {
 }
 
 
+void TFormMainWindow::ShowInHouseTools() {
+  InHouse1->menuAction()->setEnabled(true);
+  InHouse1->menuAction()->setVisible(true);
+  ConversionTable2->setVisible(true);
+}
+
 void TFormMainWindow::FanDatabase1Click() {
   if (FormDataBaseView) FormDataBaseView->show();
 }

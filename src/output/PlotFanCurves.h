@@ -63,7 +63,8 @@ class PlotFanCurves {
                      QColor bhpColour);
 
   // ---- Speed-torque chart (ft-lb against rpm, no unit settings) ----
-  void SetTorqueRange(double torqueMax, double speedMax);
+  // startTorque, the flat start line, joins the torque axis when it is above torqueMax.
+  void SetTorqueRange(double torqueMax, double speedMax, double startTorque = 0.0);
   void SetTorqueCanvas(platform::qt::Canvas* canvas, int left, int top, int right, int bottom);
   void DrawTorqueCurve(double coldBrakeHorsepower, double startTorque, double coldDensity);
 
@@ -108,6 +109,7 @@ class PlotFanCurves {
   int GridDivisions = 0;
   double TorqueSpeedMax = 0.0;
   double TorqueMax = 0.0;
+  double TorqueStart = 0.0;
   PlotRect TorqueSpeedArea;
   PlotRect TorqueAxisArea;
   std::uint8_t ShowGrid = 0;  // 1 = draw the grid and minor ticks
@@ -127,4 +129,6 @@ class PlotFanCurves {
   double BHP(double q) const;
   double SE(double q) const;
   void Circle(double x, int u);
+  // The value the torque axis is scaled to.
+  double TorqueAxisValue(double startTorque) const;
 };

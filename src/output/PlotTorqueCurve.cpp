@@ -1,5 +1,6 @@
 // Speed-torque chart of the chart plotter: the load torque from breakaway to full speed.
 #include <algorithm>
+#include <cmath>
 
 #include "output/DrawText.h"
 #include "output/PlotFanCurves.h"
@@ -8,9 +9,27 @@
 
 using drawtext::Trunc;
 
-void PlotFanCurves::SetTorqueRange(double torqueMax, double speedMax) {
+namespace {
+
+// A torque as a whole number; one too large for that in its general number text.
+QString WholeTorque(double torque) {
+  if (std::isfinite(torque) && std::fabs(torque) < 1e18) {
+    return QString::number(static_cast<long long>(std::trunc(torque)));
+  }
+  return QString::fromStdString(platform::FloatToStr(torque));
+}
+
+}  // namespace
+
+void PlotFanCurves::SetTorqueRange(double torqueMax, double speedMax, double startTorque) {
   TorqueMax = torqueMax;
   TorqueSpeedMax = speedMax;
+  TorqueStart = startTorque;
+}
+
+double PlotFanCurves::TorqueAxisValue(double startTorque) const {
+  // The flat start line may lie above the full-load torque (a heavy wheel): the axis holds both.
+  return std::max({TorqueMax, TorqueStart, startTorque});
 }
 
 void PlotFanCurves::SetTorqueCanvas(platform::qt::Canvas* canvas, int left, int top, int right,
@@ -24,7 +43,7 @@ void PlotFanCurves::SetTorqueCanvas(platform::qt::Canvas* canvas, int left, int 
   if (Canvas == nullptr) return;
   double torqueAxis = 0.0;
   int major = 0;
-  NiceScale(TorqueMax, torqueAxis, major, ScratchMinorTicks);
+  NiceScale(TorqueAxisValue(0.0), torqueAxis, major, ScratchMinorTicks);
   const int leftWidth =
       Canvas->TextWidth(QString::fromStdString(platform::FloatToStr(torqueAxis))) + HalfFont +
       FontHeight;
@@ -34,7 +53,10 @@ void PlotFanCurves::SetTorqueCanvas(platform::qt::Canvas* canvas, int left, int 
   TorqueSpeedArea = PlotRect{CurveArea.left, CurveArea.bottom, CurveArea.right, bottom};
   double speedAxis = 0.0;
   NiceScale(TorqueSpeedMax, speedAxis, major, ScratchMinorTicks);
-  CurveArea.right = Trunc(CurveArea.Width() * TorqueSpeedMax / speedAxis + CurveArea.left);
+  // A speed beyond the axis scale's reach would stretch the curve past the target: the curve
+  // never leaves its area, so its drawing stays bounded by the target's pixels.
+  CurveArea.right = std::min(
+      CurveArea.right, Trunc(CurveArea.Width() * TorqueSpeedMax / speedAxis + CurveArea.left));
 }
 
 void PlotFanCurves::DrawTorqueCurve(double /*coldBrakeHorsepower*/, double startTorque,
@@ -49,10 +71,11 @@ void PlotFanCurves::DrawTorqueCurve(double /*coldBrakeHorsepower*/, double start
   c.Line(CurveArea.left, CurveArea.top, CurveArea.right, CurveArea.top);
   c.Line(CurveArea.right, CurveArea.top, CurveArea.right, CurveArea.bottom);
 
+  const double axisValue = TorqueAxisValue(startTorque);
   double at = 0.0;
   int major = 0;
-  NiceScale(TorqueMax, at, major, ScratchMinorTicks);
-  DrawValueAxis(TorqueMax, TorqueAxisArea, true);
+  NiceScale(axisValue, at, major, ScratchMinorTicks);
+  DrawValueAxis(axisValue, TorqueAxisArea, true);
   DrawFlowAxis(TorqueSpeedMax, TorqueSpeedArea);
 
   c.MoveTo(CurveArea.left, CurveArea.bottom);
@@ -67,8 +90,7 @@ void PlotFanCurves::DrawTorqueCurve(double /*coldBrakeHorsepower*/, double start
   c.pen.style = platform::qt::PenStyle::Solid;
   c.brush.style = platform::qt::BrushStyle::Clear;
 
-  const QString label1 = QString::number(static_cast<long long>(Trunc(TorqueMax))) +
-                         " FT/LBS. @ " +
+  const QString label1 = WholeTorque(TorqueMax) + " FT/LBS. @ " +
                          QString::fromStdString(platform::FloatToStr(TorqueSpeedMax)) + " RPM";
   c.TextOut(CurveArea.left + 5, y - c.TextHeight(label1) - 1, label1);
   const QString label2 = "Density @ Cold Start " +

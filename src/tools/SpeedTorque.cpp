@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/FanDBF.h"
@@ -32,22 +33,67 @@ struct Input {
   bool zeroAllowed;  // weights, diameters and power may be 0, speed and densities not
   const char* message;
   const char* caption;
+  double designValue;  // the input's design text as a number
+  // The power of the input in the full-load torque and in the friction torque.
+  int fullLoadPower;
+  int frictionPower;
 };
 
 const std::array<Input, 6> kInputs = {{
     {&TFormSpeedTorque::EditOperatingSpeed, &TFormSpeedTorque::operatingSpeed, false,
-     "Please enter an Operating Speed", "Operating Speed Error"},
+     "Please enter an Operating Speed", "Operating Speed Error", 1000, -1, 0},
     {&TFormSpeedTorque::EditOperatingDensity, &TFormSpeedTorque::designDensity, false,
-     "Please enter an Operating Density", "Operating Density Error"},
+     "Please enter an Operating Density", "Operating Density Error", 0.075, -1, 0},
     {&TFormSpeedTorque::EditWheel, &TFormSpeedTorque::wheelWeight, true,
-     "Please enter an Wheel and Shaft Weight(LB)", "Weight Error"},
+     "Please enter an Wheel and Shaft Weight(LB)", "Weight Error", 100, 0, 1},
     {&TFormSpeedTorque::EditShaft, &TFormSpeedTorque::shaftDiameter, true,
-     "Please enter an Shaft Diamemter(IN)", "Diameter Error"},
+     "Please enter an Shaft Diamemter(IN)", "Diameter Error", 1, 0, 1},
     {&TFormSpeedTorque::EditBHP, &TFormSpeedTorque::bhpAt10Percent, true,
-     "Please enter an Design Density", "Design Density Error"},
+     "Please enter an Design Density", "Design Density Error", 100, 1, 0},
     {&TFormSpeedTorque::EditDensity, &TFormSpeedTorque::coldDensity, false,
-     "Please enter an Cold Density", "Cold Density Error"},
+     "Please enter an Cold Density", "Cold Density Error", 0.075, 1, 0},
 }};
+
+using Values = std::array<double, kInputs.size()>;
+// Positions in kInputs.
+enum { kSpeed, kDesignDensity, kWheel, kShaft, kPower, kColdDensity };
+
+// The chart's axes scale values up to this; a speed or torque beyond it has no drawing.
+constexpr double kChartTop = 1e15;
+
+bool Drawable(double v) { return std::isfinite(v) && v <= kChartTop; }
+
+// The input that drives a torque that is too large furthest from its design value: the one
+// whose message tells the user what to change.
+const Input& Culprit(const Values& values, int Input::*power) {
+  std::size_t worst = 0;
+  double push = -INFINITY;
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    const int p = kInputs[i].*power;
+    if (p == 0 || !(values[i] > 0.0)) continue;
+    const double v = p * std::log(values[i] / kInputs[i].designValue);
+    if (v > push) {
+      push = v;
+      worst = i;
+    }
+  }
+  return kInputs[worst];
+}
+
+// The input whose value leaves the chart without a drawing, or none.
+const Input* OutOfRange(const Values& v, double frictionCoefficient) {
+  if (!Drawable(v[kSpeed])) return &kInputs[kSpeed];
+  const TorqueQuantities q =
+      ComputeTorque(v[kSpeed], v[kDesignDensity], v[kColdDensity], v[kWheel], v[kShaft],
+                    frictionCoefficient, v[kPower]);
+  if (!Drawable(q.fullLoadTorque)) return &Culprit(v, &Input::fullLoadPower);
+  if (!Drawable(q.frictionTorque)) return &Culprit(v, &Input::frictionPower);
+  return nullptr;
+}
+
+double FrictionCoefficient(const QString& bearing) {
+  return bearing == QLatin1String(kSleeve) ? 0.1 : 0.004;
+}
 
 }  // namespace
 
@@ -169,7 +215,7 @@ void TFormSpeedTorque::ButtonOKClick() {
     }
   }
   // All six are read before any is stored, so a text that is not a number stores nothing.
-  std::array<double, kInputs.size()> values{};
+  Values values{};
   for (std::size_t i = 0; i < kInputs.size(); ++i) {
     values[i] = platform::StrToFloat((this->*kInputs[i].edit)->text().toStdString());
   }
@@ -180,13 +226,18 @@ void TFormSpeedTorque::ButtonOKClick() {
       return;
     }
   }
-  for (std::size_t i = 0; i < kInputs.size(); ++i) this->*kInputs[i].value = values[i];
   const QString bearing = ComboBoxBearingType->currentText();
+  // Values the chart cannot draw are refused before anything is stored or drawn.
+  if (const Input* wrong = OutOfRange(values, FrictionCoefficient(bearing))) {
+    platform::ShowMessage(wrong->message, wrong->caption);
+    return;
+  }
+  for (std::size_t i = 0; i < kInputs.size(); ++i) this->*kInputs[i].value = values[i];
   if (bearing.isEmpty()) {
     platform::ShowMessage("Please select a Bearing Type", "Bearing Type Error");
     return;
   }
-  frictionCoefficient = bearing == QLatin1String(kSleeve) ? 0.1 : 0.004;
+  frictionCoefficient = FrictionCoefficient(bearing);
   if (FormSpeedTorqueCurveGraph != nullptr) {
     FormSpeedTorqueCurveGraph->show();
     FormSpeedTorqueCurveGraph->setWindowState(Qt::WindowNoState);

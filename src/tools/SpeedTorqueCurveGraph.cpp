@@ -71,16 +71,23 @@ TFormSpeedTorqueCurveGraph::~TFormSpeedTorqueCurveGraph() {
   if (FormSpeedTorqueCurveGraph == this) FormSpeedTorqueCurveGraph = nullptr;
 }
 
-TorqueQuantities TFormSpeedTorqueCurveGraph::Quantities() {
+TorqueQuantities ComputeTorque(double operatingSpeed, double designDensity, double coldDensity,
+                               double wheelWeight, double shaftDiameter,
+                               double frictionCoefficient, double bhpAt10Percent) {
   TorqueQuantities q;
-  if (FormSpeedTorque == nullptr) return q;
-  const TFormSpeedTorque& in = *FormSpeedTorque;
-  q.coldPower = in.bhpAt10Percent * in.coldDensity / in.designDensity;
-  q.frictionTorque = in.frictionCoefficient * in.wheelWeight * in.shaftDiameter / 24;
-  q.fullLoadTorque = q.coldPower * 5250 / in.operatingSpeed;
-  q.operatingSpeed = in.operatingSpeed;
-  q.coldDensity = in.coldDensity;
+  q.coldPower = bhpAt10Percent * coldDensity / designDensity;
+  q.frictionTorque = frictionCoefficient * wheelWeight * shaftDiameter / 24;
+  q.fullLoadTorque = q.coldPower * 5250 / operatingSpeed;
+  q.operatingSpeed = operatingSpeed;
+  q.coldDensity = coldDensity;
   return q;
+}
+
+TorqueQuantities TFormSpeedTorqueCurveGraph::Quantities() {
+  if (FormSpeedTorque == nullptr) return {};
+  const TFormSpeedTorque& in = *FormSpeedTorque;
+  return ComputeTorque(in.operatingSpeed, in.designDensity, in.coldDensity, in.wheelWeight,
+                       in.shaftDiameter, in.frictionCoefficient, in.bhpAt10Percent);
 }
 
 void TFormSpeedTorqueCurveGraph::PrintSetup1Click() {

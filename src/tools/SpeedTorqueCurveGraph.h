@@ -23,6 +23,11 @@ struct TorqueQuantities {
   double coldDensity = 0;
 };
 
+// The quantities of the input window's values.
+TorqueQuantities ComputeTorque(double operatingSpeed, double designDensity, double coldDensity,
+                               double wheelWeight, double shaftDiameter,
+                               double frictionCoefficient, double bhpAt10Percent);
+
 class TFormSpeedTorqueCurveGraph : public QWidget {
   Q_OBJECT
 

@@ -14,7 +14,7 @@
 void TFormSpeedTorqueCurveGraph::PaintBoxSpeedGraphPaint(platform::qt::Canvas& canvas) {
   if (plotFanCurves == nullptr) return;
   const TorqueQuantities q = Quantities();
-  plotFanCurves->SetTorqueRange(q.fullLoadTorque, q.operatingSpeed);
+  plotFanCurves->SetTorqueRange(q.fullLoadTorque, q.operatingSpeed, q.frictionTorque);
   plotFanCurves->SetTorqueCanvas(&canvas, 0, 0, PaintBoxSpeedGraph->width(),
                                  PaintBoxSpeedGraph->height());
   plotFanCurves->DrawTorqueCurve(q.coldPower, q.frictionTorque, q.coldDensity);
@@ -27,7 +27,7 @@ void TFormSpeedTorqueCurveGraph::DrawSheet(platform::qt::Canvas& canvas, int a, 
                                            int d) {
   if (plotFanCurves == nullptr) return;
   const TorqueQuantities q = Quantities();
-  plotFanCurves->SetTorqueRange(q.fullLoadTorque, q.operatingSpeed);
+  plotFanCurves->SetTorqueRange(q.fullLoadTorque, q.operatingSpeed, q.frictionTorque);
   plotFanCurves->SetTorqueCanvas(&canvas, a, b, c, d);
   const int g = plotFanCurves->FontHeight;
   // Title block, logo, chart and assumptions.

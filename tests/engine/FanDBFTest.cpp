@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -256,10 +257,16 @@ TEST_F(FanDBFTest, DerateTables) {
   EXPECT_EQ(db.GetDerateTable("J"), nullptr);
 }
 
-TEST(FanDBFRound2, TruncatesTowardZero) {
+TEST(FanDBFRound2, RoundsHalvesAwayFromZeroOnBothSides) {
   struct Case { double x, expect; } cases[] = {
-      {1.236, 1.24}, {1.234, 1.23}, {-1.234, -1.22}, {-1.236, -1.23}, {2.0, 2.0}, {-0.004, 0.0}};
-  for (const auto& c : cases) EXPECT_NEAR(FanDBF::Round2(c.x), c.expect, 1e-12) << c.x;
+      {1.236, 1.24},   {1.234, 1.23},   {-1.234, -1.23}, {-1.236, -1.24}, {2.0, 2.0},
+      {-50.0, -50.0},  {0.125, 0.13},   {-0.125, -0.13}, {-0.375, -0.38}, {0.005, 0.01},
+      {-0.005, -0.01}, {-2.5, -2.5},    {-0.004, 0.0},   {0.004, 0.0},    {-12345.675, -12345.68}};
+  for (const auto& c : cases) {
+    const double r = FanDBF::Round2(c.x);
+    EXPECT_NEAR(r, c.expect, 1e-9) << c.x;
+    EXPECT_FALSE(std::signbit(r) && r == 0.0) << c.x << " gives a negative zero";
+  }
 }
 
 void SetFanCount(const fs::path& p, uint16_t count) {

@@ -190,6 +190,28 @@ TEST_F(Exchange, ExportWritesTheShownPointsMetalsAndAWholeWorkbook) {
   EXPECT_EQ(rows.at("Fan Temp Derate Table").size(), 3u);
 }
 
+TEST_F(Exchange, NumbersGoOutInFullWhetherShownOrTyped) {
+  Select("J", 0);
+  const FanRecord rec = Stored("J", 0);
+  view->StringGridTestPoints->SetCell(3, 0, QStringLiteral("4.2265"));  // typed
+  view->EditOutletArea->setText(QStringLiteral("5.08845"));
+  Export(Folder() / "full");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  TableCursor t;
+  t.Open(Database(), "Fan Curve Test Points", TableCursor::Mode::ReadOnly);
+  t.First();
+  EXPECT_EQ(t.FieldByName("SP").AsFloat(), 4.2265);
+  t.Next();
+  // Shown as 9.84; stored and exported as 9.84375.
+  ASSERT_NE(view->StringGridTestPoints->Cell(3, 1), QStringLiteral("9.84375"));
+  EXPECT_EQ(static_cast<float>(t.FieldByName("SP").AsFloat()), Val(rec.TestSP[1]));
+  EXPECT_EQ(static_cast<float>(t.FieldByName("BHP").AsFloat()), Val(rec.TestBHP[1]));
+  t.SelectTable("Performance Specs");
+  t.First();
+  t.Next();
+  EXPECT_EQ(t.FieldByName("DATA").AsFloat(), 5.08845);
+}
+
 TEST_F(Exchange, AnExistingWorkbookIsReplacedOnlyOnYesAndAFailureIsReported) {
   Select("J", 0);
   const fs::path book = Folder() / "keep.xlsx";
@@ -243,7 +265,7 @@ TEST_F(Exchange, DeleteTableEmptiesTheWholeTable) {
   EXPECT_EQ(Rows("Sound Input"), 0);
 }
 
-TEST_F(Exchange, AHandMadeWorkbookImportsWithItsRoundingAndTheDerivedWideOpenVolume) {
+TEST_F(Exchange, AHandMadeWorkbookImportsWithItsValuesAndTheDerivedWideOpenVolume) {
   for (bool shared : {true, false}) {
     SCOPED_TRACE(shared ? "shared strings" : "inline strings");
     const fs::path book = Folder() / "Excel" / "fan.XLSX";
@@ -273,14 +295,28 @@ TEST_F(Exchange, AHandMadeWorkbookImportsWithItsRoundingAndTheDerivedWideOpenVol
     EXPECT_EQ(Val(rec->SoundBaseRPM), 1000u);
     const DerateTable* table = fanDBF->GetDerateTable("QX");
     ASSERT_NE(table, nullptr);  // one metal is enough
-    EXPECT_EQ(Val(table->Factor[0][1]), 0.96f);
-    EXPECT_EQ(Val(table->Factor[0][2]), 0.95f);
+    // Factors as the workbook holds them, not cut to the two decimals the editor shows.
+    EXPECT_EQ(Val(table->Factor[0][1]), 0.956f);
+    EXPECT_EQ(Val(table->Factor[0][2]), 0.951f);
     EXPECT_EQ(FixedText(table->Metal[0]), "STEEL");
     EXPECT_EQ(FixedText(table->Family), "Radial blade");
     EXPECT_TRUE(fanDBF->IsAltered);
     // The editor shows the new fan.
     EXPECT_EQ(view->ComboBoxFanNames->currentText(), QStringLiteral("QX"));
   }
+}
+
+TEST_F(Exchange, AWideOpenVolumeThatThePointsGiveExactlyIsNotCutShortByTheDivision) {
+  // The exact %WOV of 6000 and 6600 CFM at 6700: the line meets 100 % an ulp short of 6700.
+  auto sheets = ValidFan();
+  sheets["Fan Curve Test Points"][6][2] = "#98.5074626865672";
+  sheets["Fan Curve Test Points"][7][2] = "#89.5522388059701";
+  Save(sheets, Folder() / "exact.xlsx");
+  Import(Folder() / "exact.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  const FanRecord* rec = fanDBF->FindFan("QX", 44);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(Val(rec->WOV), 6700u);
 }
 
 TEST_F(Exchange, ATypeWithADerateTableKeepsItAndNeedsNoMetal) {
@@ -448,64 +484,38 @@ class SampleExchange : public ::testing::Test {
   std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
 };
 
-// What the exchange keeps of a value shown rounded to hundredths.
-float Hundredths(double value) { return static_cast<float>(FanDBF::Round2(value)); }
+// The record's bytes with the fields that no exchange carries cleared: the reserved double that
+// loading sets and the list link.
+std::string Carried(FanRecord rec) {
+  rec.Reserved406 = 0.0;
+  rec.Link = 0;
+  return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+}
 
-void ExpectSameUpToRounding(const FanRecord& a, const FanRecord& b) {
-  EXPECT_EQ(FixedText(a.TypeName), FixedText(b.TypeName));
-  EXPECT_EQ(Val(a.Size), Val(b.Size));
-  EXPECT_EQ(Val(a.BaseRPM), Val(b.BaseRPM));
-  for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(Val(a.TestRPM[i]), Val(b.TestRPM[i])) << i;
-    if (a.TestRPM[i] == 0) continue;
-    EXPECT_EQ(Val(a.FlowRate[i]), Val(b.FlowRate[i])) << i;
-    EXPECT_FLOAT_EQ(Hundredths(Val(a.TestSP[i])), Val(b.TestSP[i])) << i;
-    EXPECT_FLOAT_EQ(Hundredths(Val(a.TestBHP[i])), Val(b.TestBHP[i])) << i;
-  }
-  // Re-derived from the last two points' %WOV, which travel with two decimals.
-  EXPECT_NEAR(static_cast<double>(Val(a.WOV)), static_cast<double>(Val(b.WOV)), 0.002 * Val(a.WOV));
-  EXPECT_EQ(Val(a.MinCFM), Val(b.MinCFM));
-  EXPECT_EQ(Val(a.MaxCFM), Val(b.MaxCFM));
-  EXPECT_EQ(Val(a.MinWidth), Val(b.MinWidth));
-  EXPECT_EQ(Val(a.MaxWidth), Val(b.MaxWidth));
-  EXPECT_EQ(Val(a.AllowEvase), Val(b.AllowEvase));
-  const float pairs[][2] = {{a.VIVTorque, b.VIVTorque},     {a.OutletArea, b.OutletArea},
-                            {a.InletArea, b.InletArea},     {a.InletBoxArea, b.InletBoxArea},
-                            {a.FanDiameter, b.FanDiameter}, {a.Multiplier, b.Multiplier},
-                            {a.Offset, b.Offset},           {a.SoundBaseDia, b.SoundBaseDia}};
-  for (const auto& p : pairs) EXPECT_NEAR(p[0], p[1], 0.00501);
-  EXPECT_EQ(FixedText(a.Label), FixedText(b.Label));
-  for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(FixedText(a.Identifiers[k]), FixedText(b.Identifiers[k]));
-    EXPECT_EQ(Val(a.FanRPM[k]), Val(b.FanRPM[k]));
-    EXPECT_EQ(Val(a.WheelRPM[k]), Val(b.WheelRPM[k]));
-    EXPECT_FLOAT_EQ(k == 0 ? Val(a.WR2[k]) : Hundredths(Val(a.WR2[k])), Val(b.WR2[k]));
-    EXPECT_FLOAT_EQ(Hundredths(Val(a.Weight[k])), Val(b.Weight[k]));
-    EXPECT_EQ(Val(a.PercentWOV[k]), Val(b.PercentWOV[k]));
-    EXPECT_EQ(Val(a.CorrectionFactor[k]), Val(b.CorrectionFactor[k]));
-  }
-  for (int band = 0; band < 8; ++band) EXPECT_EQ(Val(a.BaseLW[band]), Val(b.BaseLW[band]));
-  EXPECT_EQ(Val(a.SoundBaseRPM), Val(b.SoundBaseRPM));
+// The first field where two records differ, by its offset, for a readable failure.
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  return i;
 }
 
 }  // namespace
 
-TEST_F(SampleExchange, EverySampleTypeComesBackFromItsWorkbook) {
+TEST_F(SampleExchange, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
   ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
-  std::vector<std::string> types;
-  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) {
-    if (types.empty() || types.back() != FixedText(r->TypeName)) types.push_back(FixedText(r->TypeName));
-  }
-  ASSERT_GT(types.size(), 3u);
-  for (const std::string& type : types) {
-    SCOPED_TRACE(type);
+  std::vector<FanRecord> records;
+  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) records.push_back(*r);
+  ASSERT_GT(records.size(), 3u);
+  for (const FanRecord& original : records) {
+    const std::string type = FixedText(original.TypeName);
+    SCOPED_TRACE(type + "-" + std::to_string(original.Size));
     fanDBF = from.get();
-    view->FillFanNames(from->GetFan(type.c_str(), 0));
-    const FanRecord original = *from->GetFan(type.c_str(), 0);
+    view->FillFanNames(&original);
     const DerateTable* stored = from->GetDerateTable(type.c_str());
     ASSERT_NE(stored, nullptr);
     const DerateTable table = *stored;
-    answer = QString::fromStdString((source_.Folder() / type).string());
+    answer = QString::fromStdString(
+        (source_.Folder() / (type + "-" + std::to_string(original.Size))).string());
     platform::qt::RunHandler([&] { view->ExportButtonClick(); });
     ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
 
@@ -515,15 +525,17 @@ TEST_F(SampleExchange, EverySampleTypeComesBackFromItsWorkbook) {
     ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
     const FanRecord* back = to->FindFan(type.c_str(), original.Size);
     ASSERT_NE(back, nullptr);
-    ExpectSameUpToRounding(original, *back);
+    // Every field to the last bit, the wide-open volume drawn from the %WOV included.
+    const std::string sent = Carried(original);
+    const std::string received = Carried(*back);
+    EXPECT_EQ(sent, received) << "first difference at byte " << FirstDifference(sent, received);
     const DerateTable* backTable = to->GetDerateTable(type.c_str());
     ASSERT_NE(backTable, nullptr);
     EXPECT_EQ(FixedText(table.Family), FixedText(backTable->Family));
     for (int m = 0; m < DerateTable::kMetals && table.Factor[m][0] > 0; ++m) {
       EXPECT_EQ(FixedText(table.Metal[m]), FixedText(backTable->Metal[m]));
-      for (int r = 0; r < DerateTable::kRows; ++r) {
-        EXPECT_FLOAT_EQ(Hundredths(Val(table.Factor[m][r])), Val(backTable->Factor[m][r])) << m << ' ' << r;
-      }
+      EXPECT_EQ(std::memcmp(table.Factor[m], backTable->Factor[m], sizeof table.Factor[m]), 0)
+          << "metal " << m;
     }
   }
   // For a person: the last imported fan in the editor of the other database, and its workbook.

@@ -15,6 +15,7 @@
 #include "platform/core/Convert.h"
 #include "inhouse/DataBaseMain.h"
 #include "inhouse/DatabaseGraph.h"
+#include "inhouse/InHouseControls.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
 
@@ -65,6 +66,19 @@ QString Tenths(double v) {
 }
 
 }  // namespace
+
+TEST(ReadOutRounding, HalvesOfTheStepRoundUp) {
+  struct Case {
+    double value, perUnit;
+    const char* text;
+  } cases[] = {{0.35, 10, "0.4"},  {1.15, 10, "1.2"},     {12.35, 10, "12.4"},
+               {4.05, 10, "4.1"},  {0.34, 10, "0.3"},     {2.0, 10, "2"},
+               {0.0755, 1000, "0.076"}, {0.0754, 1000, "0.075"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(inhouse::GeneralText(inhouse::RoundToSteps(c.value, c.perUnit)), c.text)
+        << c.value;
+  }
+}
 
 TEST_F(DatabaseGraphTest, PlotOpensOnTheEditorsFanAndReadsOutAtHalfTheMaximumFlow) {
   EXPECT_FALSE(graph->isVisible());

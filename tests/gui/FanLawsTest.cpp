@@ -62,6 +62,9 @@ TEST_F(FanLawsTest, DrivingQuantityModes) {
       {"equal pressures keep two decimals", form->RadioButtonSP,
        {{"SP1", "2"}, {"SP2", "2"}, {"Dens1", "0.074"}},
        {{"Dens2", "0.07"}, {"RPM2", "0"}}},
+      {"negative values round like positive ones", form->RadioButtonSP,
+       {{"SP1", "2"}, {"SP2", "2"}, {"RPM1", "-50"}, {"DIA1", "-1.125"}},
+       {{"RPM2", "-50"}, {"DIA2", "-1.13"}}},
   };
   for (const Case& c : cases) {
     for (QLineEdit* edit : form->findChildren<QLineEdit*>()) edit->clear();

@@ -139,6 +139,98 @@ TEST_F(SpeedTorqueTest, BadInputsStoreNothing) {
   EXPECT_TRUE(graph->isVisible());
 }
 
+TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
+  using F = TFormSpeedTorque;
+  struct Field {
+    QLineEdit* F::*edit;
+    const char* message;
+  };
+  const Field fields[] = {{&F::EditOperatingSpeed, "Please enter an Operating Speed"},
+                          {&F::EditOperatingDensity, "Please enter an Operating Density"},
+                          {&F::EditWheel, "Please enter an Wheel and Shaft Weight(LB)"},
+                          {&F::EditShaft, "Please enter an Shaft Diamemter(IN)"},
+                          {&F::EditBHP, "Please enter an Design Density"},
+                          {&F::EditDensity, "Please enter an Cold Density"}};
+  const char* values[] = {"1E20", "1E300", "1E-300", "1.7976931348623157E308"};
+  // Whether each field's value draws (true) or gets the field's message, in the order above.
+  const bool draws[6][4] = {{false, false, false, false}, {true, true, false, true},
+                            {false, false, true, false},  {false, false, true, false},
+                            {false, false, true, false},  {false, false, true, false}};
+  graph->resize(459, 480);
+  for (int f = 0; f < 6; ++f) {
+    for (int v = 0; v < 4; ++v) {
+      SCOPED_TRACE(std::string(values[v]) + " into " + fields[f].message);
+      graph->hide();
+      input->hide();
+      input->show();
+      input->EditOperatingSpeed->setText("1000");
+      (input.get()->*fields[f].edit)->setText(QString::fromLatin1(values[v]));
+      messages.Clear();
+      input->ButtonOKClick();
+      if (!draws[f][v]) {
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, fields[f].message);
+        EXPECT_FALSE(graph->isVisible());
+        continue;
+      }
+      ASSERT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
+      ASSERT_TRUE(graph->isVisible());
+      RecordingCanvas screen;
+      graph->PaintBoxSpeedGraphPaint(screen);
+      RecordingCanvas sheet;
+      graph->DrawSheet(sheet, 0, 0, 599, 599);
+      const int widths[] = {graph->PaintBoxSpeedGraph->width(), 599};
+      int k = 0;
+      for (const RecordingCanvas* canvas : {&screen, &sheet}) {
+        const int width = widths[k++];
+        EXPECT_LE(canvas->Count(RecordingCanvas::Kind::Line), 2 * width + 100);
+        for (const auto& op : canvas->ops) {
+          if (op.kind != RecordingCanvas::Kind::Line) continue;
+          for (const QPoint& p : op.points) {
+            EXPECT_GE(p.x(), 0);
+            EXPECT_LE(p.x(), width);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SpeedTorqueTest, TheTorqueAxisHoldsAStartLineAboveTheFullLoadTorque) {
+  // A heavy wheel on a thick shaft: Tf = 0.1 x 5000 x 10 / 24 = 208 ft-lb, Tmax = 52.5 ft-lb.
+  input->EditWheel->setText("5000");
+  input->EditShaft->setText("10");
+  input->EditBHP->setText("10");
+  input->ButtonOKClick();
+  ASSERT_TRUE(messages.Messages().empty());
+  RecordingCanvas canvas;
+  graph->DrawSheet(canvas, 0, 0, 599, 599);
+  const PlotRect area = plotFanCurves->CurveArea;
+  // The flat start line lies inside the chart, below its top and above its bottom.
+  int flat = 0;
+  for (const auto& op : canvas.ops) {
+    if (op.kind != RecordingCanvas::Kind::Line || op.points[0].x() < area.left + 1 ||
+        op.points[0].x() >= area.right || op.points[0].y() != op.points[1].y()) {
+      continue;
+    }
+    EXPECT_GE(op.points[0].y(), area.top);
+    EXPECT_LT(op.points[0].y(), area.bottom);
+    ++flat;
+  }
+  EXPECT_GT(flat, 0);
+  // The torque axis, left of the chart, is labelled up to at least the start torque.
+  double top = 0;
+  for (const auto& op : canvas.ops) {
+    bool ok = false;
+    const double v = op.text.toDouble(&ok);
+    if (op.kind == RecordingCanvas::Kind::Text && ok && op.points[0].x() < area.left) {
+      top = std::max(top, v);
+    }
+  }
+  EXPECT_GE(top, 5000.0 * 10 * 0.1 / 24);
+  EXPECT_TRUE(canvas.HasText("52 FT/LBS. @ 1000 RPM"));
+}
+
 TEST_F(SpeedTorqueTest, ShowingAgainResetsTheInputsAndHidesTheGraph) {
   input->show();
   input->EditOperatingSpeed->setText("1780");

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <QTemporaryDir>
+#include <QAction>
+#include <QMenu>
 #include <QTimer>
 
 #include "app/Startup.h"
@@ -19,12 +21,16 @@
 #include "engine/FanDbfFile.h"
 #include "engine/Schedule.h"
 #include "engine/FixedText.h"
+#include "inhouse/DataBaseMain.h"
+#include "inhouse/RangedCurves.h"
+#include "inhouse/TableGenerate.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Application.h"
+#include "tools/Conversion.h"
 
 namespace fs = std::filesystem;
 using platform::Answer;
@@ -269,6 +275,51 @@ TEST_F(Startup, AnUnchangedRunAsksNothingAtExit) {
   app::ShutdownApplication();
   EXPECT_TRUE(recorder.shown.empty());
   EXPECT_TRUE(NoGlobals());
+}
+
+TEST(StartupOptions, OnlyTheInHouseOptionAsksForTheMakersTools) {
+  struct Case {
+    std::vector<const char*> argv;
+    bool inHouse;
+  } cases[] = {{{"drovan"}, false},
+               {{"drovan", "--inhouse"}, true},
+               {{"drovan", "project.prj", "--inhouse"}, true},
+               {{"drovan", "--INHOUSE"}, false},
+               {{"drovan", "--inhouse=1"}, false},
+               {{"--inhouse"}, false}};  // the program's own name is no option
+  for (const Case& c : cases) {
+    EXPECT_EQ(app::InHouseToolsRequested(static_cast<int>(c.argv.size()), c.argv.data()),
+              c.inHouse)
+        << c.argv.size() << " arguments";
+  }
+}
+
+TEST_F(Startup, TheInHouseToolsShowOnlyWhenAskedForAndOpenTheirWindows) {
+  WriteBytes(data_ / "fandbf.dat", SmallFanDatabase(true, false));
+  for (bool inHouse : {false, true}) {
+    SCOPED_TRACE(inHouse ? "with the option" : "without it");
+    StartupRecorder recorder;
+    app::StartApplication(sample_, inHouse);
+    TFormMainWindow* w = FormMainWindow;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->InHouse1->menuAction()->isVisible(), inHouse);
+    EXPECT_EQ(w->InHouse1->menuAction()->isEnabled(), inHouse);
+    EXPECT_EQ(w->ConversionTable2->isVisible(), inHouse);
+    if (inHouse) {
+      const std::pair<QAction*, QWidget*> commands[] = {{w->FanDatabase1, FormDataBaseView},
+                                                        {w->RangedCurves1, FormRangedCurves},
+                                                        {w->FanTables1, FormTableGenerator},
+                                                        {w->ConversionTable2, FormConversion}};
+      for (const auto& [command, window] : commands) {
+        ASSERT_NE(window, nullptr) << command->text().toStdString();
+        EXPECT_FALSE(window->isVisible());
+        command->trigger();
+        EXPECT_TRUE(window->isVisible()) << command->text().toStdString();
+        window->hide();
+      }
+    }
+    app::ShutdownApplication();
+  }
 }
 
 TEST_F(Startup, EventLoopEndsWhenTheMainWindowClosesEvenWithAToolWindowOpen) {

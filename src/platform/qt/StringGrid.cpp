@@ -158,6 +158,14 @@ QString StringGrid::Cell(int column, int row) const {
   return cell ? cell->text() : QString();
 }
 
+namespace {
+
+// Where a cell keeps the exact number it was written with, and the text written with it.
+constexpr int kExactRole = Qt::UserRole;
+constexpr int kExactTextRole = Qt::UserRole + 1;
+
+}  // namespace
+
 void StringGrid::SetCell(int column, int row, const QString& text) {
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
   QTableWidgetItem* cell = item(row, column);
@@ -166,6 +174,26 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
     setItem(row, column, cell);
   }
   cell->setText(text);
+  cell->setData(kExactRole, QVariant());
+  cell->setData(kExactTextRole, QVariant());
+}
+
+void StringGrid::SetCell(int column, int row, const QString& text, double exact) {
+  SetCell(column, row, text);
+  if (QTableWidgetItem* cell = item(row, column)) {
+    cell->setData(kExactRole, exact);
+    cell->setData(kExactTextRole, text);
+  }
+}
+
+std::optional<double> StringGrid::CellValue(int column, int row) const {
+  const QTableWidgetItem* cell = item(row, column);
+  if (!cell) return std::nullopt;
+  const QVariant exact = cell->data(kExactRole);
+  if (!exact.isValid() || cell->text() != cell->data(kExactTextRole).toString()) {
+    return std::nullopt;
+  }
+  return exact.toDouble();
 }
 
 void StringGrid::SetRow(int row) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <initializer_list>
+#include <optional>
 
 class QAction;
 class QTableView;
@@ -28,6 +29,11 @@ class StringGrid : public QTableWidget {
   QString Cell(int column, int row) const;
   // Writes a cell; a cell outside the grid is ignored.
   void SetCell(int column, int row, const QString& text);
+  // Writes a number's text together with the exact number behind it (a text may show it
+  // rounded). CellValue gives that number back while the cell still holds that text; a cell
+  // that was typed into or written as text alone has none.
+  void SetCell(int column, int row, const QString& text, double exact);
+  std::optional<double> CellValue(int column, int row) const;
   // The current row, -1 when none.
   int Row() const { return currentRow(); }
   // Makes row the current row, selected whole; rows outside the body are ignored. A move to
