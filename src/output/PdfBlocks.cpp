@@ -254,7 +254,9 @@ void PDFFanCurves::WriteAccessoriesRow(int edge, int valueX, int y, int right) {
   Put(edge - 66, y, "Accessories:");
   BuildAccessoriesText();
   // A long list is written smaller rather than past the box.
-  if (!accessoriesText.empty()) PutInCell(fontNumber, fontSize, 1, valueX, y, right, accessoriesText);
+  if (!accessoriesText.empty()) {
+    PutInCell(fontNumber, fontSize, 1, valueX, y, right, accessoriesText);
+  }
 }
 
 int PDFFanCurves::PickByLength(const std::string& text, const std::array<int, 8>& values) {

@@ -31,8 +31,9 @@ namespace {
 
 // Power in watts overruns the narrow power columns; the other cells are of ordinary width.
 SolutionRow WideRow(int i) {
-  return {"603",    "ZMN2",   "II",     "1186",   "127780", "131613", "213153", "23.2",
-          "10432",  "1270",   "79.4",   "10" + std::to_string(i), "", "", "XXX"};
+  return {"603",    "ZMN2", "II",    "1186", "127780", "131613",
+          "213153", "23.2", "10432", "1270", "79.4",   "10" + std::to_string(i),
+          "",       "",     "XXX"};
 }
 
 PageContext WideContext(int rows = 4) {
@@ -60,8 +61,8 @@ std::vector<Box> BoxesOf(const RecordingCanvas& c, const std::vector<std::string
     if (std::find(texts.begin(), texts.end(), op.text.toStdString()) == texts.end()) continue;
     RecordingCanvas measure;
     measure.font = op.font;
-    boxes.push_back({op.text, QRect(op.points[0].x(), op.points[0].y(),
-                                    measure.TextWidth(op.text), measure.TextHeight(op.text))});
+    boxes.push_back({op.text, QRect(op.points[0].x(), op.points[0].y(), measure.TextWidth(op.text),
+                                    measure.TextHeight(op.text))});
   }
   return boxes;
 }
@@ -83,8 +84,8 @@ void ExpectCellsApart(const RecordingCanvas& c, const std::vector<std::string>& 
       const int top = std::min(op.points[0].y(), op.points[1].y());
       const int bottom = std::max(op.points[0].y(), op.points[1].y());
       const QRect& r = boxes[i].rect;
-      const bool across = x > r.left() && x < r.left() + r.width() && top < r.bottom() &&
-                          bottom > r.top();
+      const bool across =
+          x > r.left() && x < r.left() + r.width() && top < r.bottom() && bottom > r.top();
       EXPECT_FALSE(across) << what << ": a rule at " << x << " cuts \""
                            << boxes[i].text.toStdString() << "\"";
     }

@@ -62,8 +62,8 @@ inline Page Read(const std::string& path, int n) {
   const std::regex text(
       "BT 0 TL /F(\\d+) (\\d+) Tf \\d+ \\d+ \\d+ rg\r\n(\\d+) 0 0 \\d+ +(-?[0-9.]+) +(-?[0-9.]+) "
       "Tm \\((.*)\\) Tj\r\n");
-  for (auto it = std::sregex_iterator(data.begin(), data.end(), text);
-       it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(data.begin(), data.end(), text); it != std::sregex_iterator();
+       ++it) {
     TextBox t;
     t.font = std::stoi((*it)[1]);
     t.size = std::stoi((*it)[2]);
@@ -75,10 +75,10 @@ inline Page Read(const std::string& path, int n) {
     page.texts.push_back(t);
   }
   const std::regex line("RG \\[\\] 0 d 0 J \\d+ w (-?\\d+) (-?\\d+) m (-?\\d+) (-?\\d+) l S");
-  for (auto it = std::sregex_iterator(data.begin(), data.end(), line);
-       it != std::sregex_iterator(); ++it) {
-    page.rules.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]),
-                          std::stoi((*it)[4])});
+  for (auto it = std::sregex_iterator(data.begin(), data.end(), line); it != std::sregex_iterator();
+       ++it) {
+    page.rules.push_back(
+        {std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])});
   }
   return page;
 }
@@ -97,14 +97,14 @@ inline void ExpectCellsApart(const Page& page, const std::vector<std::string>& c
     const TextBox& a = *boxes[i];
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
       const TextBox& b = *boxes[j];
-      const bool across = a.x < b.right && b.x < a.right && a.Bottom() < b.Top() &&
-                          b.Bottom() < a.Top();
+      const bool across =
+          a.x < b.right && b.x < a.right && a.Bottom() < b.Top() && b.Bottom() < a.Top();
       EXPECT_FALSE(across) << what << ": \"" << a.text << "\" runs into \"" << b.text << "\"";
     }
     for (const Rule& r : page.rules) {
       if (r.x1 != r.x2) continue;
-      const bool cuts = r.x1 > a.x && r.x1 < a.right && std::min(r.y1, r.y2) < a.y &&
-                        std::max(r.y1, r.y2) > a.y;
+      const bool cuts =
+          r.x1 > a.x && r.x1 < a.right && std::min(r.y1, r.y2) < a.y && std::max(r.y1, r.y2) > a.y;
       EXPECT_FALSE(cuts) << what << ": a rule at " << r.x1 << " cuts \"" << a.text << "\"";
     }
   }

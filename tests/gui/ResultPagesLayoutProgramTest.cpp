@@ -114,8 +114,8 @@ class ResultPagesLayout : public SampleProgram {
         ADD_FAILURE() << base << ": no accessory line \"" << accessories << "\"";
       }
       if (const char* shots = std::getenv("DROVAN_SCREENSHOTS")) {
-        pdfcheck::Shell("pdftoppm -r 100 -png -singlefile '" + pdf.toStdString() + "' '" +
-                        shots + "/" + base + "-pdf'");
+        pdfcheck::Shell("pdftoppm -r 100 -png -singlefile '" + pdf.toStdString() + "' '" + shots +
+                        "/" + base + "-pdf'");
       }
     }
   }
@@ -163,9 +163,9 @@ TEST_F(ResultPagesLayout, MetricAirfoilDutyWithAccessoriesInMetricAndEnglish) {
   w->EditTempFExit();
   w->EditBarAlt->setText("1500");
   w->EditBarAltExit();
-  for (QCheckBox* box : {w->CheckBoxEvase, w->CheckBoxInletBox, w->CheckBoxInletVanes,
-                         w->CheckBoxArrangement3, w->CheckBoxOutletDamper,
-                         w->CheckBoxInletBoxDamper}) {
+  for (QCheckBox* box :
+       {w->CheckBoxEvase, w->CheckBoxInletBox, w->CheckBoxInletVanes, w->CheckBoxArrangement3,
+        w->CheckBoxOutletDamper, w->CheckBoxInletBoxDamper}) {
     box->setChecked(true);
   }
   w->EditCustomerID->setText("Acme Mills");
