@@ -184,7 +184,10 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   row(ry, "Material:", metal, "Additional Static Pressure (" + pressure + "):",
       unittext::FormatUnitValue(in.ADDITIONALLOSS, in.ADDITIONALLOSS * pf, 0));
   ry += 2 * L;
-  row(ry, "Accessories:", BuildAccessoriesText(in), "", "");
+  // A long list is drawn smaller rather than past the frame.
+  row(ry, "Accessories:", "", "", "");
+  c.TextOutFitted(x2, frameRight, ry, Text(BuildAccessoriesText(in)),
+                  platform::qt::Canvas::Fit::FromLeft);
   // Column 3 of the solutions shows the width of a direct drive, the speed of a belt drive.
   ctx.solutionHeaders[3] = direct ? "WIDTH" : "RPM";
 

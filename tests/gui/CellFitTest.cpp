@@ -177,18 +177,26 @@ TEST_F(CellFit, WideValuesStayInsideTheirColumnsOnEveryCanvasTable) {
   ExpectCellsApart(schedule, scheduleTexts, 24, "Schedule print");
 }
 
-TEST_F(CellFit, TheProposalAccessoryLineStaysInsideItsBox) {
+TEST_F(CellFit, TheAccessoryLineStaysInsideItsBox) {
   PageContext ctx = WideContext(1);
   ScheduleEntry& in = world.search.SearchedEntry;
   in.IV = in.ARNG3 = in.EVASE = in.IBDAMPER = in.INLETBOX = in.IBWITHVANES = in.OUTLETDAMPER = 1;
   const QString all = QString::fromStdString(BuildAccessoriesText(in));
   struct Case {
+    bool proposal;
     int W, H, x0;
     bool output;
-  } cases[] = {{660, 700, 40, false}, {774, 1199, 0, true}};
+  } cases[] = {{true, 660, 700, 40, false},
+               {true, 774, 1199, 0, true},
+               {false, 900, 525, 0, true},
+               {false, 700, 500, 0, false}};
   for (const Case& k : cases) {
     RecordingCanvas c;
-    DrawProposalPage(c, k.W, k.H, k.output, false, k.x0, ctx);
+    if (k.proposal) {
+      DrawProposalPage(c, k.W, k.H, k.output, false, k.x0, ctx);
+    } else {
+      DrawSelectionsPage(c, k.W, k.H, k.output, false, k.x0, ctx);
+    }
     const auto* op = c.FindText(all);
     ASSERT_NE(op, nullptr) << "the whole list is written";
     RecordingCanvas measure;

@@ -94,9 +94,14 @@ class ResultPagesLayout : public SampleProgram {
       hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) {
         return std::optional<QString>(pdf);
       };
+      QImage copy;
+      hooks.setClipboardImage = [&copy](const QImage& image) { copy = image; };
       platform::qt::ScopedDesktopHooks scoped(hooks);
       w->ToolButton6Click();
       ASSERT_TRUE(QFile::exists(pdf)) << base;
+      w->CBClick();
+      ASSERT_FALSE(copy.isNull()) << base;
+      Shot(copy, base + "-copy");
       const pdfboxes::Page written = pdfboxes::Read(pdf.toStdString(), 1);
       // The header and the rows shown: all on the Selections page, the current one on the
       // Proposal page.
