@@ -262,6 +262,7 @@ void TFormMainWindow::CreateSchedulePage() {
   StringGridScheduleList->setObjectName(QStringLiteral("StringGridScheduleList"));
   StringGridScheduleList->setSelectionMode(QAbstractItemView::ContiguousSelection);
   StringGridScheduleList->setContextMenuPolicy(Qt::CustomContextMenu);
+  StringGridScheduleList->SetFittedCells();
   Delete = MakeButton(ScheduleSheet, "Delete", "Delete Current Selection");
 }
 
@@ -270,6 +271,7 @@ void TFormMainWindow::CreateResultPages() {
   StringGridSolution = new StringGrid(15, SelectionsSheet);
   StringGridSolution->setObjectName(QStringLiteral("StringGridSolution"));
   StringGridSolution->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGridSolution->SetFittedCells();
   AddFanButton = MakeButton(SelectionsSheet, "AddFanButton", "Add Current Fan to Schedule");
   MoreFansScrollBar = Make<QScrollBar>(SelectionsSheet, "MoreFansScrollBar");
   MoreFansScrollBar->setOrientation(Qt::Vertical);

@@ -148,7 +148,9 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   }
   c.font.color = Qt::black;
   const std::string title = target == CurveTarget::Screen ? BuildCurveTitle(state, ctx) : "";
-  plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, true, title);
+  // No test points: they stand at base speed and standard density, the curves at the
+  // solution's speed and density.
+  plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, title);
   if (target == CurveTarget::Screen) {
     plot->DrawSystemCurve(s->Flow, s->StaticPressure);
     plot->DrawOperatingPoint(state.operatingFlow, true, true, true);

@@ -144,7 +144,8 @@ class PDFFanCurves {
   void WriteInletStaticRow(int edge, int valueX, int y);
   void WriteDriveRows(int edge, int valueX, int y, int steps);
   void WriteMaterialRow(int edge, int valueX, int y);
-  void WriteAccessoriesRow(int edge, int valueX, int y);
+  // right: the box's right edge, which the list stays inside.
+  void WriteAccessoriesRow(int edge, int valueX, int y, int right);
   void BuildAccessoriesText();
   int PickByLength(const std::string& text, const std::array<int, 8>& values);
   void WriteSelectionTable(int y, int rowStep, int x, bool proposal);
@@ -263,6 +264,10 @@ class PDFFanCurves {
   // A text in fontNumber and fontSize with a colour.
   void PutColoured(double x, double y, const std::string& text, int red, int green, int blue,
                    int size = 0);
+  // A table cell's text from x on, black, in font at size and text scale; drawn smaller until
+  // it ends before the cell's right edge.
+  void PutInCell(int font, int size, int scale, double x, double y, double right,
+                 const std::string& text);
   // Width of the unit label of a quantity, by its unit choice.
   int FlowLabelWidth() const;
   int PressureLabelWidth() const;

@@ -14,6 +14,7 @@
 #include "output/PageContext.h"
 #include "output/UnitText.h"
 #include "platform/core/Convert.h"
+#include "platform/core/TextFit.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ void PDFFanCurves::PutColoured(double x, double y, const std::string& text, int 
                                int blue, int size) {
   DrawText(fontNumber, size == 0 ? fontSize : size, red, green, blue, 1, 1,
            static_cast<float>(x), static_cast<float>(y), text);
+}
+
+void PDFFanCurves::PutInCell(int font, int size, int scale, double x, double y, double right,
+                             const std::string& text) {
+  // A point of air before the rule.
+  const double room = right - x - 1.0;
+  const int fitted = platform::FittedTextSize(size, room, [&](int s) {
+    return scale * pdftext::TextWidth(font, s, text);
+  });
+  DrawText(font, fitted, 0, 0, 0, scale, scale, static_cast<float>(x), static_cast<float>(y),
+           text);
 }
 
 int PDFFanCurves::FlowLabelWidth() const {
@@ -238,10 +250,13 @@ void PDFFanCurves::BuildAccessoriesText() {
   }
 }
 
-void PDFFanCurves::WriteAccessoriesRow(int edge, int valueX, int y) {
+void PDFFanCurves::WriteAccessoriesRow(int edge, int valueX, int y, int right) {
   Put(edge - 66, y, "Accessories:");
   BuildAccessoriesText();
-  if (!accessoriesText.empty()) Put(valueX, y, accessoriesText);
+  // A long list is written smaller rather than past the box.
+  if (!accessoriesText.empty()) {
+    PutInCell(fontNumber, fontSize, 1, valueX, y, right, accessoriesText);
+  }
 }
 
 int PDFFanCurves::PickByLength(const std::string& text, const std::array<int, 8>& values) {

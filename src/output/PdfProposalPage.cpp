@@ -100,7 +100,7 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
       unittext::FormatUnitValue(std::trunc(solution.MotorWR2),
                                 solution.MotorWR2 * unitFactor[factorslot::kWR2], 1));
   y = nextLine();
-  WriteAccessoriesRow(a1 - 2, v1, y);
+  WriteAccessoriesRow(a1 - 2, v1, y, right - 2);
 
   cursorY += 0.5 * lineStep;
   contentWidth = width;

@@ -86,6 +86,7 @@ void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, 
                                                             : kNoCells;
   };
   const auto& header = cells(0);
+  const auto edge = [&](int k) { return cw * kEdges[static_cast<std::size_t>(k)] + d; };
   const bool cubicMetres =
       unitChoice[choiceslot::kVolume] >= 1 && unitChoice[choiceslot::kVolume] <= 3;
   for (int j = 0; j < kColumns; ++j) {
@@ -103,9 +104,7 @@ void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, 
     } else if (j == 8) {
       inset += PickByLength(text, {6, 3, 0, 0, 0, 0, 0, 0});
     }
-    DrawText(10, 5, 0, 0, 0, 2, 2, static_cast<float>(cw * kEdges[static_cast<std::size_t>(j)] +
-                                                      inset + d),
-             static_cast<float>(cursorY), text);
+    PutInCell(10, 5, 2, edge(j) + inset, cursorY, edge(j + 1), text);
   }
 
   for (int j = 0; j < rows; ++j) {
@@ -137,7 +136,7 @@ void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, 
         default: offset = stored.LWA > 99 ? 5 : 8; break;
       }
       if (col == 0 && text.empty()) continue;
-      Put(cw * kEdges[static_cast<std::size_t>(col)] + offset + d, cursorY, text);
+      PutInCell(fontNumber, fontSize, 1, edge(col) + offset, cursorY, edge(col + 1), text);
     }
   }
 }

@@ -55,17 +55,18 @@ void PDFFanCurves::WriteSelectionTable(int y, int rowStep, int x, bool proposal)
   }
 
   const int headerY = static_cast<int>(top - 0.7 * f);
+  const auto left = [&](std::size_t c) { return x + cw * edges[c] + inset; };
+  const auto right = [&](std::size_t c) { return x + cw * edges[c + 1]; };
   for (std::size_t c = 0; c < 15; ++c) {
-    DrawText(fontNumber, headerSize, 0, 0, 0, 2, 2,
-             static_cast<float>(x + cw * edges[c] + inset), static_cast<float>(headerY),
-             window_->solutionHeaders[c]);
+    PutInCell(fontNumber, headerSize, 2, left(c), headerY, right(c),
+              window_->solutionHeaders[c]);
   }
   for (int r = 1; r <= rows; ++r) {
     // The Proposal row is the grid row of the selected solution, wherever the grid is
     // scrolled to; the Selections rows are those the grid shows.
     const SolutionRow& cells = CellsOf(*window_, proposal ? window_->gridRow : r);
     for (std::size_t c = 0; c < 15; ++c) {
-      Put(x + cw * edges[c] + inset, headerY - f * r, cells[c]);
+      PutInCell(fontNumber, fontSize, 1, left(c), headerY - f * r, right(c), cells[c]);
     }
   }
 }

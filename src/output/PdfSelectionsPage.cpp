@@ -65,7 +65,7 @@ void PDFFanCurves::WriteSelectionsPage() {
   Put(v2, y,
       unittext::FormatUnitValue(added, added * unitFactor[factorslot::kPressure], 0));
   y = nextLine();
-  WriteAccessoriesRow(a1, v1, y);
+  WriteAccessoriesRow(a1, v1, y, w - l - 2);
 
   WriteSelectionTable(static_cast<int>(cursorY), lineStep, l, false);
 }

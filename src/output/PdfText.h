@@ -20,4 +20,7 @@ std::string Escape(std::string_view cp1252);
 // "?".
 std::string FromUtf8(std::string_view utf8);
 
+// Width in points of a Windows-1252 text in standard font F1 to F14 at size points.
+double TextWidth(int font, double size, std::string_view cp1252);
+
 }  // namespace pdftext

@@ -102,8 +102,11 @@ bool PDFFanCurves::WritePDF(const PageContext& window, bool vivCurvesOn,
         WriteSchedulePage(x, top, width, height, x, 1, stored);
       } else {
         pageCount = 2;
+        // The first page lowers the text size for its table; the second starts as it did.
+        const int textSize = fontSize;
         WriteSchedulePage(x, top, width, height, x, 1, kRowsOnFirstSchedulePage);
         StartSecondPage(2, 20);
+        fontSize = textSize;
         WriteSchedulePage(x, top, width, height, x, 2, stored - kRowsOnFirstSchedulePage);
       }
       footerX = 0.9 * pageWidth, footerY = 0.05 * pageHeight;

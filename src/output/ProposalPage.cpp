@@ -159,7 +159,10 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   }
   next();
   const int y7 = ry;
-  row("Accessories:", BuildAccessoriesText(in), "", "");
+  // A long list is drawn smaller rather than past the box.
+  row("Accessories:", "", "", "");
+  c.TextOutFitted(X2, x0 + W, ry, Text(BuildAccessoriesText(in)),
+                  platform::qt::Canvas::Fit::FromLeft);
   if (s == nullptr) return;
 
   DrawProposalSolutionRow(c, W, y7, L, output, printer, x0, ctx);
@@ -214,7 +217,8 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     plot.ShowGrid = 0;
     plot.SetFan(fan.get());
     plot.SetCanvas(&c, chart);
-    plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, true, "");
+    // Without the test points, which stand at base speed and standard density.
+    plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
     plot.DrawOperatingPoint(s->Flow, true, true, true);
     plot.SetFont(0, c.font.height);
     c.font.color = Qt::black;
@@ -255,8 +259,8 @@ void DrawProposalSolutionRow(platform::qt::Canvas& c, int W, int y, int L, bool 
   const int row = ctx.gridRow - 1;
   const bool haveRow = row >= 0 && row < static_cast<int>(ctx.solutionRows.size());
   for (int k = 0; k < 15; ++k) {
-    c.TextOutCentred((x[k] + x[k + 1]) / 2, ty, Text(ctx.solutionHeaders[k]));
-    if (haveRow) c.TextOutCentred((x[k] + x[k + 1]) / 2, ty + R, Text(ctx.solutionRows[row][k]));
+    c.TextOutFitted(x[k], x[k + 1], ty, Text(ctx.solutionHeaders[k]));
+    if (haveRow) c.TextOutFitted(x[k], x[k + 1], ty + R, Text(ctx.solutionRows[row][k]));
   }
   if (!output) c.font.height = before;
 }

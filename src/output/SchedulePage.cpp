@@ -57,9 +57,7 @@ void DrawSchedulePage(platform::qt::Canvas& c, int W, int H, bool printer, int x
   }
   const int ty = Trunc(T + 0.1 * R);
   c.font.bold = true;
-  for (int k = 0; k < 12; ++k) {
-    c.TextOutCentred((x[k] + x[k + 1]) / 2, ty, Text(ctx.scheduleHeaders[k]));
-  }
+  for (int k = 0; k < 12; ++k) c.TextOutFitted(x[k], x[k + 1], ty, Text(ctx.scheduleHeaders[k]));
   c.font.bold = false;
   // Page 2 continues with schedule-grid row 28.
   const int firstRow = page == 2 ? 27 : 0;
@@ -67,8 +65,7 @@ void DrawSchedulePage(platform::qt::Canvas& c, int W, int H, bool printer, int x
     const int gridRow = firstRow + i;
     if (gridRow >= static_cast<int>(ctx.scheduleRows.size())) break;
     for (int k = 0; k < 12; ++k) {
-      c.TextOutCentred((x[k] + x[k + 1]) / 2, ty + R * (i + 1),
-                       Text(ctx.scheduleRows[gridRow][k]));
+      c.TextOutFitted(x[k], x[k + 1], ty + R * (i + 1), Text(ctx.scheduleRows[gridRow][k]));
     }
   }
   c.font.height = H / 100;

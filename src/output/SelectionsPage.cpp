@@ -184,7 +184,10 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   row(ry, "Material:", metal, "Additional Static Pressure (" + pressure + "):",
       unittext::FormatUnitValue(in.ADDITIONALLOSS, in.ADDITIONALLOSS * pf, 0));
   ry += 2 * L;
-  row(ry, "Accessories:", BuildAccessoriesText(in), "", "");
+  // A long list is drawn smaller rather than past the frame.
+  row(ry, "Accessories:", "", "", "");
+  c.TextOutFitted(x2, frameRight, ry, Text(BuildAccessoriesText(in)),
+                  platform::qt::Canvas::Fit::FromLeft);
   // Column 3 of the solutions shows the width of a direct drive, the speed of a belt drive.
   ctx.solutionHeaders[3] = direct ? "WIDTH" : "RPM";
 
@@ -226,16 +229,19 @@ void DrawSolutionTable(platform::qt::Canvas& c, int W, int H, int y, int L, bool
   }
   const int textY = Trunc(top + 0.1 * rowHeight);
   c.font.bold = true;
-  for (int k = 0; k < 15; ++k) {
-    c.TextOutCentred((x[k] + x[k + 1]) / 2, textY, Text(ctx.solutionHeaders[k]));
-  }
+  for (int k = 0; k < 15; ++k) c.TextOutFitted(x[k], x[k + 1], textY, Text(ctx.solutionHeaders[k]));
   c.font.bold = false;
   for (int r = 0; r < n; ++r) {
     for (int k = 0; k < 15; ++k) {
-      c.TextOutCentred((x[k] + x[k + 1]) / 2, textY + rowHeight * (r + 1),
-                       Text(ctx.solutionRows[r][k]));
+      c.TextOutFitted(x[k], x[k + 1], textY + rowHeight * (r + 1), Text(ctx.solutionRows[r][k]));
     }
   }
   c.font.height = H / 40;
-  c.TextOutRight(x0 + W, bottom + 2 * rowHeight, Text(ctx.applicationTitle));
+  // Under a full table the title would fall off a bitmap's foot: it stays on the surface.
+  int titleY = bottom + 2 * rowHeight;
+  const QSize surface = c.SurfaceSize();
+  if (!surface.isEmpty()) {
+    titleY = std::min(titleY, surface.height() - c.TextHeight("Tolan") - c.font.height / 2);
+  }
+  c.TextOutRight(x0 + W, titleY, Text(ctx.applicationTitle));
 }

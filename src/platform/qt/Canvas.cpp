@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/TextFit.h"
 #include "platform/qt/Fonts.h"
 
 namespace platform::qt {
@@ -60,6 +61,25 @@ void Canvas::JustifiedTextOut(int x, int y, int width, const QString& text) {
     const int gap = spare * (i + 1) / gaps - spare * i / gaps;
     pos += TextWidth(words[i]) + (i < gaps ? gap : 0);
   }
+}
+
+void Canvas::TextOutFitted(int left, int right, int y, const QString& text, Fit fit) {
+  if (text.isEmpty()) return;
+  const int before = font.height;
+  // A little air on either side, so a fitted text never touches the rules.
+  const int air = std::max(1, before / 8);
+  const int room = right - left - (fit == Fit::Centred ? 2 * air : air);
+  font.height = FittedTextSize(before, room, [this, &text](int height) {
+    font.height = height;
+    return TextWidth(text);
+  });
+  const int lineY = y + (before - font.height) / 2;
+  if (fit == Fit::Centred) {
+    TextOutCentred((left + right) / 2, lineY, text);
+  } else {
+    TextOut(left, lineY, text);
+  }
+  font.height = before;
 }
 
 // ---- PainterCanvas ----
@@ -148,6 +168,11 @@ void PainterCanvas::Polygon(const std::vector<QPoint>& points) {
   ApplyPen();
   ApplyBrush();
   painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+QSize PainterCanvas::SurfaceSize() const {
+  const QPaintDevice* device = painter_.device();
+  return device != nullptr ? QSize(device->width(), device->height()) : QSize();
 }
 
 void PainterCanvas::FillRect(const QRect& rect) { painter_.fillRect(rect, brush.color); }

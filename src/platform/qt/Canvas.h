@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -79,6 +80,13 @@ class Canvas {
   void TextOutRight(int rightX, int y, const QString& text) {
     TextOut(rightX - TextWidth(text), y, text);
   }
+  // A table cell's text between left and right, centred or from the left; when it is wider
+  // than the room it is drawn in a lower font, centred on the same line, until it fits. The
+  // font is kept.
+  enum class Fit { Centred, FromLeft };
+  void TextOutFitted(int left, int right, int y, const QString& text, Fit fit = Fit::Centred);
+  // The size of the drawing surface in pixels; empty when the canvas does not know it.
+  virtual QSize SurfaceSize() const { return {}; }
 
   void SetFont(const QString& face, int height) {
     font.face = face;
@@ -103,6 +111,7 @@ class PainterCanvas : public Canvas {
   void Polygon(const std::vector<QPoint>& points) override;
   void FillRect(const QRect& rect) override;
   void StretchDraw(const QRect& rect, const QImage& picture) override;
+  QSize SurfaceSize() const override;
 
  private:
   void ApplyPen();
@@ -140,8 +149,10 @@ class RecordingCanvas : public Canvas {
   void Polygon(const std::vector<QPoint>& points) override;
   void FillRect(const QRect& rect) override;
   void StretchDraw(const QRect& rect, const QImage& picture) override;
+  QSize SurfaceSize() const override { return surface; }
 
   std::vector<Op> ops;
+  QSize surface;  // the surface the drawing stands for; empty for none
   // Every text written, in order.
   std::vector<QString> Texts() const;
   bool HasText(const QString& text) const;

@@ -1,11 +1,17 @@
 #include "platform/qt/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+
+#include "platform/core/TextFit.h"
 
 namespace {
 
@@ -20,6 +26,38 @@ class FlagScope {
  private:
   bool& flag_;
   bool old_;
+};
+
+// Draws a cell's text in a smaller font until it fits the cell's width.
+class FittingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QStyleOptionViewItem fitted = option;
+    const QWidget* view = option.widget;
+    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    // The style's text margin on each side of the cell.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room = option.rect.width() - 2 * margin;
+    QFont font = option.font;
+    const int before = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    // Measured in fractions of a pixel, as the text is laid out: a text a fraction too wide
+    // would otherwise break onto a hidden second line.
+    const int size = platform::FittedTextSize(before, room, [&font, &text](int pixels) {
+      font.setPixelSize(pixels);
+      return QFontMetricsF(font).horizontalAdvance(text);
+    });
+    fitted.features &= ~QStyleOptionViewItem::WrapText;
+    if (size < before) {
+      font.setPixelSize(size);
+      fitted.font = font;
+      fitted.fontMetrics = QFontMetrics(font);
+    }
+    QStyledItemDelegate::paint(painter, fitted, index);
+  }
 };
 
 }  // namespace
@@ -232,6 +270,14 @@ void StringGrid::SetEditable(bool editable) {
   setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed
                            : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::SetFittedCells() {
+  auto* delegate = new FittingDelegate(this);
+  setItemDelegate(delegate);
+  for (QTableView* pane : {topPane_, leftPane_, cornerPane_}) {
+    if (pane != nullptr) pane->setItemDelegate(delegate);
+  }
 }
 
 void StringGrid::SetDefaultRowHeight(int height) {

@@ -52,6 +52,9 @@ class StringGrid : public QTableWidget {
   // Lets the user type into body cells.
   void SetEditable(bool editable);
   void SetDefaultRowHeight(int height);
+  // A text wider than its cell is drawn smaller until it fits, in the body and the fixed cells,
+  // instead of being cut at the cell's edge.
+  void SetFittedCells();
   // Width of any column, fixed or not.
   void SetColWidth(int column, int width);
   // These actions run by their shortcuts while the grid (or its cell editor) has the focus.
