@@ -38,14 +38,6 @@ QString ScreenField(const char (&field)[N]) {
 
 QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
 
-// A temperature held in °F as shown: as it is in English units, whole °C in metric. The
-// Celsius figure is already rounded; rounding it again would move a negative one up a degree
-// (-40 °F must show -39, not -38).
-std::string ShowTemperature(double fahrenheit) {
-  return TFormUnits::UnitSystemText(platform::FloatToStr(fahrenheit),
-                                    platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit)));
-}
-
 bool IsDrawingType(const std::string& name) {
   return std::any_of(DrawingFanTypeTable.begin(), DrawingFanTypeTable.end(),
                      [&](const char* t) { return name == t; });

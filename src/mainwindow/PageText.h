@@ -60,4 +60,12 @@ inline double FahrenheitOf(double shown) {
   return TFormUnits::ByUnitSystem(shown, TFormUnits::CelsiusToFahrenheit(shown));
 }
 
+// A temperature held in °F as shown: as it is in English units, whole °C in metric. The
+// Celsius figure is already rounded; rounding it again would move a negative one up a degree
+// (-40 °F must show -39, not -38).
+inline std::string ShowTemperature(double fahrenheit) {
+  return TFormUnits::UnitSystemText(platform::FloatToStr(fahrenheit),
+                                    platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit)));
+}
+
 }  // namespace pagetext
