@@ -70,15 +70,6 @@ void DrawPrinter(QPainter& p) {
   p.drawLine(QPointF(8, 18), QPointF(16, 18));
 }
 
-// A box opened while a scroll arrow is held down takes the button's release, and the scroll
-// bar would go on repeating behind it to its end: let go of the scroll bar first.
-void ReleaseScrollBar(QScrollBar& bar) {
-  const QPointF inside(bar.width() / 2.0, bar.height() / 2.0);
-  QMouseEvent release(QEvent::MouseButtonRelease, inside, bar.mapToGlobal(inside),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&bar, &release);
-}
-
 void DrawDocument(QPainter& p) {
   p.setPen(QPen(Qt::black, 1.2));
   p.setBrush(Qt::white);
@@ -88,6 +79,15 @@ void DrawDocument(QPainter& p) {
   p.drawLine(QPointF(15, 7), QPointF(19.5, 7));
   p.setPen(QPen(QColor(200, 30, 30), 1.6));
   for (int y : {11, 14, 17}) p.drawLine(QPointF(8, y), QPointF(17, y));
+}
+
+// A box opened while a scroll arrow is held down takes the button's release, and the scroll
+// bar would go on repeating behind it to its end: let go of the scroll bar first.
+void ReleaseScrollBar(QScrollBar& bar) {
+  const QPointF inside(bar.width() / 2.0, bar.height() / 2.0);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, bar.mapToGlobal(inside),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&bar, &release);
 }
 
 // The duty a search ran for, as the Conditions page showed it then: the result pages show it

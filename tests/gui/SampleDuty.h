@@ -1,7 +1,8 @@
 #pragma once
 // A duty typed on the Conditions page of the running program, as a person would, for a fan
 // type of the sample data: the flow is 60 % of the fourth size's wide-open volume and the
-// static pressure that size gives there at its base speed, in the display units.
+// static pressure that size gives there at its base speed (times pressureScale), in the
+// display units.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,7 +33,6 @@ struct SampleDuty {
   bool inletBox = false;
   bool outletDamper = false;
   double pressureScale = 1.0;  // of the fourth size's pressure
-  double flowScale = 1.0;      // of its flow
 
   // Fills the page; Make Selection is left to the caller.
   void Prepare(TFormMainWindow& w) const {
@@ -52,7 +52,7 @@ struct SampleDuty {
     const FanRecord* record = fanDBF->GetFan(w.FanTypeCode.c_str(), 3);
     ASSERT_NE(record, nullptr);
     const FanData fan(*record, false, true);
-    const double flow = std::round(0.6 * flowScale * record->WOV);
+    const double flow = std::round(0.6 * record->WOV);
     const double pressure =
         pressureScale * fan.StaticPressure(flow, record->BaseRPM, 0.075, 100.0);
     const auto& factor = pdfFanCurves->unitFactor;
