@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,9 +32,10 @@ namespace {
 class SearchedDutyPages : public SampleProgram {
  protected:
   // Every print job, copy and save dialog of the test is counted; the dialog answers with a
-  // file in a folder of the test's own.
+  // file in a folder of the test's own. The printer's paper and orientation are put back.
   void SetUp() override {
     SampleProgram::SetUp();
+    savedLayout_ = platform::qt::ThePrinter().pageLayout();
     hooks_.printDialog = [](QPrinter&) { return true; };
     hooks_.beginPrintJob = [this](QPrinter& p) {
       p.setOutputFormat(QPrinter::PdfFormat);
@@ -48,6 +50,7 @@ class SearchedDutyPages : public SampleProgram {
   }
   void TearDown() override {
     scoped_.reset();
+    platform::qt::ThePrinter().setPageLayout(savedLayout_);
     SampleProgram::TearDown();
   }
 
@@ -67,6 +70,7 @@ class SearchedDutyPages : public SampleProgram {
   QTemporaryDir dir_;
   platform::qt::DesktopHooks hooks_;
   std::optional<platform::qt::ScopedDesktopHooks> scoped_;
+  QPageLayout savedLayout_;
 };
 
 }  // namespace
