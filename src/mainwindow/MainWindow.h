@@ -183,6 +183,11 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // ---- Result pages and output commands ----
   // Refills the solution grid, its scroll bar and cover panel from findSolution.
   void FillSolutionGrid();
+  // Shows the Selections page's warnings that are due, one box at a time and in their order:
+  // the high elevation, then the grid's. Called outside any paint; while a box is open a
+  // further call leaves the rest to the one already running.
+  void ShowPageWarnings();
+  bool ShowNextPageWarning();
   void StringGridSolutionClick();
   void ViewFanCurves1Click();
   void MoreFansScrollBarChange();
@@ -205,6 +210,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void CBClick();           // File > "ClipBoard"
   void ToolButton6Click();  // "Make PDF of screen."
   void ToolButton7Click();  // "Open Adobe PDF Reader."
+  void EnablePageOutputs(bool on);
+  bool ActivePageHasOutput() const;
   // What the page renderers read of this window.
   PageContext MakePageContext();
   // The maker's own tools: the "InHouse" menu and the "Conversion Table" item, hidden unless
@@ -257,6 +264,11 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool SpeedLimitWarningArmed = true;
   bool EmptyResultWarningArmed = true;
   bool ElevationWarningArmed = true;
+  // What the last fill of the grid found, for its warnings.
+  bool GridHasWheelSpeedClass = false;
+  bool GridHasSpeedLimitClass = false;
+  bool GridEmpty = false;
+  bool ShowingPageWarnings = false;
   bool PrintDialogWanted = false;
   bool PrintedLandscape = false;
   // The Curve page: its fan data (owned), operating point and title.

@@ -38,11 +38,8 @@ QString ScreenField(const char (&field)[N]) {
 
 QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
 
-// A temperature held in °F as shown: as it is in English units, whole °C in metric.
-QString TemperatureText(double fahrenheit) {
-  return Text(TFormUnits::UnitSystemText(
-      platform::FloatToStr(fahrenheit), platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit))));
-}
+// A temperature held in °F as the Conditions page shows it.
+QString TemperatureText(double fahrenheit) { return Text(pagetext::ShowTemperature(fahrenheit)); }
 
 bool IsDrawingType(const std::string& name) {
   return std::any_of(DrawingFanTypeTable.begin(), DrawingFanTypeTable.end(),

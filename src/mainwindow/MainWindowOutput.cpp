@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -80,6 +81,32 @@ void DrawDocument(QPainter& p) {
   for (int y : {11, 14, 17}) p.drawLine(QPointF(8, y), QPointF(17, y));
 }
 
+// A box opened while a scroll arrow is held down takes the button's release, and the scroll
+// bar would go on repeating behind it to its end: let go of the scroll bar first.
+void ReleaseScrollBar(QScrollBar& bar) {
+  const QPointF inside(bar.width() / 2.0, bar.height() / 2.0);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, bar.mapToGlobal(inside),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&bar, &release);
+}
+
+// The duty a search ran for, as the Conditions page showed it then: the result pages show it
+// rather than what has been typed or ticked since.
+void TakeSearchedDuty(PageContext& ctx, const ScheduleEntry& e) {
+  ctx.airTemperatureText = ShowTemperature(e.AirState.TEMP);
+  ctx.startTemperatureText = ShowTemperature(e.STARTTEMP);
+  ctx.densityText =
+      TFormUnits::FormatFixed4(e.AirState.DENSITY * UnitFactor(factorslot::kDensity));
+  ctx.directDrive = e.DIRECTDRIVE != 0;
+  ctx.accessories[AccInletVanes] = e.IV != 0;
+  ctx.accessories[AccArrangement3] = e.ARNG3 != 0;
+  ctx.accessories[AccInletBox] = e.INLETBOX != 0;
+  ctx.accessories[AccInletBoxDamper] = e.IBDAMPER != 0;
+  ctx.accessories[AccInletBoxVanes] = e.IBWITHVANES != 0;
+  ctx.accessories[AccOutletDamper] = e.OUTLETDAMPER != 0;
+  ctx.accessories[AccEvase] = e.EVASE != 0;
+}
+
 }  // namespace
 
 void TFormMainWindow::ConnectOutputHandlers() {
@@ -130,6 +157,10 @@ PageContext TFormMainWindow::MakePageContext() {
   for (int i = 0; i < AccCount; ++i) ctx.accessories[i] = boxes[i]->isChecked();
   ctx.directDrive = ComboBoxDrive->currentIndex() == 1;
   ctx.altitudeMode = AltitudeMode != 0;
+  // Every search has a fan type; before the first the fields are all there is.
+  if (findSolution && findSolution->SearchedEntry.TYPE[0] != '\0') {
+    TakeSearchedDuty(ctx, findSolution->SearchedEntry);
+  }
   // As shown now: the units may have changed since the search.
   ctx.maxTemperature = static_cast<int>(TFormUnits::ByUnitSystem(
       SearchTemperatureF, TFormUnits::FahrenheitToCelsius(SearchTemperatureF)));
@@ -186,30 +217,57 @@ void TFormMainWindow::FillSolutionGrid() {
     for (int c = 0; c < 15; ++c) StringGridSolution->SetCell(c, r + 1, ScreenText(fill.rows[r][c]));
   }
 
-  if (!GridMessagesOn) return;
-  if (fill.hasWheelSpeedClass && WheelSpeedWarningArmed) {
-    WheelSpeedWarningArmed = false;
-    platform::ShowMessage(
-        "One or more of the selected fans RPM exceeds safe Wheel Speed limit. Contact OKV for "
-        "custom fan construction.",
-        "Fan RPM");
+  GridHasWheelSpeedClass = fill.hasWheelSpeedClass;
+  GridHasSpeedLimitClass = fill.hasSpeedLimitClass;
+  GridEmpty = n == 0;
+  ShowPageWarnings();
+}
+
+void TFormMainWindow::ShowPageWarnings() {
+  if (ShowingPageWarnings) return;
+  ShowingPageWarnings = true;
+  struct Done {
+    bool& showing;
+    ~Done() { showing = false; }
+  } done{ShowingPageWarnings};
+  while (ShowNextPageWarning()) {
   }
-  if (fill.hasSpeedLimitClass && SpeedLimitWarningArmed) {
-    SpeedLimitWarningArmed = false;
-    platform::ShowMessage("One or more of the selected fans RPM exceeds limits. Marked - XXX",
-                          "Fan RPM XXX");
+}
+
+bool TFormMainWindow::ShowNextPageWarning() {
+  if (ElevationWarningArmed && TabControl->currentWidget() == SelectionsSheet &&
+      HighElevationSearched()) {
+    ReleaseScrollBar(*MoreFansScrollBar);
+    WarnHighElevation(ElevationWarningArmed);
+    return true;
   }
-  if (n == 0 && EmptyResultWarningArmed) {
-    EmptyResultWarningArmed = false;
-    if (findSolution->WidthRejected) {
-      platform::ShowMessage("Fan selections resulted in widths that are not allowed.",
-                            "Width not Allowed");
-    } else {
-      platform::ShowMessage(
-          "Operating Conditions do not meet the specifications for the selected fan type.",
-          "Operating Conditions");
-    }
+  if (!GridMessagesOn || !findSolution) return false;
+  const bool widths = findSolution->WidthRejected != 0;
+  struct Warning {
+    bool& armed;
+    bool due;
+    const char* text;
+    const char* caption;
+  } warnings[] = {
+      {WheelSpeedWarningArmed, GridHasWheelSpeedClass,
+       "One or more of the selected fans RPM exceeds safe Wheel Speed limit. Contact OKV for "
+       "custom fan construction.",
+       "Fan RPM"},
+      {SpeedLimitWarningArmed, GridHasSpeedLimitClass,
+       "One or more of the selected fans RPM exceeds limits. Marked - XXX", "Fan RPM XXX"},
+      {EmptyResultWarningArmed, GridEmpty,
+       widths ? "Fan selections resulted in widths that are not allowed."
+              : "Operating Conditions do not meet the specifications for the selected fan type.",
+       widths ? "Width not Allowed" : "Operating Conditions"},
+  };
+  for (Warning& w : warnings) {
+    if (!w.armed || !w.due) continue;
+    w.armed = false;
+    ReleaseScrollBar(*MoreFansScrollBar);
+    platform::ShowMessage(w.text, w.caption);
+    return true;
   }
+  return false;
 }
 
 void TFormMainWindow::StringGridSolutionClick() {
@@ -254,8 +312,7 @@ void TFormMainWindow::SelectionsSheetEnter() {
   SpeedLimitWarningArmed = true;
   EmptyResultWarningArmed = true;
   ElevationWarningArmed = true;
-  ToolButton5->setEnabled(true);
-  ToolButton6->setEnabled(true);
+  EnablePageOutputs(true);
   if (pdfFanCurves) pdfFanCurves->outputKind = OutputSelections;
   // The grid is filled before the page first paints, so the program can move its row.
   FillSolutionGrid();
@@ -271,8 +328,7 @@ void TFormMainWindow::CurveSheetEnter() {
 }
 
 void TFormMainWindow::CurveSheetShow() {
-  ToolButton5->setEnabled(true);
-  ToolButton6->setEnabled(true);
+  EnablePageOutputs(SelectedSolution() != nullptr);
   if (pdfFanCurves) pdfFanCurves->outputKind = OutputCurve;
   PrintedLandscape = false;
   CurrentSolution = SelectedSolution();
@@ -304,8 +360,7 @@ void TFormMainWindow::ProposalSheetEnter() {
 }
 
 void TFormMainWindow::ProposalSheetShow() {
-  ToolButton5->setEnabled(true);
-  ToolButton6->setEnabled(true);
+  EnablePageOutputs(SelectedSolution() != nullptr);
   // The grid is refilled quietly so its row is the one the page prints.
   GridMessagesOn = false;
   FillSolutionGrid();
@@ -319,9 +374,23 @@ void TFormMainWindow::ProposalSheetExit() {
 }
 
 void TFormMainWindow::SoundSheetEnter() {
-  ToolButton5->setEnabled(true);
-  ToolButton6->setEnabled(true);
+  EnablePageOutputs(SelectedSolution() != nullptr);
   if (pdfFanCurves) pdfFanCurves->outputKind = OutputSound;
+}
+
+// Print, copy and PDF of the page on show. The Curve, Proposal and Sound pages have nothing
+// to put out without a selected solution.
+void TFormMainWindow::EnablePageOutputs(bool on) {
+  ToolButton5->setEnabled(on);
+  ToolButton6->setEnabled(on);
+  Print->setEnabled(on);
+  CB->setEnabled(on);
+}
+
+bool TFormMainWindow::ActivePageHasOutput() const {
+  const QWidget* page = TabControl->currentWidget();
+  const bool needsSolution = page == CurveSheet || page == ProposalSheet || page == SoundSheet;
+  return !needsSolution || SelectedSolution() != nullptr;
 }
 
 // ---- Paint boxes ----
@@ -341,7 +410,6 @@ void TFormMainWindow::PaintBoxSelectionsPaint(platform::qt::Canvas& canvas) {
         platform::qt::RunHandler([&] {
           SolutionGridHeaders[3] = header;
           StringGridSolution->SetCell(3, 0, ScreenText(header));
-          WarnHighElevation(ElevationWarningArmed);
           FillSolutionGrid();
         });
       },
@@ -389,6 +457,7 @@ void TFormMainWindow::PaintBoxSoundOutputPaint(platform::qt::Canvas& canvas) {
 // ---- Output commands ----
 
 void TFormMainWindow::PrintActivePage() {
+  if (!ActivePageHasOutput()) return;
   PageContext ctx = MakePageContext();
   QWidget* page = TabControl->currentWidget();
   if (page == ScheduleSheet) {
@@ -416,6 +485,7 @@ void TFormMainWindow::PrintClick() {
 }
 
 void TFormMainWindow::CBClick() {
+  if (!ActivePageHasOutput()) return;
   PageContext ctx = MakePageContext();
   QWidget* page = TabControl->currentWidget();
   if (page == SelectionsSheet) {
@@ -431,7 +501,7 @@ void TFormMainWindow::CBClick() {
 
 // The PDF page writer takes this command over; until then it writes nothing.
 void TFormMainWindow::ToolButton6Click() {
-  if (pdfFanCurves == nullptr) return;
+  if (pdfFanCurves == nullptr || !ActivePageHasOutput()) return;
   pdfFanCurves->projectPath =
       pdfFanCurves->outputKind == OutputSchedule ? ProjectFileName : std::string();
   const bool closures = FormGraphSelectedOutput && FormGraphSelectedOutput->ShowClosures != 0;

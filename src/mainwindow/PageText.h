@@ -60,4 +60,11 @@ inline double FahrenheitOf(double shown) {
   return TFormUnits::ByUnitSystem(shown, TFormUnits::CelsiusToFahrenheit(shown));
 }
 
+// A temperature held in °F as shown: as it is in English units, whole °C in metric (already
+// rounded to the nearest degree, so it is shown as it is).
+inline std::string ShowTemperature(double fahrenheit) {
+  return TFormUnits::UnitSystemText(platform::FloatToStr(fahrenheit),
+                                    platform::IntToStr(TFormUnits::FahrenheitToCelsius(fahrenheit)));
+}
+
 }  // namespace pagetext

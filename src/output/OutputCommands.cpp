@@ -47,6 +47,7 @@ bool PrintSelectionsPage(bool dialogWanted, PageContext& ctx) {
 }
 
 bool PrintProposalPage(bool dialogWanted, PageContext& ctx) {
+  if (SelectedSolution() == nullptr) return false;
   QPrinter& printer = platform::qt::ThePrinter();
   if (!PreparePrinter(printer, false, dialogWanted)) return false;
   ctx.printedLandscape = platform::qt::IsLandscape(printer);
@@ -57,6 +58,7 @@ bool PrintProposalPage(bool dialogWanted, PageContext& ctx) {
 }
 
 bool PrintSoundPage(bool dialogWanted, PageContext& ctx) {
+  if (SelectedSolution() == nullptr) return false;
   QPrinter& printer = platform::qt::ThePrinter();
   if (!PreparePrinter(printer, false, dialogWanted)) return false;
   RunJob(printer, [&](Canvas& c, int pw, int ph) {
@@ -108,6 +110,7 @@ void CopySelectionsPage(PageContext& ctx) {
 }
 
 void CopyProposalPage(PageContext& ctx) {
+  if (SelectedSolution() == nullptr) return;
   // Drawn for a height of 1199 on the 1100-pixel bitmap; the page ends at 0.9 of it.
   platform::qt::CopyBitmapToClipboard(775, 1100, [&](Canvas& c) {
     DrawProposalPage(c, 774, 1199, true, false, 0, ctx);
@@ -115,6 +118,7 @@ void CopyProposalPage(PageContext& ctx) {
 }
 
 void CopySoundPage(PageContext& ctx) {
+  if (SelectedSolution() == nullptr) return;
   platform::qt::CopyBitmapToClipboard(600, 800, [&](Canvas& c) {
     DrawSoundPage(c, 525, 800, true, false, ctx);
   });

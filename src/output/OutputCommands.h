@@ -9,7 +9,8 @@
 
 namespace output {
 
-// Returns false when the print dialog was cancelled. ctx.printedLandscape is updated.
+// Returns false when the print dialog was cancelled. ctx.printedLandscape is updated. The
+// Curve, Proposal and Sound pages print and copy nothing without a selected solution.
 bool PrintSelectionsPage(bool dialogWanted, PageContext& ctx);
 bool PrintProposalPage(bool dialogWanted, PageContext& ctx);
 bool PrintSoundPage(bool dialogWanted, PageContext& ctx);

@@ -26,13 +26,14 @@ using SolutionRow = std::array<std::string, 15>;
 using ScheduleRow = std::array<std::string, 12>;
 
 struct PageContext {
-  // Conditions page, as typed (Windows-1252 / ASCII).
+  // The searched duty as the Conditions page shows it (Windows-1252 / ASCII): the pages never
+  // mix in what was typed after the search. flowText is the field as typed.
   std::string airTemperatureText;    // EditTempF
   std::string startTemperatureText;  // EditTemp
   std::string densityText;           // EditDensity
   std::string flowText;              // EditCFM
   std::array<bool, AccCount> accessories{};
-  bool directDrive = false;  // the page's drive choice
+  bool directDrive = false;  // the drive searched
   bool altitudeMode = true;
   int maxTemperature = 0;  // display units (whole °C in metric)
 

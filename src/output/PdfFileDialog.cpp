@@ -7,6 +7,7 @@
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PageContext.h"
+#include "output/ResultPages.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
 
@@ -44,6 +45,10 @@ std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageCon
                               bool vivCurvesOn,
                               const std::function<void(const std::string&)>& confirmed,
                               const std::function<void()>& beforeWriting) {
+  const int kind = pdfFanCurves->outputKind;
+  const bool needsSolution =
+      kind == OutputCurve || kind == OutputProposal || kind == OutputSound;
+  if (needsSolution && SelectedSolution() == nullptr) return {};
   const std::optional<std::string> file = ChooseFile(folder, [&](const std::string& name) {
     for (std::size_t i = 0; i < pdfFanCurves->accessoryFlags.size(); ++i) {
       pdfFanCurves->accessoryFlags[i] = window.accessories[i] ? 1 : 0;

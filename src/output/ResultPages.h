@@ -20,6 +20,8 @@ std::string BuildAccessoriesText(const ScheduleEntry& entry);
 // The selected solution of findSolution, or nullptr (no search, none found).
 SolutionRecord* SelectedSolution();
 
+// The searched altitude is above 3300 ft.
+bool HighElevationSearched();
 // The message "Consult factory for motor selection due to high elevation." when the searched
 // altitude is above 3300 ft and armed is set; disarms it.
 void WarnHighElevation(bool& armed);

@@ -55,9 +55,13 @@ SolutionRecord* SelectedSolution() {
   return &findSolution->Solutions[i];
 }
 
+bool HighElevationSearched() {
+  return findSolution != nullptr &&
+         findSolution->SearchedEntry.AirState.ALTITUDE > kHighElevationFt;
+}
+
 void WarnHighElevation(bool& armed) {
-  if (!armed || findSolution == nullptr) return;
-  if (findSolution->SearchedEntry.AirState.ALTITUDE > kHighElevationFt) {
+  if (armed && HighElevationSearched()) {
     armed = false;
     platform::ShowMessage("Consult factory for motor selection due to high elevation.",
                           "Elevation");
