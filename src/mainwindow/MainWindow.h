@@ -3,11 +3,13 @@
 // Sound and Drawing pages, the tool bar, the main menu and the schedule grid's pop-up menu.
 // Controls carry their design names as member names and as object names.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "drawings/sheet/DrawingRequest.h"
 #include "engine/Density.h"
@@ -531,6 +533,11 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Where FillDrawingSizes and FillDrawingClasses found the selected solution (-1: not listed).
   int drawingSizePosition_ = -1;
   int drawingClassPosition_ = -1;
+
+  // The control named `name`, found once and then kept: placing runs on every resize and
+  // looks up several hundred controls by name.
+  QWidget* PlacedControl(const std::string& name);
+  std::unordered_map<std::string, QPointer<QWidget>> placedControls_;
 
   bool shown_ = false;
   // The window manager's frame is known only once the window is on the screen; the first

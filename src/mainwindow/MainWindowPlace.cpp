@@ -81,14 +81,27 @@ void TFormMainWindow::moveEvent(QMoveEvent* event) {
     FitFrameToScreen();
 }
 
+QWidget* TFormMainWindow::PlacedControl(const std::string& name) {
+  const QString objectName = QString::fromStdString(name);
+  auto known = placedControls_.find(name);
+  // A kept control counts only while it still lives in this window under the same name.
+  if (known != placedControls_.end() && known->second && known->second->objectName() == objectName &&
+      isAncestorOf(known->second)) {
+    return known->second;
+  }
+  QWidget* found = findChild<QWidget*>(objectName);
+  if (found) placedControls_[name] = found;
+  return found;
+}
+
 void TFormMainWindow::PlaceControls() {
   const auto natural = [this](const std::string& name) {
-    const QWidget* w = findChild<QWidget*>(QString::fromStdString(name));
+    const QWidget* w = PlacedControl(name);
     return w ? w->sizeHint() : QSize();
   };
   const MainWindowPlacement placement = ComputeMainWindowLayout(PageWidth, PageHeight, natural);
   for (const auto& [name, rect] : placement.rects) {
-    if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name))) w->setGeometry(rect);
+    if (QWidget* w = PlacedControl(name)) w->setGeometry(rect);
   }
   for (size_t c = 0; c < placement.scheduleColumnWidths.size(); ++c) {
     StringGridScheduleList->setColumnWidth(static_cast<int>(c), placement.scheduleColumnWidths[c]);
