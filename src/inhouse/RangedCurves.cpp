@@ -66,10 +66,9 @@ TFormRangedCurves::TFormRangedCurves()
   MainLayout->addWidget(PanelGraph, 1);
   ResizeClient(642, 445);
 
-  logo_ = MakerLogo();
+  // The logo is drawn when the window is first shown or printed, not at start-up.
   ImageOKVLogo = new QLabel(this);
   ImageOKVLogo->setObjectName(QStringLiteral("ImageOKVLogo"));
-  ImageOKVLogo->setPixmap(QPixmap::fromImage(logo_));
   ImageOKVLogo->hide();
 
   connect(PrintSetup1, &QAction::triggered, this, Guarded([this] { PrintSetup1Click(); }));
@@ -103,6 +102,7 @@ void TFormRangedCurves::BuildLegend() {
 void TFormRangedCurves::GraphCreate() { inhouse::RefillTypeNames(ComboBoxFanNames); }
 
 void TFormRangedCurves::FormShow() {
+  if (ImageOKVLogo->pixmap().isNull()) ImageOKVLogo->setPixmap(QPixmap::fromImage(MakerLogo()));
   // Placed by the chart's size at the last paint (none before the first).
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
@@ -180,7 +180,7 @@ void TFormRangedCurves::DrawPrintPage(platform::qt::Canvas& canvas, int pageWidt
   canvas.brush.style = platform::qt::BrushStyle::Clear;
   canvas.TextOut(pageWidth / 2 - canvas.TextWidth(title) / 2, a / 30, title);
   canvas.font.height = (4 * h) / 4;
-  canvas.StretchDraw(QRect(QPoint(a / 30, a / 30), QPoint(a / 8 - 1, a / 8 - 1)), logo_);
+  canvas.StretchDraw(QRect(QPoint(a / 30, a / 30), QPoint(a / 8 - 1, a / 8 - 1)), MakerLogo());
 
   const PlotRect chart{a / 10, a / 10, pageWidth - a / 10, pageHeight - a / 10};
   PlotFanCurves& plot = *plotFanCurves;

@@ -45,6 +45,4 @@ class TFormRangedCurves : public FanChartWindow {
  private:
   void BuildLegend();
   void WriteLegend();
-
-  QImage logo_;
 };

@@ -112,7 +112,6 @@ void TakeSearchedDuty(PageContext& ctx, const ScheduleEntry& e) {
 void TFormMainWindow::ConnectOutputHandlers() {
   ToolButton5->setIcon(ThemeIcon("document-print", DrawPrinter));
   ToolButton7->setIcon(ThemeIcon("x-office-document", DrawDocument));
-  ImageOKVLogo->setPixmap(QPixmap::fromImage(MakerLogo()));
 
   PaintBoxSelections->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxSelectionsPaint(c); };
   PaintBoxCurves->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxCurvesPaint(c); };
@@ -300,6 +299,8 @@ void TFormMainWindow::OutputPageChanged(int previous, int index) {
     CurveSheetShow();
   }
   if (index == PageProposal) {
+    // The logo is drawn the first time the page is shown, not at start-up.
+    if (ImageOKVLogo->pixmap().isNull()) ImageOKVLogo->setPixmap(QPixmap::fromImage(MakerLogo()));
     ProposalSheetEnter();
     ProposalSheetShow();
   }
