@@ -13,6 +13,7 @@
 #include "engine/FanData.h"
 #include "engine/SearchTestDb.h"
 #include "inhouse/RangedCurves.h"
+#include "output/MakerLogo.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
 
@@ -327,4 +328,10 @@ TEST_F(RangedCurvesTest, WindowForAPerson) {
   const QImage shot = form->grab().toImage();
   EXPECT_FALSE(shot.isNull());
   Shot(shot, "ranged-curves-window.png");
+}
+
+TEST_F(RangedCurvesTest, ShownWindowHoldsTheMakerLogo) {
+  form->show();
+  EXPECT_EQ(form->ImageOKVLogo->pixmap().toImage(), QPixmap::fromImage(MakerLogo()).toImage());
+  EXPECT_TRUE(form->ImageOKVLogo->isHidden());
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "engine/Schedule.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
+#include "output/MakerLogo.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/VIVForm.h"
@@ -283,4 +285,12 @@ TEST_F(ResultPagesProgram, ClickOnTheCurvePageMovesTheOperatingPointUntilThePage
       << w->CurveTitle;
   w->TabControl->setCurrentIndex(PageSelections);
   EXPECT_EQ(+findSolution->Solutions[0].Flow, duty);
+}
+
+TEST_F(ResultPagesProgram, ProposalPageHoldsTheMakerLogoOnceShown) {
+  SelectOnSampleData();
+  w->TabControl->setCurrentIndex(PageProposal);
+  QApplication::processEvents();
+  EXPECT_EQ(w->ImageOKVLogo->pixmap().toImage(), QPixmap::fromImage(MakerLogo()).toImage());
+  EXPECT_TRUE(w->ImageOKVLogo->isHidden());
 }
