@@ -376,7 +376,10 @@ TEST_F(DrawingTab, FanValueHandOver) {
   {
     QFile script(tool);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(("#!/bin/sh\necho \"$#\" > '" + report + "'\n").toUtf8());
+    // The tool runs detached: write aside and rename, so the report appears whole.
+    script.write(("#!/bin/sh\necho \"$#\" > '" + report + ".part' && mv '" + report +
+                  ".part' '" + report + "'\n")
+                     .toUtf8());
   }
   QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   setenv("DROVAN_FAN_VALUE_TOOL", tool.toUtf8().constData(), 1);
@@ -400,7 +403,7 @@ TEST_F(DrawingTab, FanValueHandOver) {
   EXPECT_EQ(lines[9], "1800");
   EXPECT_EQ(lines[10], "7.5");
   EXPECT_EQ(lines[11], "100");
-  for (int i = 0; i < 50 && !QFile::exists(report); ++i)
+  for (int i = 0; i < 100 && !QFile::exists(report); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(ReadFile(report.toStdString()), "0\n");
   EXPECT_TRUE(messages.Messages().empty());
