@@ -43,13 +43,19 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* text) {
   return menu;
 }
 
-QToolButton* AddToolButton(QToolBar* bar, const char* name, const char* hint,
-                           QStyle::StandardPixmap icon) {
+// A button whose icon is set later, with its command.
+QToolButton* AddToolButton(QToolBar* bar, const char* name, const char* hint) {
   auto* button = new QToolButton(bar);
   button->setObjectName(QString::fromLatin1(name));
   button->setToolTip(QString::fromLatin1(hint));
-  button->setIcon(bar->style()->standardIcon(icon));
   bar->addWidget(button);
+  return button;
+}
+
+QToolButton* AddToolButton(QToolBar* bar, const char* name, const char* hint,
+                           QStyle::StandardPixmap icon) {
+  QToolButton* button = AddToolButton(bar, name, hint);
+  button->setIcon(bar->style()->standardIcon(icon));
   return button;
 }
 
@@ -125,14 +131,14 @@ void TFormMainWindow::CreateToolBar() {
   ToolButton2 = AddToolButton(ToolBar2, "ToolButton2", "New Project", QStyle::SP_FileIcon);
   ToolButton3 = AddToolButton(ToolBar2, "ToolButton3", "Open Project", QStyle::SP_DialogOpenButton);
   ToolButton4 = AddToolButton(ToolBar2, "ToolButton4", "Save Project", QStyle::SP_DialogSaveButton);
-  ToolButton5 =
-      AddToolButton(ToolBar2, "ToolButton5", "Print Screen.", QStyle::SP_FileDialogDetailedView);
+  // The print and the PDF reader buttons take their own icons with the output commands: their
+  // standard icons would be read from file only to be replaced.
+  ToolButton5 = AddToolButton(ToolBar2, "ToolButton5", "Print Screen.");
   ToolButton5->setEnabled(false);
   ToolButton6 = AddToolButton(ToolBar2, "ToolButton6", "Make PDF of screen.",
                               QStyle::SP_FileDialogContentsView);
   ToolButton6->setEnabled(false);
-  ToolButton7 =
-      AddToolButton(ToolBar2, "ToolButton7", "Open Adobe PDF Reader.", QStyle::SP_DirOpenIcon);
+  ToolButton7 = AddToolButton(ToolBar2, "ToolButton7", "Open Adobe PDF Reader.");
 }
 
 void TFormMainWindow::ConnectHandlers() {
