@@ -7,21 +7,15 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "inhouse/DataBaseMain.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/Units.h"
-#include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
-#include "platform/core/MessageRecorder.h"
+#include "SampleProgram.h"
 
 namespace {
 
@@ -35,37 +29,16 @@ std::set<std::string> FormsOnHand() {
   return names;
 }
 
-class FormsOnUse : public ::testing::Test {
+class FormsOnUse : public SampleProgram {
  protected:
+  FormsOnUse() {
+    inHouseTools_ = true;
+    showMainWindow_ = false;
+  }
   void SetUp() override {
-    const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
-    ASSERT_TRUE(sample && std::filesystem::exists(std::filesystem::path(sample) / "fandbf.dat"))
-        << "DROVAN_SAMPLE_DIR names no sample data";
-    const char* data = std::getenv("DROVAN_DATA_DIR");
-    savedData_ = data ? data : "";
-    setenv("DROVAN_DATA_DIR", (root_.path() + "/Drovan").toUtf8().constData(), 1);
     ASSERT_TRUE(FormsOnHand().empty());
-    app::StartApplication(sample, /*inHouseTools=*/true);
-    started_ = true;
-    ASSERT_NE(FormMainWindow, nullptr);
-    w = FormMainWindow;
+    SampleProgram::SetUp();
   }
-  void TearDown() override {
-    Shutdown();
-    setenv("DROVAN_DATA_DIR", savedData_.c_str(), 1);
-  }
-  void Shutdown() {
-    if (started_) app::ShutdownApplication();
-    started_ = false;
-  }
-
-  platform::MessageRecorder messages;
-  TFormMainWindow* w = nullptr;
-
- private:
-  QTemporaryDir root_;
-  std::string savedData_;
-  bool started_ = false;
 };
 
 }  // namespace
