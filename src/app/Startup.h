@@ -19,7 +19,8 @@ void InitGlobalObjects();
 // Releases them in reverse order; every pointer is null afterwards.
 void ExitGlobalObjects();
 
-// One form of the program and the step that creates it (when it is not there yet).
+// One form of the program and the step that creates it (when it is not there yet; a form made on
+// use only once CreateForms has run).
 struct FormStep {
   const char* name;
   void (*create)();
