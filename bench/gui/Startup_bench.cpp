@@ -1,8 +1,9 @@
 // The program's start on the sample data, in a new process each time as a person starts it:
-// the application object, the fan database and the other global objects, every form in the
-// program's order, then the main window shown until it is on screen. Beside it the same
-// process showing only an empty window. The counters split the program's start by step (mean
-// milliseconds).
+// the application object, the fan database and the other global objects, the forms made at
+// start-up, then the main window shown until it is on screen. Beside it the same process
+// showing only an empty window. The counters split the program's start by step (mean
+// milliseconds); the later_ counters time making each of the other forms, which the program
+// does when one is first used, once the main window is on screen (not part of the start).
 // Target: the start takes under 1.3 times the empty window's.
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,8 @@ void ShowUntilExposed(QWidget* window) {
   }
 }
 
-// The child's run: writes "step milliseconds" lines, then "shown", and ends at once.
+// The child's run: writes "step milliseconds" lines, "shown" once its window is on screen, then
+// the later forms' lines, and ends at once.
 [[noreturn]] void RunChild(int argc, char** argv, bool program) {
   Clock::time_point t = Clock::now();
   QApplication application(argc, argv);
@@ -61,25 +63,35 @@ void ShowUntilExposed(QWidget* window) {
     app::InitGlobalObjects();
     std::printf("global_objects %f\n", Milliseconds(t));
     for (const app::FormStep& step : app::FormSteps()) {
+      if (!step.atStart) continue;
       t = Clock::now();
       step.create();
       std::printf("%s %f\n", step.name, Milliseconds(t));
     }
+    app::CreateForms();  // the rest of it: the other forms are made on use from here on
     t = Clock::now();
     ShowUntilExposed(FormMainWindow);
     std::printf("first_show %f\n", Milliseconds(t));
+    std::printf("shown\n");
+    std::fflush(stdout);  // the parent's clock stops here
+    for (const app::FormStep& step : app::FormSteps()) {
+      if (step.atStart) continue;
+      t = Clock::now();
+      step.create();
+      std::printf("later_%s %f\n", step.name, Milliseconds(t));
+    }
   } else {
     QWidget empty;
     empty.resize(800, 600);
     ShowUntilExposed(&empty);
+    std::printf("shown\n");
   }
-  std::printf("shown\n");
   std::fflush(stdout);
   std::_Exit(0);
 }
 
 // Starts a child and returns the milliseconds until it reports its window shown; adds its
-// step times to steps.
+// step times (also those reported after it) to steps.
 double StartChild(const char* which, std::map<std::string, double>* steps) {
   const std::string command = "'" + selfPath + "' " + which;
   const Clock::time_point start = Clock::now();

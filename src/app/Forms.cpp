@@ -1,5 +1,6 @@
-// The forms of the program, created once each in a fixed order. A constructor may use only the
-// global objects and the forms created before it.
+// The forms of the program. Only the main window is made at start-up; every other form is made
+// by its pointer when first used, which its constructor allows: it sets up its own window from
+// the global objects and touches nothing outside it. Each form exists once.
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -21,6 +22,7 @@
 #include "output/GraphSelectedOutput.h"
 #include "output/VIVForm.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/FormPointer.h"
 #include "tools/AddConvFactor.h"
 #include "tools/Conversion.h"
 #include "tools/FanDescriptions.h"
@@ -31,9 +33,16 @@
 namespace app {
 namespace {
 
+using platform::qt::FormPointer;
+
 template <typename Form>
 void Create(Form*& pointer) {
   if (!pointer) pointer = new Form();
+}
+
+template <typename Form>
+void Create(FormPointer<Form>& pointer) {
+  pointer.Get();
 }
 
 template <typename Form>
@@ -42,6 +51,14 @@ void Destroy(Form*& pointer) {
   delete form;
   // A destructor may already have cleared its pointer.
   if (pointer == form) pointer = nullptr;
+}
+
+// A form never made stays unmade.
+template <typename Form>
+void Destroy(FormPointer<Form>& pointer) {
+  Form* form = pointer.Made();
+  delete form;
+  if (pointer.Made() == form) pointer = nullptr;
 }
 
 // Ends the event loop when the main window has closed; a close that the window refused leaves
@@ -68,7 +85,7 @@ class QuitWhenMainWindowCloses : public QObject {
 
 const std::vector<FormStep>& FormSteps() {
   static const std::vector<FormStep> steps = {
-      {"FormMainWindow", [] { Create(FormMainWindow); }},
+      {"FormMainWindow", [] { Create(FormMainWindow); }, true},
       {"FormDataBaseView", [] { Create(FormDataBaseView); }},
       {"FormNewFan", [] { Create(FormNewFan); }},
       {"FormRangedCurves", [] { Create(FormRangedCurves); }},
@@ -93,10 +110,15 @@ const std::vector<FormStep>& FormSteps() {
 }
 
 void CreateForms() {
-  for (const FormStep& step : FormSteps()) step.create();
+  for (const FormStep& step : FormSteps()) {
+    if (step.atStart) step.create();
+  }
+  platform::qt::FormMaking::Start();
 }
 
 void DestroyForms() {
+  // Nothing is made any more, also not by a destructor that asks for another form.
+  platform::qt::FormMaking::Stop();
   Destroy(FormCustomUnits);
   Destroy(FormUnits);
   Destroy(FormSelectDriverRPM);

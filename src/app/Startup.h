@@ -1,7 +1,7 @@
 #pragma once
 // Start-up and shutdown of the program. The steps are separate functions so that a test can run
 // them without an event loop:
-//   StartApplication: data folder, the six global objects, the forms (hidden)
+//   StartApplication: data folder, the six global objects, the main window (hidden)
 //   WinMain: the above, then the main window shown and the event loop until it closes
 //   ShutdownApplication: the fan database's save step, the forms, the global objects
 #include <filesystem>
@@ -19,17 +19,21 @@ void InitGlobalObjects();
 // Releases them in reverse order; every pointer is null afterwards.
 void ExitGlobalObjects();
 
-// One form of the program and the step that creates it (when it is not there yet).
+// One form of the program and the step that creates it (when it is not there yet; a form made on
+// use only once CreateForms has run).
 struct FormStep {
   const char* name;
   void (*create)();
+  // Made by CreateForms; the others are made when first used.
+  bool atStart = false;
 };
-// The forms in the order CreateForms creates them.
+// The forms in the program's order, the main window first.
 const std::vector<FormStep>& FormSteps();
 
-// Creates each form once, the main window first; all but the main window stay hidden.
+// Creates the main window (hidden) and lets every other form be made when first used.
 void CreateForms();
-// Destroys the forms, the main window last; its destroy step may ask about the project.
+// Destroys the forms that were made, the main window last; its destroy step may ask about the
+// project. No form is made from here on.
 void DestroyForms();
 
 // Shows the main window (its first show starts an empty project) and runs the event loop until

@@ -33,7 +33,7 @@ using inhouse::RoundedText;
 using inhouse::ShowNumber;
 using platform::qt::Guarded;
 
-TFormDataBaseView* FormDataBaseView = nullptr;
+platform::qt::FormPointer<TFormDataBaseView> FormDataBaseView;
 
 using T = TFormDataBaseView;
 const T::EditMember T::kIdentifierEdits[5] = {&T::EditIdentifiers1, &T::EditIdentifiers2,

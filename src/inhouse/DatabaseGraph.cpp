@@ -24,7 +24,7 @@
 
 using inhouse::GeneralText;
 
-TFormDatabaseGraph* FormDatabaseGraph = nullptr;
+platform::qt::FormPointer<TFormDatabaseGraph> FormDatabaseGraph;
 
 namespace {
 

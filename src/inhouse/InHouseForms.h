@@ -1,6 +1,7 @@
 #pragma once
-// The fan database windows, created once each at start-up and reached through these pointers;
-// a window not built yet stays null.
+// The fan database windows, reached through these pointers; each is made when first used.
+#include "platform/qt/FormPointer.h"
+
 class TFormDataBaseView;
 class TFormNewFan;
 class TFormPrintDataBase;
@@ -8,9 +9,9 @@ class TFormRangedCurves;
 class TFormDatabaseGraph;
 class TFormTableGenerator;
 
-extern TFormDataBaseView* FormDataBaseView;
-extern TFormNewFan* FormNewFan;
-extern TFormPrintDataBase* FormPrintDataBase;
-extern TFormRangedCurves* FormRangedCurves;
-extern TFormDatabaseGraph* FormDatabaseGraph;
-extern TFormTableGenerator* FormTableGenerator;
+extern platform::qt::FormPointer<TFormDataBaseView> FormDataBaseView;
+extern platform::qt::FormPointer<TFormNewFan> FormNewFan;
+extern platform::qt::FormPointer<TFormPrintDataBase> FormPrintDataBase;
+extern platform::qt::FormPointer<TFormRangedCurves> FormRangedCurves;
+extern platform::qt::FormPointer<TFormDatabaseGraph> FormDatabaseGraph;
+extern platform::qt::FormPointer<TFormTableGenerator> FormTableGenerator;

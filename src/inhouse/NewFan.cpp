@@ -26,7 +26,7 @@
 using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
-TFormNewFan* FormNewFan = nullptr;
+platform::qt::FormPointer<TFormNewFan> FormNewFan;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 using platform::qt::Guarded;
 
-TFormPrintDataBase* FormPrintDataBase = nullptr;
+platform::qt::FormPointer<TFormPrintDataBase> FormPrintDataBase;
 
 namespace {
 

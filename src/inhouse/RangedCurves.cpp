@@ -29,7 +29,7 @@
 using inhouse::GeneralText;
 using platform::qt::Guarded;
 
-TFormRangedCurves* FormRangedCurves = nullptr;
+platform::qt::FormPointer<TFormRangedCurves> FormRangedCurves;
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 using platform::qt::Guarded;
 
-TFormTableGenerator* FormTableGenerator = nullptr;
+platform::qt::FormPointer<TFormTableGenerator> FormTableGenerator;
 
 namespace {
 

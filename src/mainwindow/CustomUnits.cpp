@@ -21,7 +21,7 @@
 using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
-TFormCustomUnits* FormCustomUnits = nullptr;
+platform::qt::FormPointer<TFormCustomUnits> FormCustomUnits;
 
 namespace {
 

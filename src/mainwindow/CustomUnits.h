@@ -3,6 +3,8 @@
 // turns one base unit (ft³/min, in wg, HP) into it, for volume, pressure and power.
 #include <QWidget>
 
+#include "platform/qt/FormPointer.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,4 +39,4 @@ class TFormCustomUnits : public QWidget {
   void showEvent(QShowEvent* event) override;
 };
 
-extern TFormCustomUnits* FormCustomUnits;
+extern platform::qt::FormPointer<TFormCustomUnits> FormCustomUnits;

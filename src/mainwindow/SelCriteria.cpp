@@ -25,7 +25,7 @@
 using namespace pagetext;
 using platform::qt::Guarded;
 
-TFormSelCriteria* FormSelCriteria = nullptr;
+platform::qt::FormPointer<TFormSelCriteria> FormSelCriteria;
 
 namespace {
 

@@ -3,6 +3,8 @@
 // the one fan size to search, and the criteria text of the current schedule entry.
 #include <QDialog>
 
+#include "platform/qt/FormPointer.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -36,4 +38,4 @@ class TFormSelCriteria : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-extern TFormSelCriteria* FormSelCriteria;
+extern platform::qt::FormPointer<TFormSelCriteria> FormSelCriteria;

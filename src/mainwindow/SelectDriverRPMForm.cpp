@@ -16,7 +16,7 @@
 using platform::qt::Guarded;
 using platform::qt::GuardedWhenChecked;
 
-TFormSelectDriverRPM* FormSelectDriverRPM = nullptr;
+platform::qt::FormPointer<TFormSelectDriverRPM> FormSelectDriverRPM;
 
 TFormSelectDriverRPM::TFormSelectDriverRPM(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormSelectDriverRPM"));

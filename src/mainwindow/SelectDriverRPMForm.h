@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/qt/FormPointer.h"
+
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -30,4 +32,4 @@ class TFormSelectDriverRPM : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-extern TFormSelectDriverRPM* FormSelectDriverRPM;
+extern platform::qt::FormPointer<TFormSelectDriverRPM> FormSelectDriverRPM;

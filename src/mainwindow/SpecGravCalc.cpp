@@ -18,7 +18,7 @@
 
 using platform::qt::Guarded;
 
-TFormSpecGravCalc* FormSpecGravCalc = nullptr;
+platform::qt::FormPointer<TFormSpecGravCalc> FormSpecGravCalc;
 
 // The gravities are kept as they have always been listed, hydrogen's 1.27 included: stored
 // mixtures were computed with them.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Density.h"
+#include "platform/qt/FormPointer.h"
 
 class QComboBox;
 class QLabel;
@@ -54,4 +55,4 @@ class TFormSpecGravCalc : public QDialog {
   void ShowGravity();
 };
 
-extern TFormSpecGravCalc* FormSpecGravCalc;
+extern platform::qt::FormPointer<TFormSpecGravCalc> FormSpecGravCalc;

@@ -16,7 +16,7 @@
 #include "output/UnitText.h"
 #include "platform/core/Convert.h"
 
-TFormUnits* FormUnits = nullptr;
+platform::qt::FormPointer<TFormUnits> FormUnits;
 
 using namespace unittables;
 

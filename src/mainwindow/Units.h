@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/qt/FormPointer.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -182,7 +184,7 @@ class TFormUnits : public QWidget {
   QLabel* LabelINHouse = nullptr;
 };
 
-extern TFormUnits* FormUnits;
+extern platform::qt::FormPointer<TFormUnits> FormUnits;
 
 // After a change of units: the main window's Conditions page again, laid out with the new
 // captions and showing the current entry in the new units (no-op without a main window).

@@ -34,7 +34,7 @@
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
 
-TFormGraphSelectedOutput* FormGraphSelectedOutput = nullptr;
+platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;
 
 using drawtext::Text;
 using drawtext::Trunc;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/qt/FormPointer.h"
+
 class FanData;
 class QAction;
 class QFrame;
@@ -77,4 +79,4 @@ class TFormGraphSelectedOutput : public QMainWindow {
                        bool bitmap);
 };
 
-extern TFormGraphSelectedOutput* FormGraphSelectedOutput;
+extern platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;

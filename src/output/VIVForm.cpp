@@ -14,7 +14,7 @@
 #include "platform/core/Convert.h"
 #include "platform/qt/Handler.h"
 
-TFormVIVClosures* FormVIVClosures = nullptr;
+platform::qt::FormPointer<TFormVIVClosures> FormVIVClosures;
 
 TFormVIVClosures::TFormVIVClosures(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("FormVIVClosures"));

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/qt/FormPointer.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -31,4 +33,4 @@ class TFormVIVClosures : public QWidget {
   void showEvent(QShowEvent* event) override;
 };
 
-extern TFormVIVClosures* FormVIVClosures;
+extern platform::qt::FormPointer<TFormVIVClosures> FormVIVClosures;

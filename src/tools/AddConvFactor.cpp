@@ -17,7 +17,7 @@
 
 using platform::qt::Guarded;
 
-TFormAddConvFactors* FormAddConvFactors = nullptr;
+platform::qt::FormPointer<TFormAddConvFactors> FormAddConvFactors;
 
 namespace {
 

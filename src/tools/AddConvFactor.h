@@ -4,6 +4,7 @@
 // the conversion window, which saves them when it closes.
 #include "tools/ToolWindow.h"
 #include <string>
+#include "platform/qt/FormPointer.h"
 
 class QFrame;
 class QLabel;
@@ -62,4 +63,4 @@ class TFormAddConvFactors : public tools::ToolWindow {
   std::string ToName() const;
 };
 
-extern TFormAddConvFactors* FormAddConvFactors;
+extern platform::qt::FormPointer<TFormAddConvFactors> FormAddConvFactors;

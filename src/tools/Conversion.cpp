@@ -23,7 +23,7 @@
 
 using platform::qt::Guarded;
 
-TFormConversion* FormConversion = nullptr;
+platform::qt::FormPointer<TFormConversion> FormConversion;
 
 namespace {
 

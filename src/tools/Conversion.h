@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "tools/core/ConversionTables.h"
+#include "platform/qt/FormPointer.h"
 
 class QComboBox;
 class QLabel;
@@ -80,4 +81,4 @@ class TFormConversion : public tools::ToolWindow {
   void AddToUnit(const QString& name);
 };
 
-extern TFormConversion* FormConversion;
+extern platform::qt::FormPointer<TFormConversion> FormConversion;

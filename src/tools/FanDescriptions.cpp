@@ -23,7 +23,7 @@
 
 using platform::qt::Guarded;
 
-TFormFanDescriptions* FormFanDescriptions = nullptr;
+platform::qt::FormPointer<TFormFanDescriptions> FormFanDescriptions;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "tools/ToolWindow.h"
 
 #include "tools/core/DescriptionLines.h"
+#include "platform/qt/FormPointer.h"
 
 class QAction;
 class QFrame;
@@ -52,4 +53,4 @@ class TFormFanDescriptions : public tools::ToolWindow {
   void WindowShown() override { FormShow(); }
 };
 
-extern TFormFanDescriptions* FormFanDescriptions;
+extern platform::qt::FormPointer<TFormFanDescriptions> FormFanDescriptions;

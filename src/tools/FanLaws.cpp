@@ -15,7 +15,7 @@
 #include "platform/core/MessageBox.h"
 #include "tools/ToolControls.h"
 
-TFormFanLaws* FormFanLaws = nullptr;
+platform::qt::FormPointer<TFormFanLaws> FormFanLaws;
 
 namespace fanlaws {
 namespace {

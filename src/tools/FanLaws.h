@@ -6,6 +6,7 @@
 #include "tools/ToolWindow.h"
 #include <array>
 #include <string>
+#include "platform/qt/FormPointer.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -105,7 +106,7 @@ class TFormFanLaws : public tools::ToolWindow {
   QButtonGroup* radios_ = nullptr;
 };
 
-extern TFormFanLaws* FormFanLaws;
+extern platform::qt::FormPointer<TFormFanLaws> FormFanLaws;
 
 // The calculation itself: the fourteen values in the order CFM1, CFM2, SP1, SP2, HP1, HP2,
 // RPM1, RPM2, DIA1, DIA2, Dens1, Dens2, Width1, Width2 in and out.

@@ -20,7 +20,7 @@
 
 using platform::qt::Guarded;
 
-TFormSpeedTorque* FormSpeedTorque = nullptr;
+platform::qt::FormPointer<TFormSpeedTorque> FormSpeedTorque;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // OK stores the operating values, which the graph window reads whenever it draws.
 #include "tools/ToolWindow.h"
 #include <string>
+#include "platform/qt/FormPointer.h"
 
 class QComboBox;
 class QLabel;
@@ -60,4 +61,4 @@ class TFormSpeedTorque : public tools::ToolWindow {
   void FillFanTypes();
 };
 
-extern TFormSpeedTorque* FormSpeedTorque;
+extern platform::qt::FormPointer<TFormSpeedTorque> FormSpeedTorque;

@@ -17,7 +17,7 @@
 
 using platform::qt::Guarded;
 
-TFormSpeedTorqueCurveGraph* FormSpeedTorqueCurveGraph = nullptr;
+platform::qt::FormPointer<TFormSpeedTorqueCurveGraph> FormSpeedTorqueCurveGraph;
 
 TFormSpeedTorqueCurveGraph::TFormSpeedTorqueCurveGraph(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FormSpeedTorqueCurveGraph"));

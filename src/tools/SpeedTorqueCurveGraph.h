@@ -4,6 +4,8 @@
 // or copied to the clipboard as a sheet with the logo, title, fan, date and assumptions.
 #include <QWidget>
 
+#include "platform/qt/FormPointer.h"
+
 class QAction;
 class QLabel;
 class QFrame;
@@ -57,4 +59,4 @@ class TFormSpeedTorqueCurveGraph : public QWidget {
   QAction* PastetoClipboard1 = nullptr;
 };
 
-extern TFormSpeedTorqueCurveGraph* FormSpeedTorqueCurveGraph;
+extern platform::qt::FormPointer<TFormSpeedTorqueCurveGraph> FormSpeedTorqueCurveGraph;

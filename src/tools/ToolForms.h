@@ -1,6 +1,7 @@
 #pragma once
-// The engineering tool windows, created once each at start-up and reached through these
-// pointers; a window not built yet stays null.
+// The engineering tool windows, reached through these pointers; each is made when first used.
+#include "platform/qt/FormPointer.h"
+
 class TFormFanLaws;
 class TFormSpeedTorque;
 class TFormSpeedTorqueCurveGraph;
@@ -8,9 +9,9 @@ class TFormConversion;
 class TFormAddConvFactors;
 class TFormFanDescriptions;
 
-extern TFormFanLaws* FormFanLaws;
-extern TFormSpeedTorque* FormSpeedTorque;
-extern TFormSpeedTorqueCurveGraph* FormSpeedTorqueCurveGraph;
-extern TFormConversion* FormConversion;
-extern TFormAddConvFactors* FormAddConvFactors;
-extern TFormFanDescriptions* FormFanDescriptions;
+extern platform::qt::FormPointer<TFormFanLaws> FormFanLaws;
+extern platform::qt::FormPointer<TFormSpeedTorque> FormSpeedTorque;
+extern platform::qt::FormPointer<TFormSpeedTorqueCurveGraph> FormSpeedTorqueCurveGraph;
+extern platform::qt::FormPointer<TFormConversion> FormConversion;
+extern platform::qt::FormPointer<TFormAddConvFactors> FormAddConvFactors;
+extern platform::qt::FormPointer<TFormFanDescriptions> FormFanDescriptions;

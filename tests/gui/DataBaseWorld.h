@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/FanDBF.h"
@@ -20,10 +21,14 @@
 class DataBaseWorld : public ::testing::Test {
  protected:
   DataBaseWorld() : saved_(fanDBF) {
-    std::vector<FanRecord> fans = {
-        searchtest::MakeRecord("J", 365), searchtest::MakeRecord("J", 270),
-        searchtest::MakeRecord("J", 330), searchtest::MakeRecord("AB", 12)};
-    for (FanRecord& r : fans) r.FanDiameter = static_cast<float>(r.Size) / 10.0f;
+    // One record at a time: a braced list of these packed records lost one of them in an
+    // optimised build of some test batches.
+    std::vector<FanRecord> fans;
+    for (const auto& [type, size] : {std::pair<const char*, int>{"J", 365}, {"J", 270}, {"J", 330},
+                                     {"AB", 12}}) {
+      fans.push_back(searchtest::MakeRecord(type, size));
+      fans.back().FanDiameter = static_cast<float>(size) / 10.0f;
+    }
     files_ = std::make_unique<searchtest::TempDb>(
         fans, std::vector<DerateTable>{searchtest::MakeDerate("J")});
     db = std::make_unique<FanDBF>(files_->Folder());

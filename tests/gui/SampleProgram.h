@@ -30,17 +30,23 @@ class SampleProgram : public ::testing::Test {
     const char* data = std::getenv("DROVAN_DATA_DIR");
     savedData_ = data ? data : "";
     setenv("DROVAN_DATA_DIR", (root_.path() + "/Drovan").toUtf8().constData(), 1);
-    app::StartApplication(sample);
+    app::StartApplication(sample, inHouseTools_);
     started_ = true;
     ASSERT_NE(FormMainWindow, nullptr);
     w = FormMainWindow;
+    if (!showMainWindow_) return;
     w->show();
     QApplication::processEvents();
   }
   void TearDown() override {
     if (!started_) return;
-    app::ShutdownApplication();
+    Shutdown();
     setenv("DROVAN_DATA_DIR", savedData_.c_str(), 1);
+  }
+  // The program's shutdown, once (a test may run it itself).
+  void Shutdown() {
+    if (!shutDown_) app::ShutdownApplication();
+    shutDown_ = true;
   }
 
   // Metric or English units chosen in the units dialog, which is closed again.
@@ -73,9 +79,14 @@ class SampleProgram : public ::testing::Test {
 
   platform::MessageRecorder messages;
   TFormMainWindow* w = nullptr;
+  // Set by a derived fixture's constructor: start with the in-house tools; leave the main
+  // window hidden, as the start-up leaves it for the event loop.
+  bool inHouseTools_ = false;
+  bool showMainWindow_ = true;
 
  private:
   QTemporaryDir root_;
   std::string savedData_;
   bool started_ = false;
+  bool shutDown_ = false;
 };
