@@ -18,8 +18,26 @@ import re
 import subprocess
 import sys
 
-SRC = pathlib.Path(__file__).resolve().parent.parent / "src"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SRC = ROOT / "src"
 ANON = "(anonymous namespace)::"
+
+# Names read and found safe: the calls differ in the number or the types of their arguments, or
+# are member calls, which a free function never takes over.
+REVIEWED = {
+    "DrawBracketTops", "DrawOutletGroup", "SmallBrackets",  # each takes its own file's sketch type
+    "At", "Find", "FindCase",  # parameter types of their own (a column, a level, a case list)
+    "Holes", "Fail", "CellValue", "CentreLines", "Text",  # member calls
+    "ReadSingle",  # called qualified, inhouse::ReadSingle
+    "Segments", "Polyline",  # 2, 4-5 and 6 arguments in the three drawing namespaces
+}
+
+
+def alone_sources():
+    """The files CMakeLists.txt compiles outside the batches."""
+    text = (ROOT / "CMakeLists.txt").read_text()
+    m = re.search(r"set\(DROVAN_UNITY_ALONE_SOURCES([^)]*)\)", text)
+    return {pathlib.Path(p).name for p in m.group(1).split()} if m else set()
 
 
 def base_name(demangled):
@@ -98,6 +116,7 @@ def main(build):
             continue
         libs[target].append(obj)
     findings = []
+    alone = alone_sources()
     for target, objs in sorted(libs.items()):
         info = {}
         for obj in objs:
@@ -108,6 +127,10 @@ def main(build):
                 rel = obj.name[:-2]
                 hits = list(SRC.rglob(rel))
                 src = hits[0] if len(hits) == 1 else None
+            if (src or obj).name in alone:
+                continue
+            local -= REVIEWED
+            used = {(n, sc) for n, sc in used if n not in REVIEWED}
             info[obj] = (local, used, used_namespaces(src) if src else set(), src or obj)
         for a, (local_a, _, spaces_a, src_a) in info.items():
             for b, (local_b, used_b, _, src_b) in info.items():
