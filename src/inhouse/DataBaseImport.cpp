@@ -27,7 +27,7 @@ using platform::TableCursor;
 
 namespace {
 
-constexpr int kPoints = 15;
+constexpr int kMaxPoints = 15;
 constexpr int kBands = 8;
 
 [[noreturn]] void RefuseAt(const std::string& sheet, int sheetRow, const std::string& what) {
@@ -135,7 +135,7 @@ class Sheet {
 // Test points, base speed, name and size; the wide-open volume from the last two points.
 void ReadTestPoints(Sheet sheet, FanRecord& rec) {
   const int count = sheet.Count();
-  if (count > kPoints) sheet.At(kPoints).Refuse("a fan has at most 15 test points.");
+  if (count > kMaxPoints) sheet.At(kMaxPoints).Refuse("a fan has at most 15 test points.");
   if (count < 2) sheet.Refuse("a fan needs at least two test points.");
   {
     const Row first = sheet.At(0);
@@ -149,12 +149,12 @@ void ReadTestPoints(Sheet sheet, FanRecord& rec) {
       first.Refuse("'" + size + "' is not a valid fan size.");
     }
   }
-  double percent[kPoints + 1] = {};
-  int rowOf[kPoints + 1] = {};
+  double percent[kMaxPoints + 1] = {};
+  int rowOf[kMaxPoints + 1] = {};
   for (int i = 0; i < count; ++i) {
     const Row row = sheet.At(i);
     const int n = row.Integer<int>("NUM");
-    if (n < 1 || n > kPoints) row.Refuse("\"NUM\" " + std::to_string(n) + " is not 1 to 15.");
+    if (n < 1 || n > kMaxPoints) row.Refuse("\"NUM\" " + std::to_string(n) + " is not 1 to 15.");
     if (rowOf[n] != 0) row.Refuse("\"NUM\" " + std::to_string(n) + " appears twice.");
     rowOf[n] = sheet.SheetRow(i);
     rec.FlowRate[n - 1] = row.Integer<uint32_t>("FLOWRATE");

@@ -39,9 +39,9 @@ constexpr std::array<ArcDot, 4> kArcDots = {{
     {22.8f, 0.95f, 270.0f + 10.0f * 23.0f},
 }};
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 }  // namespace
+
+using pdftext::kRadiansPerDegree;
 
 void PDFFanCurves::WriteLogo(int x, int y) {
   DrawText(10, 20, 0, 0, 0, 2, 2, static_cast<float>(x + 60), static_cast<float>(y - 50), "OKV");

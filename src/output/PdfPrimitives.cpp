@@ -8,12 +8,7 @@
 
 using pdftext::Finite;
 using pdftext::Format;
-
-namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
-}  // namespace
+using pdftext::kRadiansPerDegree;
 
 void PDFFanCurves::DrawLine(double red, double green, double blue, int width, int x1, int y1,
                             int x2, int y2) {

@@ -15,7 +15,9 @@ namespace {
 constexpr std::array<int, 2> kWeightWidth = {121, 119};
 constexpr std::array<int, 2> kWR2Width = {24, 30};
 
-int ByChoice(const std::array<int, 2>& table, int choice) { return table[choice == 1 ? 1 : 0]; }
+int ByChoiceOfTwo(const std::array<int, 2>& table, int choice) {
+  return table[choice == 1 ? 1 : 0];
+}
 
 }  // namespace
 
@@ -84,12 +86,12 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
   WriteMaterialRow(a1, v1, y);
   WriteStartUpTemperatureRow(a2, v2, y);
   y = nextLine();
-  const int weightWidth = ByChoice(kWeightWidth, unitChoice[choiceslot::kWeight]);
+  const int weightWidth = ByChoiceOfTwo(kWeightWidth, unitChoice[choiceslot::kWeight]);
   Put(a1 - weightWidth, y, "Base Fan Weight (" + unitLabel[labelslot::kWeight] + "):");
   Put(v1, y,
       unittext::FormatUnitValue(solution.FanWeight,
                                 solution.FanWeight * unitFactor[factorslot::kWeight], 1));
-  const int wr2Width = ByChoice(kWR2Width, unitChoice[choiceslot::kWR2]);
+  const int wr2Width = ByChoiceOfTwo(kWR2Width, unitChoice[choiceslot::kWR2]);
   const std::string& wr2Label = unitLabel[labelslot::kWR2];
   Put(a2 - (wr2Width + 122), y,
       "Required Motor WR  (" + BlankChars(wr2Label, 1, static_cast<int>(wr2Label.size())) +

@@ -6,6 +6,8 @@
 
 namespace pdftext {
 
+inline constexpr double kRadiansPerDegree = 0.017453292519943295;
+
 // printf-style formatting with the "C" numeric conventions, independent of the locale.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -16,7 +16,8 @@ using drawtext::Trunc;
 
 namespace {
 
-constexpr double kStandardDensity = 0.075;
+// The curves are rated at standard air.
+constexpr double kRatedDensity = 0.075;
 constexpr double kHorsepowerMultipliers[10] = {1.0,    0.7,      0.49,      0.3185,    0.2058,
                                                0.13377, 0.086436, 0.0561834, 0.0302526, 0.0302526};
 
@@ -29,10 +30,10 @@ double DataFlow(const SmoothSpline& s, const FanData& fan, double q, double n) {
   return std::max(q, s.XData[0] * (1.0 + 1e-12) * n / fan.Record.BaseRPM);
 }
 double SPAt(const FanData& fan, double q, double n) {
-  return fan.StaticPressure(DataFlow(fan.SPCurve, fan, q, n), n, kStandardDensity, 100.0);
+  return fan.StaticPressure(DataFlow(fan.SPCurve, fan, q, n), n, kRatedDensity, 100.0);
 }
 double BHPAt(const FanData& fan, double q, double n) {
-  return fan.BrakeHorsepower(DataFlow(fan.BHPCurve, fan, q, n), n, kStandardDensity, 100.0);
+  return fan.BrakeHorsepower(DataFlow(fan.BHPCurve, fan, q, n), n, kRatedDensity, 100.0);
 }
 
 QString Number(double v) { return QString::fromStdString(platform::FloatToStr(v)); }

@@ -29,8 +29,6 @@ using unittext::Label;
 
 namespace {
 
-constexpr double kStandardDensity = 0.075;
-
 // The air-temperature field as a whole number; false when it holds none.
 bool WholeNumber(const std::string& text, long long& value) {
   try {

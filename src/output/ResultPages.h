@@ -14,6 +14,9 @@ namespace platform::qt {
 class Canvas;
 }
 
+// Standard air, lb/ft³: a pressure at another density is also shown as at this one.
+inline constexpr double kStandardDensity = 0.075;
+
 // "Inlet Vane, Evase, Outlet Damper": the accessories of entry in the pages' order.
 std::string BuildAccessoriesText(const ScheduleEntry& entry);
 

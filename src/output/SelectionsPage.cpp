@@ -25,7 +25,6 @@ using unittext::Label;
 
 namespace {
 
-constexpr double kStandardDensity = 0.075;
 constexpr double kHighElevationFt = 3300.0;
 
 const char* const kAccessoryTexts[] = {"Inlet Vane", "Arrangement 3", "Evase",

@@ -38,8 +38,6 @@ platform::qt::SimpleComboBox* NewList(QWidget* parent, const char* name) {
   return list;
 }
 
-QString Number(double value) { return QString::fromStdString(platform::FloatToStr(value)); }
-
 }  // namespace
 
 TFormAddConvFactors::TFormAddConvFactors(QWidget* parent) : tools::ToolWindow(parent) {
@@ -153,8 +151,8 @@ void TFormAddConvFactors::ShowPairFactor() {
   if (from < 0 || to < 0) return;
   const PairFactor pair = FormConversion->tables.FindPair(from, to);
   if (!pair.found) return;
-  EditBase->setText(Number(pair.base));
-  EditMultiplier->setText(Number(pair.multiplier));
+  EditBase->setText(tools::NumberText(pair.base));
+  EditMultiplier->setText(tools::NumberText(pair.multiplier));
 }
 
 void TFormAddConvFactors::ButtonAcceptClick() {

@@ -29,8 +29,6 @@ namespace {
 
 constexpr const char* kCaption = "Conversion Table";
 
-QString Number(double value) { return QString::fromStdString(platform::FloatToStr(value)); }
-
 QLabel* NewStaticText(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -171,8 +169,8 @@ void TFormConversion::ComboBoxConvertFromClick() {
 }
 
 void TFormConversion::ShowFactor() {
-  LabelBase->setText(Number(base));
-  LabelMultiplier->setText(Number(multiplier));
+  LabelBase->setText(tools::NumberText(base));
+  LabelMultiplier->setText(tools::NumberText(multiplier));
 }
 
 void TFormConversion::ShowPairFactor() {
@@ -206,7 +204,7 @@ void TFormConversion::ButtonConvertClick() {
     platform::ShowMessage("Please enter a measurement to Convert with.", "Conversion Error");
     return;
   }
-  LabelCalculate->setText(Number((value + base) * multiplier));
+  LabelCalculate->setText(tools::NumberText((value + base) * multiplier));
 }
 
 void TFormConversion::ButtonFactorsClick() {
@@ -279,8 +277,8 @@ void TFormConversion::DrawTable(platform::qt::Canvas& canvas, const ConversionTa
     }
     canvas.TextOut(column[0], y, from);
     canvas.TextOut(column[1], y, tools::ScreenText(t.Name(row.toUnit)));
-    canvas.TextOut(column[2], y, Number(row.base));
-    canvas.TextOut(column[3], y, Number(row.multiplier));
+    canvas.TextOut(column[2], y, tools::NumberText(row.base));
+    canvas.TextOut(column[3], y, tools::NumberText(row.multiplier));
     y += lineHeight;
   }
 }

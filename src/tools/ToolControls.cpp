@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
 #include "output/MakerLogo.h"
 #include "platform/qt/Canvas.h"
@@ -52,5 +53,7 @@ void DrawLogo(platform::qt::Canvas& canvas, const QRect& rect) {
                            size.height()),
                      logo);
 }
+
+QString NumberText(double value) { return QString::fromStdString(platform::FloatToStr(value)); }
 
 }  // namespace tools

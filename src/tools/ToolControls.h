@@ -27,6 +27,9 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text = "");
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text);
 QAction* NewMenuItem(QMenu* menu, const char* name, const char* text);
 
+// A conversion figure as the tables write it.
+QString NumberText(double value);
+
 using platform::qt::CellHeightForPoints;
 
 // The maker's logo scaled into the rectangle with its proportions kept, centred in it.

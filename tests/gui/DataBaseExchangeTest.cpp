@@ -501,12 +501,22 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TEST_F(SampleExchange, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
+namespace {
+
+// Every record goes through one of the shards, so that they run side by side.
+constexpr int kExchangeShards = 4;
+class SampleExchangeShard : public SampleExchange, public testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(SampleExchangeShard, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
   ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
   std::vector<FanRecord> records;
   for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) records.push_back(*r);
-  ASSERT_GT(records.size(), 3u);
-  for (const FanRecord& original : records) {
+  ASSERT_GT(records.size(), 3u * kExchangeShards);
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < records.size();
+       i += kExchangeShards) {
+    const FanRecord& original = records[i];
     const std::string type = FixedText(original.TypeName);
     SCOPED_TRACE(type + "-" + std::to_string(original.Size));
     fanDBF = from.get();
@@ -540,7 +550,7 @@ TEST_F(SampleExchange, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
   }
   // For a person: the last imported fan in the editor of the other database, and its workbook.
   const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
-  if (folder.isEmpty()) return;
+  if (folder.isEmpty() || GetParam() != 0) return;
   QDir().mkpath(folder);
   fs::copy_file(answer.toStdString(), QDir(folder).filePath("exchange.xlsx").toStdString(),
                 fs::copy_options::overwrite_existing);
@@ -552,3 +562,5 @@ TEST_F(SampleExchange, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
     EXPECT_TRUE(view->grab().save(QDir(folder).filePath(names[i])));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleExchangeShard, testing::Range(0, kExchangeShards));

@@ -24,7 +24,7 @@ constexpr const char* kMonths[12] = {"January", "February", "March",     "April"
                                      "May",     "June",     "July",      "August",
                                      "September", "October", "November", "December"};
 
-std::string ArrangementCode(const std::string& text) {
+std::string ShortArrangement(const std::string& text) {
   if (text == "Arrangement 1") return "1";
   if (text == "Arrangement 3s") return "3s";
   if (text == "Arrangement 3d") return "3d";
@@ -173,7 +173,7 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
     else if (family2) line1 += std::string(fanType == 5 ? " 'KVL', CL " : " 'W', CL ") + byClass2[c];
     else if (family3) line1 += std::string(" 'ZMN', DES. ") + (classCode < 30 ? "20, ARR. " : "40, ARR. ");
     else line1 += " ARR. ";  // a type without a model text: keep the size apart from the code
-    line1 += ArrangementCode(arrangementText);
+    line1 += ShortArrangement(arrangementText);
     line2 = dischargeAngle >= 1 ? pdftext::Format("%d  DISCHARGE, ", dischargeAngle)
                                 : std::string("360  DISCHARGE, ");
     line2 += rotation >= 2 ? "CCW ROTATION" : "CW ROTATION";

@@ -8,11 +8,9 @@ namespace {
 
 // Smallest visible length of a plate piece; shorter ones vanish under the flange.
 constexpr double kVisible = 0.5;
-// Heights of the two lines across the opening, as parts of the opening from its near edge,
-// and the foreshortening of an inclined outlet.
+// Heights of the two lines across the opening, as parts of the opening from its near edge.
 constexpr double kAcrossNear = 0.2829;
 constexpr double kAcrossFar = 0.3428;
-constexpr double kInclined = 0.707;
 
 }  // namespace
 

@@ -11,8 +11,6 @@ namespace sideview {
 
 namespace {
 
-constexpr double kInclined = 0.707;  // cos 45: the flange thickness seen at an inclined outlet
-
 // Lines seen through the opening, as fractions of the opening from its lower side, and the
 // short upright line between two of them, as the stored case of each angle draws them.
 struct Through {

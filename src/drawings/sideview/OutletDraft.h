@@ -17,6 +17,9 @@ struct ScrollOutline;
 
 namespace sideview {
 
+// cos 45: an inclined outlet and its flange thickness are seen foreshortened by this.
+inline constexpr double kInclined = 0.707;
+
 struct Span {
   double low = 0;
   double high = 0;

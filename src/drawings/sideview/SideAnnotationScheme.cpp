@@ -16,13 +16,13 @@ namespace {
 constexpr int kMagenta = 2;
 constexpr int kBlack = 1;
 
-struct Levels {
+struct DimensionLevels {
   double offset;
   double viewShift;
   double line;
 };
 
-double Resolve(Coord c, const Levels& l) {
+double Resolve(Coord c, const DimensionLevels& l) {
   switch (c.base) {
     case Base::Offset:
       return l.offset + c.c;
@@ -119,7 +119,7 @@ bool RowDrawn(const PDFDrawings& d, const DimensionRow& row, Placement placement
 void DrawDimensionRow(PDFDrawings& d, double x, double y, const DimensionRow& row,
                       double offset) {
   const bool vertical = IsVertical(row.kind);
-  Levels levels{offset, d.viewShift, 0};
+  DimensionLevels levels{offset, d.viewShift, 0};
   levels.line = Resolve(row.line, levels) + (d.large9s ? row.lift9s : 0);
 
   // Points along the line (x of a horizontal dimension, y of a vertical one) and across it.

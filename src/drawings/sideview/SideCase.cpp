@@ -6,13 +6,13 @@ std::vector<Segment> DraftedLines(const ViewCase& c, const Element& e, const Lev
                                   const HousingFrame& frame, bool small) {
   DraftCase dc;
   dc.angle = c.angle;
-  if (const Element* rect = c.Find(Kind::Rect)) {
+  if (const Element* rect = c.Find(ElementKind::Rect)) {
     dc.rectBottom = At(rect->p[0].y, l);
     dc.rectTop = dc.rectBottom + rect->p[1].y.dy;
   }
   dc.foot = At(e.p[0].y, l);
   if (frame.housing) dc.housing = ScrollSpan(*frame.housing, small, c.angle);
-  dc.topByQuad = c.Find(Kind::Quad) != nullptr;
+  dc.topByQuad = c.Find(ElementKind::Quad) != nullptr;
   dc.count = e.count;
   return DraftHousingLines(frame, dc);
 }
@@ -21,20 +21,20 @@ void DrawCaseElements(PDFDrawings& d, double x, double y, const ViewCase& c, con
                       const HousingFrame& frame) {
   for (const Element& e : c.Elements()) {
     switch (e.kind) {
-      case Kind::Rect:
+      case ElementKind::Rect:
         d.DrawRect(x + e.p[0].dx, y + At(e.p[0].y, l), e.p[1].dx, e.p[1].y.dy);
         break;
-      case Kind::Line:
+      case ElementKind::Line:
         d.DrawLine(x + e.p[0].dx, y + At(e.p[0].y, l), x + e.p[1].dx, y + At(e.p[1].y, l));
         break;
-      case Kind::Quad:
+      case ElementKind::Quad:
         Quad(d, x, y, 1, 0,
              {{{e.p[0].dx, At(e.p[0].y, l)},
                {e.p[1].dx, At(e.p[1].y, l)},
                {e.p[2].dx, At(e.p[2].y, l)},
                {e.p[3].dx, At(e.p[3].y, l)}}});
         break;
-      case Kind::Segments: {
+      case ElementKind::Segments: {
         std::vector<Segment> s;
         for (int i = 0; i < e.count; ++i)
           s.push_back({{e.segments[i].a.dx, At(e.segments[i].a.y, l)},
@@ -42,7 +42,7 @@ void DrawCaseElements(PDFDrawings& d, double x, double y, const ViewCase& c, con
         Segments(d, x, y, 1, 0, s);
         break;
       }
-      case Kind::Drafted:
+      case ElementKind::Drafted:
         Segments(d, x, y, 1, 0, DraftedLines(c, e, l, frame, d.smallSize));
         break;
     }

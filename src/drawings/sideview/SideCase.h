@@ -34,12 +34,12 @@ struct LevelSegment {
   Pt b;
 };
 
-enum class Kind : std::uint8_t { Rect, Line, Quad, Segments, Drafted };
+enum class ElementKind : std::uint8_t { Rect, Line, Quad, Segments, Drafted };
 enum class Source : std::uint8_t { Given, Drafted };
 enum class Sizes : std::uint8_t { Both, Small, Large };
 
 struct Element {
-  Kind kind = Kind::Segments;
+  ElementKind kind = ElementKind::Segments;
   // Rect: p[0] = (left edge, bottom), p[1].dx = width, p[1].y.dy = height (never mirrored).
   // Line: p[0]-p[1]. Quad: p[0..3], symmetric about the vertical centre line.
   std::array<Pt, 4> p{};
@@ -47,22 +47,22 @@ struct Element {
   int count = 0;                           // segments of a given or drafted set
 
   constexpr Source source() const {
-    return kind == Kind::Drafted ? Source::Drafted : Source::Given;
+    return kind == ElementKind::Drafted ? Source::Drafted : Source::Given;
   }
 };
 
 constexpr Element OutletRect(double left, Y bottom, double width, double height) {
-  return {Kind::Rect, {{{left, bottom}, {width, {height}}, {}, {}}}};
+  return {ElementKind::Rect, {{{left, bottom}, {width, {height}}, {}, {}}}};
 }
-constexpr Element CrossLine(Pt a, Pt b) { return {Kind::Line, {{a, b, {}, {}}}}; }
-constexpr Element OpenQuad(Pt a, Pt b, Pt c, Pt d) { return {Kind::Quad, {{a, b, c, d}}}; }
+constexpr Element CrossLine(Pt a, Pt b) { return {ElementKind::Line, {{a, b, {}, {}}}}; }
+constexpr Element OpenQuad(Pt a, Pt b, Pt c, Pt d) { return {ElementKind::Quad, {{a, b, c, d}}}; }
 template <std::size_t N>
 constexpr Element GivenSegments(const LevelSegment (&s)[N]) {
-  return {Kind::Segments, {}, s, static_cast<int>(N)};
+  return {ElementKind::Segments, {}, s, static_cast<int>(N)};
 }
 // A drafted set of `count` housing lines whose side plates stand on `foot`.
 constexpr Element DraftedSegments(int count, Y foot = {}) {
-  return {Kind::Drafted, {{{0, foot}, {}, {}, {}}}, nullptr, count};
+  return {ElementKind::Drafted, {{{0, foot}, {}, {}, {}}}, nullptr, count};
 }
 // The housing between the side plates at ±half from `low` up to `high`, open at the bottom.
 constexpr Element PlateQuad(double half, Y low, Y high) {
@@ -86,7 +86,7 @@ struct ViewCase {
   constexpr std::span<const Element> Elements() const {
     return {elements.data(), static_cast<std::size_t>(elementCount)};
   }
-  constexpr const Element* Find(Kind kind) const {
+  constexpr const Element* Find(ElementKind kind) const {
     for (const Element& e : Elements())
       if (e.kind == kind) return &e;
     return nullptr;

@@ -16,12 +16,12 @@ using Outline = std::array<Offset, 4>;
 
 constexpr double kPlateTop = -13.17;
 constexpr double kCapBottom = 3, kCapTop = 9.6;
-constexpr double kShaft = 4.23;  // shaft radius
+constexpr double kShaft9s = 4.23;  // shaft radius
 constexpr double kCapInset = 0.64, kCapInsetRight = 0.63;
 // The caps as trapezoids: inner cap given, outer one with the same insets.
 constexpr double kCap1Left = 50.7, kCap1Right = 58.41, kCap2Left = 122.51, kCap2Right = 130.22;
 constexpr double kBody1Left = 48.73, kBody1Right = 60.39, kBody2Left = 120.53, kBody2Right = 132.2;
-constexpr Offset kShaftEndCorner{131.78, -kShaft};  // where the outer cap's taper meets the shaft
+constexpr Offset kShaftEndCorner{131.78, -kShaft9s};  // where the outer cap's taper meets the shaft
 
 // Where the tapered bearing sides end on the bodies' edges.
 constexpr double kTaperEnd = kCapBottom + (kShaftEndCorner.dy - kCapBottom) *
@@ -40,7 +40,7 @@ constexpr double CapSideAt(double bottom, double top, double y) {
   return bottom + (top - bottom) * (y - kCapBottom) / (kCapTop - kCapBottom);
 }
 
-constexpr std::array<Outline, 9> kPedestal{{
+constexpr std::array<Outline, 9> kPedestal9s{{
     {{{43.27, -14.42}, {134.83, -14.42}, {134.83, kPlateTop}, {43.27, kPlateTop}}},
     {{{48.29, kPlateTop}, {48.29, kBaseTop}, {60.83, kBaseTop}, {60.83, kPlateTop}}},
     {{{120.09, kPlateTop}, {120.09, kBaseTop}, {132.63, kBaseTop}, {132.63, kPlateTop}}},
@@ -54,18 +54,18 @@ constexpr std::array<Outline, 9> kPedestal{{
       {kCap2Left + kCapInset, kCapTop},
       {kCap2Right - kCapInsetRight, kCapTop},
       {kCap2Right, kCapBottom}}},
-    {{kShaftEndCorner, {154.9, -kShaft}, {154.9, kShaft}, {130.1, kShaft}}},
+    {{kShaftEndCorner, {154.9, -kShaft9s}, {154.9, kShaft9s}, {130.1, kShaft9s}}},
     {{{154.9, -0.94}, {137.34, -0.94}, {137.34, 0.94}, {154.9, 0.94}}},
 }};
 
 constexpr double kPedestalStart = 43.27;
-constexpr std::array<Segment, 10> kPedestalLines{{
-    {{TaperAt(kCap1Left, kBody1Left, -kShaft), -kShaft}, {kPedestalStart, -kShaft}},
-    {{TaperAt(kCap2Left, kBody2Left, -kShaft), -kShaft},
-     {TaperAt(kCap1Right, kBody1Right, -kShaft), -kShaft}},
-    {{CapSideAt(kCap1Left, kCap1Left + kCapInset, kShaft), kShaft}, {kPedestalStart, kShaft}},
-    {{CapSideAt(kCap2Left, kCap2Left + kCapInset, kShaft), kShaft},
-     {CapSideAt(kCap1Right, kCap1Right - kCapInsetRight, kShaft), kShaft}},
+constexpr std::array<Segment, 10> kPedestalLines9s{{
+    {{TaperAt(kCap1Left, kBody1Left, -kShaft9s), -kShaft9s}, {kPedestalStart, -kShaft9s}},
+    {{TaperAt(kCap2Left, kBody2Left, -kShaft9s), -kShaft9s},
+     {TaperAt(kCap1Right, kBody1Right, -kShaft9s), -kShaft9s}},
+    {{CapSideAt(kCap1Left, kCap1Left + kCapInset, kShaft9s), kShaft9s}, {kPedestalStart, kShaft9s}},
+    {{CapSideAt(kCap2Left, kCap2Left + kCapInset, kShaft9s), kShaft9s},
+     {CapSideAt(kCap1Right, kCap1Right - kCapInsetRight, kShaft9s), kShaft9s}},
     {{kCap1Left, kCapBottom}, {kBody1Left, kTaperEnd}},
     {{kCap1Right, kCapBottom}, {kBody1Right, kTaperEnd}},
     {{kCap2Right, kCapBottom}, {kBody2Right, kTaperEnd}},
@@ -79,8 +79,8 @@ constexpr std::array<Segment, 10> kPedestalLines{{
 void PDFDrawings::DrawSideSupportArr9s(double x, double y) {
   const double s = mirror >= 0 ? 1.0 : -1.0;
   const double d = driveShift;
-  for (const Outline& o : kPedestal) Quad(*this, x, y, s, d, o);
-  Segments(*this, x, y, s, d, kPedestalLines);
+  for (const Outline& o : kPedestal9s) Quad(*this, x, y, s, d, o);
+  Segments(*this, x, y, s, d, kPedestalLines9s);
   // The oval opening; the left-hand view keeps its own stored centres.
   if (s > 0) {
     DrawArc(x + 90.4604 - d, y - 21.3973, 22.5445, 236.653, 303.347);

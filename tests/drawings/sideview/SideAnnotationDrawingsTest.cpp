@@ -111,14 +111,27 @@ std::vector<std::string> DrawingsWithNotAvailable(const std::set<std::string>& a
   return found;
 }
 
-TEST(SideAnnotationDrawings, NoOfferedDrawingPrintsNotAvailableOrLeavesTheSheet) {
-  const std::set<std::string> mine = {"Arrangement 1", "Arrangement 3d", "Arrangement 3s",
-                                      "Arrangement 4"};
-  std::set<std::string> all = mine;
-  all.insert({"Arrangement 8", "Arrangement 9f", "Arrangement 9s"});
-  const std::vector<std::string> found = DrawingsWithNotAvailable(all, mine);
+// One arrangement a test, so that the parts of the sweep run side by side.
+class NoOfferedDrawing : public testing::TestWithParam<const char*> {};
+
+TEST_P(NoOfferedDrawing, PrintsNotAvailableOrLeavesTheSheet) {
+  const std::set<std::string> onSheet = {"Arrangement 1", "Arrangement 3d", "Arrangement 3s",
+                                         "Arrangement 4"};
+  const std::string arrangement = GetParam();
+  const std::vector<std::string> found = DrawingsWithNotAvailable(
+      {arrangement}, onSheet.count(arrangement) ? onSheet : std::set<std::string>{});
   EXPECT_TRUE(found.empty()) << found.size() << " drawings, first: " << found.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(SideAnnotationDrawings, NoOfferedDrawing,
+                         testing::Values("Arrangement 1", "Arrangement 3d", "Arrangement 3s",
+                                         "Arrangement 4", "Arrangement 8", "Arrangement 9f",
+                                         "Arrangement 9s"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 // An empty slot never shows a figure or a callout of an earlier drawing made with the same
 // writer, and a slot with no figure gets no keyway callout.

@@ -155,16 +155,16 @@ TEST_F(Arr348Test, CaseTablesHoldTheListedAnglesAndCounts) {
       }
     }
   }
-  auto count = [](std::span<const ViewCase> cases, int angle, Kind kind) {
+  auto count = [](std::span<const ViewCase> cases, int angle, ElementKind kind) {
     const Element* e = FindViewCase(cases, angle, false)->Find(kind);
     return e ? e->count : -1;
   };
-  EXPECT_EQ(count(kArr3dCases, 45, Kind::Drafted), 13);
-  EXPECT_EQ(count(kArr3sCases, 135, Kind::Drafted), 14);
-  EXPECT_EQ(count(kArr4Fam2Cases, 270, Kind::Drafted), 6);
-  EXPECT_NE(FindViewCase(kArr4Fam2Cases, 270, true)->Find(Kind::Quad), nullptr);
-  EXPECT_EQ(count(kArr8Fam3Cases, 315, Kind::Drafted), 8);
-  EXPECT_EQ(FindViewCase(kArr8Fam3Cases, 315, true)->elements[1].kind, Kind::Quad);
+  EXPECT_EQ(count(kArr3dCases, 45, ElementKind::Drafted), 13);
+  EXPECT_EQ(count(kArr3sCases, 135, ElementKind::Drafted), 14);
+  EXPECT_EQ(count(kArr4Fam2Cases, 270, ElementKind::Drafted), 6);
+  EXPECT_NE(FindViewCase(kArr4Fam2Cases, 270, true)->Find(ElementKind::Quad), nullptr);
+  EXPECT_EQ(count(kArr8Fam3Cases, 315, ElementKind::Drafted), 8);
+  EXPECT_EQ(FindViewCase(kArr8Fam3Cases, 315, true)->elements[1].kind, ElementKind::Quad);
   // A few given rows.
   const ViewCase& up3s = *FindViewCase(kArr3sCases, 0, false);
   EXPECT_DOUBLE_EQ(up3s.elements[0].p[0].y.dy, 74.47);
@@ -240,7 +240,7 @@ TEST_F(Arr348Test, OutletRectangleSpansTheHousingFlange) {
   for (const Table& t : Tables()) {
     const double h0 = FindViewCase(t.cases, 0, true)->elements[0].p[1].y.dy;
     for (const ViewCase& c : t.cases) {
-      const Element* rect = c.Find(Kind::Rect);
+      const Element* rect = c.Find(ElementKind::Rect);
       if (!rect || c.angle == 180) continue;
       const OutletCorners& k = (*t.corners)[static_cast<std::size_t>(2 * Position(c.angle))];
       const double f = (c.angle == 90 || c.angle == 270) ? 1 : 0.707;
