@@ -1,31 +1,46 @@
 // The program's start on the sample data, in a new process each time as a person starts it:
-// the application object, the fan database and the other global objects, the forms made at
-// start-up, then the main window shown until it is on screen. Beside it the same process
-// showing only an empty window. The counters split the program's start by step (mean
-// milliseconds); the later_ counters time making each of the other forms, which the program
-// does when one is first used, once the main window is on screen (not part of the start).
-// Target: the start takes under 1.3 times the empty window's.
+// the application object, the data folder and the fan database (with the start's warm-up
+// beside them), the forms made at start-up, then the main window shown until it is on screen.
+// Beside it, an empty window: from EmptyWindow, a program that links only Qt Widgets (the
+// reference of the target), and from this same binary (which pays the program's libraries, so
+// its ratio shows what the program's own start adds). The children run in turns, in alternating
+// order with a pause between them, on the offscreen platform and on an X display (the one in
+// DISPLAY, else a private Xvfb; skipped when there is neither). The step counters split the
+// program's start (median milliseconds); the later_ counters time making each other form, which
+// the program does when one is first used, once the main window is on screen (not in the start).
+// Target: ratio_to_empty_window under 1.3.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "app/AppInit.h"
 #include "app/DataFolderSetup.h"
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
-#include "output/GlobalObjects.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/MessageRecorder.h"
+#include "platform/qt/StartUpWarmUp.h"
+
+extern char** environ;
 
 namespace {
 
@@ -50,7 +65,7 @@ void ShowUntilExposed(QWidget* window) {
 }
 
 // The child's run: writes "step milliseconds" lines, "shown" once its window is on screen, then
-// the later forms' lines, and ends at once.
+// the later forms' lines, and ends at once. The program's steps are those of StartApplication.
 [[noreturn]] void RunChild(int argc, char** argv, bool program) {
   Clock::time_point t = Clock::now();
   QApplication application(argc, argv);
@@ -58,10 +73,16 @@ void ShowUntilExposed(QWidget* window) {
   std::printf("application %f\n", Milliseconds(t));
   if (program) {
     platform::MessageRecorder messages;
-    t = Clock::now();
-    app::SetUpDataFolder(platform::DataFolder(), DROVAN_SAMPLE_DIR);
-    app::InitGlobalObjects();
-    std::printf("global_objects %f\n", Milliseconds(t));
+    {
+      platform::qt::StartUpWarmUp warmUp;
+      t = Clock::now();
+      app::SetUpDataFolder(platform::DataFolder(), DROVAN_SAMPLE_DIR);
+      app::InitGlobalObjects();
+      std::printf("global_objects %f\n", Milliseconds(t));
+      t = Clock::now();
+      warmUp.Wait();
+      std::printf("warm_up_wait %f\n", Milliseconds(t));
+    }
     for (const app::FormStep& step : app::FormSteps()) {
       if (!step.atStart) continue;
       t = Clock::now();
@@ -91,9 +112,8 @@ void ShowUntilExposed(QWidget* window) {
 }
 
 // Starts a child and returns the milliseconds until it reports its window shown; adds its
-// step times (also those reported after it) to steps.
-double StartChild(const char* which, std::map<std::string, double>* steps) {
-  const std::string command = "'" + selfPath + "' " + which;
+// step times (also those reported after it) to steps when given.
+double StartChild(const std::string& command, std::map<std::string, std::vector<double>>* steps) {
   const Clock::time_point start = Clock::now();
   std::FILE* child = ::popen(command.c_str(), "r");
   if (child == nullptr) return -1.0;
@@ -106,40 +126,130 @@ double StartChild(const char* which, std::map<std::string, double>* steps) {
     }
     char name[200];
     double ms = 0.0;
-    if (steps != nullptr && std::sscanf(line, "%199s %lf", name, &ms) == 2) (*steps)[name] += ms;
+    if (steps != nullptr && std::sscanf(line, "%199s %lf", name, &ms) == 2) {
+      (*steps)[name].push_back(ms);
+    }
   }
   return ::pclose(child) == 0 ? elapsed : -1.0;
 }
 
-void BM_StartUp(benchmark::State& state) {
-  QTemporaryDir data;
-  setenv("DROVAN_DATA_DIR", (data.path() + "/Drovan").toUtf8().constData(), 1);
-  std::map<std::string, double> steps;
-  double program = 0.0;
-  double empty = 0.0;
-  for (auto _ : state) {
-    const double p = StartChild(kProgramChild, &steps);
-    const double e = StartChild(kEmptyChild, nullptr);
-    if (p < 0.0 || e < 0.0) {
-      state.SkipWithError("a child did not show its window");
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// A private X server for the display runs, ended with the benchmark.
+class PrivateXServer {
+ public:
+  // Starts Xvfb on a free display; display() is empty when it could not be started.
+  PrivateXServer() {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    const std::string fd = std::to_string(ready[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                          "-nolisten", "tcp", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const bool started = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr,
+                                        const_cast<char* const*>(argv), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    if (!started) {
+      pid_ = 0;
+      ::close(ready[0]);
       return;
     }
-    state.SetIterationTime(p / 1000.0);
-    program += p;
-    empty += e;
+    // Xvfb writes its display number once it takes connections.
+    char number[16] = {};
+    const ssize_t n = ::read(ready[0], number, sizeof number - 1);
+    ::close(ready[0]);
+    if (n > 0) display_ = ":" + std::string(number, std::strcspn(number, "\n"));
   }
-  const double n = static_cast<double>(state.iterations());
-  for (const auto& [name, ms] : steps) state.counters[name + "_ms"] = ms / n;
-  state.counters["empty_window_ms"] = empty / n;
+  ~PrivateXServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  PrivateXServer(const PrivateXServer&) = delete;
+  PrivateXServer& operator=(const PrivateXServer&) = delete;
+
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+enum class Platform { kOffscreen, kDisplay };
+
+void BM_StartUp(benchmark::State& state, Platform platform) {
+  QTemporaryDir data;
+  setenv("DROVAN_DATA_DIR", (data.path() + "/Drovan").toUtf8().constData(), 1);
+  std::unique_ptr<PrivateXServer> server;
+  if (platform == Platform::kOffscreen) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  } else {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+      server = std::make_unique<PrivateXServer>();
+      if (server->display().empty()) {
+        state.SkipWithError("no X display: DISPLAY is not set and Xvfb could not be started");
+        return;
+      }
+      setenv("DISPLAY", server->display().c_str(), 1);
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
+  const std::string self = "'" + selfPath + "' ";
+  const std::string children[3] = {self + kProgramChild, std::string("'") + DROVAN_EMPTY_WINDOW + "'",
+                                   self + kEmptyChild};
+  std::map<std::string, std::vector<double>> steps;
+  std::vector<double> times[3];
+  int turn = 0;
+  for (auto _ : state) {
+    double ms[3] = {};
+    for (int k = 0; k < 3; ++k) {
+      const int which = turn % 2 == 0 ? k : 2 - k;  // every other turn the other way round
+      // Lets the display and the machine settle after the previous child.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ms[which] = StartChild(children[which], which == 0 ? &steps : nullptr);
+      if (ms[which] < 0.0) {
+        state.SkipWithError("a child did not show its window");
+        return;
+      }
+    }
+    ++turn;
+    state.SetIterationTime(ms[0] / 1000.0);
+    for (int k = 0; k < 3; ++k) times[k].push_back(ms[k]);
+  }
+  for (const auto& [name, values] : steps) state.counters[name + "_ms"] = Median(values);
+  const double program = Median(times[0]);
+  const double empty = Median(times[1]);
+  const double ownEmpty = Median(times[2]);
+  state.counters["program_ms"] = program;
+  state.counters["empty_window_ms"] = empty;
+  state.counters["own_empty_window_ms"] = ownEmpty;
   state.counters["ratio_to_empty_window"] = empty > 0.0 ? program / empty : 0.0;
+  state.counters["ratio_to_own_empty_window"] = ownEmpty > 0.0 ? program / ownEmpty : 0.0;
   state.SetLabel("target: ratio_to_empty_window under 1.3");
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(BM_StartUp, offscreen, Platform::kOffscreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartUp, display, Platform::kDisplay)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (argc > 1 && std::strcmp(argv[1], kProgramChild) == 0) RunChild(1, argv, true);
   if (argc > 1 && std::strcmp(argv[1], kEmptyChild) == 0) RunChild(1, argv, false);
   selfPath = std::filesystem::read_symlink("/proc/self/exe").string();

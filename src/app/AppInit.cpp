@@ -2,8 +2,10 @@
 
 #include <clocale>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QString>
+
+#include "platform/qt/DeferredIconStyle.h"
 
 namespace app {
 
@@ -13,6 +15,9 @@ void InitApplication() {
   // The application name, not the display name: a display name would be appended to every
   // window title, message box captions included.
   QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QApplication::setStyle(new platform::qt::DeferredIconStyle);
+  }
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/MessageBoxQt.h"
+#include "platform/qt/StartUpWarmUp.h"
 
 namespace app {
 namespace {
@@ -47,8 +48,10 @@ void ExitGlobalObjects() {
 }
 
 void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseTools) {
+  platform::qt::StartUpWarmUp warmUp;
   SetUpDataFolder(platform::DataFolder(), sampleFolder);
   InitGlobalObjects();
+  warmUp.Wait();
   CreateForms();
   if (inHouseTools && FormMainWindow) FormMainWindow->ShowInHouseTools();
 }
