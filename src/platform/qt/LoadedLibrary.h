@@ -4,7 +4,6 @@
 // does not pay for loading them.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -41,12 +40,10 @@ class LoadedLibrary {
 // The Functions (a set of pointers made from a LoadedLibrary by its name) of the library of that
 // name, loaded on the first call and kept for the rest of the run: a library with state of its
 // own is not unloaded while it may still be used. Throws LibraryError, and tries again on the
-// next call.
+// next call. For the GUI thread.
 template <typename Functions>
 const Functions& LoadedOnce(const std::string& name) {
-  static std::mutex mutex;
   static auto* loaded = new std::map<std::string, std::unique_ptr<const Functions>>;
-  const std::lock_guard lock(mutex);
   std::unique_ptr<const Functions>& functions = (*loaded)[name];
   if (!functions) functions = std::make_unique<const Functions>(name);
   return *functions;
