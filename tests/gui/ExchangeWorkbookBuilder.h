@@ -1,6 +1,7 @@
 #pragma once
-// Small .xlsx workbooks made in the tests with libzip, with the XML written by hand, so that
-// the reader meets shared and inline strings, raw number texts, blank rows and any column order.
+// Small .xlsx workbooks made in the tests with libzip (loaded as the program loads it), with the
+// XML written by hand, so that the reader meets shared and inline strings, raw number texts,
+// blank rows and any column order.
 #include <zip.h>
 
 #include <filesystem>
@@ -9,7 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/ExchangeWorkbook.h"
+#include "platform/qt/LoadedLibrary.h"
+
 namespace exchangetest {
+
+// The functions of libzip that make an archive.
+struct ZipMaker {
+  explicit ZipMaker(const std::string& name) : library(name) {
+    library.Resolve(zip_open, "zip_open");
+    library.Resolve(zip_source_buffer, "zip_source_buffer");
+    library.Resolve(zip_file_add, "zip_file_add");
+    library.Resolve(zip_close, "zip_close");
+  }
+  platform::qt::LoadedLibrary library;
+  decltype(&::zip_open) zip_open;
+  decltype(&::zip_source_buffer) zip_source_buffer;
+  decltype(&::zip_file_add) zip_file_add;
+  decltype(&::zip_close) zip_close;
+};
 
 // A cell text beginning with '#' is a number cell holding the rest as its raw value; any
 // other non-empty text is a string cell; an empty text is no cell.
@@ -77,16 +96,18 @@ class WorkbookBuilder {
     parts["[Content_Types].xml"] = "<?xml version=\"1.0\"?><Types/>";
 
     std::filesystem::remove(file);
+    const ZipMaker& lib =
+        platform::qt::LoadedOnce<ZipMaker>(platform::qt::BuiltWorkbookLibraries().zip);
     int error = 0;
-    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
+    zip_t* zip = lib.zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!zip) return;
     for (const auto& [name, text] : parts) {
       // libzip reads the buffer at close, so it must outlive this loop: keep copies.
       keep_.push_back(text);
-      zip_source_t* src = zip_source_buffer(zip, keep_.back().data(), keep_.back().size(), 0);
-      zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE);
+      zip_source_t* src = lib.zip_source_buffer(zip, keep_.back().data(), keep_.back().size(), 0);
+      lib.zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE);
     }
-    zip_close(zip);
+    lib.zip_close(zip);
     keep_.clear();
   }
 

@@ -5,12 +5,14 @@
 // table's rows in the order of their row numbers. Text columns are written as texts, every other
 // cell as a number when it reads as one. On reading, columns are found by their names in any
 // order, blank rows are skipped and a number cell becomes its general number text.
+// The libraries that write and read workbooks are loaded on the first export or import.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::qt {
@@ -27,26 +29,40 @@ struct WorkbookLayout {
   std::function<bool(std::string_view column)> isTextColumn;
 };
 
+// The shared libraries of the exchange, by name: the writer and the archive reader.
+struct WorkbookLibraries {
+  std::string writer;
+  std::string zip;
+};
+
+// The libraries the program was built with.
+WorkbookLibraries BuiltWorkbookLibraries();
+
 // For each table, the spreadsheet row (1-based, as a spreadsheet shows it) of each table row,
 // in table order.
 using SheetRows = std::map<std::string, std::vector<int>>;
 
 class ExchangeWorkbook {
  public:
-  explicit ExchangeWorkbook(WorkbookLayout layout) : layout_(std::move(layout)) {}
+  explicit ExchangeWorkbook(WorkbookLayout layout,
+                           WorkbookLibraries libraries = BuiltWorkbookLibraries())
+      : layout_(std::move(layout)), libraries_(std::move(libraries)) {}
 
   // Writes the tables of database into a whole new workbook; an existing workbook is replaced
-  // only once the new one is complete. Throws WorkbookError or platform::DatabaseError.
+  // only once the new one is complete. Throws WorkbookError (also when the writer library can
+  // not be loaded) or platform::DatabaseError.
   void Write(const std::filesystem::path& database, const std::filesystem::path& workbook) const;
 
   // Replaces the rows of every table of database with the rows of its sheet, all tables
   // together or none. A file that is no .xlsx workbook (an old binary .xls among them), a
-  // missing sheet or a damaged part raise WorkbookError and leave the tables unchanged.
+  // missing sheet, a damaged part or a reader library that can not be loaded raise
+  // WorkbookError and leave the tables unchanged.
   SheetRows Read(const std::filesystem::path& workbook,
                  const std::filesystem::path& database) const;
 
  private:
   WorkbookLayout layout_;
+  WorkbookLibraries libraries_;
 };
 
 }  // namespace platform::qt

@@ -1,4 +1,5 @@
-// Workbook to tables: the .xlsx parts read with libzip, their XML with QXmlStreamReader.
+// Workbook to tables: the .xlsx parts read with libzip (loaded on the first import), their XML
+// with QXmlStreamReader.
 #include <zip.h>
 
 #include <QString>
@@ -15,6 +16,7 @@
 #include "platform/core/Convert.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
+#include "platform/qt/LoadedLibrary.h"
 
 namespace platform::qt {
 
@@ -27,34 +29,65 @@ constexpr zip_uint64_t kMaxPartSize = 32u << 20;
 // The last row a worksheet can have.
 constexpr long long kMaxSheetRows = 1048576;
 
+// The functions of libzip that the import calls.
+struct Zip {
+  explicit Zip(const std::string& name) : library(name) {
+    library.Resolve(zip_open, "zip_open");
+    library.Resolve(zip_name_locate, "zip_name_locate");
+    library.Resolve(zip_stat_init, "zip_stat_init");
+    library.Resolve(zip_stat_index, "zip_stat_index");
+    library.Resolve(zip_fopen_index, "zip_fopen_index");
+    library.Resolve(zip_fread, "zip_fread");
+    library.Resolve(zip_fclose, "zip_fclose");
+    library.Resolve(zip_discard, "zip_discard");
+  }
+  LoadedLibrary library;
+  decltype(&::zip_open) zip_open;
+  decltype(&::zip_name_locate) zip_name_locate;
+  decltype(&::zip_stat_init) zip_stat_init;
+  decltype(&::zip_stat_index) zip_stat_index;
+  decltype(&::zip_fopen_index) zip_fopen_index;
+  decltype(&::zip_fread) zip_fread;
+  decltype(&::zip_fclose) zip_fclose;
+  decltype(&::zip_discard) zip_discard;
+};
+
+const Zip& LoadedZip(const std::string& library, const fs::path& workbook) {
+  try {
+    return LoadedOnce<Zip>(library);
+  } catch (const LibraryError& e) {
+    throw WorkbookError("'" + workbook.string() + "' can not be read: " + e.what());
+  }
+}
+
 class Archive {
  public:
-  explicit Archive(const fs::path& file) : file_(file) {
+  Archive(const Zip& lib, const fs::path& file) : lib_(lib), file_(file) {
     int error = 0;
-    zip_ = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    zip_ = lib_.zip_open(file.c_str(), ZIP_RDONLY, &error);
     if (!zip_) Refuse();
   }
   ~Archive() {
-    if (zip_) zip_discard(zip_);
+    if (zip_) lib_.zip_discard(zip_);
   }
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
   // The part's bytes, or nothing when the workbook has no such part.
   std::optional<QByteArray> Part(const std::string& name) const {
-    const zip_int64_t index = zip_name_locate(zip_, name.c_str(), 0);
+    const zip_int64_t index = lib_.zip_name_locate(zip_, name.c_str(), 0);
     if (index < 0) return std::nullopt;
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
+    lib_.zip_stat_init(&st);
+    if (lib_.zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
         !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize) {
       Damaged(name);
     }
-    zip_file_t* part = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* part = lib_.zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!part) Damaged(name);
     QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
-    const zip_int64_t got = zip_fread(part, bytes.data(), st.size);
-    zip_fclose(part);
+    const zip_int64_t got = lib_.zip_fread(part, bytes.data(), st.size);
+    lib_.zip_fclose(part);
     if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) Damaged(name);
     return bytes;
   }
@@ -87,6 +120,7 @@ class Archive {
   }
 
  private:
+  const Zip& lib_;
   fs::path file_;
   zip_t* zip_ = nullptr;
 };
@@ -260,7 +294,7 @@ FieldValue CellValue(const QString& text, bool isText) {
 
 SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& database) const {
   // The whole workbook is read before any table changes.
-  const Archive archive(workbook);
+  const Archive archive(LoadedZip(libraries_.zip, workbook), workbook);
   const std::vector<QString> shared = SharedStrings(archive);
   const std::map<QString, std::string> parts = SheetParts(archive);
   std::vector<Grid> grids;

@@ -1,4 +1,4 @@
-// Tables to workbook, written with libxlsxwriter.
+// Tables to workbook, written with libxlsxwriter (loaded on the first export).
 #include <stdlib.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -15,12 +15,36 @@
 #include "platform/core/Convert.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
+#include "platform/qt/LoadedLibrary.h"
 
 namespace platform::qt {
 
 namespace fs = std::filesystem;
 
+WorkbookLibraries BuiltWorkbookLibraries() {
+  return {DROVAN_XLSXWRITER_SONAME, DROVAN_LIBZIP_SONAME};
+}
+
 namespace {
+
+// The functions of libxlsxwriter that the export calls.
+struct XlsxWriter {
+  explicit XlsxWriter(const std::string& name) : library(name) {
+    library.Resolve(workbook_new, "workbook_new");
+    library.Resolve(workbook_add_worksheet, "workbook_add_worksheet");
+    library.Resolve(worksheet_write_string, "worksheet_write_string");
+    library.Resolve(worksheet_write_number, "worksheet_write_number");
+    library.Resolve(workbook_close, "workbook_close");
+    library.Resolve(lxw_strerror, "lxw_strerror");
+  }
+  LoadedLibrary library;
+  decltype(&::workbook_new) workbook_new;
+  decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+  decltype(&::worksheet_write_string) worksheet_write_string;
+  decltype(&::worksheet_write_number) worksheet_write_number;
+  decltype(&::workbook_close) workbook_close;
+  decltype(&::lxw_strerror) lxw_strerror;
+};
 
 struct SheetData {
   std::string name;
@@ -92,15 +116,27 @@ class ScratchFile {
   fs::path path_;
 };
 
-void Check(lxw_error error, const fs::path& workbook) {
-  if (error != LXW_NO_ERROR) {
-    throw WorkbookError("Can not write '" + workbook.string() + "': " + lxw_strerror(error));
+[[noreturn]] void CanNotWrite(const fs::path& workbook, const std::string& why) {
+  throw WorkbookError("Can not write '" + workbook.string() + "': " + why);
+}
+
+const XlsxWriter& LoadedWriter(const std::string& library, const fs::path& workbook) {
+  try {
+    return LoadedOnce<XlsxWriter>(library);
+  } catch (const LibraryError& e) {
+    CanNotWrite(workbook, e.what());
   }
+}
+
+void Check(const XlsxWriter& xw, lxw_error error, const fs::path& workbook) {
+  if (error != LXW_NO_ERROR) CanNotWrite(workbook, xw.lxw_strerror(error));
 }
 
 }  // namespace
 
 void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook) const {
+  const XlsxWriter& xw = LoadedWriter(libraries_.writer, workbook);
+
   std::vector<SheetData> sheets;
   {
     TableCursor cursor;
@@ -111,15 +147,16 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
   }
 
   const ScratchFile scratch;
-  lxw_workbook* book = workbook_new(scratch.path().c_str());
+  lxw_workbook* book = xw.workbook_new(scratch.path().c_str());
   if (!book) throw WorkbookError("Can not write '" + workbook.string() + "'.");
   try {
     for (const SheetData& sheet : sheets) {
-      lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.c_str());
+      lxw_worksheet* ws = xw.workbook_add_worksheet(book, sheet.name.c_str());
       if (!ws) throw WorkbookError("Can not write the sheet \"" + sheet.name + "\".");
       for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
-        Check(worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), sheet.columns[c].c_str(),
-                                     nullptr),
+        Check(xw,
+              xw.worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
+                                        sheet.columns[c].c_str(), nullptr),
               workbook);
       }
       for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
@@ -132,26 +169,24 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
           const std::optional<double> number =
               layout_.isTextColumn(sheet.columns[c]) ? std::nullopt : NumberOf(value);
           if (number) {
-            Check(worksheet_write_number(ws, row, col, *number, nullptr), workbook);
+            Check(xw, xw.worksheet_write_number(ws, row, col, *number, nullptr), workbook);
           } else if (!text.empty()) {
-            Check(worksheet_write_string(ws, row, col, text.c_str(), nullptr), workbook);
+            Check(xw, xw.worksheet_write_string(ws, row, col, text.c_str(), nullptr), workbook);
           }
         }
       }
     }
   } catch (...) {
-    workbook_close(book);
+    xw.workbook_close(book);
     throw;
   }
-  Check(workbook_close(book), workbook);
+  Check(xw, xw.workbook_close(book), workbook);
 
   std::ifstream in(scratch.path(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) throw WorkbookError("Can not write '" + workbook.string() + "'.");
   std::string error;
-  if (!WriteFileAtomically(workbook, bytes, &error)) {
-    throw WorkbookError("Can not write '" + workbook.string() + "': " + error);
-  }
+  if (!WriteFileAtomically(workbook, bytes, &error)) CanNotWrite(workbook, error);
 }
 
 }  // namespace platform::qt
