@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -154,7 +155,12 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   }
   CheckBoxInletBoxDamper->setEnabled(false);
   TFormUnits::InitUnitSettings();
-  LayoutMainWindow();
+  {
+    // The schedule grid gets its first current row here; its click handler would show the
+    // same entry a second time and write into the project.
+    const QSignalBlocker noClick(StringGridScheduleList);
+    LayoutMainWindow();
+  }
   FillFanTypeCombo();
   ConditionsAirState = ConditionsDensity;
   AltitudeMode = 1;

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
@@ -82,6 +84,22 @@ void TFormMainWindow::moveEvent(QMoveEvent* event) {
 }
 
 QWidget* TFormMainWindow::PlacedControl(const std::string& name) {
+  // The first look-up learns every control named once in the window in one walk, instead of a
+  // search through the whole window for each name.
+  if (placedControls_.empty()) {
+    std::unordered_map<std::string, QWidget*> named;
+    std::unordered_set<std::string> repeated;
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (w->objectName().isEmpty()) continue;
+      if (!named.try_emplace(w->objectName().toStdString(), w).second) {
+        repeated.insert(w->objectName().toStdString());
+      }
+    }
+    // A name given twice is left to the search, which decides which control has it.
+    for (const auto& [n, w] : named) {
+      if (!repeated.contains(n)) placedControls_.emplace(n, w);
+    }
+  }
   const QString objectName = QString::fromStdString(name);
   auto known = placedControls_.find(name);
   // A kept control counts only while it still lives in this window under the same name.

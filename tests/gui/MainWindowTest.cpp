@@ -185,6 +185,21 @@ TEST_F(MainWindowTest, AfterConstructionOnlyConditionsAndScheduleTabsShow) {
   EXPECT_TRUE(messages_.Messages().empty());
 }
 
+// Making the window only shows the project: the working entry's selection text stays, and so
+// does every other byte of the schedule.
+TEST_F(MainWindowTest, MakingTheWindowLeavesTheProjectAsItIs) {
+  SetFixedText(schedule_.Current().SELECTIONSTRING, "Chosen by hand");
+  std::vector<char> before(sizeof schedule_);
+  std::memcpy(before.data(), &schedule_, sizeof schedule_);
+  {
+    TFormMainWindow second;
+    EXPECT_EQ(second.LabelSelection->text().toStdString(), "Chosen by hand");
+    EXPECT_EQ(second.StringGridScheduleList->Row(), 1);
+  }
+  EXPECT_EQ(std::memcmp(before.data(), &schedule_, sizeof schedule_), 0);
+  FormMainWindow = w;
+}
+
 TEST_F(MainWindowTest, MenusAndToolButtonsStartAsDesigned) {
   EXPECT_FALSE(w->InHouse1->menuAction()->isVisible());
   EXPECT_FALSE(w->InHouse1->menuAction()->isEnabled());

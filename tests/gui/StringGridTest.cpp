@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -137,4 +138,39 @@ TEST(StringGrid, ShortcutsRunWhileTheGridHasTheFocusOnly) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(copies, 1);
+}
+
+namespace {
+
+// Counts the header sections the style is asked to measure.
+class HeaderCountingStyle : public QProxyStyle {
+ public:
+  explicit HeaderCountingStyle(const QString& base) : QProxyStyle(base) {}
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    if (type == CT_HeaderSection) ++measured;
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+  }
+  mutable int measured = 0;
+};
+
+}  // namespace
+
+TEST(StringGrid, ItsHiddenHeadersAreNeverMeasured) {
+  const QString base = QApplication::style()->name();
+  auto* style = new HeaderCountingStyle(base);
+  QApplication::setStyle(style);
+  {
+    QWidget window;
+    new StringGrid(12, &window);
+    new StringGrid(10, 15, 1, 1, &window);
+    auto* grid = new StringGrid(4, &window);
+    grid->SetRowCount(6);
+    grid->SetCell(2, 0, QStringLiteral("Head"));
+    grid->SetColWidth(1, 40);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(style->measured, 0);
+  }
+  QApplication::setStyle(base);
 }

@@ -65,11 +65,15 @@ class FittingDelegate : public QStyledItemDelegate {
 StringGrid::StringGrid(int columns, QWidget* parent) : StringGrid(columns, 2, 0, 1, parent) {}
 
 StringGrid::StringGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent)
-    : QTableWidget(std::max(rows, fixedRows + 1), columns, parent),
+    : QTableWidget(parent),
       fixedRows_(std::max(fixedRows, 0)),
       fixedCols_(std::clamp(fixedColumns, 0, columns)) {
+  // The headers are hidden before the grid has sections: a header on show measures every
+  // section whenever sections come or go.
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  setColumnCount(columns);
+  setRowCount(std::max(rows, fixedRows + 1));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A text wider than its cell is cut at the cell's edge, as the classic grid does.
@@ -110,9 +114,9 @@ StringGrid::StringGrid(int columns, int rows, int fixedColumns, int fixedRows, Q
 
 QTableView* StringGrid::MakePane() {
   auto* pane = new QTableView(this);
-  pane->setModel(model());
   pane->horizontalHeader()->hide();
   pane->verticalHeader()->hide();
+  pane->setModel(model());
   pane->setFocusPolicy(Qt::NoFocus);
   pane->setSelectionMode(QAbstractItemView::NoSelection);
   pane->setEditTriggers(QAbstractItemView::NoEditTriggers);
