@@ -18,10 +18,10 @@ namespace exchangetest {
 // The functions of libzip that make an archive.
 struct ZipMaker {
   explicit ZipMaker(const std::string& name) : library(name) {
-    library.Resolve(zip_open, "zip_open");
-    library.Resolve(zip_source_buffer, "zip_source_buffer");
-    library.Resolve(zip_file_add, "zip_file_add");
-    library.Resolve(zip_close, "zip_close");
+    DROVAN_RESOLVE(library, zip_open);
+    DROVAN_RESOLVE(library, zip_source_buffer);
+    DROVAN_RESOLVE(library, zip_file_add);
+    DROVAN_RESOLVE(library, zip_close);
   }
   platform::qt::LoadedLibrary library;
   decltype(&::zip_open) zip_open;

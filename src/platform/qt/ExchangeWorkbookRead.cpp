@@ -32,14 +32,14 @@ constexpr long long kMaxSheetRows = 1048576;
 // The functions of libzip that the import calls.
 struct Zip {
   explicit Zip(const std::string& name) : library(name) {
-    library.Resolve(zip_open, "zip_open");
-    library.Resolve(zip_name_locate, "zip_name_locate");
-    library.Resolve(zip_stat_init, "zip_stat_init");
-    library.Resolve(zip_stat_index, "zip_stat_index");
-    library.Resolve(zip_fopen_index, "zip_fopen_index");
-    library.Resolve(zip_fread, "zip_fread");
-    library.Resolve(zip_fclose, "zip_fclose");
-    library.Resolve(zip_discard, "zip_discard");
+    DROVAN_RESOLVE(library, zip_open);
+    DROVAN_RESOLVE(library, zip_name_locate);
+    DROVAN_RESOLVE(library, zip_stat_init);
+    DROVAN_RESOLVE(library, zip_stat_index);
+    DROVAN_RESOLVE(library, zip_fopen_index);
+    DROVAN_RESOLVE(library, zip_fread);
+    DROVAN_RESOLVE(library, zip_fclose);
+    DROVAN_RESOLVE(library, zip_discard);
   }
   LoadedLibrary library;
   decltype(&::zip_open) zip_open;

@@ -30,12 +30,12 @@ namespace {
 // The functions of libxlsxwriter that the export calls.
 struct XlsxWriter {
   explicit XlsxWriter(const std::string& name) : library(name) {
-    library.Resolve(workbook_new, "workbook_new");
-    library.Resolve(workbook_add_worksheet, "workbook_add_worksheet");
-    library.Resolve(worksheet_write_string, "worksheet_write_string");
-    library.Resolve(worksheet_write_number, "worksheet_write_number");
-    library.Resolve(workbook_close, "workbook_close");
-    library.Resolve(lxw_strerror, "lxw_strerror");
+    DROVAN_RESOLVE(library, workbook_new);
+    DROVAN_RESOLVE(library, workbook_add_worksheet);
+    DROVAN_RESOLVE(library, worksheet_write_string);
+    DROVAN_RESOLVE(library, worksheet_write_number);
+    DROVAN_RESOLVE(library, workbook_close);
+    DROVAN_RESOLVE(library, lxw_strerror);
   }
   LoadedLibrary library;
   decltype(&::workbook_new) workbook_new;

@@ -37,6 +37,10 @@ class LoadedLibrary {
   void* handle_ = nullptr;
 };
 
+// Sets the member pointer named as the library's function to that function, so that the name
+// is written once: DROVAN_RESOLVE(library, zip_open).
+#define DROVAN_RESOLVE(library, function) (library).Resolve(function, #function)
+
 // The Functions (a set of pointers made from a LoadedLibrary by its name) of the library of that
 // name, loaded on the first call and kept for the rest of the run: a library with state of its
 // own is not unloaded while it may still be used. Throws LibraryError, and tries again on the
