@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -499,6 +500,8 @@ TEST_F(ProjectFileTest, SavesOfTwoProgramsAreAskedAboutEachOthersChanges) {
       const std::string error = ErrorOf([&] {
         declined =
             !projectfile::Write(mine, file, TemplateFile(), [&](const projectfile::FileStamp& now) {
+              // The check may take its time (it may be a question): no write may slip in.
+              std::this_thread::sleep_for(std::chrono::milliseconds(2));
               if (now == read) return true;
               ++asked;
               return false;
