@@ -65,6 +65,9 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder) {
     }
     platform::RemoveStaleTemporaries(dataFolder / name);
   }
+  // The workbook export's scratch file lies in the system's folder for temporary files.
+  const fs::path scratchFolder = fs::temp_directory_path(ec);
+  if (!ec) platform::RemoveStaleTemporaries(scratchFolder);
   return ok;
 }
 

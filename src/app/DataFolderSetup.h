@@ -16,8 +16,9 @@ std::filesystem::path ShippedSampleFolder(const std::filesystem::path& programFo
 // Creates dataFolder and its sub-folders where missing, and copies in every file of
 // sampleFolder that dataFolder lacks; a file that is there is never overwritten, so a user's
 // data stay and files that later versions ship still arrive. A missing sample folder copies
-// nothing. What writes killed midway left behind in these folders, untouched for ten minutes,
-// is removed. Returns false when a folder could not be created; the reason goes to stderr and
+// nothing. The program's temporary files that writes killed midway left behind in these
+// folders and in the system's temporary folder, untouched for ten minutes, are removed.
+// Returns false when a folder could not be created; the reason goes to stderr and
 // the start goes on (loading the fan database reports a missing file).
 bool SetUpDataFolder(const std::filesystem::path& dataFolder,
                      const std::filesystem::path& sampleFolder);

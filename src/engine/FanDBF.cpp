@@ -17,6 +17,7 @@
 #include "engine/FanData.h"
 #include "engine/FanDbfFile.h"
 #include "engine/FixedText.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileRead.h"
@@ -117,6 +118,7 @@ void FanDBF::Load() {
     HasError = true;
     return;
   }
+  loaded_ = file.Stamp();
   RemoveOrphanTables();
 
   IsOpened = true;
@@ -265,6 +267,8 @@ void FanDBF::CreateEmptyFile() {
       std::error_code ec;
       std::filesystem::remove(FilePath, ec);
     }
+    if (ok)
+      loaded_ = platform::StampOfBytes({reinterpret_cast<const char*>(&header), sizeof header});
   }
   if (!ok) {
     platform::ShowMessage("Couldn't create the Drovan database.", "Error");
@@ -426,7 +430,27 @@ void FanDBF::SaveIfAltered() {
   // The counts are stored in 16 bits; more would write a file that reads back wrong.
   std::string reason = "More than 65535 records or derate tables.";
   const bool fits = FanCount <= 0xFFFF && DerateCount <= 0xFFFF;
+  std::string bytes;
   // On failure the old file is unchanged and the data stay in memory, still altered.
-  if (!fits || !WriteFanDbfFile(FilePath, fans, tables, kSmoothingMarker, &reason))
+  if (!fits || !FanDbfFileBytes(fans, tables, kSmoothingMarker, &bytes, &reason)) {
     platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
+    return;
+  }
+  // Another program's save since this one loaded the file is replaced only when the user says so.
+  const auto mayReplace = [this](const platform::ContentStamp& now) {
+    return now == loaded_ ||
+           platform::ShowMessage(kChangedText, "File Changed", platform::Buttons::YesNo) ==
+               platform::Answer::Yes;
+  };
+  switch (platform::ReplaceFileIfAgreed(FilePath, bytes, mayReplace, &reason)) {
+    case platform::ReplaceResult::Written:
+      loaded_ = platform::StampOfBytes(bytes);
+      return;
+    case platform::ReplaceResult::Declined:
+      platform::ShowMessage(kNotSavedText, "File Changed");
+      return;
+    case platform::ReplaceResult::Failed:
+      platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
+      return;
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/DerateTable.h"
 #include "engine/FanRecord.h"
+#include "platform/core/AtomicFile.h"
 
 namespace platform {
 class FileReader;
@@ -34,6 +35,11 @@ class FanDBF {
       "fandbf.dat is damaged: its length does not match the record counts in its header.";
   // The first line of the save failure; the reason follows on the next.
   static constexpr const char* kSaveFailedText = "Couldn't create fandbf.dat file.";
+  // Asked before replacing a file that another program saved since this one loaded it.
+  static constexpr const char* kChangedText =
+      "fandbf.dat has been changed since it was loaded. Replace it?";
+  // After No to that question.
+  static constexpr const char* kNotSavedText = "The altered fan data were not saved.";
 
   // Loads "fandbf.dat" from the data folder and runs the load-time maintenance.
   FanDBF();
@@ -106,4 +112,6 @@ class FanDBF {
   std::list<DerateTable> derates_;
   DerateIter derateCursor_ = derates_.end();
   uint64_t visited_ = 0;
+  // What the file held when it was loaded (or made); a different file is another's save.
+  platform::ContentStamp loaded_;
 };

@@ -1,6 +1,7 @@
 #include "engine/FanDbfFile.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/FanDBF.h"
 #include "platform/core/AtomicFile.h"
@@ -16,8 +17,8 @@ FanDbfHeader MakeFanDbfHeader(std::size_t fanCount, std::size_t derateCount, uin
   return h;
 }
 
-bool WriteFanDbfFile(const std::filesystem::path& path, const std::vector<FanRecord>& fans,
-                     const std::vector<DerateTable>& tables, uint32_t marker, std::string* error) {
+bool FanDbfFileBytes(const std::vector<FanRecord>& fans, const std::vector<DerateTable>& tables,
+                     uint32_t marker, std::string* out, std::string* error) {
   // The counts are stored in 16 bits; more would write a file that reads back wrong.
   if (fans.size() > 0xFFFF || tables.size() > 0xFFFF) {
     if (error != nullptr) *error = "More than 65535 records or derate tables.";
@@ -31,5 +32,13 @@ bool WriteFanDbfFile(const std::filesystem::path& path, const std::vector<FanRec
     bytes.append(reinterpret_cast<const char*>(fans.data()), fans.size() * sizeof(FanRecord));
   if (!tables.empty())
     bytes.append(reinterpret_cast<const char*>(tables.data()), tables.size() * sizeof(DerateTable));
-  return platform::WriteFileAtomically(path, bytes, error);
+  *out = std::move(bytes);
+  return true;
+}
+
+bool WriteFanDbfFile(const std::filesystem::path& path, const std::vector<FanRecord>& fans,
+                     const std::vector<DerateTable>& tables, uint32_t marker, std::string* error) {
+  std::string bytes;
+  return FanDbfFileBytes(fans, tables, marker, &bytes, error) &&
+         platform::WriteFileAtomically(path, bytes, error);
 }

@@ -19,6 +19,11 @@ constexpr std::uintmax_t FanDbfFileSize(std::uintmax_t fanCount, std::uintmax_t 
   return 1019 + fanCount * sizeof(FanRecord) + derateCount * sizeof(DerateTable);
 }
 
+// The file's bytes; false with the reason in *error when a count does not fit the header's
+// 16 bits.
+bool FanDbfFileBytes(const std::vector<FanRecord>& fans, const std::vector<DerateTable>& tables,
+                     uint32_t marker, std::string* bytes, std::string* error = nullptr);
+
 // Replaces the file as a whole (platform::WriteFileAtomically: a unique temporary file beside
 // the link's target, flushed, renamed; the mode kept; a read-only file left alone), so a
 // failure leaves any old file as it was. False with the reason in *error on failure, also when

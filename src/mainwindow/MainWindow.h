@@ -514,7 +514,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Asks about saving a modified project; false when the project has to stay.
   bool MayLeaveProject();
   // Asks before a save replaces a project file that changed since this window read or wrote it.
-  bool MayReplaceProjectFile(const std::string& fileName);
+  bool MayReplaceProjectFile(const std::string& fileName, const projectfile::FileStamp& now);
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/FixedText.h"
@@ -62,30 +63,34 @@ bool TFormMainWindow::SaveSchedule(const std::string& fileName) {
     platform::ShowMessage("Schedule is empty! Add Fan data before saving!", "Schedule Error");
     return false;
   }
-  if (!MayReplaceProjectFile(fileName)) return false;
+  std::optional<projectfile::FileStamp> written;
   try {
-    projectfile::Write(*schedule, PathOf(fileName), TemplatePath);
+    written = projectfile::Write(
+        *schedule, PathOf(fileName), TemplatePath,
+        [&](const projectfile::FileStamp& now) { return MayReplaceProjectFile(fileName, now); });
   } catch (const std::exception& error) {
     platform::qt::Application::ShowException(error);
     return false;
   }
+  if (!written) return false;
   StampedProjectFile = fileName;
-  ProjectFileStamp = projectfile::StampOf(PathOf(fileName));
+  ProjectFileStamp = *written;
   schedule->IsModified = 0;
   schedule->IsUntitled = 0;
   return true;
 }
 
 bool TFormMainWindow::ReadSchedule(const std::string& fileName) {
+  projectfile::FileStamp stamp;
   try {
-    projectfile::Read(PathOf(fileName), *schedule);
+    stamp = projectfile::Read(PathOf(fileName), *schedule);
   } catch (const std::exception& error) {
     platform::qt::Application::ShowException(error);
     return false;
   }
   ProjectFileName = fileName;
   StampedProjectFile = fileName;
-  ProjectFileStamp = projectfile::StampOf(PathOf(fileName));
+  ProjectFileStamp = stamp;
   TabControl->setCurrentIndex(PageSchedule);
   Print->setEnabled(true);
   ToolButton5->setEnabled(true);
@@ -99,9 +104,9 @@ void TFormMainWindow::TakeCustomerFromPage() {
   SetFixedText(schedule->JobLocation, RecordText(EditJobLocation->text()));
 }
 
-bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName) {
+bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName,
+                                            const projectfile::FileStamp& now) {
   if (!SameFile(fileName, StampedProjectFile)) return true;
-  const projectfile::FileStamp now = projectfile::StampOf(PathOf(fileName));
   if (!now.exists || now == ProjectFileStamp) return true;
   return platform::ShowMessage(fileName + " has been changed since it was opened. Replace it?",
                                "File Changed", platform::Buttons::YesNo) == platform::Answer::Yes;

@@ -1,5 +1,7 @@
 #include "mainwindow/ProjectFile.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,8 +19,10 @@
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "engine/ScheduleColumns.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
 
 namespace projectfile {
@@ -45,17 +49,77 @@ void RequireWritable(const fs::path& file) {
   }
 }
 
-// Makes file a copy of the template; a copy that failed midway is removed again.
-void CopyTemplate(const fs::path& templatePath, const fs::path& file) {
+// Makes temp, an empty file of ours, a copy of the template.
+void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(templatePath, ec)) {
     throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
   }
-  if (!fs::copy_file(templatePath, file, fs::copy_options::none, ec)) {
-    const std::error_code reason = ec;
-    // A file that appeared meanwhile is someone else's.
-    if (reason != std::errc::file_exists) fs::remove(file, ec);
-    throw DatabaseError("Can not create " + Quoted(file) + ": " + reason.message());
+  if (!fs::copy_file(templatePath, temp, fs::copy_options::overwrite_existing, ec)) {
+    throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                        platform::FileErrorText(ec.value(), temp));
+  }
+}
+
+// The stamp's place, size and time of the file as it is named now.
+FileStamp StatStamp(const fs::path& file) {
+  FileStamp stamp;
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::int64_t>(st.st_size);
+  stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// The stamp of the state a transaction of table sees.
+FileStamp StampInside(const fs::path& file, TableCursor& table) {
+  FileStamp stamp = StatStamp(file);
+  stamp.changes = table.ChangeCounter();
+  return stamp;
+}
+
+// A stamp that no file has: the next save asks.
+FileStamp UnknownStamp() {
+  FileStamp stamp;
+  stamp.exists = true;
+  return stamp;
+}
+
+// The stamp of the state just committed through table, whose change counter is now expected;
+// another program's write in between gives the unknown stamp.
+FileStamp StampAfterCommit(const fs::path& file, TableCursor& table, std::uint32_t expected) {
+  try {
+    table.StartReading();
+    const FileStamp stamp = StampInside(file, table);
+    table.Close();
+    return stamp.changes == expected ? stamp : UnknownStamp();
+  } catch (const DatabaseError&) {
+    return UnknownStamp();
+  }
+}
+
+// Puts temp in place as file unless something of that name appeared meanwhile.
+void PlaceNewFile(const fs::path& temp, const fs::path& file) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system without the exclusive rename: a hard link refuses an existing name too.
+    if (errno != EINVAL && errno != ENOSYS) {
+      throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                          platform::FileErrorText(errno, file));
+    }
+    if (::link(temp.c_str(), file.c_str()) != 0) {
+      throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                          platform::FileErrorText(errno, file));
+    }
+    ::unlink(temp.c_str());
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
   }
 }
 
@@ -148,51 +212,98 @@ auto ReadColumn(const fs::path& file, const char* column, long long record, F&& 
   }
 }
 
+// Replaces all rows of table with the stored fans of schedule.
+void FillRows(TableCursor& table, const Schedule& schedule, int stored) {
+  table.First();
+  while (!table.Eof()) table.Delete();
+  for (int i = 0; i < stored; ++i) {
+    const ScheduleEntry& entry = schedule.Entries[i];
+    table.Append();
+    table.SetField(kRecordColumn.name, i);
+    if (i == 0) {
+      table.SetField("CUSTOMER", TextValue(FixedText(schedule.Customer)));
+      table.SetField("JOBLOCATION", TextValue(FixedText(schedule.JobLocation)));
+      table.SetField("RECORDS", stored);
+    }
+    for (const ScheduleColumn& column : kScheduleEntryColumns) {
+      table.SetField(column.name, ColumnValue(entry, column));
+    }
+    table.Post();
+  }
+}
+
+// A new project file: made whole under a temporary name of ours (which the start-up clean-up
+// removes should the program be killed meanwhile), then put in place.
+FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
+                   const fs::path& templatePath) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  fs::path temp;
+  const int fd = platform::MakeTemporaryFile(folder, file.filename().string(), &temp);
+  if (fd < 0) {
+    throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                        platform::FileErrorText(errno, folder));
+  }
+  ::close(fd);
+  std::uint32_t written = 0;
+  try {
+    CopyTemplate(templatePath, temp, file);
+    TableCursor table;
+    table.Open(temp, kScheduleTableName, TableCursor::Mode::ReadWrite);
+    RequireColumns(table, file);
+    table.StartTransaction();
+    FillRows(table, schedule, stored);
+    table.Commit();
+    table.StartReading();
+    written = table.ChangeCounter();
+    table.Close();
+    PlaceNewFile(temp, file);
+  } catch (const DatabaseError& e) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    // The user knows the file by its own name.
+    std::string text = e.what();
+    for (std::size_t at; (at = text.find(temp.string())) != std::string::npos;) {
+      text.replace(at, temp.string().size(), file.string());
+    }
+    throw DatabaseError(text);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    throw;
+  }
+  const FileStamp stamp = StampOf(file);
+  return stamp.changes == written ? stamp : UnknownStamp();
+}
+
 }  // namespace
 
-void Write(const Schedule& schedule, const fs::path& file, const fs::path& templatePath) {
+std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
+                               const fs::path& templatePath, const ReplaceCheck& mayReplace) {
   const int stored = schedule.EntryCount - 1;
   if (stored < 1) throw DatabaseError("There is no stored fan to save.");
 
   std::error_code ec;
-  const bool existed = fs::exists(file, ec);
-  if (existed) {
-    RequireWritable(file);
-  } else {
-    CopyTemplate(templatePath, file);
-  }
-  try {
-    TableCursor table;
-    table.Open(file, kScheduleTableName, TableCursor::Mode::ReadWrite);
-    RequireColumns(table, file);
-    table.StartTransaction();
-    table.First();
-    while (!table.Eof()) table.Delete();
-    for (int i = 0; i < stored; ++i) {
-      const ScheduleEntry& entry = schedule.Entries[i];
-      table.Append();
-      table.SetField(kRecordColumn.name, i);
-      if (i == 0) {
-        table.SetField("CUSTOMER", TextValue(FixedText(schedule.Customer)));
-        table.SetField("JOBLOCATION", TextValue(FixedText(schedule.JobLocation)));
-        table.SetField("RECORDS", stored);
-      }
-      for (const ScheduleColumn& column : kScheduleEntryColumns) {
-        table.SetField(column.name, ColumnValue(entry, column));
-      }
-      table.Post();
-    }
-    table.Commit();
-  } catch (...) {
-    if (!existed) fs::remove(file, ec);
-    throw;
-  }
+  if (!fs::exists(file, ec)) return WriteNew(schedule, stored, file, templatePath);
+  RequireWritable(file);
+  TableCursor table;
+  table.Open(file, kScheduleTableName, TableCursor::Mode::ReadWrite);
+  RequireColumns(table, file);
+  // The write lock first: the state asked about is the state replaced.
+  table.StartTransaction();
+  const FileStamp before = StampInside(file, table);
+  if (mayReplace && !mayReplace(before)) return std::nullopt;
+  FillRows(table, schedule, stored);
+  table.Commit();
+  return StampAfterCommit(file, table, before.changes + 1);
 }
 
-void Read(const fs::path& file, Schedule& schedule) {
+FileStamp Read(const fs::path& file, Schedule& schedule) {
   TableCursor table;
   table.Open(file, kScheduleTableName, TableCursor::Mode::ReadOnly);
   RequireColumns(table, file);
+  // Every row below from one committed state: a save of another program waits meanwhile.
+  table.StartReading();
+  const FileStamp stamp = StampInside(file, table);
 
   // The number of stored fans stands in the first row that gives one.
   long long records = 0;
@@ -248,17 +359,12 @@ void Read(const fs::path& file, Schedule& schedule) {
   result->IsModified = 0;
   result->IsUntitled = 0;
   schedule = *result;
+  return stamp;
 }
 
 FileStamp StampOf(const fs::path& file) {
-  FileStamp stamp;
-  struct stat st{};
-  if (::stat(file.c_str(), &st) != 0) return stamp;
-  stamp.exists = true;
-  stamp.device = static_cast<std::uint64_t>(st.st_dev);
-  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
-  stamp.size = static_cast<std::int64_t>(st.st_size);
-  stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  FileStamp stamp = StatStamp(file);
+  if (!stamp.exists) return stamp;
   // The database's own change counter, which every committed write raises.
   std::ifstream in(file, std::ios::binary);
   std::array<unsigned char, 28> head{};

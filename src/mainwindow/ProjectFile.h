@@ -4,23 +4,12 @@
 // before anything of the open project changes.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 class Schedule;
 
 namespace projectfile {
-
-// Writes the stored fans of schedule into file, first copying the template when the file does
-// not exist. The rows are replaced in one transaction, so a failure leaves the file as it was
-// (a file made for this save is removed again). A file nobody may write is refused. Throws
-// with a message for the user.
-void Write(const Schedule& schedule, const std::filesystem::path& file,
-           const std::filesystem::path& templatePath);
-
-// Reads the project of file into schedule: its stored fans, customer and job location, with a
-// copy of the last stored fan as the working entry, the project titled and unmodified. Fields
-// without a column keep what the slots held. A file that is no project of ours, or whose rows
-// do not make a whole project, throws with a message and leaves schedule untouched.
-void Read(const std::filesystem::path& file, Schedule& schedule);
 
 // What tells one state of a project file from another: where it lies, its size, its time of
 // change and the database's own count of committed writes.
@@ -34,5 +23,28 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const std::filesystem::path& file);
+
+// Asked while the file's write lock is held, just before its rows are replaced, with the state
+// the file is in: whether that state may be replaced. False leaves the file as it is.
+using ReplaceCheck = std::function<bool(const FileStamp& now)>;
+
+// Writes the stored fans of schedule into file. A file that does not exist is made from the
+// template under a temporary name and put in place only once it is whole (a file that appeared
+// meanwhile is refused). The rows of an existing file are replaced in one transaction that
+// holds the file's write lock from mayReplace on, so a failure leaves the file as it was and
+// no other program writes in between. A file nobody may write is refused. Throws with a
+// message for the user. Returns the stamp of the state written (one that matches no file when
+// another program wrote right after), nothing when mayReplace declined.
+std::optional<FileStamp> Write(const Schedule& schedule, const std::filesystem::path& file,
+                               const std::filesystem::path& templatePath,
+                               const ReplaceCheck& mayReplace = {});
+
+// Reads the project of file into schedule: its stored fans, customer and job location, with a
+// copy of the last stored fan as the working entry, the project titled and unmodified. Fields
+// without a column keep what the slots held. The whole file is read in one read transaction,
+// so a save of another program never shows half. A file that is no project of ours, or whose
+// rows do not make a whole project, throws with a message and leaves schedule untouched.
+// Returns the stamp of the state read.
+FileStamp Read(const std::filesystem::path& file, Schedule& schedule);
 
 }  // namespace projectfile

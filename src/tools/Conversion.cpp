@@ -28,6 +28,8 @@ platform::qt::FormPointer<TFormConversion> FormConversion;
 namespace {
 
 constexpr const char* kCaption = "Conversion Table";
+constexpr const char* kConvertChangedText =
+    "Convert.dat has been changed since it was loaded. Replace it?";
 
 QLabel* NewStaticText(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -225,13 +227,27 @@ bool TFormConversion::FormClose() {
                             platform::Buttons::YesNo) != platform::Answer::Yes) {
     return true;
   }
-  if (!tables.Save(FilePath())) {
-    // The edits stay in memory and the window open, so nothing is lost.
-    platform::ShowMessage("Could not save the conversion file Convert.dat.", kCaption);
-    return false;
+  // Another program's save since this window read the file is replaced only when the user says
+  // so. Otherwise the edits stay in memory and the window open, so nothing is lost.
+  std::string reason;
+  switch (tables.SaveIfAgreed(
+      FilePath(),
+      [] {
+        return platform::ShowMessage(kConvertChangedText, "File Changed",
+                                     platform::Buttons::YesNo) == platform::Answer::Yes;
+      },
+      &reason)) {
+    case platform::ReplaceResult::Written:
+      altered = false;
+      return true;
+    case platform::ReplaceResult::Declined:
+      platform::ShowMessage("The altered conversion tables were not saved.", kCaption);
+      return false;
+    case platform::ReplaceResult::Failed:
+      break;
   }
-  altered = false;
-  return true;
+  platform::ShowMessage("Could not save the conversion file Convert.dat.\n" + reason, kCaption);
+  return false;
 }
 
 void TFormConversion::PrintTable() {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/FanDBF.h"
@@ -572,5 +572,92 @@ TEST_F(FanDBFTest, LoadOfAFileInListOrderMatchesInsertingOneByOne) {
     if (!fans.empty()) {
       EXPECT_EQ(Key(&loaded.WorkRecord), Key(&fans.back()));
     }
+  }
+}
+
+// Two programs that both loaded the file: the one that saves second is asked before it replaces
+// the other's save; No keeps the file and says that the edits were not saved.
+TEST_F(FanDBFTest, ASaveOfAnotherProgramIsReplacedOnlyWhenTheUserSaysSo) {
+  WriteDb(file, {MakeFan("A", 10, 1), MakeFan("A", 20, 2)}, {MakeDerate("A", 0.0f)});
+  FanDBF first(dir), second(dir);
+  FanRecord c = MakeFan("C", 40, 9), b = MakeFan("B", 30, 7);
+  second.AddFan(c, false);
+  second.SetAltered();
+  rec.Script({Answer::Yes});
+  second.SaveIfAltered();
+  const std::vector<char> secondSaved = ReadBytes(file);
+  first.AddFan(b, false);
+  first.SetAltered();
+
+  rec.Clear();
+  rec.Script({Answer::Yes, Answer::No});
+  first.SaveIfAltered();
+  EXPECT_EQ(rec.Texts(),
+            (std::vector<std::string>{kSaveQuestion, FanDBF::kChangedText, FanDBF::kNotSavedText}));
+  EXPECT_EQ(rec.Messages()[1].caption, "File Changed");
+  EXPECT_EQ(ReadBytes(file), secondSaved);
+
+  rec.Clear();
+  rec.Script({Answer::Yes, Answer::Yes});
+  first.SaveIfAltered();
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion, FanDBF::kChangedText}));
+  FanDBF reread(dir);
+  EXPECT_NE(reread.FindFan("B", 30), nullptr);
+  EXPECT_EQ(reread.FindFan("C", 40), nullptr);
+  // What it wrote is its own: the next save asks only the usual question.
+  rec.Clear();
+  rec.Script({Answer::Yes});
+  first.SaveIfAltered();
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{kSaveQuestion});
+}
+
+// Two programs loaded the same file and save at the same moment, answering Yes to everything:
+// whichever save lands last replaced the other's, and so must have been asked.
+TEST_F(FanDBFTest, SavesAtTheSameMomentAskBeforeReplacingTheOther) {
+  for (int round = 0; round < 12; ++round) {
+    WriteDb(file, {MakeFan("A", 10, 1)}, {MakeDerate("A", 0.0f)});
+    int loaded[2], go[2];
+    ASSERT_EQ(pipe(loaded), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const char* types[] = {"B", "C"};
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+      children[p] = fork();
+      ASSERT_GE(children[p], 0);
+      if (children[p] == 0) {
+        FanDBF db(dir);
+        FanRecord mine = MakeFan(types[p], 20, 5);
+        db.AddFan(mine, false);
+        db.SetAltered();
+        char byte = 'x';
+        if (write(loaded[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(3);
+        rec.Clear();
+        rec.Script({Answer::Yes, Answer::Yes});
+        db.SaveIfAltered();
+        const auto texts = rec.Texts();
+        _exit(std::find(texts.begin(), texts.end(), FanDBF::kChangedText) != texts.end() ? 1 : 0);
+      }
+    }
+    char bytes[2];
+    for (int got = 0; got < 2;) {
+      const ssize_t n = read(loaded[0], bytes, 2);
+      ASSERT_GT(n, 0);
+      got += static_cast<int>(n);
+    }
+    ASSERT_EQ(write(go[1], "gg", 2), 2);
+    int asked[2];
+    for (int p = 0; p < 2; ++p) {
+      int status = 0;
+      ASSERT_EQ(waitpid(children[p], &status, 0), children[p]);
+      ASSERT_TRUE(WIFEXITED(status));
+      asked[p] = WEXITSTATUS(status);
+      ASSERT_LE(asked[p], 1);
+    }
+    for (int fd : {loaded[0], loaded[1], go[0], go[1]}) close(fd);
+    rec.Clear();
+    FanDBF result(dir);
+    const bool hasB = result.FindFan("B", 20) != nullptr, hasC = result.FindFan("C", 20) != nullptr;
+    ASSERT_NE(hasB, hasC) << "round " << round;
+    EXPECT_EQ(asked[hasB ? 0 : 1], 1) << "round " << round << ": a save replaced another unasked";
   }
 }

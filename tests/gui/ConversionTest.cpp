@@ -173,11 +173,48 @@ TEST_F(ConversionTest, FailedSaveKeepsTheWindowOpenAndAltered) {
   form->close();
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->altered);
-  EXPECT_EQ(messages.Texts().back(), "Could not save the conversion file Convert.dat.");
+  // With the reason, as the other writers give it.
+  EXPECT_EQ(messages.Texts().back(), "Could not save the conversion file Convert.dat.\n" +
+                                         File().string() + " is read-only.");
   EXPECT_EQ(form->tables.unitCount, 5);
   ConversionTables onDisk;
   ASSERT_EQ(onDisk.Load(File()), ConversionTables::LoadResult::Ok);
   EXPECT_EQ(onDisk.unitCount, 4);
+}
+
+// Another program saved the file since this window read it: replaced only on Yes; No keeps the
+// edits in the open window and says they were not saved.
+TEST_F(ConversionTest, ASaveOfAnotherProgramIsReplacedOnlyWhenTheUserSaysSo) {
+  WriteTemperatures();
+  form->show();
+  form->tables.AddUnit("cm");
+  form->altered = true;
+  ConversionTables other;
+  ASSERT_EQ(other.Load(File()), ConversionTables::LoadResult::Ok);
+  other.AddUnit("inch");
+  ASSERT_TRUE(other.Save(File()));
+  const std::string otherSaved = other.Bytes();
+
+  messages.Clear();
+  messages.Script({Answer::Yes, Answer::No});
+  form->close();
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                  "Conversion Tables have been altered.  Save the new Data?",
+                                  "Convert.dat has been changed since it was loaded. Replace it?",
+                                  "The altered conversion tables were not saved."}));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->altered);
+  ConversionTables onDisk;
+  ASSERT_EQ(onDisk.Load(File()), ConversionTables::LoadResult::Ok);
+  EXPECT_EQ(onDisk.Bytes(), otherSaved);
+
+  messages.Clear();
+  messages.Script({Answer::Yes, Answer::Yes});
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  ASSERT_EQ(onDisk.Load(File()), ConversionTables::LoadResult::Ok);
+  EXPECT_NE(onDisk.FindUnit("cm"), -1);
+  EXPECT_EQ(onDisk.FindUnit("inch"), -1);
 }
 
 TEST_F(ConversionTest, EditorAcceptsDeletesAndRemoves) {

@@ -388,7 +388,7 @@ TEST_F(Exchange, AWorkbookThatCannotMakeAFanIsRefusedWithItsSheetAndRow) {
   }
 }
 
-TEST_F(Exchange, RowNumbersBeyondTheLastRowOfASheetAreRefused) {
+TEST_F(Exchange, RowNumbersOutsideTheRowsOfASheetAreRefused) {
   // The last two rows of "Sound Input" get these "r" texts (empty: none, the row after).
   struct Case {
     const char* before;
@@ -399,6 +399,11 @@ TEST_F(Exchange, RowNumbersBeyondTheLastRowOfASheetAreRefused) {
       {"2147483647", "", "gives row 2147483647, beyond the last row of a sheet, 1048576."},
       {"1048577", "1048578", "gives row 1048577, beyond the last row of a sheet, 1048576."},
       {"99999999999", "", "gives row 99999999999, beyond"},
+      {"99999999999999999999999", "", "gives row 99999999999999999999999, beyond the last row"},
+      {"-3", "", "gives row -3, before the first row of a sheet, 1."},
+      {"-99999999999999999999999", "", "gives row -99999999999999999999999, before the first"},
+      {"0", "", "gives row 0, before the first row of a sheet, 1."},
+      {"7x", "", "gives row 7x, which is no row number."},
       {"1048575", "", nullptr},
   };
   const fs::path book = Folder() / "rows.xlsx";

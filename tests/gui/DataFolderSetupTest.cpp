@@ -81,25 +81,43 @@ TEST(DataFolderSetup, ExistingDataFolderGetsOnlyWhatItLacks) {
   EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
 }
 
-// Temporaries of writes that were killed go at the next start once stale, in the data folder
-// and its sub-folders; a fresh one may be another instance's save and stays.
+// The program's temporaries of writes that were killed go at the next start once stale, in the
+// data folder, its sub-folders and the system's temporary folder (the workbook export's scratch
+// file); a fresh one may be another instance's save and stays; the user's hidden files stay,
+// whatever their names look like.
 TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
   Folders f;
+  const fs::path scratchFolder = f.sample.parent_path() / "tmp";
+  fs::create_directories(scratchFolder);
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptTmp = oldTmp ? oldTmp : "";
+  setenv("TMPDIR", scratchFolder.c_str(), 1);
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-  const fs::path stale[] = {f.data / ".fandbf.dat.x1Y2z3", f.data / "PDF" / ".job.PDF.Q9w8E7",
-                            f.data / "Excel" / ".fans.xlsx.AbCdEf"};
-  const fs::path fresh = f.data / ".Convert.dat.k4L5m6";
-  const fs::path user = f.data / "Schedule" / ".notes.txt";
+  const fs::path stale[] = {f.data / ".drovan-tmp-fandbf.dat.x1Y2z3",
+                            f.data / "PDF" / ".drovan-tmp-job.PDF.Q9w8E7",
+                            f.data / "Excel" / ".drovan-tmp-fans.xlsx.AbCdEf",
+                            f.data / "Schedule" / ".drovan-tmp-job1.MDB.AbCdEf-journal",
+                            scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8"};
+  const fs::path fresh = f.data / ".drovan-tmp-Convert.dat.k4L5m6";
+  const fs::path user[] = {f.data / "Schedule" / ".notes.txt", f.data / ".notes.backup",
+                           f.data / "Schedule" / ".job1.MDB.before", f.data / ".fandbf.dat.x1Y2z3",
+                           scratchFolder / ".mine.AbCdEf"};
   for (const fs::path& p : stale) WriteText(p, "half");
   WriteText(fresh, "writing");
-  WriteText(user, "mine");
+  for (const fs::path& p : user) WriteText(p, "mine");
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
   for (const fs::path& p : stale) fs::last_write_time(p, old);
-  fs::last_write_time(user, old);
-  ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+  for (const fs::path& p : user) fs::last_write_time(p, old);
+  const bool setUp = app::SetUpDataFolder(f.data, f.sample);
+  if (oldTmp) {
+    setenv("TMPDIR", keptTmp.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  ASSERT_TRUE(setUp);
   for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
   EXPECT_TRUE(fs::exists(fresh));
-  EXPECT_EQ(ReadText(user), "mine");
+  for (const fs::path& p : user) EXPECT_EQ(ReadText(p), "mine") << p;
 }
 
 TEST(DataFolderSetup, MissingSampleFolderStillGivesTheFolders) {

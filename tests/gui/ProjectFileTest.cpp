@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -14,12 +17,16 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "ProjectTestSupport.h"
+#include "SmallDisk.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "engine/ScheduleColumns.h"
-#include "ProjectTestSupport.h"
 #include "mainwindow/ProjectFile.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
 
 namespace fs = std::filesystem;
@@ -430,5 +437,140 @@ TEST_F(ProjectFileTest, LineFrequencyAndMetalOutsideTheirDomainsReadAsTheDefault
     t.Open(file, "SCHEDULE", TableCursor::Mode::ReadOnly);
     EXPECT_EQ(t.FieldByName("DRIVEHZ").AsInteger(), c.expectedHertz) << c.hertz;
     EXPECT_EQ(t.FieldByName("METALTYPE").AsInteger(), c.expectedMetal) << c.metal;
+  }
+}
+
+// Another program saving while this one opens the file: every read sees one save whole, or
+// finds the file in use, never fans of two saves.
+TEST_F(ProjectFileTest, AReadWhileAnotherProgramSavesSeesOneSave) {
+  const fs::path file = folder_ / "shared.MDB";
+  // Save k holds a number of fans that differs from its neighbours', each tagged with k.
+  const auto saveOf = [](int k) {
+    auto s = MakeSchedule(k % 2 ? 49 : 20);
+    SetFixedText(s->Customer, std::to_string(k));
+    for (int i = 0; i + 1 < s->EntryCount; ++i) SetFixedText(s->Entries[i].TAG, std::to_string(k));
+    return s;
+  };
+  projectfile::Write(*saveOf(0), file, TemplateFile());
+  std::atomic<bool> writing{true};
+  std::thread writer([&] {
+    for (int k = 1; k <= 24; ++k) projectfile::Write(*saveOf(k), file, TemplateFile());
+    writing = false;
+  });
+  int whole = 0;
+  std::vector<std::string> faults;
+  const std::string inUse =
+      "'" + file.string() + "' is in use by another program. Try again later.";
+  while (writing && faults.size() < 5) {
+    Schedule read;
+    const std::string error = ErrorOf([&] { projectfile::Read(file, read); });
+    if (!error.empty()) {
+      if (error != inUse) faults.push_back(error);
+      continue;
+    }
+    const std::string k = FixedText(read.Customer);
+    const int stored = read.EntryCount - 1;
+    bool same = stored == (std::stoi(k) % 2 ? 49 : 20);
+    for (int i = 0; i < stored; ++i) same = same && FixedText(read.Entries[i].TAG) == k;
+    if (!same) faults.push_back("save " + k + " read with " + std::to_string(stored) + " fans");
+    ++whole;
+  }
+  writer.join();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " mixed reads, first: " << faults.front();
+  EXPECT_GT(whole, 0);
+}
+
+// Two programs saving one project in turn, each after reading it: a save that finds the file
+// changed since its read is asked about (and here declined); one that is not asked must replace
+// exactly the state it read. Each save counts on from what it read, so a save that silently
+// replaced another's leaves the count behind the number of saves.
+TEST_F(ProjectFileTest, SavesOfTwoProgramsAreAskedAboutEachOthersChanges) {
+  const fs::path file = folder_ / "turns.MDB";
+  auto first = MakeSchedule(2);
+  SetFixedText(first->Customer, "0");
+  projectfile::Write(*first, file, TemplateFile());
+  std::atomic<int> written{0}, asked{0};
+  const auto program = [&] {
+    for (int i = 0; i < 30; ++i) {
+      Schedule mine;
+      projectfile::FileStamp read;
+      if (!ErrorOf([&] { read = projectfile::Read(file, mine); }).empty()) continue;
+      SetFixedText(mine.Customer, std::to_string(std::stoi(FixedText(mine.Customer)) + 1));
+      bool declined = false;
+      const std::string error = ErrorOf([&] {
+        declined =
+            !projectfile::Write(mine, file, TemplateFile(), [&](const projectfile::FileStamp& now) {
+              // The check may take its time (it may be a question): no write may slip in.
+              std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              if (now == read) return true;
+              ++asked;
+              return false;
+            });
+      });
+      if (error.empty() && !declined) ++written;
+    }
+  };
+  std::thread a(program), b(program);
+  a.join();
+  b.join();
+  Schedule last;
+  projectfile::Read(file, last);
+  EXPECT_EQ(FixedText(last.Customer), std::to_string(written.load()))
+      << written << " saves, " << asked << " questions";
+  EXPECT_GT(written, 0);
+}
+
+// A save killed while it makes a new project leaves no file of that name behind, only a
+// temporary file of the program's own, which the next start removes once stale.
+TEST_F(ProjectFileTest, ANewProjectKilledMidwayLeavesNoTemplateCopy) {
+  const fs::path file = folder_ / "killed.MDB";
+  const auto templateSize = static_cast<rlim_t>(fs::file_size(TemplateFile()));
+  const int status = InChild([&] {
+    const rlimit noCore{0, 0};
+    const rlimit small{templateSize + 1024, templateSize + 1024};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);  // killed where the file grows past the template
+    projectfile::Write(*MakeSchedule(49), file, TemplateFile());
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(fs::exists(file));
+  for (const auto& e : fs::directory_iterator(folder_)) {
+    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-killed.MDB.", 0), 0u) << e.path();
+  }
+  projectfile::Write(*MakeSchedule(3), file, TemplateFile());
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 4);
+}
+
+// A save on a full disk names the cause, for a new project (also where the system reports only
+// an input/output error) and for one that grows, and leaves no file of its own behind.
+TEST_F(ProjectFileTest, ASaveOnAFullDiskSaysTheDiskIsFull) {
+  const SmallDisk disk(folder_ / "small");
+  if (!disk.Ready()) GTEST_SKIP() << disk.Reason();
+  const fs::path fresh = disk.Folder() / "new.MDB";
+  const std::string fullNew = "Can not create '" + fresh.string() + "': The disk is full";
+  EXPECT_EQ(ErrorOf([&] {
+              projectfile::Write(*MakeSchedule(3), fresh, TemplateFile());
+            }).rfind(fullNew, 0),
+            0u);
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_TRUE(platform::IsDiskFull(EIO, fresh));
+  EXPECT_FALSE(platform::IsDiskFull(EIO, folder_));
+
+  // A project made while there was room, then saved with many more fans.
+  fs::remove(disk.Folder() / "filler");
+  const fs::path grows = disk.Folder() / "grows.MDB";
+  projectfile::Write(*MakeSchedule(1), grows, TemplateFile());
+  const std::string before = Bytes(grows);
+  std::ofstream(disk.Folder() / "more", std::ios::binary)
+      << std::string(fs::space(disk.Folder()).available - 2048, 'm');
+  const std::string error =
+      ErrorOf([&] { projectfile::Write(*MakeSchedule(49), grows, TemplateFile()); });
+  EXPECT_NE(error.find("The disk is full"), std::string::npos) << error;
+  EXPECT_EQ(Bytes(grows), before);
+  for (const auto& e : fs::directory_iterator(disk.Folder())) {
+    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos) << e.path();
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "SmallDisk.h"
 #include "inhouse/core/ExchangeTables.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
@@ -155,3 +157,29 @@ TEST_F(ExchangeLibraries, AnImportWithoutItsLibraryIsRefusedAndLeavesTheTables) 
 }
 
 }  // namespace
+
+// An export whose scratch folder is full: the message says so, the library prints nothing and
+// no scratch file stays.
+TEST_F(ExchangeLibraries, AnExportIntoAFullTemporaryFolderSaysTheDiskIsFull) {
+  const SmallDisk disk(folder / "tmp");
+  if (!disk.Ready()) GTEST_SKIP() << disk.Reason();
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptTmp = oldTmp ? oldTmp : "";
+  setenv("TMPDIR", disk.Folder().c_str(), 1);
+  const fs::path target = folder / "full.xlsx";
+  testing::internal::CaptureStderr();
+  const std::string error =
+      ErrorOf<WorkbookError>([&] { Converter(BuiltWorkbookLibraries()).Write(database, target); });
+  const std::string printed = testing::internal::GetCapturedStderr();
+  if (oldTmp) {
+    setenv("TMPDIR", keptTmp.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(error, "Can not write '" + target.string() + "': The disk is full.");
+  EXPECT_EQ(printed, "");
+  EXPECT_FALSE(fs::exists(target));
+  for (const auto& e : fs::directory_iterator(disk.Folder())) {
+    EXPECT_EQ(e.path().filename(), "filler");
+  }
+}

@@ -120,17 +120,19 @@ TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatStartUpRemovesOnceStale) 
     if (e.path() != file) left = e.path();
   }
   ASSERT_FALSE(left.empty());
-  EXPECT_EQ(left.filename().string().rfind(".fandbf.dat.", 0), 0u) << left;
+  EXPECT_EQ(left.filename().string().rfind(".drovan-tmp-fandbf.dat.", 0), 0u) << left;
 
   // Beside it: a fresh temporary of a save still running, and names that are not the writer's.
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(11);
-  const fs::path fresh = dir.path / ".Convert.dat.a1B2c3";
+  const fs::path fresh = dir.path / ".drovan-tmp-Convert.dat.a1B2c3";
   std::ofstream(fresh) << "running";
-  const char* others[] = {".fandbf.dat.bak", "fandbf.dat.Ab12Cd", ".fandbf.dat.Ab12C-", ".Ab12Cd",
-                          ".keep.Ab12Cd.txt"};
+  // The user's own hidden files, also those shaped like a temporary of another program.
+  const char* others[] = {".fandbf.dat.bak",    "fandbf.dat.Ab12Cd", ".fandbf.dat.Ab12Cd",
+                          ".notes.backup",      ".job1.MDB.before",  ".drovan-tmp-",
+                          "drovan-tmp-x.Ab12Cd"};
   for (const char* name : others) std::ofstream(dir.path / name) << "user";
-  fs::create_directory(dir.path / ".folder.Ab12Cd");
-  fs::create_symlink(file, dir.path / ".link.Ab12Cd");
+  fs::create_directory(dir.path / ".drovan-tmp-folder.Ab12Cd");
+  fs::create_symlink(file, dir.path / ".drovan-tmp-link.Ab12Cd");
   for (const auto& e : fs::directory_iterator(dir.path)) {
     if (e.path() != fresh && !e.is_symlink()) fs::last_write_time(e.path(), old);
   }
@@ -139,8 +141,8 @@ TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatStartUpRemovesOnceStale) 
   EXPECT_FALSE(fs::exists(left));
   EXPECT_TRUE(fs::exists(fresh));
   for (const char* name : others) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
-  EXPECT_TRUE(fs::is_directory(dir.path / ".folder.Ab12Cd"));
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path / ".link.Ab12Cd")));
+  EXPECT_TRUE(fs::is_directory(dir.path / ".drovan-tmp-folder.Ab12Cd"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path / ".drovan-tmp-link.Ab12Cd")));
   EXPECT_EQ(Read(file), "old");
   EXPECT_EQ(RemoveStaleTemporaries(dir.path / "missing"), 0);
 }

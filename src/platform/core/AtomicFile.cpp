@@ -1,14 +1,19 @@
 #include "platform/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
+
+#include "platform/core/SystemError.h"
 
 namespace platform {
 
@@ -22,7 +27,7 @@ bool Fail(std::string* error, const std::string& text) {
 }
 
 std::string Reason(const fs::path& path, int err) {
-  return path.string() + ": " + std::strerror(err);
+  return path.string() + ": " + FileErrorText(err, path);
 }
 
 // The file a write through path really lands in: symbolic links followed (also a dangling
@@ -55,26 +60,48 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 constexpr std::size_t kUniqueLength = 6;  // the X's of the temporary name
 
-// The name of the temporary file beside target, with the placeholders mkstemp fills.
-std::string TemporaryPattern(const fs::path& target) {
-  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
-  std::string leaf = ".";
-  leaf += target.filename().string();
-  leaf += '.';
-  leaf.append(kUniqueLength, 'X');
-  return leaf;
+bool IsTemporaryName(const std::string& leaf) {
+  return leaf.size() > std::strlen(kTemporaryPrefix) && leaf.rfind(kTemporaryPrefix, 0) == 0;
 }
 
-// Whether leaf is a name that TemporaryPattern and mkstemp can have made.
-bool IsTemporaryName(const std::string& leaf) {
-  if (leaf.size() < 1 + 1 + 1 + kUniqueLength || leaf.front() != '.') return false;
-  const std::size_t dot = leaf.size() - kUniqueLength - 1;
-  if (leaf[dot] != '.') return false;
-  return std::all_of(leaf.begin() + static_cast<std::ptrdiff_t>(dot) + 1, leaf.end(),
-                     [](char c) {
-                       return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                              (c >= 'a' && c <= 'z');
-                     });
+// How long a lock that another program holds is waited for before the file counts as in use.
+constexpr auto kReplaceLockWait = std::chrono::seconds(2);
+
+// Closes the descriptor, which also lets its lock go.
+struct ReplaceLockHolder {
+  int fd;
+  ~ReplaceLockHolder() { ::close(fd); }
+};
+
+bool LockWithinWait(int fd) {
+  const auto until = std::chrono::steady_clock::now() + kReplaceLockWait;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= until) {
+      errno = EWOULDBLOCK;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// The stamp of everything fd holds, read from its start.
+bool StampOfDescriptor(int fd, ContentStamp* stamp) {
+  *stamp = ContentStamp{};
+  stamp->exists = true;
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(stamp->size));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    AddToStamp(*stamp, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+  }
+}
+
+std::string InUseText(const fs::path& target) {
+  return target.string() + " is in use by another program. Try again later.";
 }
 
 mode_t DefaultMode() {
@@ -84,6 +111,20 @@ mode_t DefaultMode() {
 }
 
 }  // namespace
+
+int MakeTemporaryFile(const fs::path& folder, const std::string& leaf, fs::path* made) {
+  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
+  std::string name = kTemporaryPrefix;
+  name += leaf;
+  name += '.';
+  name.append(kUniqueLength, 'X');
+  std::string pattern = (folder / name).string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = ::mkstemp(buffer.data());
+  if (fd >= 0 && made != nullptr) *made = fs::path(buffer.data());
+  return fd;
+}
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
   const fs::path target = FinalTarget(path);
@@ -101,12 +142,9 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
 
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  std::string pattern = (dir / TemporaryPattern(target)).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
+  fs::path temp;
+  int fd = MakeTemporaryFile(dir, target.filename().string(), &temp);
   if (fd < 0) return Fail(error, Reason(dir, errno));
-  const fs::path temp(name.data());
 
   bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   int err = errno;
@@ -129,6 +167,64 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
     ::close(dirFd);
   }
   return true;
+}
+
+void AddToStamp(ContentStamp& stamp, std::string_view bytes) {
+  // FNV-1a, enough to tell one state of a file from another.
+  constexpr std::uint64_t kPrime = 1099511628211ULL;
+  stamp.exists = true;
+  stamp.size += bytes.size();
+  for (const char c : bytes) stamp.digest = (stamp.digest ^ static_cast<unsigned char>(c)) * kPrime;
+}
+
+ContentStamp StampOfBytes(std::string_view bytes) {
+  ContentStamp stamp;
+  AddToStamp(stamp, bytes);
+  return stamp;
+}
+
+ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
+                                  const std::function<bool(const ContentStamp& now)>& mayReplace,
+                                  std::string* error) {
+  const fs::path target = FinalTarget(path);
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  const auto failed = [error](const std::string& text) {
+    Fail(error, text);
+    return ReplaceResult::Failed;
+  };
+  // Another program's rename can move the name on between the open and the lock: then again.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool exists = fd >= 0;
+    if (!exists) {
+      if (errno != ENOENT) return failed(Reason(target, errno));
+      // A file still to be made: its folder's lock keeps a second maker out.
+      fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) return failed(Reason(dir, errno));
+    }
+    const ReplaceLockHolder holder{fd};
+    if (!LockWithinWait(fd)) {
+      return failed(errno == EWOULDBLOCK ? InUseText(target) : Reason(target, errno));
+    }
+    struct stat held{};
+    struct stat named{};
+    const bool named_exists = ::stat(target.c_str(), &named) == 0;
+    if (exists) {
+      if (::fstat(fd, &held) != 0) return failed(Reason(target, errno));
+      if (!named_exists || held.st_dev != named.st_dev || held.st_ino != named.st_ino) continue;
+      if (!S_ISREG(held.st_mode)) return failed(target.string() + " is not a regular file.");
+    } else if (named_exists) {
+      continue;
+    }
+    ContentStamp now;
+    if (exists && !StampOfDescriptor(fd, &now)) {
+      return failed(Reason(target, errno));
+    }
+    if (!mayReplace(now)) return ReplaceResult::Declined;
+    return WriteFileAtomically(path, bytes, error) ? ReplaceResult::Written : ReplaceResult::Failed;
+  }
+  return failed(InUseText(target));
 }
 
 int RemoveStaleTemporaries(const fs::path& folder, std::chrono::seconds olderThan) {

@@ -4,19 +4,52 @@
 // disk and then renamed over it. A symbolic link stays a link (its target is replaced), an
 // existing file keeps its permission bits, and a file the user may not write is left alone.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// Every temporary file of the program begins with this, so that the clean-up below never
+// meets a user's file.
+inline constexpr const char* kTemporaryPrefix = ".drovan-tmp-";
+
+// Makes a new file in folder named kTemporaryPrefix + leaf + "." + six unique characters and
+// returns its descriptor (open for reading and writing, mode 0600), with its path in *made;
+// -1 with errno set on failure.
+int MakeTemporaryFile(const std::filesystem::path& folder, const std::string& leaf,
+                      std::filesystem::path* made);
 
 // False with a readable reason in *error (when given) on any failure; the old file, if any,
 // is then unchanged and no temporary file is left behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
-// A write killed midway leaves its temporary file (".name.XXXXXX") behind. This removes such
-// files directly in folder once unchanged for olderThan, so that a save still running in
+// What a file held: absent, or its length and a digest of its bytes.
+struct ContentStamp {
+  bool exists = false;
+  std::uint64_t size = 0;
+  std::uint64_t digest = 14695981039346656037ULL;
+  bool operator==(const ContentStamp&) const = default;
+};
+// The next bytes of a file, read in order; the stamp then counts as a file that exists.
+void AddToStamp(ContentStamp& stamp, std::string_view bytes);
+ContentStamp StampOfBytes(std::string_view bytes);
+
+enum class ReplaceResult { Written, Declined, Failed };
+
+// WriteFileAtomically for a file that other programs may replace too: takes the file's lock
+// (its folder's while it does not exist), reads what the file holds now, asks mayReplace with
+// its stamp and writes only on true, all before the lock is let go. A lock another program
+// keeps past a short wait fails as "in use". Failed leaves the reason in *error.
+ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string_view bytes,
+                                  const std::function<bool(const ContentStamp& now)>& mayReplace,
+                                  std::string* error = nullptr);
+
+// A write killed midway leaves its temporary file (kTemporaryPrefix...) behind. This removes
+// such files directly in folder once unchanged for olderThan, so that a save still running in
 // another instance is never touched; links and every other name stay. Returns how many went.
 int RemoveStaleTemporaries(const std::filesystem::path& folder,
                            std::chrono::seconds olderThan = std::chrono::minutes(10));

@@ -50,6 +50,7 @@ std::size_t FileReader::Read(void* buffer, std::size_t count) {
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
+  AddToStamp(stamp_, std::string_view(into, done));
   return done;
 }
 

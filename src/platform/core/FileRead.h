@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/AtomicFile.h"
+
 namespace platform {
 
 enum class FileReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
@@ -28,12 +30,15 @@ class FileReader {
   // Reads the next count bytes into the buffer; fewer only at the end of the file or on an
   // error, which makes the status Unreadable. Returns how many were read.
   std::size_t Read(void* buffer, std::size_t count);
+  // The stamp of the bytes read so far: of the whole file once it was read to its end.
+  const ContentStamp& Stamp() const { return stamp_; }
 
  private:
   int fd_ = -1;
   FileReadStatus status_ = FileReadStatus::Missing;
   std::string reason_;
   std::uintmax_t size_ = 0;
+  ContentStamp stamp_;
 };
 
 }  // namespace platform

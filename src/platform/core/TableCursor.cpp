@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Convert.h"
+#include "platform/core/SystemError.h"
 
 namespace platform {
 
@@ -160,6 +161,11 @@ void TableCursor::Fail(const std::string& what) const {
   const int code = sqlite3_errcode(db_);
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
     throw DatabaseError(Quoted(file_) + " is in use by another program. Try again later.");
+  }
+  // A full disk by its name, also where the system reported it as an input/output error.
+  if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
+                              IsDiskFull(sqlite3_system_errno(db_), file_))) {
+    throw DatabaseError(what + ": " + kDiskFullText + ".");
   }
   const std::string text = what + ": " + sqlite3_errmsg(db_);
   if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) throw UnfinishedSave(text);
@@ -452,6 +458,33 @@ void TableCursor::StartTransaction() {
   Require(!inTransaction_, "a transaction is already running");
   Exec("BEGIN IMMEDIATE");
   inTransaction_ = true;
+}
+
+void TableCursor::StartReading() {
+  Require(Active(), "the table is closed");
+  Require(!inTransaction_, "a transaction is already running");
+  Exec("BEGIN");
+  inTransaction_ = true;
+  // The first read takes the lock, which then stays until the transaction ends.
+  First();
+}
+
+std::uint32_t TableCursor::ChangeCounter() {
+  Require(Active(), "the table is closed");
+  // Through the connection's own descriptor: opening and closing another one would drop the
+  // locks the connection holds on the file.
+  sqlite3_file* handle = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK ||
+      handle == nullptr || handle->pMethods == nullptr) {
+    throw DatabaseError("Can not read " + Quoted(file_));
+  }
+  std::array<unsigned char, 4> counter{};
+  if (handle->pMethods->xRead(handle, counter.data(), counter.size(), 24) != SQLITE_OK) {
+    throw DatabaseError("Can not read " + Quoted(file_));
+  }
+  std::uint32_t value = 0;
+  for (const unsigned char byte : counter) value = value << 8 | byte;
+  return value;
 }
 
 void TableCursor::Commit() {

@@ -103,6 +103,12 @@ class TableCursor {
 
   // All writes between these go to the file together or not at all.
   void StartTransaction();
+  // A read transaction: every read until Close (or Commit) sees one committed state of the
+  // file, as its writers are kept out meanwhile. Moves to the first row.
+  void StartReading();
+  // The file's count of committed writes (kept in its header), which every commit raises by
+  // one; read inside a transaction, it belongs to the state that transaction sees.
+  std::uint32_t ChangeCounter();
   void Commit();
   void Rollback();
 

@@ -97,11 +97,14 @@ class Archive {
                         "\" can not be read.");
   }
 
-  [[noreturn]] void RowBeyondSheet(const std::string& part, long long row) const {
+  // A row number that no sheet has; why ends the sentence.
+  [[noreturn]] void BadRow(const std::string& part, const std::string& row,
+                           const std::string& why) const {
     throw WorkbookError("'" + file_.string() + "' can not be read: its part \"" + part +
-                        "\" gives row " + std::to_string(row) +
-                        ", beyond the last row of a sheet, " + std::to_string(kMaxSheetRows) +
-                        ".");
+                        "\" gives row " + row + ", " + why);
+  }
+  [[noreturn]] void RowBeyondSheet(const std::string& part, const std::string& row) const {
+    BadRow(part, row, "beyond the last row of a sheet, " + std::to_string(kMaxSheetRows) + ".");
   }
 
   // Why a file is no workbook: an old binary workbook is named as such.
@@ -236,10 +239,21 @@ Grid ReadSheet(const Archive& archive, const std::string& part,
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
-      bool ok = false;
-      const long long r = xml.attributes().value(QLatin1String("r")).toLongLong(&ok);
-      const long long number = ok && r > 0 ? r : row + 1LL;
-      if (number > kMaxSheetRows) archive.RowBeyondSheet(part, number);
+      // A row without its number follows the one before; a number that is given must be a row.
+      const QStringView given = xml.attributes().value(QLatin1String("r"));
+      long long number = row + 1LL;
+      if (!given.isEmpty()) {
+        bool ok = false;
+        number = given.toLongLong(&ok);
+        const std::string text = given.toString().toStdString();
+        const bool digits =
+            std::all_of(given.begin(), given.end(), [](QChar c) { return c.isDigit(); });
+        // Digits beyond 64 bits are a row beyond the last one too.
+        if (!ok && digits) archive.RowBeyondSheet(part, text);
+        if (!ok && !given.startsWith(u'-')) archive.BadRow(part, text, "which is no row number.");
+        if (!ok || number < 1) archive.BadRow(part, text, "before the first row of a sheet, 1.");
+      }
+      if (number > kMaxSheetRows) archive.RowBeyondSheet(part, std::to_string(number));
       row = static_cast<int>(number);
       column = -1;
     } else if (xml.name() == u"c") {

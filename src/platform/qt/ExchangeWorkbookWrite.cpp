@@ -1,9 +1,10 @@
 // Tables to workbook, written with libxlsxwriter (loaded on the first export).
-#include <stdlib.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Convert.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
@@ -98,11 +100,13 @@ class ScratchFile {
  public:
   ScratchFile() {
     std::error_code ec;
-    std::string name = (fs::temp_directory_path(ec) / "drovan-workbook-XXXXXX").string();
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) throw WorkbookError("Can not make a temporary file for the workbook.");
+    const fs::path folder = fs::temp_directory_path(ec);
+    const int fd = MakeTemporaryFile(folder, "workbook.xlsx", &path_);
+    if (fd < 0) {
+      throw WorkbookError(
+          "Can not make a temporary file for the workbook: " + FileErrorText(errno, folder) + ".");
+    }
     ::close(fd);
-    path_ = name;
   }
   ~ScratchFile() {
     std::error_code ec;
@@ -114,6 +118,27 @@ class ScratchFile {
 
  private:
   fs::path path_;
+};
+
+// Keeps what the writer library prints on the standard error away while it runs: its failures
+// come back as error codes and are reported to the user.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
 };
 
 [[noreturn]] void CanNotWrite(const fs::path& workbook, const std::string& why) {
@@ -177,10 +202,24 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
       }
     }
   } catch (...) {
+    const QuietStandardError quiet;
     xw.workbook_close(book);
     throw;
   }
-  Check(xw, xw.workbook_close(book), workbook);
+  lxw_error closed = LXW_NO_ERROR;
+  int closeErrno = 0;
+  {
+    const QuietStandardError quiet;
+    errno = 0;
+    closed = xw.workbook_close(book);
+    closeErrno = errno;
+  }
+  // The archive is written into the scratch file only now: a full disk shows up here.
+  if (closed != LXW_NO_ERROR &&
+      (IsDiskFull(closeErrno, scratch.path()) || IsDiskFull(EIO, scratch.path()))) {
+    CanNotWrite(workbook, std::string(kDiskFullText) + ".");
+  }
+  Check(xw, closed, workbook);
 
   std::ifstream in(scratch.path(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

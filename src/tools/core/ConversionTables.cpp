@@ -35,12 +35,19 @@ void PutF64(std::string& out, double v) {
 
 ConversionTables::LoadResult ConversionTables::Load(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return LoadResult::Missing;
-  // More than the file's size is never read.
-  std::string bytes(kFileSize, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(kFileSize));
+  if (!in) {
+    fileStamp = platform::ContentStamp{};
+    return LoadResult::Missing;
+  }
+  // More than the file's size is never read; one byte over tells a longer file by its stamp.
+  std::string bytes(kFileSize + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return LoadBytes(bytes);
+  const platform::ContentStamp stamp = platform::StampOfBytes(bytes);
+  if (bytes.size() > kFileSize) bytes.resize(kFileSize);
+  const LoadResult result = LoadBytes(bytes);
+  fileStamp = stamp;
+  return result;
 }
 
 ConversionTables::LoadResult ConversionTables::LoadBytes(std::string_view bytes) {
@@ -97,6 +104,18 @@ std::string ConversionTables::Bytes() const {
 
 bool ConversionTables::Save(const std::filesystem::path& path) const {
   return platform::WriteFileAtomically(path, Bytes());
+}
+
+platform::ReplaceResult ConversionTables::SaveIfAgreed(
+    const std::filesystem::path& path, const std::function<bool()>& mayReplaceChanged,
+    std::string* error) {
+  const std::string bytes = Bytes();
+  const auto result = platform::ReplaceFileIfAgreed(
+      path, bytes,
+      [&](const platform::ContentStamp& now) { return now == fileStamp || mayReplaceChanged(); },
+      error);
+  if (result == platform::ReplaceResult::Written) fileStamp = platform::StampOfBytes(bytes);
+  return result;
 }
 
 std::string ConversionTables::Name(int unit) const {

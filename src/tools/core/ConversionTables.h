@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/AtomicFile.h"
 
 #pragma pack(push, 1)
 // One row: a value of the from-unit converts into the to-unit as (value + base) x multiplier.
@@ -55,7 +58,16 @@ class ConversionTables {
   // Writes all 50004 bytes at once through the shared atomic writer: a link stays a link, the
   // file keeps its permissions, and a read-only file is left alone (false).
   bool Save(const std::filesystem::path& path) const;
+  // Save for a file that other programs may replace too: when the file no longer holds what
+  // the last Load read (or this wrote), mayReplaceChanged decides, asked with the file's lock
+  // held. Failed leaves the reason in *error.
+  platform::ReplaceResult SaveIfAgreed(const std::filesystem::path& path,
+                                       const std::function<bool()>& mayReplaceChanged,
+                                       std::string* error);
   std::string Bytes() const;
+
+  // What the file held at the last Load or SaveIfAgreed.
+  platform::ContentStamp fileStamp;
 
   // The name of a cell, up to its zero and at most 20 bytes.
   std::string Name(int unit) const;
