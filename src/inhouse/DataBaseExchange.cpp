@@ -42,7 +42,10 @@ ClosedAtExit::~ClosedAtExit() { table_.Close(); }
 
 platform::qt::ExchangeWorkbook ExchangeConverter() {
   platform::qt::WorkbookLayout layout;
-  for (const exchange::Table& table : exchange::Tables()) layout.tables.push_back(table.name);
+  for (const exchange::Table& table : exchange::Tables()) {
+    layout.tables.push_back(table.name);
+    layout.maxRows[table.name] = table.rowsRead;
+  }
   layout.orderColumn = exchange::kNumColumn;
   layout.isTextColumn = exchange::IsTextColumn;
   return platform::qt::ExchangeWorkbook(std::move(layout));
@@ -90,8 +93,9 @@ void TFormDataBaseView::DeleteTable(const std::string& name) {
   } else {
     ExcelTable->Open(exchangeDatabase_, name, platform::TableCursor::Mode::ReadWrite);
   }
-  // Every row goes, so nothing of an earlier fan is left for the next reader.
-  while (!ExcelTable->Eof()) ExcelTable->Delete();
+  // Every row goes, so nothing of an earlier fan is left for the next reader; in one statement,
+  // as a row at a time grows with the square of the rows a large workbook left.
+  ExcelTable->DeleteAll();
 }
 
 void TFormDataBaseView::ExportButtonClick() {
