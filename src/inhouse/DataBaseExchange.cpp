@@ -19,6 +19,7 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace fs = std::filesystem;
 using platform::FieldValue;
@@ -122,7 +123,10 @@ void TFormDataBaseView::ExportButtonClick() {
     }
   }
   workbookPath = chosen;
+  // The tables filled, then a sheet read at a time and the workbook written.
+  platform::qt::WorkProgress progress(QStringLiteral("Exporting the workbook..."), 7);
   FillExchangeTables(rec);
+  progress.Step();
   // The old workbook stays until the new one is whole.
   inhouse::ExchangeConverter().Write(exchangeDatabase_, workbookPath.toStdString());
 }

@@ -20,6 +20,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace fs = std::filesystem;
 using platform::FieldValue;
@@ -345,6 +346,8 @@ void TFormDataBaseView::ImportButtonClick() {
     platform::ShowMessage("File does not exist!", "File Error");
   }
   workbookPath = chosen;
+  // A sheet read and stored at a time, then the fan read and fitted.
+  platform::qt::WorkProgress progress(QStringLiteral("Importing the workbook..."), 7);
   exchangeRows_ = inhouse::ExchangeConverter().Read(workbookPath.toStdString(), exchangeDatabase_);
   Timer1Timer();
 }
@@ -357,8 +360,10 @@ void TFormDataBaseView::Timer1Timer() {
   const inhouse::ClosedAtExit closed(*ExcelTable);
   inhouse::ImportedFan fan = inhouse::ReadExchangeTables(*ExcelTable, exchangeRows_, *fanDBF);
   ExcelTable->Close();
+  platform::qt::WorkProgress::StepCurrent();
   // The record first: its smoothing fit is the last step that can fail.
   fanDBF->AddFan(fan.record, true);
+  platform::qt::WorkProgress::StepCurrent();
   if (fan.newTable) fanDBF->AddDerateTable(fan.table);
   fanDBF->SetAltered();
   FillFanNames(&fan.record);

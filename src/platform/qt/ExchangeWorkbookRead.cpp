@@ -17,6 +17,7 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace platform::qt {
 
@@ -351,6 +352,7 @@ SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& datab
                   RowBudget(cursor.FieldNames(), limit != layout_.maxRows.end()
                                                      ? std::optional<std::size_t>(limit->second)
                                                      : std::nullopt)));
+    WorkProgress::StepCurrent();
   }
 
   SheetRows sheetRows;
