@@ -30,7 +30,7 @@ constexpr const char* kSleeve = "Sleeve";
 struct Input {
   QLineEdit* TFormSpeedTorque::*edit;
   double TFormSpeedTorque::*value;
-  bool zeroAllowed;  // weights, diameters, power and the cold density may be 0
+  bool zeroAllowed;     // weights, diameters, power and the cold density may be 0
   const char* message;  // for an empty input
   const char* caption;
   // For a value out of range: the input's name as its label gives it, and the caption.
