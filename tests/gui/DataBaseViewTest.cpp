@@ -285,13 +285,22 @@ TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
         return answer;
       });
   fanDBF->GetFan("J", 1)->FanDiameter = 40.0f;
+  fanDBF->GetFan("J", 1)->TestSP[0] = 1.234f;  // finer than hundredths
   Select("J", 1);
   const FanRecord before = Stored("J", 1);
+
+  // The same diameter changes nothing, not even the rounding of the points.
+  answer = "40";
+  view->DiaButtonClick();
+  const FanRecord same = Stored("J", 1);
+  EXPECT_EQ(std::memcmp(&same, &before, sizeof same), 0);
+  EXPECT_FALSE(fanDBF->IsAltered);
 
   answer = "44";
   view->DiaButtonClick();
   FanRecord after = Stored("J", 1);
   EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_FLOAT_EQ(+after.TestSP[0], 1.49f);  // 1.234 x 1.21 = 1.493 to hundredths
   EXPECT_EQ(+after.BaseLW[0], before.BaseLW[0] + 3);
   EXPECT_EQ(+after.WOV, 13310u);
   EXPECT_EQ(view->LabelWOV->text(), "13310");
