@@ -1,12 +1,14 @@
 // The fan database editor: its lists and record display, and the record edits of its tabs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -272,6 +274,40 @@ TEST_F(DataBaseWorld, ImportCurveDataScalesByTheDiameterRatio) {
   view->zListBoxClickOrganize();
   EXPECT_EQ(grid->Cell(1, 0), shown);
   EXPECT_EQ(messages.Texts().back(), "Both fans need a wheel diameter to scale the curve data.");
+}
+
+namespace {
+
+// Counts the lines a list lays out one by one.
+class CountingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    ++hints;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int hints = 0;
+};
+
+}  // namespace
+
+TEST_F(DataBaseWorld, TheSizeListsOfAShownEditorAreNotLaidOutLineByLine) {
+  FanRecord rec = Stored("J", 0);
+  for (int size = 1000; size < 1500; ++size) {
+    rec.Size = static_cast<uint16_t>(size);
+    fanDBF->AddFan(rec, false);
+  }
+  view->show();
+  CountingDelegate sizes(view->ListBoxFanSizes);
+  CountingDelegate organize(view->OrganizeListBox);
+  view->ListBoxFanSizes->setItemDelegate(&sizes);
+  view->OrganizeListBox->setItemDelegate(&organize);
+  Select("J", 0);
+  QApplication::processEvents();
+  ASSERT_EQ(view->ListBoxFanSizes->count(), 503);
+  EXPECT_LT(sizes.hints, 20);
+  EXPECT_LT(organize.hints, 20);
+  view->hide();
 }
 
 TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
