@@ -1,5 +1,6 @@
 // The fan database editor's size list on a type of 253, 4,096 and 65,535 sizes (copies of the
-// sample records): choosing the type fills the size list and shows its first size.
+// sample records): choosing the type fills the size list and shows its first size, on the form
+// shown on the screen, until the events the fill leaves are done.
 // Target: linear in the sizes, under 50 ms at 65,535.
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,11 @@ void BM_EditorSizeList(benchmark::State& state) {
   {
     TFormDataBaseView view;
     view.FillFanNames(nullptr);
+    view.show();
+    QApplication::processEvents();
     for (auto _ : state) {
       view.ComboBoxFanNamesChange();
+      QApplication::processEvents();
       benchmark::DoNotOptimize(view.ListBoxFanSizes->count());
     }
     if (view.ListBoxFanSizes->count() != static_cast<int>(count))

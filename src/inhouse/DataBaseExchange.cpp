@@ -19,6 +19,7 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace fs = std::filesystem;
 using platform::FieldValue;
@@ -42,7 +43,10 @@ ClosedAtExit::~ClosedAtExit() { table_.Close(); }
 
 platform::qt::ExchangeWorkbook ExchangeConverter() {
   platform::qt::WorkbookLayout layout;
-  for (const exchange::Table& table : exchange::Tables()) layout.tables.push_back(table.name);
+  for (const exchange::Table& table : exchange::Tables()) {
+    layout.tables.push_back(table.name);
+    layout.maxRows[table.name] = table.rowsRead;
+  }
   layout.orderColumn = exchange::kNumColumn;
   layout.isTextColumn = exchange::IsTextColumn;
   return platform::qt::ExchangeWorkbook(std::move(layout));
@@ -90,8 +94,9 @@ void TFormDataBaseView::DeleteTable(const std::string& name) {
   } else {
     ExcelTable->Open(exchangeDatabase_, name, platform::TableCursor::Mode::ReadWrite);
   }
-  // Every row goes, so nothing of an earlier fan is left for the next reader.
-  while (!ExcelTable->Eof()) ExcelTable->Delete();
+  // Every row goes, so nothing of an earlier fan is left for the next reader; in one statement,
+  // as a row at a time grows with the square of the rows a large workbook left.
+  ExcelTable->DeleteAll();
 }
 
 void TFormDataBaseView::ExportButtonClick() {
@@ -118,7 +123,10 @@ void TFormDataBaseView::ExportButtonClick() {
     }
   }
   workbookPath = chosen;
+  // The tables filled, then a sheet read at a time and the workbook written.
+  platform::qt::WorkProgress progress(QStringLiteral("Exporting the workbook..."), 7);
   FillExchangeTables(rec);
+  progress.Step();
   // The old workbook stays until the new one is whole.
   inhouse::ExchangeConverter().Write(exchangeDatabase_, workbookPath.toStdString());
 }

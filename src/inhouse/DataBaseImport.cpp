@@ -20,6 +20,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace fs = std::filesystem;
 using platform::FieldValue;
@@ -46,6 +47,18 @@ class Row {
   // A text cell; an empty one reads as an empty text.
   QString Text(const char* column) const {
     return QString::fromStdString(cursor_.FieldByName(column).AsString());
+  }
+
+  // A text cell into a field of its full width, as the editor stores it; a longer text is
+  // refused rather than cut.
+  template <std::size_t N>
+  void WholeText(char (&field)[N], const char* column) const {
+    const QString text = Text(column);
+    if (inhouse::TextBytes(text).size() > N) {
+      Refuse("\"" + std::string(column) + "\" '" + text.toStdString() + "' is longer than " +
+             std::to_string(N) + " characters.");
+    }
+    inhouse::StoreText(field, text);
   }
 
   double Number(const char* column) const {
@@ -235,13 +248,10 @@ void ReadRating(Sheet sheet, FanRecord& rec) {
     const Row row = sheet.At(i);
     const int k = row.Integer<int>("NUM");
     if (k < 1 || k > 5) {
-      inhouse::StoreText(rec.Label, row.Text("LABELS"), sizeof rec.Label - 1);
+      row.WholeText(rec.Label, "LABELS");
       continue;
     }
-    const QString identifier = row.Text("LABELS");
-    if (!identifier.isEmpty()) {
-      inhouse::StoreText(rec.Identifiers[k - 1], identifier, sizeof rec.Identifiers[k - 1] - 1);
-    }
+    if (!row.Text("LABELS").isEmpty()) row.WholeText(rec.Identifiers[k - 1], "LABELS");
     rec.FanRPM[k - 1] = row.Integer<uint16_t>("FANRPM");
     rec.WheelRPM[k - 1] = row.Integer<uint16_t>("WHEELRPM");
     rec.WR2[k - 1] = row.Single("WR2");
@@ -267,6 +277,9 @@ void ReadSound(Sheet sheet, FanRecord& rec) {
 }
 
 void ReadDerate(Sheet sheet, DerateTable& table) {
+  if (sheet.Count() > DerateTable::kMetals) {
+    sheet.At(DerateTable::kMetals).Refuse("a fan has at most 8 metals.");
+  }
   for (int i = 0; i < sheet.Count(); ++i) {
     const Row row = sheet.At(i);
     const int n = row.Integer<int>("NUM");
@@ -333,6 +346,8 @@ void TFormDataBaseView::ImportButtonClick() {
     platform::ShowMessage("File does not exist!", "File Error");
   }
   workbookPath = chosen;
+  // A sheet read and stored at a time, then the fan read and fitted.
+  platform::qt::WorkProgress progress(QStringLiteral("Importing the workbook..."), 7);
   exchangeRows_ = inhouse::ExchangeConverter().Read(workbookPath.toStdString(), exchangeDatabase_);
   Timer1Timer();
 }
@@ -345,8 +360,10 @@ void TFormDataBaseView::Timer1Timer() {
   const inhouse::ClosedAtExit closed(*ExcelTable);
   inhouse::ImportedFan fan = inhouse::ReadExchangeTables(*ExcelTable, exchangeRows_, *fanDBF);
   ExcelTable->Close();
+  platform::qt::WorkProgress::StepCurrent();
   // The record first: its smoothing fit is the last step that can fail.
   fanDBF->AddFan(fan.record, true);
+  platform::qt::WorkProgress::StepCurrent();
   if (fan.newTable) fanDBF->AddDerateTable(fan.table);
   fanDBF->SetAltered();
   FillFanNames(&fan.record);

@@ -69,6 +69,9 @@ void TFormDataBaseView::BuildLeftColumn() {
   ListBoxFanSizes = new QListWidget(this);
   ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
   ListBoxFanSizes->setGeometry(8, 52, 121, 186);
+  // Every line is one size in one font: laid out once, not line by line, so a type of many
+  // thousand sizes fills the list at once.
+  ListBoxFanSizes->setUniformItemSizes(true);
   ButtonNewFan = NewButton(this, "ButtonNewFan", "New Fan", 8, 248, 121);
   ButtonDeleteFan = NewButton(this, "ButtonDeleteFan", "Delete Fan", 8, 278, 121);
   ButtonPlot = NewButton(this, "ButtonPlot", "Plot", 8, 308, 121);
@@ -104,6 +107,7 @@ void TFormDataBaseView::BuildTestPointsTab() {
   OrganizeListBox = new QListWidget(tab);
   OrganizeListBox->setObjectName(QStringLiteral("OrganizeListBox"));
   OrganizeListBox->setGeometry(384, 184, 90, 210);
+  OrganizeListBox->setUniformItemSizes(true);
 }
 
 void TFormDataBaseView::BuildPerformanceTab() {

@@ -236,6 +236,8 @@ void TFormDataBaseView::DiaButtonClick() {
   newDiameterText = *answer;
   newDiameter = d;
   diameterRatio = k;
+  // The diameter as stored already: the record stays as it is, unrounded.
+  if (static_cast<float>(d) == rec.FanDiameter) return;
   if (!(d >= rec.FanDiameter)) {
     platform::ShowMessage("It is a bad practice to size downward in diameter", "Diameter Warning");
   }

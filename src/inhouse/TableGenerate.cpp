@@ -204,7 +204,12 @@ bool TFormTableGenerator::ReadSections() {
 void TFormTableGenerator::ButtonGenerateClick() {
   if (!ReadSections()) return;
   QPrinter& printer = platform::qt::ThePrinter();
-  if (!platform::qt::Desktop().printerSetupDialog(printer)) return;
+  // Without a printer, the print dialog's "Print to File" gives the page a file, as for the other
+  // outputs; the page setup dialog has no such choice.
+  const bool chosen = platform::qt::HasDestination(printer)
+                          ? platform::qt::Desktop().printerSetupDialog(printer)
+                          : platform::qt::Desktop().printDialog(printer);
+  if (!chosen) return;
   // The page as the setup dialog left it, in the page's own units.
   platform::qt::PrintJob job(printer);
   job.UseUnitsPerInch(kUnitsPerInch);

@@ -30,9 +30,12 @@ constexpr const char* kSleeve = "Sleeve";
 struct Input {
   QLineEdit* TFormSpeedTorque::*edit;
   double TFormSpeedTorque::*value;
-  bool zeroAllowed;  // weights, diameters and power may be 0, speed and densities not
-  const char* message;
+  bool zeroAllowed;     // weights, diameters, power and the cold density may be 0
+  const char* message;  // for an empty input
   const char* caption;
+  // For a value out of range: the input's name as its label gives it, and the caption.
+  const char* name;
+  const char* rangeCaption;
   double designValue;  // the input's design text as a number
   // The power of the input in the full-load torque and in the friction torque.
   int fullLoadPower;
@@ -41,17 +44,23 @@ struct Input {
 
 const std::array<Input, 6> kInputs = {{
     {&TFormSpeedTorque::EditOperatingSpeed, &TFormSpeedTorque::operatingSpeed, false,
-     "Please enter an Operating Speed", "Operating Speed Error", 1000, -1, 0},
+     "Please enter an Operating Speed", "Operating Speed Error", "Operating Speed",
+     "Operating Speed Error", 1000, -1, 0},
     {&TFormSpeedTorque::EditOperatingDensity, &TFormSpeedTorque::designDensity, false,
-     "Please enter an Operating Density", "Operating Density Error", 0.075, -1, 0},
+     "Please enter an Operating Density", "Operating Density Error", "Operating Density",
+     "Operating Density Error", 0.075, -1, 0},
     {&TFormSpeedTorque::EditWheel, &TFormSpeedTorque::wheelWeight, true,
-     "Please enter an Wheel and Shaft Weight(LB)", "Weight Error", 100, 0, 1},
+     "Please enter an Wheel and Shaft Weight(LB)", "Weight Error", "Wheel and Shaft Weight(LB)",
+     "Weight Error", 100, 0, 1},
     {&TFormSpeedTorque::EditShaft, &TFormSpeedTorque::shaftDiameter, true,
-     "Please enter an Shaft Diamemter(IN)", "Diameter Error", 1, 0, 1},
+     "Please enter an Shaft Diamemter(IN)", "Diameter Error", "Shaft Diameter(IN)",
+     "Diameter Error", 1, 0, 1},
     {&TFormSpeedTorque::EditBHP, &TFormSpeedTorque::bhpAt10Percent, true,
-     "Please enter an Design Density", "Design Density Error", 100, 1, 0},
-    {&TFormSpeedTorque::EditDensity, &TFormSpeedTorque::coldDensity, false,
-     "Please enter an Cold Density", "Cold Density Error", 0.075, 1, 0},
+     "Please enter an Design Density", "Design Density Error", "BHP @ 10% ACFM @ Design Density",
+     "BHP Error", 100, 1, 0},
+    {&TFormSpeedTorque::EditDensity, &TFormSpeedTorque::coldDensity, true,
+     "Please enter an Cold Density", "Cold Density Error", "Density @ Cold Start",
+     "Cold Density Error", 0.075, 1, 0},
 }};
 
 using Values = std::array<double, kInputs.size()>;
@@ -89,6 +98,12 @@ const Input* OutOfRange(const Values& v, double frictionCoefficient) {
   if (!Drawable(q.fullLoadTorque)) return &Culprit(v, &Input::fullLoadPower);
   if (!Drawable(q.frictionTorque)) return &Culprit(v, &Input::frictionPower);
   return nullptr;
+}
+
+// The input's refusal of a value out of range, with the range where it is a simple one.
+void RefuseRange(const Input& input, const char* range) {
+  platform::ShowMessage(std::string(input.name) + " is out of valid range" + range + ".",
+                        input.rangeCaption);
 }
 
 double FrictionCoefficient(const QString& bearing) {
@@ -222,14 +237,14 @@ void TFormSpeedTorque::ButtonOKClick() {
   // Speed and densities divide the torque; weights, diameters and power are never negative.
   for (std::size_t i = 0; i < kInputs.size(); ++i) {
     if (values[i] < 0.0 || (values[i] == 0.0 && !kInputs[i].zeroAllowed)) {
-      platform::ShowMessage(kInputs[i].message, kInputs[i].caption);
+      RefuseRange(kInputs[i], kInputs[i].zeroAllowed ? " (0 or more)" : " (greater than 0)");
       return;
     }
   }
   const QString bearing = ComboBoxBearingType->currentText();
   // Values the chart cannot draw are refused before anything is stored or drawn.
   if (const Input* wrong = OutOfRange(values, FrictionCoefficient(bearing))) {
-    platform::ShowMessage(wrong->message, wrong->caption);
+    RefuseRange(*wrong, " (too large to draw)");
     return;
   }
   for (std::size_t i = 0; i < kInputs.size(); ++i) this->*kInputs[i].value = values[i];

@@ -26,9 +26,11 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace fs = std::filesystem;
 using exchangetest::SheetCells;
+using exchangetest::ValidFan;
 using exchangetest::WorkbookBuilder;
 using platform::TableCursor;
 
@@ -87,50 +89,6 @@ int FanCount() {
   int n = 0;
   for (FanRecord* r = fanDBF->GetFan(nullptr, 0); r; r = fanDBF->NextFan()) ++n;
   return n;
-}
-
-// A valid fan of six points and one metal, with its test-point columns in another order.
-std::map<std::string, SheetCells> ValidFan() {
-  std::map<std::string, SheetCells> s;
-  s["Fan Curve Test Points"] = {
-      {"TYPE", "NUM", "PERCWOV", "FLOWRATE", "RPM", "SP", "BHP", "BASERPM", "SIZE", "FILENAME"},
-      {"QX", "#1", "#15", "#1000", "#1000", "#9", "#5", "#1000", "#44", "old.xlsx"},
-      {"", "#2", "#30", "#2000", "#1000", "#8.5", "#6", "", "", ""},
-      {},  // a blank row
-      {"", "#3", "#45", "#3000", "#1000", "#8", "#7", "", "", ""},
-      {"", "#4", "#60", "#4000", "#1000", "#7", "#8", "", "", ""},
-      {"", "#6", "#90", "#6600", "#1000", "#3", "#10", "", "", ""},
-      {"", "#5", "#80", "#6000", "#1000", "#5", "#9.5", "", "", ""}};
-  s["Performance Specs"] = {{"NUM", "CFMRANGE", "WIDTHRANGE", "DATA", "EVASE"},
-                            {"#1", "#10", "#50", "#2.5", "#1"},
-                            {"#2", "#90", "#100", "#3.25"},
-                            {"#3", "", "", "#4"},
-                            {"#4", "", "", "#5"},
-                            {"#5", "", "", "#36.5"},
-                            {"#6", "", "", "#1"},
-                            {"#7", "", "", "#0"}};
-  s["Fan Rating Limits"] = {{"NUM", "LABELS", "FANRPM", "WHEELRPM", "WR2", "WEIGHT"},
-                            {"#1", "I", "#1200", "#1250", "#10.5", "#100"},
-                            {"#2", "II", "#1400", "#1450", "#11", "#110"},
-                            {"#3", "", "#1600", "#1650", "#12", "#120"},
-                            {"#4", "IV", "#1800", "#1850", "#13", "#130"},
-                            {"#5", "V", "#2000", "#2050", "#14", "#140"},
-                            {"#6", "Class"}};
-  s["Sound Input"] = {{"NUM", "OCTIVEBANDS", "PERCWOV", "CORRFACT", "SOUNDDIA", "SOUNDRPM"},
-                      {"#1", "#90", "#20", "#5", "#30", "#1000"},
-                      {"#2", "#88", "#40", "#4"},
-                      {"#3", "#86", "#60", "#3"},
-                      {"#4", "#84", "#80", "#2"},
-                      {"#5", "#82", "#100", "#1"},
-                      {"#6", "#80"},
-                      {"#7", "#78"},
-                      {"#8", "#74"}};
-  s["Fan Temp Derate Table"] = {
-      {"NUM", "FAMILY", "METAL", "M70", "M200", "M250", "M300", "M400", "M500", "M600", "M650",
-       "M700", "M750", "M800", "M900", "M1000"},
-      {"#1", "Radial blade", "STEEL", "#1", "#0.95599999999999996", "#0.951", "#0.9", "#0.85",
-       "#0.8", "#0.75", "#0.7", "#0.65", "#0.6", "#0.55", "#0.5", "#0.45"}};
-  return s;
 }
 
 void Save(const std::map<std::string, SheetCells>& sheets, const fs::path& file,
@@ -367,6 +325,20 @@ TEST_F(Exchange, AWorkbookThatCannotMakeAFanIsRefusedWithItsSheetAndRow) {
        "Sheet \"Sound Input\", row 9: \"NUM\" 9 is not 1 to 8."},
       {"no metal", [&](Sheets& s) { s["Fan Temp Derate Table"].resize(1); },
        "Sheet \"Fan Temp Derate Table\": a fan needs at least one metal."},
+      {"nine metals",
+       [&](Sheets& s) {
+         SheetCells& metals = s["Fan Temp Derate Table"];
+         for (int n = 2; n <= 9; ++n) {
+           metals.push_back(metals[1]);
+           metals.back()[0] = "#" + std::to_string(n);
+         }
+       },
+       "Sheet \"Fan Temp Derate Table\", row 10: a fan has at most 8 metals."},
+      {"long label", [&](Sheets& s) { s["Fan Rating Limits"][6][1] = "ABCDEFGHIJK"; },
+       "Sheet \"Fan Rating Limits\", row 7: \"LABELS\" 'ABCDEFGHIJK' is longer than 10 "
+       "characters."},
+      {"long identifier", [&](Sheets& s) { s["Fan Rating Limits"][2][1] = "ABCDEF"; },
+       "Sheet \"Fan Rating Limits\", row 3: \"LABELS\" 'ABCDEF' is longer than 5 characters."},
       {"no sheet", [&](Sheets& s) { s.erase("Sound Input"); }, "has no sheet \"Sound Input\"."},
       {"speed too large", [&](Sheets& s) { s[points][2][4] = "#70000"; },
        "Sheet \"Fan Curve Test Points\", row 3: '70000' is not a valid integer value"},
@@ -386,6 +358,77 @@ TEST_F(Exchange, AWorkbookThatCannotMakeAFanIsRefusedWithItsSheetAndRow) {
     EXPECT_EQ(fanDBF->GetDerateTable("QX"), nullptr);
     EXPECT_FALSE(fanDBF->IsAltered);
   }
+}
+
+TEST_F(Exchange, ALabelAndIdentifiersOfTheFullWidthComeBackWhole) {
+  Select("J", 0);
+  view->EditLabel->setText(QStringLiteral("ABCDEFGHIJ"));
+  view->EditIdentifiers1->setText(QStringLiteral("ABCDE"));
+  Run([&] { view->FanRatingButtonClick(); });
+  ASSERT_EQ(FixedText(fanDBF->GetFan("J", 0)->Label), "ABCDEFGHIJ");
+  Export(Folder() / "whole");
+  Import(Folder() / "whole.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  // The imported record goes before the stored one of the same size.
+  ASSERT_EQ(FanCount(), 5);
+  const FanRecord back = Stored("J", 0);
+  EXPECT_EQ(std::string(back.Label, sizeof back.Label), "ABCDEFGHIJ");
+  EXPECT_EQ(std::string(back.Identifiers[0], sizeof back.Identifiers[0]), "ABCDE");
+}
+
+TEST_F(Exchange, ALargeWorkbookIsReadOnlyAsFarAsItIsUsedAndLeavesNothingBehind) {
+  // 200,000 filled rows below the seven that are read; the first one past them a row number
+  // that no sheet can hold, so that reading it would refuse the workbook.
+  auto sheets = ValidFan();
+  SheetCells& specs = sheets["Performance Specs"];
+  specs.reserve(200'008);
+  for (int n = 0; n < 200'000; ++n) specs.push_back({"#7", "", "", "#1"});
+  WorkbookBuilder big;
+  for (const auto& [name, rows] : sheets) big.Sheet(name, rows);
+  big.rowNumbers["Performance Specs"] = {{8, "2000000"}};
+  big.Save(Folder() / "big.xlsx");
+  Import(Folder() / "big.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  const FanRecord* rec = fanDBF->FindFan("QX", 44);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_FLOAT_EQ(Val(rec->Offset), 0.0f);  // from the seventh row, not a later one
+  EXPECT_EQ(Rows("Performance Specs"), 7);
+
+  // Rows an earlier run left in the exchange tables go in one statement.
+  {
+    TableCursor t;
+    t.Open(Database(), "Sound Input", TableCursor::Mode::ReadWrite);
+    t.StartTransaction();
+    for (int n = 0; n < 20'000; ++n) {
+      t.Append();
+      t.SetField("NUM", n + 1);
+      t.Post();
+    }
+    t.Commit();
+  }
+  Save(ValidFan(), Folder() / "small.xlsx");
+  Import(Folder() / "small.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  for (const char* table : {"Fan Curve Test Points", "Performance Specs", "Fan Rating Limits",
+                            "Sound Input", "Fan Temp Derate Table"}) {
+    EXPECT_LE(Rows(table), 8) << table;
+  }
+}
+
+TEST_F(Exchange, WorkOfMoreThanASecondShowsItsProgress) {
+  Save(ValidFan(), Folder() / "fan.xlsx");
+  const int before = platform::qt::WorkProgress::DialogsShown();
+  Import(Folder() / "fan.xlsx");
+  EXPECT_EQ(platform::qt::WorkProgress::DialogsShown(), before);  // done at once
+  // Each look at the clock finds another 0.4 s gone.
+  long long now = 0;
+  platform::qt::WorkProgress::SetClock([&] { return now += 400; });
+  Import(Folder() / "fan.xlsx");
+  Select("J", 0);
+  Export(Folder() / "j");
+  platform::qt::WorkProgress::SetClock({});
+  EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  EXPECT_EQ(platform::qt::WorkProgress::DialogsShown(), before + 2);
 }
 
 TEST_F(Exchange, RowNumbersOutsideTheRowsOfASheetAreRefused) {

@@ -1,12 +1,14 @@
 // The fan database editor: its lists and record display, and the record edits of its tabs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -274,6 +276,40 @@ TEST_F(DataBaseWorld, ImportCurveDataScalesByTheDiameterRatio) {
   EXPECT_EQ(messages.Texts().back(), "Both fans need a wheel diameter to scale the curve data.");
 }
 
+namespace {
+
+// Counts the lines a list lays out one by one.
+class CountingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    ++hints;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int hints = 0;
+};
+
+}  // namespace
+
+TEST_F(DataBaseWorld, TheSizeListsOfAShownEditorAreNotLaidOutLineByLine) {
+  FanRecord rec = Stored("J", 0);
+  for (int size = 1000; size < 1500; ++size) {
+    rec.Size = static_cast<uint16_t>(size);
+    fanDBF->AddFan(rec, false);
+  }
+  view->show();
+  CountingDelegate sizes(view->ListBoxFanSizes);
+  CountingDelegate organize(view->OrganizeListBox);
+  view->ListBoxFanSizes->setItemDelegate(&sizes);
+  view->OrganizeListBox->setItemDelegate(&organize);
+  Select("J", 0);
+  QApplication::processEvents();
+  ASSERT_EQ(view->ListBoxFanSizes->count(), 503);
+  EXPECT_LT(sizes.hints, 20);
+  EXPECT_LT(organize.hints, 20);
+  view->hide();
+}
+
 TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
   QString answer;
   bool cancel = false;
@@ -285,13 +321,22 @@ TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
         return answer;
       });
   fanDBF->GetFan("J", 1)->FanDiameter = 40.0f;
+  fanDBF->GetFan("J", 1)->TestSP[0] = 1.234f;  // finer than hundredths
   Select("J", 1);
   const FanRecord before = Stored("J", 1);
+
+  // The same diameter changes nothing, not even the rounding of the points.
+  answer = "40";
+  view->DiaButtonClick();
+  const FanRecord same = Stored("J", 1);
+  EXPECT_EQ(std::memcmp(&same, &before, sizeof same), 0);
+  EXPECT_FALSE(fanDBF->IsAltered);
 
   answer = "44";
   view->DiaButtonClick();
   FanRecord after = Stored("J", 1);
   EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_FLOAT_EQ(+after.TestSP[0], 1.49f);  // 1.234 x 1.21 = 1.493 to hundredths
   EXPECT_EQ(+after.BaseLW[0], before.BaseLW[0] + 3);
   EXPECT_EQ(+after.WOV, 13310u);
   EXPECT_EQ(view->LabelWOV->text(), "13310");

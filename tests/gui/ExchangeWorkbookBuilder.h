@@ -37,6 +37,9 @@ using SheetCells = std::vector<std::vector<std::string>>;
 class WorkbookBuilder {
  public:
   bool sharedStrings = true;  // else inline strings
+  // Rows, and cells that follow the cell before them, without their reference (unless
+  // rowNumbers gives one): the shortest form a large sheet can take.
+  bool references = true;
   // Row numbers written in place of the counted ones: sheet -> row index (0-based) -> the text
   // of its "r" attribute, none when empty.
   std::map<std::string, std::map<std::size_t, std::string>> rowNumbers;
@@ -64,17 +67,22 @@ class WorkbookBuilder {
       for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row = std::to_string(r + 1);
         xml += RowTag(sheets_[s].first, r);
+        std::size_t next = 0;  // the column a cell without its reference stands in
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
           const std::string& cell = rows[r][c];
           if (cell.empty()) continue;
-          const std::string ref = std::string(1, static_cast<char>('A' + c)) + row;
+          const std::string ref = references || c != next
+                                      ? std::string(1, static_cast<char>('A' + c)) + row
+                                      : std::string();
+          next = c + 1;
           if (cell[0] == '#') {
-            xml += "<c r=\"" + ref + "\"><v>" + cell.substr(1) + "</v></c>";
+            xml += "<c" + RefAttribute(ref) + "><v>" + cell.substr(1) + "</v></c>";
           } else if (sharedStrings) {
-            xml += "<c r=\"" + ref + "\" t=\"s\"><v>" + std::to_string(shared.size()) + "</v></c>";
+            xml += "<c" + RefAttribute(ref) + " t=\"s\"><v>" + std::to_string(shared.size()) +
+                   "</v></c>";
             shared.push_back(cell);
           } else {
-            xml += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + cell + "</t></is></c>";
+            xml += "<c" + RefAttribute(ref) + " t=\"inlineStr\"><is><t>" + cell + "</t></is></c>";
           }
         }
         xml += "</row>";
@@ -113,15 +121,63 @@ class WorkbookBuilder {
 
  private:
   std::string RowTag(const std::string& sheet, std::size_t r) const {
-    std::string number = std::to_string(r + 1);
+    std::string number = references ? std::to_string(r + 1) : std::string();
     if (const auto given = rowNumbers.find(sheet); given != rowNumbers.end()) {
       if (const auto n = given->second.find(r); n != given->second.end()) number = n->second;
     }
     return number.empty() ? "<row>" : "<row r=\"" + number + "\">";
   }
 
+  static std::string RefAttribute(const std::string& ref) {
+    return ref.empty() ? std::string() : " r=\"" + ref + "\"";
+  }
+
   std::vector<std::pair<std::string, SheetCells>> sheets_;
   mutable std::list<std::string> keep_;  // stable addresses
 };
+
+// A valid fan of six points and one metal, with its test-point columns in another order.
+inline std::map<std::string, SheetCells> ValidFan() {
+  std::map<std::string, SheetCells> s;
+  s["Fan Curve Test Points"] = {
+      {"TYPE", "NUM", "PERCWOV", "FLOWRATE", "RPM", "SP", "BHP", "BASERPM", "SIZE", "FILENAME"},
+      {"QX", "#1", "#15", "#1000", "#1000", "#9", "#5", "#1000", "#44", "old.xlsx"},
+      {"", "#2", "#30", "#2000", "#1000", "#8.5", "#6", "", "", ""},
+      {},  // a blank row
+      {"", "#3", "#45", "#3000", "#1000", "#8", "#7", "", "", ""},
+      {"", "#4", "#60", "#4000", "#1000", "#7", "#8", "", "", ""},
+      {"", "#6", "#90", "#6600", "#1000", "#3", "#10", "", "", ""},
+      {"", "#5", "#80", "#6000", "#1000", "#5", "#9.5", "", "", ""}};
+  s["Performance Specs"] = {{"NUM", "CFMRANGE", "WIDTHRANGE", "DATA", "EVASE"},
+                            {"#1", "#10", "#50", "#2.5", "#1"},
+                            {"#2", "#90", "#100", "#3.25"},
+                            {"#3", "", "", "#4"},
+                            {"#4", "", "", "#5"},
+                            {"#5", "", "", "#36.5"},
+                            {"#6", "", "", "#1"},
+                            {"#7", "", "", "#0"}};
+  s["Fan Rating Limits"] = {{"NUM", "LABELS", "FANRPM", "WHEELRPM", "WR2", "WEIGHT"},
+                            {"#1", "I", "#1200", "#1250", "#10.5", "#100"},
+                            {"#2", "II", "#1400", "#1450", "#11", "#110"},
+                            {"#3", "", "#1600", "#1650", "#12", "#120"},
+                            {"#4", "IV", "#1800", "#1850", "#13", "#130"},
+                            {"#5", "V", "#2000", "#2050", "#14", "#140"},
+                            {"#6", "Class"}};
+  s["Sound Input"] = {{"NUM", "OCTIVEBANDS", "PERCWOV", "CORRFACT", "SOUNDDIA", "SOUNDRPM"},
+                      {"#1", "#90", "#20", "#5", "#30", "#1000"},
+                      {"#2", "#88", "#40", "#4"},
+                      {"#3", "#86", "#60", "#3"},
+                      {"#4", "#84", "#80", "#2"},
+                      {"#5", "#82", "#100", "#1"},
+                      {"#6", "#80"},
+                      {"#7", "#78"},
+                      {"#8", "#74"}};
+  s["Fan Temp Derate Table"] = {
+      {"NUM", "FAMILY", "METAL", "M70", "M200", "M250", "M300", "M400", "M500", "M600", "M650",
+       "M700", "M750", "M800", "M900", "M1000"},
+      {"#1", "Radial blade", "STEEL", "#1", "#0.95599999999999996", "#0.951", "#0.9", "#0.85",
+       "#0.8", "#0.75", "#0.7", "#0.65", "#0.6", "#0.55", "#0.5", "#0.45"}};
+  return s;
+}
 
 }  // namespace exchangetest

@@ -104,13 +104,18 @@ TEST_F(SpeedTorqueTest, BadInputsStoreNothing) {
       {&F::EditShaft, "", "Please enter an Shaft Diamemter(IN)", "Diameter Error"},
       {&F::EditBHP, "", "Please enter an Design Density", "Design Density Error"},
       {&F::EditDensity, "", "Please enter an Cold Density", "Cold Density Error"},
-      {&F::EditOperatingSpeed, "0", "Please enter an Operating Speed", "Operating Speed Error"},
-      {&F::EditOperatingDensity, "-0.075", "Please enter an Operating Density",
-       "Operating Density Error"},
-      {&F::EditDensity, "0", "Please enter an Cold Density", "Cold Density Error"},
-      {&F::EditWheel, "-1", "Please enter an Wheel and Shaft Weight(LB)", "Weight Error"},
-      {&F::EditShaft, "-1", "Please enter an Shaft Diamemter(IN)", "Diameter Error"},
-      {&F::EditBHP, "-5", "Please enter an Design Density", "Design Density Error"},
+      {&F::EditOperatingSpeed, "0", "Operating Speed is out of valid range (greater than 0).",
+       "Operating Speed Error"},
+      {&F::EditOperatingDensity, "-0.075",
+       "Operating Density is out of valid range (greater than 0).", "Operating Density Error"},
+      {&F::EditDensity, "-0.01", "Density @ Cold Start is out of valid range (0 or more).",
+       "Cold Density Error"},
+      {&F::EditWheel, "-1", "Wheel and Shaft Weight(LB) is out of valid range (0 or more).",
+       "Weight Error"},
+      {&F::EditShaft, "-1", "Shaft Diameter(IN) is out of valid range (0 or more).",
+       "Diameter Error"},
+      {&F::EditBHP, "-5", "BHP @ 10% ACFM @ Design Density is out of valid range (0 or more).",
+       "BHP Error"},
       {&F::EditBHP, "abc", "'abc' is not a valid floating point value", nullptr},
   };
   for (const Case& c : cases) {
@@ -128,15 +133,21 @@ TEST_F(SpeedTorqueTest, BadInputsStoreNothing) {
     EXPECT_EQ(input->operatingSpeed, 1000) << c.message;  // nothing stored
     EXPECT_FALSE(graph->isVisible());
   }
-  // Zero weight, shaft and power are real values.
+  // Zero weight, shaft, power and cold density are real values: the chart draws zero power.
   input->EditWheel->setText("0");
   input->EditShaft->setText("0");
   input->EditBHP->setText("0");
+  input->EditDensity->setText("0");
   messages.Clear();
   input->ButtonOKClick();
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(input->operatingSpeed, 1750);
+  EXPECT_EQ(input->coldDensity, 0.0);
   EXPECT_TRUE(graph->isVisible());
+  EXPECT_EQ(TFormSpeedTorqueCurveGraph::Quantities().coldPower, 0.0);
+  RecordingCanvas canvas;
+  graph->PaintBoxSpeedGraphPaint(canvas);
+  EXPECT_TRUE(canvas.HasText("Density @ Cold Start 0"));
 }
 
 TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
@@ -144,13 +155,22 @@ TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
   struct Field {
     QLineEdit* F::*edit;
     const char* message;
+    const char* caption;
   };
-  const Field fields[] = {{&F::EditOperatingSpeed, "Please enter an Operating Speed"},
-                          {&F::EditOperatingDensity, "Please enter an Operating Density"},
-                          {&F::EditWheel, "Please enter an Wheel and Shaft Weight(LB)"},
-                          {&F::EditShaft, "Please enter an Shaft Diamemter(IN)"},
-                          {&F::EditBHP, "Please enter an Design Density"},
-                          {&F::EditDensity, "Please enter an Cold Density"}};
+  // Each field's refusal names that field.
+  const Field fields[] = {
+      {&F::EditOperatingSpeed, "Operating Speed is out of valid range (too large to draw).",
+       "Operating Speed Error"},
+      {&F::EditOperatingDensity, "Operating Density is out of valid range (too large to draw).",
+       "Operating Density Error"},
+      {&F::EditWheel, "Wheel and Shaft Weight(LB) is out of valid range (too large to draw).",
+       "Weight Error"},
+      {&F::EditShaft, "Shaft Diameter(IN) is out of valid range (too large to draw).",
+       "Diameter Error"},
+      {&F::EditBHP, "BHP @ 10% ACFM @ Design Density is out of valid range (too large to draw).",
+       "BHP Error"},
+      {&F::EditDensity, "Density @ Cold Start is out of valid range (too large to draw).",
+       "Cold Density Error"}};
   const char* values[] = {"1E20", "1E300", "1E-300", "1.7976931348623157E308"};
   // Whether each field's value draws (true) or gets the field's message, in the order above.
   const bool draws[6][4] = {{false, false, false, false}, {true, true, false, true},
@@ -170,6 +190,7 @@ TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
       if (!draws[f][v]) {
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].text, fields[f].message);
+        EXPECT_EQ(messages.Messages()[0].caption, fields[f].caption);
         EXPECT_FALSE(graph->isVisible());
         continue;
       }

@@ -48,6 +48,7 @@ TEST_F(SampleProgram, TableGeneratorStartsHiddenAndPrintsItsPage) {
   QFile::remove(pdf);
   platform::qt::DesktopHooks hooks;
   hooks.printerSetupDialog = [](QPrinter&) { return true; };
+  hooks.printDialog = hooks.printerSetupDialog;  // where no printer is installed
   hooks.beginPrintJob = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);

@@ -166,6 +166,7 @@ TEST_F(TableWorld, GenerateChecksSectionsThenTheFanAndPrintsOnlyAfterTheSetupDia
   int jobs = 0;
   platform::qt::DesktopHooks hooks;
   hooks.printerSetupDialog = [&](QPrinter&) { return confirm; };
+  hooks.printDialog = hooks.printerSetupDialog;  // where no printer is installed
   hooks.beginPrintJob = [&](QPrinter& p) {
     ++jobs;
     p.setOutputFormat(QPrinter::PdfFormat);
@@ -221,6 +222,45 @@ TEST_F(TableWorld, GenerateChecksSectionsThenTheFanAndPrintsOnlyAfterTheSetupDia
   EXPECT_TRUE(messages.Texts().empty());
 }
 
+TEST_F(TableWorld, WithoutAPrinterThePagePrintsToTheFileOfThePrintDialog) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("tables.pdf");
+  QPrinter& printer = platform::qt::ThePrinter();
+  const QString savedFile = printer.outputFileName();
+  const QPrinter::OutputFormat savedFormat = printer.outputFormat();
+  int setups = 0;
+  int prints = 0;
+  platform::qt::DesktopHooks hooks;
+  hooks.printerSetupDialog = [&](QPrinter&) { return ++setups > 0; };
+  hooks.printDialog = [&](QPrinter& p) {  // "Print to File"
+    ++prints;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  };
+  hooks.beginPrintJob = [](QPrinter&) {};  // no printer of a test's own
+  {
+    platform::qt::ScopedDesktopHooks scoped(hooks);
+    SetAll({"5000", "8000", "2", "0.5"});
+    // A machine without a printer: the printer prints to a file that has no name yet.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_FALSE(platform::qt::HasDestination(printer));
+    platform::qt::RunHandler([&] { gen->ButtonGenerateClick(); });
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(setups, 0);
+    EXPECT_GT(QFile(pdf).size(), 1000);
+    // Once the printer has a destination, the page setup dialog as before.
+    platform::qt::RunHandler([&] { gen->ButtonGenerateClick(); });
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(setups, 1);
+  }
+  printer.setOutputFileName(savedFile);
+  printer.setOutputFormat(savedFormat);
+}
+
 TEST_F(TableWorld, PageTakesThePaperOfTheSetupDialog) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("letter.pdf");
@@ -230,6 +270,7 @@ TEST_F(TableWorld, PageTakesThePaperOfTheSetupDialog) {
   hooks.printerSetupDialog = [](QPrinter& p) {
     return p.setPageSize(QPageSize(QPageSize::Letter));
   };
+  hooks.printDialog = hooks.printerSetupDialog;  // where no printer is installed
   hooks.beginPrintJob = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);

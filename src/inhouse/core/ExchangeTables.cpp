@@ -33,11 +33,12 @@ constexpr Column kDerateColumns[] = {
     {kFactorColumns[9], "REAL"}, {kFactorColumns[10], "REAL"}, {kFactorColumns[11], "REAL"},
     {kFactorColumns[12], "REAL"}};
 
-constexpr Table kTables[] = {{kTestPointsTable, kTestPointColumns},
-                             {kPerformanceTable, kPerformanceColumns},
-                             {kRatingTable, kRatingColumns},
-                             {kSoundTable, kSoundColumns},
-                             {kDerateTable, kDerateColumns}};
+// At most 15 test points and 8 metals; 7 performance, 6 rating and 8 sound rows.
+constexpr Table kTables[] = {{kTestPointsTable, kTestPointColumns, 16},
+                             {kPerformanceTable, kPerformanceColumns, 7},
+                             {kRatingTable, kRatingColumns, 6},
+                             {kSoundTable, kSoundColumns, 8},
+                             {kDerateTable, kDerateColumns, 9}};
 
 constexpr std::string_view kTextColumns[] = {"TYPE", "FAMILY", "METAL", "LABELS", "FILENAME"};
 

@@ -2,6 +2,7 @@
 // The exchange database "Excel.mdb": five tables that carry one fan between the fan database
 // editor and a spreadsheet workbook. The sample-data generator and the editor (when the file
 // is missing) build it from this one description, without Qt.
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -32,6 +33,9 @@ struct Column {
 struct Table {
   const char* name;
   std::span<const Column> columns;
+  // The rows the import reads of the table's sheet; where a further row is refused, one more,
+  // so that the refusal can name it.
+  std::size_t rowsRead;
 };
 
 // In the order the export writes them.

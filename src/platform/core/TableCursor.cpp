@@ -430,6 +430,15 @@ void TableCursor::Delete() {
   LoadRow();
 }
 
+void TableCursor::DeleteAll() {
+  Require(Active(), "the table is closed");
+  Cancel();
+  Exec(("DELETE FROM " + quotedTable_).c_str());
+  rows_.clear();
+  position_ = 0;
+  LoadRow();
+}
+
 FieldValue TableCursor::FieldByName(const std::string& name) const {
   Require(Active(), "the table is closed");
   const auto column = std::find_if(columns_.begin(), columns_.end(),

@@ -95,6 +95,8 @@ class TableCursor {
   void Cancel();
   // Removes the current row; the cursor then stands on the row that followed it.
   void Delete();
+  // Removes every row of the table in one statement; a pending append or edit is dropped.
+  void DeleteAll();
 
   // The current row's value (with its pending changes); an unknown column raises DatabaseError.
   FieldValue FieldByName(const std::string& name) const;

@@ -92,6 +92,10 @@ void SetLandscape(QPrinter& printer, bool landscape) {
 int PageWidth(QPrinter& printer) { return printer.width(); }
 int PageHeight(QPrinter& printer) { return printer.height(); }
 
+bool HasDestination(const QPrinter& printer) {
+  return printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
 int TakeCopyCount(QPrinter& printer) {
   const int copies = std::max(1, printer.copyCount());
   printer.setCopyCount(1);
@@ -101,7 +105,7 @@ int TakeCopyCount(QPrinter& printer) {
 PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
   ++jobsBegun;
   Desktop().beginPrintJob(printer_);
-  if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+  if (!HasDestination(printer_)) {
     throw std::runtime_error("There is no default printer currently selected.");
   }
   painter_ = std::make_unique<QPainter>();

@@ -25,6 +25,9 @@ class WorkbookError : public std::runtime_error {
 
 struct WorkbookLayout {
   std::vector<std::string> tables;  // a sheet each, in this order
+  // The rows read of a sheet at most, below its column names: reading stops there, so a sheet of
+  // a million rows costs no more than the rows that are used. A sheet not named is read whole.
+  std::map<std::string, std::size_t> maxRows;
   std::string orderColumn;          // the row number that orders a sheet's rows
   std::function<bool(std::string_view column)> isTextColumn;
 };

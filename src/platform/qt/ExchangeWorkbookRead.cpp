@@ -17,6 +17,7 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace platform::qt {
 
@@ -226,10 +227,48 @@ QString NumberText(const QString& v) {
   return v;
 }
 
-using Grid = std::map<int, std::map<int, QString>>;  // row (1-based) -> column -> text
+using Cells = std::map<int, QString>;  // column -> text
+using Grid = std::map<int, Cells>;     // row (1-based) -> its cells
 
-Grid ReadSheet(const Archive& archive, const std::string& part,
-               const std::vector<QString>& shared) {
+// How far a sheet is read: its first filled row names the columns, and once maxRows rows below
+// it hold a value under a column of the table, the rest of the sheet is not read.
+class RowBudget {
+ public:
+  RowBudget(std::vector<std::string> fields, std::optional<std::size_t> maxRows)
+      : fields_(std::move(fields)), maxRows_(maxRows) {}
+
+  // Takes the row just read; false once the rows read are all that are wanted.
+  bool More(const Cells& row) {
+    const auto filled = [](const QString& text) { return !text.trimmed().isEmpty(); };
+    if (!named_) {
+      for (const auto& [c, text] : row) {
+        if (!filled(text)) continue;
+        named_ = true;
+        const auto field = std::find_if(fields_.begin(), fields_.end(), [&](const auto& f) {
+          return text.trimmed().compare(QString::fromStdString(f), Qt::CaseInsensitive) == 0;
+        });
+        if (field != fields_.end()) columns_.push_back(c);
+      }
+      return true;
+    }
+    const bool used = std::any_of(columns_.begin(), columns_.end(), [&](int c) {
+      const auto cell = row.find(c);
+      return cell != row.end() && filled(cell->second);
+    });
+    if (used) ++rows_;
+    return !maxRows_ || rows_ < *maxRows_;
+  }
+
+ private:
+  std::vector<std::string> fields_;
+  std::optional<std::size_t> maxRows_;
+  bool named_ = false;
+  std::vector<int> columns_;
+  std::size_t rows_ = 0;
+};
+
+Grid ReadSheet(const Archive& archive, const std::string& part, const std::vector<QString>& shared,
+               RowBudget budget) {
   const std::optional<QByteArray> bytes = archive.Part(part);
   if (!bytes) archive.Damaged(part);
   Grid grid;
@@ -239,6 +278,7 @@ Grid ReadSheet(const Archive& archive, const std::string& part,
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
+      if (row > 0 && !budget.More(grid[row])) break;
       // A row without its number follows the one before; a number that is given must be a row.
       const QStringView given = xml.attributes().value(QLatin1String("r"));
       long long number = row + 1LL;
@@ -311,23 +351,30 @@ SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& datab
   const Archive archive(LoadedZip(libraries_.zip, workbook), workbook);
   const std::vector<QString> shared = SharedStrings(archive);
   const std::map<QString, std::string> parts = SheetParts(archive);
+  TableCursor cursor;
+  cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadWrite);
   std::vector<Grid> grids;
   for (const std::string& table : layout_.tables) {
     const auto part = parts.find(QString::fromStdString(table));
     if (part == parts.end()) {
       throw WorkbookError("'" + workbook.string() + "' has no sheet \"" + table + "\".");
     }
-    grids.push_back(ReadSheet(archive, part->second, shared));
+    cursor.SelectTable(table);
+    const auto limit = layout_.maxRows.find(table);
+    grids.push_back(
+        ReadSheet(archive, part->second, shared,
+                  RowBudget(cursor.FieldNames(), limit != layout_.maxRows.end()
+                                                     ? std::optional<std::size_t>(limit->second)
+                                                     : std::nullopt)));
+    WorkProgress::StepCurrent();
   }
 
   SheetRows sheetRows;
-  TableCursor cursor;
-  cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadWrite);
   cursor.StartTransaction();
   for (std::size_t t = 0; t < layout_.tables.size(); ++t) {
     const std::string& table = layout_.tables[t];
     cursor.SelectTable(table);
-    for (cursor.First(); !cursor.Eof();) cursor.Delete();
+    cursor.DeleteAll();
     const Grid& grid = grids[t];
     std::vector<int>& rows = sheetRows[table];
     // The first filled row names the columns.

@@ -18,6 +18,7 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
+#include "platform/qt/WorkProgress.h"
 
 namespace platform::qt {
 
@@ -168,6 +169,7 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
     cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadOnly);
     for (const std::string& table : layout_.tables) {
       sheets.push_back(ReadTable(cursor, table, layout_.orderColumn));
+      WorkProgress::StepCurrent();
     }
   }
 
@@ -220,6 +222,7 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
     CanNotWrite(workbook, std::string(kDiskFullText) + ".");
   }
   Check(xw, closed, workbook);
+  WorkProgress::StepCurrent();
 
   std::ifstream in(scratch.path(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
