@@ -71,9 +71,14 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
   c.font.height = !output ? H / 40 : H / 60;
   const QString reference = QStringLiteral("(dB Ref 10     watts)");
   const int y1 = y + h1;
-  c.TextOut(Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0), y1, reference);
+  const double referenceLeft = Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0);
+  c.TextOut(Trunc(referenceLeft), y1, reference);
+  // The exponent stands in the blanks kept for it, clear of "10" and "watts".
+  const int prefix = c.TextWidth("(dB Ref 10");
+  const int runEnd = c.TextWidth("(dB Ref 10     ");
   c.font.height = !output ? H / 65 : H / 100;
-  c.TextOut(Trunc(0.58 * W + 0.46 * c.TextWidth("-12")), Trunc(y1 - 0.1 * h1), "-12");
+  c.TextOut(Trunc(drawtext::SuperscriptInBlanks(referenceLeft, prefix, runEnd, c.TextWidth("-12"))),
+            Trunc(y1 - 0.1 * h1), "-12");
   if (y1 > H) return;
 
   const SolutionRecord* s = SelectedSolution();
