@@ -25,6 +25,16 @@ using drawtext::Text;
 using drawtext::Trunc;
 using unittext::Factor;
 using unittext::FormatUnitValue;
+
+namespace {
+
+// A figure the page shows as a whole number, in English units as in metric: an altitude typed
+// in metres is no whole number of feet.
+std::string WholeUnitValue(double englishValue, double metricValue) {
+  return FormatUnitValue(unittext::RoundHalfUp(englishValue), metricValue, 1);
+}
+
+}  // namespace
 using unittext::FormatValue;
 using unittext::Label;
 
@@ -145,7 +155,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
 
   row(Label(labelslot::kVolume) + ":", FormatValue(in.ACFM * Factor(factorslot::kVolume)),
       "Air Temperature (" + temperature + "):",
-      FormatUnitValue(in.AirState.TEMP, unittext::FahrenheitToCelsius(in.AirState.TEMP), 1));
+      WholeUnitValue(in.AirState.TEMP, unittext::FahrenheitToCelsius(in.AirState.TEMP)));
   next();
   std::string sp = FormatValue(in.SP * pf);
   if (density != kStandardDensity) {
@@ -157,7 +167,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     const double altitude = in.AirState.ALTITUDE;
     row("Static Pressure (" + pressure + "):", sp,
         "Altitude (" + Label(labelslot::kElevation) + "):",
-        FormatUnitValue(altitude, altitude * Factor(factorslot::kElevation), 1));
+        WholeUnitValue(altitude, altitude * Factor(factorslot::kElevation)));
   } else {
     const double barometer = in.AirState.BAROMETRICPRESSURE * Factor(factorslot::kBarometer);
     row("Static Pressure (" + pressure + "):", sp,
@@ -183,11 +193,11 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     }
   }
   row("Material:", metal, "Start Up Temperature (" + temperature + "):",
-      FormatUnitValue(in.STARTTEMP, unittext::FahrenheitToCelsius(in.STARTTEMP), 1));
+      WholeUnitValue(in.STARTTEMP, unittext::FahrenheitToCelsius(in.STARTTEMP)));
   next();
   if (s != nullptr) {
     row("Base Fan Weight (" + Label(labelslot::kWeight) + "):",
-        FormatUnitValue(s->FanWeight, s->FanWeight * Factor(factorslot::kWeight), 1),
+        WholeUnitValue(s->FanWeight, s->FanWeight * Factor(factorslot::kWeight)),
         "Required Motor WR\xB2 (" + Label(labelslot::kWR2) + "):",
         FormatUnitValue(std::trunc(s->MotorWR2), s->MotorWR2 * Factor(factorslot::kWR2), 1));
   }

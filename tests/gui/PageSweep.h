@@ -151,8 +151,9 @@ inline void ExpectReadable(const std::vector<Box>& boxes, const QRectF& surface,
       const Box& b = boxes[j];
       if (OffThePage(exceptions, b) || Excused(exceptions, a, b)) continue;
       if (InBlanks(a, b) || InBlanks(b, a)) continue;
+      // Ink that only touches (a descender on the next line's cap, a pixel apart) is fine.
       const QRectF shared = a.rect.intersected(b.rect);
-      EXPECT_FALSE(shared.width() > slack && shared.height() > slack)
+      EXPECT_FALSE(shared.width() > 1 && shared.height() > 1)
           << what << ": \"" << a.text << "\" runs into \"" << b.text << "\" ("
           << shared.width() << " x " << shared.height() << ")";
     }
