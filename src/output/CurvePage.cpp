@@ -215,8 +215,14 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   if (printer) {
     c.TextOut(logo.left(), Trunc(1.15 * (logo.bottom() + 1)), date);
   } else {
-    c.TextOut(Trunc(0.12 * pageWidth),
-              chart.top + Trunc(0.01 * (chart.bottom - chart.top)), date);
+    // On a wide, short bitmap the logo reaches down past the date's line: the date then
+    // stands right of the logo instead of in it.
+    const int dateY = chart.top + Trunc(0.01 * (chart.bottom - chart.top));
+    int dateX = Trunc(0.12 * pageWidth);
+    if (dateY < logo.bottom() + 1 && dateY + c.TextHeight(date) > logo.top()) {
+      dateX = std::max(dateX, logo.right() + 1 + fh / 2);
+    }
+    c.TextOut(dateX, dateY, date);
   }
   DrawAccessoryList(c, ctx, pageWidth, top, fh, printer ? "Variable Inlet Vanes" : "Inlet Vane");
 

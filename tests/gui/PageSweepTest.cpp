@@ -223,7 +223,7 @@ class PageSweep : public SampleProgram {
       DrawSoundPage(c, 525, 800, true, false, ctx);
       Check(c, c.surface, at + "sound");
     }
-    for (const QSize& box : {QSize(1276, 930), QSize(1016, 700), QSize(760, 760)}) {
+    for (const QSize& box : {QSize(1276, 930), QSize(1916, 960), QSize(760, 760)}) {
       RecordingCanvas c;
       c.surface = QSize(box.width(), static_cast<int>(1.1 * box.height()));
       DrawCurvePage(c, CurveTarget::Bitmap, box.width(), box.height(), w->CurveState, ctx);
