@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTabWidget>
@@ -149,11 +150,21 @@ class PageSweep : public SampleProgram {
         if (p.index == PageCurve) w->PaintBoxCurvesPaint(c);
         if (p.index == PageProposal) w->PaintBoxProposalPaint(c);
         if (p.index == PageSound) w->PaintBoxSoundOutputPaint(c);
+        if (size == QSize(1280, 1024) && p.index != PageSelections) Shot(name + "-" + p.name);
         // The Selections screen's frame runs to the paint box's foot behind the grid control.
         Check(c, c.surface, at + " screen " + p.name, p.index != PageCurve);
         if (p.index == PageCurve) CheckChart(c, 0, at + " screen curve");
       }
     }
+  }
+
+  // With DROVAN_SCREENSHOTS naming a folder, the window as it stands is saved there as PNG.
+  void Shot(const std::string& name) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w->grab().save(QDir(folder).filePath(
+        QStringLiteral("sweep-%1-1280x1024.png").arg(QString::fromStdString(name)))));
   }
 
   // The printable page of the program's printer, portrait or landscape.
