@@ -26,6 +26,9 @@ using drawtext::Trunc;
 using unittext::Factor;
 using unittext::FormatUnitValue;
 
+using unittext::FormatValue;
+using unittext::Label;
+
 namespace {
 
 // A figure the page shows as a whole number, in English units as in metric: an altitude typed
@@ -33,12 +36,6 @@ namespace {
 std::string WholeUnitValue(double englishValue, double metricValue) {
   return FormatUnitValue(unittext::RoundHalfUp(englishValue), metricValue, 1);
 }
-
-}  // namespace
-using unittext::FormatValue;
-using unittext::Label;
-
-namespace {
 
 // The air-temperature field as a whole number; false when it holds none.
 bool WholeNumber(const std::string& text, long long& value) {

@@ -238,6 +238,34 @@ inline std::vector<Box> PdfBoxes(const pdfboxes::Page& page, double pageHeight) 
   return boxes;
 }
 
+// No frame or table rule of a PDF page (black, two points or wider) runs through a text.
+inline void ExpectNoPdfRuleThroughText(const std::vector<PdfLine>& lines,
+                                       const std::vector<Box>& boxes, double pageHeight,
+                                       const std::vector<Exception>& exceptions,
+                                       const std::string& what) {
+  for (const PdfLine& l : lines) {
+    if (l.width < 2 || l.r != 0 || l.g != 0 || l.b != 0) continue;
+    if (l.x1 != l.x2 && l.y1 != l.y2) continue;
+    const QLineF r(l.x1, pageHeight - l.y1, l.x2, pageHeight - l.y2);
+    for (const Box& b : boxes) {
+      bool drawnOnStrokes = false;
+      for (const Exception& e : exceptions) {
+        if (std::string(e.b) == "<on the emblem>" && Matches(b.text, e.a)) drawnOnStrokes = true;
+      }
+      if (drawnOnStrokes) continue;
+      const QRectF in = b.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+      const bool cuts =
+          r.x1() == r.x2()
+              ? (r.x1() > in.left() && r.x1() < in.right() &&
+                 std::min(r.y1(), r.y2()) < in.bottom() && std::max(r.y1(), r.y2()) > in.top())
+              : (r.y1() > in.top() && r.y1() < in.bottom() &&
+                 std::min(r.x1(), r.x2()) < in.right() && std::max(r.x1(), r.x2()) > in.left());
+      EXPECT_FALSE(cuts) << what << ": a rule " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
+                         << l.y2 << " runs through \"" << b.text << "\"";
+    }
+  }
+}
+
 // The chart of a PDF page: the frame's pressure axis (a black vertical of width 2) and the flow
 // axis from its foot; every thin solid line drawn after it (curves, grid, ticks) stays inside.
 inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, const std::string& what) {

@@ -37,6 +37,7 @@ namespace {
 const std::vector<Exception> kSweepExceptions = {
     // The logo's white letters stand inside its emblem, one above the other, as drawn.
     {"^O$", "^V$", "the logo's emblem letters"},
+    {"^[OV]$", "<on the emblem>", "the logo's white letters stand on the emblem's strokes"},
     {"^OKV$", "^INC\\.$", "the logo's lettering, set as the logo is designed"},
     // The PDF writer's colour-setting text and the hidden name stand outside the page on purpose.
     {"^ZD$", "<off the page>", "sets the colour of a turned axis title"},
@@ -267,11 +268,12 @@ class PageSweep : public SampleProgram {
       ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
       const std::string what = name + " pdf " + p.name;
       const pdfboxes::Page written = pdfboxes::Read(file.toStdString(), 1);
-      pagesweep::ExpectReadable(pagesweep::PdfBoxes(written, p.size.height()),
-                                QRectF(QPointF(0, 0), p.size), {}, kSweepExceptions, what);
+      const std::vector<Box> boxes = pagesweep::PdfBoxes(written, p.size.height());
+      pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), p.size), {}, kSweepExceptions, what);
+      const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(file.toStdString()));
+      pagesweep::ExpectNoPdfRuleThroughText(lines, boxes, p.size.height(), kSweepExceptions, what);
       if (p.index == PageCurve || p.index == PageProposal) {
-        pagesweep::ExpectPdfCurvesInChart(
-            pagesweep::PdfLines(pagesweep::PdfStream(file.toStdString())), what);
+        pagesweep::ExpectPdfCurvesInChart(lines, what);
       }
     }
   }
