@@ -25,7 +25,6 @@ using drawtext::Text;
 using drawtext::Trunc;
 using unittext::Factor;
 using unittext::FormatUnitValue;
-
 using unittext::FormatValue;
 using unittext::Label;
 
