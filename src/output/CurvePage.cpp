@@ -148,6 +148,15 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   }
   c.font.color = Qt::black;
   const std::string title = target == CurveTarget::Screen ? BuildCurveTitle(state, ctx) : "";
+  if (!title.empty()) {
+    // The title is centred over the flow axis in the chart's font; a long one (a fan tag, a
+    // narrow or square window) is drawn smaller rather than cut at the paint box's edges.
+    const PlotRect& band = plot->FlowLabelArea;
+    const int centre = band.left + band.Width() / 2;
+    const int room = 2 * std::min(centre, pageWidth - centre) - 2 * plot->HalfFont;
+    const QString text = Text(title);
+    while (c.font.height > 1 && c.TextWidth(text) > room) --c.font.height;
+  }
   // No test points: they stand at base speed and standard density, the curves at the
   // solution's speed and density.
   plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, title);
@@ -206,8 +215,14 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   if (printer) {
     c.TextOut(logo.left(), Trunc(1.15 * (logo.bottom() + 1)), date);
   } else {
-    c.TextOut(Trunc(0.12 * pageWidth),
-              chart.top + Trunc(0.01 * (chart.bottom - chart.top)), date);
+    // On a wide, short bitmap the logo reaches down past the date's line: the date then
+    // stands right of the logo instead of in it.
+    const int dateY = chart.top + Trunc(0.01 * (chart.bottom - chart.top));
+    int dateX = Trunc(0.12 * pageWidth);
+    if (dateY < logo.bottom() + 1 && dateY + c.TextHeight(date) > logo.top()) {
+      dateX = std::max(dateX, logo.right() + 1 + fh / 2);
+    }
+    c.TextOut(dateX, dateY, date);
   }
   DrawAccessoryList(c, ctx, pageWidth, top, fh, printer ? "Variable Inlet Vanes" : "Inlet Vane");
 

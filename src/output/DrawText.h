@@ -22,4 +22,12 @@ inline QString Text(const std::string& bytes) {
   return QString::fromStdString(platform::Cp1252ToUtf8(bytes));
 }
 
+// The left edge that centres a superscript of width superWidth in the run of blanks that
+// follows prefix in a text drawn from left: prefixWidth and runEnd are the advances of prefix
+// and of prefix with its blanks.
+inline double SuperscriptInBlanks(double left, double prefixWidth, double runEnd,
+                                  double superWidth) {
+  return left + prefixWidth + (runEnd - prefixWidth - superWidth) / 2.0;
+}
+
 }  // namespace drawtext

@@ -85,12 +85,19 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
 
   const int volume = unitChoice[choiceslot::kVolume];
   const int titleX = (x + width - 80) / 2 + plotLeft;
+  const std::string flowTitle = PrintableFlowLabel();
   if (volume >= 1 && volume <= 3) {
-    DrawText(10, fontSize, 0, 1, 0, 1, 1, static_cast<float>(titleX - 48),
+    // The "3" of m³ stands in the blank after the "m", no wider than it, clear of the "/".
+    const double m = pdftext::TextWidth(10, titleFontSize, flowTitle.substr(0, 1));
+    const double blank = pdftext::TextWidth(10, titleFontSize, flowTitle.substr(0, 2)) - m;
+    const int size = std::min(fontSize, static_cast<int>(2.0 * blank / 1.0));
+    DrawText(10, size, 0, 1, 0, 1, 1,
+             static_cast<float>(drawtext::SuperscriptInBlanks(
+                 titleX - 63, m, m + blank, pdftext::TextWidth(10, size, "3"))),
              static_cast<float>(chartBottom - 38), "3");
   }
   DrawText(10, titleFontSize, 0, 1, 0, 1, 1, static_cast<float>(titleX - 63),
-           static_cast<float>(chartBottom - 45), PrintableFlowLabel());
+           static_cast<float>(chartBottom - 45), flowTitle);
   for (int i = 0; i <= flowDivisions; ++i) {
     const double value = i * (flowAxisMax / flowDivisions);
     const double xi = value / flowAxisMax * (width - 80) + plotLeft;
@@ -160,9 +167,10 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     evaluate(q);
     const double systemSp = flow2 > 0 ? operatingSp * pf * q * q / flow2 : 0.0;
     systemY = height * systemSp / spAxisMax + chartBottom;
-    // Rating data that begin above no flow have no curve below their first point: the
-    // curves start at the first point with pressure and end where the pressure gives out.
-    if (spY <= chartBottom) {
+    // Rating data that begin above no flow have no curve below their first point (the
+    // splines run wild there, as the screen's chart knows): the curves start at the first
+    // rated point with pressure and end where the pressure gives out.
+    if (q < firstFlow_ || spY <= chartBottom) {
       if (started) break;
       continue;
     }

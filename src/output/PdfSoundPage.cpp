@@ -4,7 +4,9 @@
 
 #include "engine/SolutionRecord.h"
 #include "engine/FixedText.h"
+#include "output/DrawText.h"
 #include "output/PDFFanCurves.h"
+#include "output/PdfText.h"
 #include "output/PageContext.h"
 #include "platform/core/Convert.h"
 
@@ -61,7 +63,12 @@ void PDFFanCurves::WriteSoundPage(int /*x*/, int top, int width, int height, int
   Put(cursorX - 55, cursorY, "Sound Power", titleFontSize);
   cursorY -= lineStep;
   Put(cursorX - 43, cursorY, "(dB Ref 10    watts)", fontSize - 4);
-  Put(cursorX + 4, cursorY + 6, "-12", fontSize - 7);
+  // The exponent stands in the blanks kept for it, clear of "10" and "watts".
+  Put(drawtext::SuperscriptInBlanks(cursorX - 43,
+                                    pdftext::TextWidth(fontNumber, fontSize - 4, "(dB Ref 10"),
+                                    pdftext::TextWidth(fontNumber, fontSize - 4, "(dB Ref 10    "),
+                                    pdftext::TextWidth(fontNumber, fontSize - 7, "-12")),
+      cursorY + 6, "-12", fontSize - 7);
   cursorY -= 1.5 * lineStep;
   Put(d, cursorY,
       "Type " + FixedText(solution.ModelCode) + " Size " + platform::IntToStr(solution.FanSize),

@@ -1,5 +1,6 @@
 // Proposal page: a portrait one-page proposal for the selected solution with its conditions,
 // the chosen row of the solution grid, the octave-band sound power and a fan-curve chart.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,6 +29,12 @@ using unittext::FormatValue;
 using unittext::Label;
 
 namespace {
+
+// A figure the page shows as a whole number, in English units as in metric: an altitude typed
+// in metres is no whole number of feet.
+std::string WholeUnitValue(double englishValue, double metricValue) {
+  return FormatUnitValue(unittext::RoundHalfUp(englishValue), metricValue, 1);
+}
 
 // The air-temperature field as a whole number; false when it holds none.
 bool WholeNumber(const std::string& text, long long& value) {
@@ -58,34 +65,61 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
                         QPoint(x0 + Trunc(0.65 * W) - 1, Trunc(0.117 * W) + shift - 1)),
                   ctx.logo);
   }
-  c.SetFont("Times New Roman", !output ? H / 20 : (printer ? H / 35 : H / 40));
+  // On screen the fonts follow the paint box's height; a box taller than about a portrait page
+  // for its width takes them from that page's height instead, so the lines keep to its width.
+  const int Hs = std::min(H, Trunc(1.2 * W));
+  const int titleHeight = !output ? Hs / 20 : (printer ? H / 35 : H / 40);
+  c.SetFont("Times New Roman", titleHeight);
   const int L0 = Trunc(c.TextHeight("Tolan") * k);
   int y = !output ? 0 : (printer ? Trunc(0.16 * H) : Trunc(0.15 * W));
   if (y > H) return;
-  c.TextOutCentred(x0 + W / 2, y, Text(schedule ? FixedText(schedule->Customer) : ""));
 
   c.font.face = "Arial";
-  c.font.height = !output ? H / 35 : (!printer ? H / 60 : (landscapePrint ? H / 45 : H / 70));
+  c.font.height = !output ? Hs / 35 : (!printer ? H / 60 : (landscapePrint ? H / 45 : H / 70));
   const int L = Trunc(c.TextHeight("Tolan") * k);
+  // The customer line shares its line with the design-temperature note at the right and, on
+  // screen and bitmap, with the date at the left: it is drawn in a lower font where it would
+  // run into them, centred as ever.
+  int roomLeft = x0;
+  int roomRight = x0 + W;
+  const QString date = Text(platform::TodayText());
+  const int dateY = printer ? Trunc(0.07 * H) : 0;
+  const int gap = std::max(1, L / 2);
+  if (dateY + L0 > y && y + L0 > dateY) roomLeft = x0 + c.TextWidth(date) + gap;
   long long airTemperature = 0;
   if (WholeNumber(ctx.airTemperatureText, airTemperature) &&
       airTemperature < ctx.maxTemperature) {
-    c.TextOutRight(x0 + W, y,
-                   Text("Fan Designed for " + platform::IntToStr(ctx.maxTemperature) + " " +
-                        Label(labelslot::kTemperature)));
+    const QString note = Text("Fan Designed for " + platform::IntToStr(ctx.maxTemperature) +
+                              " " + Label(labelslot::kTemperature));
+    c.TextOutRight(x0 + W, y, note);
+    roomRight = x0 + W - c.TextWidth(note) - gap;
+  }
+  {
+    const int centre = x0 + W / 2;
+    const int half = std::max(0, std::min(centre - roomLeft, roomRight - centre));
+    const int noteHeight = c.font.height;
+    const QString face = c.font.face;
+    c.SetFont("Times New Roman", titleHeight);
+    c.TextOutFitted(centre - half, centre + half, y,
+                    Text(schedule ? FixedText(schedule->Customer) : ""));
+    c.SetFont(face, noteHeight);
   }
   c.TextOutCentred(x0 + W / 2, y + L0, Text(schedule ? FixedText(schedule->JobLocation) : ""));
   y += L0 + L;
   const ScheduleEntry* current = schedule ? &schedule->Current() : nullptr;
+  // A long quotation or tag is drawn smaller rather than into the next label or off the page.
   c.TextOutRight(x0 + Trunc(0.25 * W), y, "Quotation:");
-  c.TextOut(x0 + Trunc(0.32 * W), y, Text(current ? FixedText(current->QUOTATION) : ""));
   c.TextOutRight(x0 + Trunc(0.68 * W), y, "Fan Tag:");
-  c.TextOut(x0 + Trunc(0.75 * W), y, Text(current ? FixedText(current->TAG) : ""));
+  c.TextOutFitted(x0 + Trunc(0.32 * W), x0 + Trunc(0.68 * W) - c.TextWidth("Fan Tag:") - gap, y,
+                  Text(current ? FixedText(current->QUOTATION) : ""),
+                  platform::qt::Canvas::Fit::FromLeft);
+  c.TextOutFitted(x0 + Trunc(0.75 * W), x0 + W, y, Text(current ? FixedText(current->TAG) : ""),
+                  platform::qt::Canvas::Fit::FromLeft);
 
   c.pen.width = printer ? 5 : 1;
   const int boxTop = Trunc(y + 0.75 * L);
   c.Rectangle(x0, Trunc(boxTop + 0.5 * L), x0 + W, Trunc(boxTop + 8.25 * L));
-  c.TextOut(x0, printer ? Trunc(0.07 * H) : 0, Text(platform::TodayText()));
+  c.TextOut(x0, dateY, date);
   if (findSolution == nullptr) return;
 
   const ScheduleEntry& in = findSolution->SearchedEntry;
@@ -93,12 +127,20 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   const int X1 = x0 + Trunc(0.32 * W), X2 = x0 + Trunc(0.35 * W);
   const int X3 = x0 + Trunc(0.88 * W), X4 = x0 + Trunc(0.91 * W);
   int ry = Trunc(boxTop + 0.75 * L);
+  // Each text keeps to its own room inside the box, in a lower font where it is too wide for
+  // it (a tall paint box has large fonts for its width; a long value runs towards the right
+  // column's label).
+  const int air = std::max(2, L / 3);
   auto row = [&](const std::string& l1, const std::string& v1, const std::string& l2,
                  const std::string& v2) {
-    if (!l1.empty()) c.TextOutRight(X1, ry, Text(l1));
-    if (!v1.empty()) c.TextOut(X2, ry, Text(v1));
-    if (!l2.empty()) c.TextOutRight(X3, ry, Text(l2));
-    if (!v2.empty()) c.TextOut(X4, ry, Text(v2));
+    using Fit = platform::qt::Canvas::Fit;
+    if (!l1.empty()) c.TextOutFitted(x0 + air, X1, ry, Text(l1), Fit::ToRight);
+    int rightLabel = X3;
+    if (!l2.empty()) {
+      rightLabel = c.TextOutFitted(x0 + Trunc(0.5 * W), X3, ry, Text(l2), Fit::ToRight);
+    }
+    if (!v1.empty()) c.TextOutFitted(X2, rightLabel - air, ry, Text(v1), Fit::FromLeft);
+    if (!v2.empty()) c.TextOutFitted(X4, x0 + W - air, ry, Text(v2), Fit::FromLeft);
   };
   auto next = [&] { ry = Trunc(ry + 1.1 * L); };
   const std::string& pressure = Label(labelslot::kPressure);
@@ -109,7 +151,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
 
   row(Label(labelslot::kVolume) + ":", FormatValue(in.ACFM * Factor(factorslot::kVolume)),
       "Air Temperature (" + temperature + "):",
-      FormatUnitValue(in.AirState.TEMP, unittext::FahrenheitToCelsius(in.AirState.TEMP), 1));
+      WholeUnitValue(in.AirState.TEMP, unittext::FahrenheitToCelsius(in.AirState.TEMP)));
   next();
   std::string sp = FormatValue(in.SP * pf);
   if (density != kStandardDensity) {
@@ -121,7 +163,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     const double altitude = in.AirState.ALTITUDE;
     row("Static Pressure (" + pressure + "):", sp,
         "Altitude (" + Label(labelslot::kElevation) + "):",
-        FormatUnitValue(altitude, altitude * Factor(factorslot::kElevation), 1));
+        WholeUnitValue(altitude, altitude * Factor(factorslot::kElevation)));
   } else {
     const double barometer = in.AirState.BAROMETRICPRESSURE * Factor(factorslot::kBarometer);
     row("Static Pressure (" + pressure + "):", sp,
@@ -147,11 +189,11 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     }
   }
   row("Material:", metal, "Start Up Temperature (" + temperature + "):",
-      FormatUnitValue(in.STARTTEMP, unittext::FahrenheitToCelsius(in.STARTTEMP), 1));
+      WholeUnitValue(in.STARTTEMP, unittext::FahrenheitToCelsius(in.STARTTEMP)));
   next();
   if (s != nullptr) {
     row("Base Fan Weight (" + Label(labelslot::kWeight) + "):",
-        FormatUnitValue(s->FanWeight, s->FanWeight * Factor(factorslot::kWeight), 1),
+        WholeUnitValue(s->FanWeight, s->FanWeight * Factor(factorslot::kWeight)),
         "Required Motor WR\xB2 (" + Label(labelslot::kWR2) + "):",
         FormatUnitValue(std::trunc(s->MotorWR2), s->MotorWR2 * Factor(factorslot::kWR2), 1));
   }
@@ -159,8 +201,14 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   const int y7 = ry;
   // A long list is drawn smaller rather than past the box.
   row("Accessories:", "", "", "");
-  c.TextOutFitted(X2, x0 + W, ry, Text(BuildAccessoriesText(in)),
-                  platform::qt::Canvas::Fit::FromLeft);
+  {
+    // Nor below it: the list's cell ends above the box's foot.
+    const int rowHeight = c.font.height;
+    c.font.height = std::max(1, std::min(rowHeight, Trunc(boxTop + 8.25 * L) - ry - c.pen.width));
+    c.TextOutFitted(X2, x0 + W - air, ry, Text(BuildAccessoriesText(in)),
+                    platform::qt::Canvas::Fit::FromLeft);
+    c.font.height = rowHeight;
+  }
   if (s == nullptr) return;
 
   DrawProposalSolutionRow(c, W, y7, L, output, printer, x0, ctx);
@@ -175,8 +223,13 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   c.TextOutRight(X, u, reference);
   const int referenceWidth = c.TextWidth(reference);
   const int height = c.font.height;
-  c.font.height = !output ? H / 65 : (printer ? H / 120 : H / 90);
-  c.TextOut(Trunc(X - 0.445 * referenceWidth), Trunc(u - 0.15 * L), "-12");
+  // The exponent stands in the blanks kept for it, clear of "10" and "watts".
+  const int prefix = c.TextWidth("(dB Ref 10");
+  const int runEnd = c.TextWidth("(dB Ref 10    ");
+  c.font.height = !output ? Hs / 65 : (printer ? H / 120 : H / 90);
+  c.TextOut(Trunc(drawtext::SuperscriptInBlanks(X - referenceWidth, prefix, runEnd,
+                                                c.TextWidth("-12"))),
+            Trunc(u - 0.15 * L), "-12");
   c.font.height = height;
   const int headY = u + L;
   const char* const heads[10] = {"RPM", "1", "2", "3", "4", "5", "6", "7", "8", "LwA"};
@@ -201,7 +254,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   }
   c.TextOut(Trunc(V + 0.747 * W), t, QString::number(RoundedLwA(lwa)));
 
-  PlotRect chart{V, t + L, X, H};
+  PlotRect chart{V, t + L, X, Hs};  // a tall box keeps the chart in a portrait page's shape
   if (printer) {
     chart = ctx.printedLandscape
                 ? PlotRect{x0 + Trunc(0.2 * W), t + L, x0 + Trunc(0.8 * W), H}

@@ -101,7 +101,9 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   c.TextOutRight(x0 + Trunc(0.22 * W), y, "Quotation:");
   c.TextOut(x0 + Trunc(0.32 * W), y, Text(current ? FixedText(current->QUOTATION) : ""));
   c.TextOutRight(x0 + Trunc(0.65 * W), y, "Fan Tag:");
-  c.TextOut(x0 + Trunc(0.75 * W), y, Text(current ? FixedText(current->TAG) : ""));
+  // A long tag is drawn smaller rather than off the page's right edge.
+  c.TextOutFitted(x0 + Trunc(0.75 * W), x0 + W, y, Text(current ? FixedText(current->TAG) : ""),
+                  platform::qt::Canvas::Fit::FromLeft);
   y += 3 * L;
 
   c.pen.width = printer ? 8 : 2;
@@ -122,12 +124,19 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   const int x2 = Trunc(0.30 * W) + x0 / 2 + x0;
   const int x3 = Trunc(0.77 * W) + x0 / 2 + x0;
   const int x4 = Trunc(0.85 * W) + x0 / 2 + x0;
+  // Each text keeps inside the frame and off its neighbour, in a lower font where it is too
+  // wide for its room (a long label in large units, a tall paint box's large font).
+  const int air = std::max(2, c.pen.width + c.font.height / 6);
   auto row = [&](int ry, const std::string& l1t, const std::string& v1, const std::string& l2t,
                  const std::string& v2) {
-    if (!l1t.empty()) c.TextOutRight(x1, ry, Text(l1t));
-    if (!v1.empty()) c.TextOut(x2, ry, Text(v1));
-    if (!l2t.empty()) c.TextOutRight(x3, ry, Text(l2t));
-    if (!v2.empty()) c.TextOut(x4, ry, Text(v2));
+    using Fit = platform::qt::Canvas::Fit;
+    if (!l1t.empty()) c.TextOutFitted(frameLeft + air, x1, ry, Text(l1t), Fit::ToRight);
+    int rightLabel = x3;
+    if (!l2t.empty()) {
+      rightLabel = c.TextOutFitted(x0 + Trunc(0.5 * W), x3, ry, Text(l2t), Fit::ToRight);
+    }
+    if (!v1.empty()) c.TextOutFitted(x2, rightLabel - air, ry, Text(v1), Fit::FromLeft);
+    if (!v2.empty()) c.TextOutFitted(x4, frameRight - air, ry, Text(v2), Fit::FromLeft);
   };
   const std::string& pressure = Label(labelslot::kPressure);
   const std::string& temperature = Label(labelslot::kTemperature);

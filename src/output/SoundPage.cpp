@@ -1,5 +1,6 @@
 // Sound page: the octave-band sound power of the selected solution with the explanatory
 // paragraphs and the sound-pressure table.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/CalcSoundPower.h"
@@ -57,33 +58,43 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
                         QPoint(Trunc(0.75 * W) - 1, Trunc(0.15 * H + e0) - 1)),
                   ctx.logo);
     c.SetFont("MS Sans Serif", H / 45);
-    c.TextOut(Trunc(0.1 * W), Trunc(0.05 * H + e0), Text(platform::TodayText()));
+    // Clear of the logo, smaller where it would run into it.
+    c.TextOutFitted(Trunc(0.1 * W), Trunc(0.35 * W) - c.font.height / 2, Trunc(0.05 * H + e0),
+                    Text(platform::TodayText()), platform::qt::Canvas::Fit::FromLeft);
   }
   c.SetFont("Times New Roman", H / 25);
   int y = e0 + c.TextHeight("");
   if (output) y = Trunc(0.16 * H + y);
-  if (!output) c.font.height = H / 20;
+  // On screen the fonts follow the paint box's height, but no further than its width allows: in
+  // a square window the type line would run into "Octave Bands" and the table's columns meet.
+  const int Hs = std::min(H, W);
+  if (!output) c.font.height = Hs / 20;
   if (y > H) return;
   c.TextOut(Trunc(W / 2.0 - c.TextWidth("Sound Power") / 2.0 + 0.08 * W), y, "Sound Power");
 
   c.font.face = "Arial";
   const int h1 = c.TextHeight("Sound Power");
-  c.font.height = !output ? H / 40 : H / 60;
+  c.font.height = !output ? Hs / 40 : H / 60;
   const QString reference = QStringLiteral("(dB Ref 10     watts)");
   const int y1 = y + h1;
-  c.TextOut(Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0), y1, reference);
-  c.font.height = !output ? H / 65 : H / 100;
-  c.TextOut(Trunc(0.58 * W + 0.46 * c.TextWidth("-12")), Trunc(y1 - 0.1 * h1), "-12");
+  const double referenceLeft = Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0);
+  c.TextOut(Trunc(referenceLeft), y1, reference);
+  // The exponent stands in the blanks kept for it, clear of "10" and "watts".
+  const int prefix = c.TextWidth("(dB Ref 10");
+  const int runEnd = c.TextWidth("(dB Ref 10     ");
+  c.font.height = !output ? Hs / 65 : H / 100;
+  c.TextOut(Trunc(drawtext::SuperscriptInBlanks(referenceLeft, prefix, runEnd, c.TextWidth("-12"))),
+            Trunc(y1 - 0.1 * h1), "-12");
   if (y1 > H) return;
 
   const SolutionRecord* s = SelectedSolution();
-  c.SetFont("Times New Roman", !output ? H / 28 : H / 35);
+  c.SetFont("Times New Roman", !output ? Hs / 28 : H / 35);
   const int yt = y + 2 * h1;
   const QString typeLine =
       s ? Text("Type " + FixedText(s->ModelCode) + " Size " + platform::IntToStr(s->FanSize))
         : QString();
   c.TextOut(X0, yt, typeLine);
-  c.SetFont("MS Sans Serif", !output ? H / 50 : H / 45);
+  c.SetFont("MS Sans Serif", !output ? Hs / 50 : H / 45);
   const int h2 = c.TextHeight(typeLine);
   const int yo = Trunc(yt + 1.2 * h2);
   c.TextOut(W / 2 - 10, yo, "Octave Bands");
@@ -170,9 +181,16 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
     ny += lineHeight;
   }
   if (!output) return;
-  const int titleY = ny - lineHeight + 4 * lineHeight;
+  int titleY = ny - lineHeight + 4 * lineHeight;
+  if (printer) c.font.height = H / 100;
+  // Below a long page the title would fall off the surface's foot: it stays on it, at the
+  // highest beside the note's short last line.
+  const QSize surface = c.SurfaceSize();
+  if (!surface.isEmpty()) {
+    titleY = std::max(ny - lineHeight, std::min(titleY, surface.height() - c.TextHeight("Tolan") -
+                                                            c.font.height / 2));
+  }
   if (printer) {
-    c.font.height = H / 100;
     c.TextOutRight(X0 + W, titleY, Text(ctx.applicationTitle));
   } else {
     c.TextOutRight(Trunc(1.08 * W), titleY, Text(ctx.applicationTitle));

@@ -315,6 +315,19 @@ TEST_F(ResultPages, ProposalRowFontFittingStopsAtOne) {
   EXPECT_EQ(c.font.height, 1);
 }
 
+// An altitude typed as 100 m is stored as 328.08... ft: the English page shows it whole, as it
+// shows its other figures, and never the raw number running out of its box.
+TEST_F(ResultPages, ProposalShowsAnAltitudeTypedInMetresWholeInFeet) {
+  world.search.SearchedEntry.AirState.ALTITUDE = 100.0 / 0.3048;
+  PageContext ctx = MakeContext(world);
+  for (const bool output : {false, true}) {
+    RecordingCanvas c;
+    DrawProposalPage(c, 774, 1199, output, false, 0, ctx);
+    EXPECT_TRUE(c.HasText("328")) << output;
+    EXPECT_FALSE(AnyTextContains(c, "328.0")) << output;
+  }
+}
+
 TEST(OpenPdfReader, OpensTheChosenFileWithTheDefaultViewer) {
   QString opened;
   platform::qt::FileDialogRequest asked;

@@ -63,8 +63,8 @@ void Canvas::JustifiedTextOut(int x, int y, int width, const QString& text) {
   }
 }
 
-void Canvas::TextOutFitted(int left, int right, int y, const QString& text, Fit fit) {
-  if (text.isEmpty()) return;
+int Canvas::TextOutFitted(int left, int right, int y, const QString& text, Fit fit) {
+  if (text.isEmpty()) return fit == Fit::FromLeft ? left : right;
   const int before = font.height;
   // A little air on either side, so a fitted text never touches the rules.
   const int air = std::max(1, before / 8);
@@ -74,12 +74,15 @@ void Canvas::TextOutFitted(int left, int right, int y, const QString& text, Fit 
     return TextWidth(text);
   });
   const int lineY = y + (before - font.height) / 2;
+  int x = left;
   if (fit == Fit::Centred) {
-    TextOutCentred((left + right) / 2, lineY, text);
-  } else {
-    TextOut(left, lineY, text);
+    x = (left + right) / 2 - TextWidth(text) / 2;
+  } else if (fit == Fit::ToRight) {
+    x = right - TextWidth(text);
   }
+  TextOut(x, lineY, text);
   font.height = before;
+  return x;
 }
 
 // ---- PainterCanvas ----

@@ -80,11 +80,11 @@ class Canvas {
   void TextOutRight(int rightX, int y, const QString& text) {
     TextOut(rightX - TextWidth(text), y, text);
   }
-  // A table cell's text between left and right, centred or from the left; when it is wider
-  // than the room it is drawn in a lower font, centred on the same line, until it fits. The
-  // font is kept.
-  enum class Fit { Centred, FromLeft };
-  void TextOutFitted(int left, int right, int y, const QString& text, Fit fit = Fit::Centred);
+  // A table cell's text between left and right, centred, from the left or right-aligned;
+  // when it is wider than the room it is drawn in a lower font, centred on the same line,
+  // until it fits. The font is kept. Returns the x where the text begins.
+  enum class Fit { Centred, FromLeft, ToRight };
+  int TextOutFitted(int left, int right, int y, const QString& text, Fit fit = Fit::Centred);
   // The size of the drawing surface in pixels; empty when the canvas does not know it.
   virtual QSize SurfaceSize() const { return {}; }
 
