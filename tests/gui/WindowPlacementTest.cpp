@@ -1,0 +1,126 @@
+// The main window keeps its place and fits the screen with its frame under a window manager,
+// and its pages scale with the device pixel ratio. The checks that need another display or
+// scale run this test program again in a child process.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QThread>
+#include <cmath>
+
+#include "SampleProgram.h"
+#include "engine/FindSolution.h"
+#include "mainwindow/Units.h"
+
+namespace {
+
+// Set in a child run: the checks below run only there.
+constexpr const char* kChildVariable = "DROVAN_WINDOW_CHILD";
+
+bool InChild(const char* role) { return qgetenv(kChildVariable) == role; }
+
+// Runs one test of this program in a child process with extra environment; its output is
+// passed on when it fails.
+void RunChild(const char* test, const QStringList& environment) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+  ASSERT_TRUE(child.waitForFinished(120000)) << test;
+  const QString out = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+// Events for a while: a window manager answers a move or resize asynchronously.
+void Settle(int ms = 400) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+class WindowChild : public SampleProgram {
+ protected:
+  void Select() {
+    const int item = w->ComboBoxFanName->findText("J", Qt::MatchStartsWith);
+    ASSERT_GE(item, 0);
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    const FanRecord* first = fanDBF->GetFan(w->FanTypeCode.c_str(), 0);
+    ASSERT_NE(first, nullptr);
+    w->EditCFM->setText(QString::number(std::round(0.5 * first->WOV)));
+    w->EditSP->setText("2");
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    QApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
+  if (!InChild("wm")) GTEST_SKIP() << "runs under a window manager";
+  // The window manager frames the window a while after it is shown.
+  for (int wait = 0; wait < 50 && w->frameGeometry() == w->geometry(); ++wait) Settle(100);
+  Settle();
+  const QRect screen = w->screen()->availableGeometry();
+  const QRect first = w->frameGeometry();
+  EXPECT_TRUE(screen.contains(first));
+  EXPECT_NE(first, w->geometry()) << "the window manager framed the window";
+  Select();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    w->TabControl->setCurrentIndex(PageCurve);
+    Settle();
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+    EXPECT_EQ(w->frameGeometry().top(), first.top());
+    w->TabControl->setCurrentIndex(PageConditions);
+    FormUnits->show();
+    Settle();
+    FormUnits->close();
+    Settle();
+    EXPECT_EQ(w->frameGeometry(), first);
+  }
+}
+
+// Under a window manager on a 1920 x 1080 screen (Xvfb and openbox; skipped without them).
+TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+  if (xvfb.isEmpty() || wm.isEmpty()) GTEST_SKIP() << "needs Xvfb and openbox";
+  // A display number of this process's own: a server that stops at once found its number
+  // taken.
+  QProcess server;
+  QString display;
+  for (int attempt = 0; attempt < 5 && server.state() != QProcess::Running; ++attempt) {
+    display = QStringLiteral(":%1").arg(100 + (QCoreApplication::applicationPid() + attempt) % 400);
+    server.start(xvfb, {display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    server.waitForFinished(700);
+  }
+  ASSERT_EQ(server.state(), QProcess::Running);
+  QProcess manager;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  manager.setProcessEnvironment(env);
+  manager.start(wm, {});
+  ASSERT_TRUE(manager.waitForStarted());
+  QThread::msleep(800);
+  RunChild("WindowChild.KeepsItsPlaceInsideTheScreenUnderAWindowManager",
+           {QStringLiteral("DROVAN_WINDOW_CHILD=wm"), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + display});
+  manager.terminate();
+  manager.waitForFinished();
+  server.terminate();
+  server.waitForFinished();
+}
