@@ -50,20 +50,12 @@ void Settle(int ms = 400) {
   }
 }
 
+// The whole program, started only in a child run.
 class WindowChild : public SampleProgram {
  protected:
-  void Select() {
-    const int item = w->ComboBoxFanName->findText("J", Qt::MatchStartsWith);
-    ASSERT_GE(item, 0);
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
-    const FanRecord* first = fanDBF->GetFan(w->FanTypeCode.c_str(), 0);
-    ASSERT_NE(first, nullptr);
-    w->EditCFM->setText(QString::number(std::round(0.5 * first->WOV)));
-    w->EditSP->setText("2");
-    w->ButtonMakeASelectionClick();
-    ASSERT_GT(findSolution->SolutionCount, 0);
-    QApplication::processEvents();
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs in a child process";
+    SampleProgram::SetUp();
   }
 };
 
@@ -78,7 +70,9 @@ TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   const QRect first = w->frameGeometry();
   EXPECT_TRUE(screen.contains(first));
   EXPECT_NE(first, w->geometry()) << "the window manager framed the window";
-  Select();
+  EnterTypeJDuty(0);
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     w->TabControl->setCurrentIndex(PageCurve);
