@@ -4,17 +4,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 
 #include "SampleProgram.h"
 #include "engine/FindSolution.h"
+#include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/Units.h"
 
 namespace {
@@ -117,4 +120,63 @@ TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
   manager.waitForFinished();
   server.terminate();
   server.waitForFinished();
+}
+
+
+namespace {
+
+// The Schedule Control buttons of a placement: each at least as high as its caption needs (or
+// as two rows allow), the rows apart, all inside their panel.
+void ExpectScheduleButtonsReadable(const QRect& panel, const QRect& previous, const QRect& next,
+                                   const QRect& reset, int needed) {
+  const QRect inside(QPoint(0, 0), panel.size());
+  for (const QRect& r : {previous, next, reset}) {
+    EXPECT_GE(r.height(), needed);
+    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
+  EXPECT_FALSE(reset.intersects(next));
+  EXPECT_FALSE(previous.intersects(next));
+}
+
+}  // namespace
+
+// The page of a 1920 x 1080 screen at scale factor 2 is about 944 x 444 pixels.
+TEST(WindowPlacement, ScheduleButtonsKeepTheirCaptionHeightOnASmallPage) {
+  const auto natural = [](const std::string& name) {
+    return name.rfind("Button", 0) == 0 ? QSize(120, 28) : QSize(100, 20);
+  };
+  for (const QSize page : {QSize(944, 444), QSize(794, 470), QSize(1270, 900)}) {
+    SCOPED_TRACE(page.height());
+    const MainWindowPlacement p = ComputeMainWindowLayout(page.width(), page.height(), natural);
+    const QRect panel = p.at("PanelSC");
+    ExpectScheduleButtonsReadable(panel, p.at("ButtonPreviousFan"), p.at("ButtonNextFan"),
+                                  p.at("ButtonReset"), std::min(28, panel.height() * 2 / 5));
+  }
+  // A large page keeps the fractions.
+  const MainWindowPlacement large = ComputeMainWindowLayout(1270, 900, natural);
+  EXPECT_EQ(large.at("ButtonReset"), QRect(248, 6, 120, 28));
+}
+
+TEST_F(WindowChild, ButtonsAndPagesAtScaleFactorTwo) {
+  if (!InChild("scaled")) GTEST_SKIP() << "runs at scale factor 2";
+  ASSERT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
+  Settle(200);
+  const int needed = w->ButtonReset->fontMetrics().height() + 6;
+  ExpectScheduleButtonsReadable(w->PanelSC->geometry(), w->ButtonPreviousFan->geometry(),
+                                w->ButtonNextFan->geometry(), w->ButtonReset->geometry(), needed);
+}
+
+// A 1920 x 1080 screen at scale factor 2, offscreen.
+TEST(WindowPlacement, ScheduleButtonsAtScaleFactorTwo) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile config(dir.filePath("screen.json"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  config.close();
+  RunChild("WindowChild.ButtonsAndPagesAtScaleFactorTwo",
+           {"DROVAN_WINDOW_CHILD=scaled", "QT_SCALE_FACTOR=2",
+            "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
 }
