@@ -1,5 +1,5 @@
 // The main window keeps its place and fits the screen with its frame under a window manager,
-// and its pages scale with the device pixel ratio. The checks that need another display or
+// and its buttons keep their captions at scale factor 2. The checks that need another display or
 // scale run this test program again in a child process.
 #include <QApplication>
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ class WindowChild : public SampleProgram {
 TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   if (!InChild("wm")) GTEST_SKIP() << "runs under a window manager";
   // The window manager frames the window a while after it is shown.
-  for (int wait = 0; wait < 50 && w->frameGeometry() == w->geometry(); ++wait) Settle(100);
+  for (int wait = 0; wait < 100 && w->frameGeometry() == w->geometry(); ++wait) Settle(100);
   Settle();
   const QRect screen = w->screen()->availableGeometry();
   const QRect first = w->frameGeometry();
@@ -107,13 +107,28 @@ TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
     server.waitForFinished(700);
   }
   ASSERT_EQ(server.state(), QProcess::Running);
+  // The server takes connections once its socket is there, and the manager has taken over
+  // once it announces itself on the root window.
+  const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
+  for (int wait = 0; wait < 100 && !QFile::exists(socket); ++wait) QThread::msleep(100);
   QProcess manager;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", display);
   manager.setProcessEnvironment(env);
   manager.start(wm, {});
   ASSERT_TRUE(manager.waitForStarted());
-  QThread::msleep(800);
+  const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+  for (int wait = 0; wait < 100; ++wait) {
+    QThread::msleep(100);
+    if (xprop.isEmpty()) {
+      if (wait >= 15) break;
+      continue;
+    }
+    QProcess probe;
+    probe.start(xprop, {"-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"});
+    probe.waitForFinished(2000);
+    if (probe.readAll().contains("window id")) break;
+  }
   RunChild("WindowChild.KeepsItsPlaceInsideTheScreenUnderAWindowManager",
            {QStringLiteral("DROVAN_WINDOW_CHILD=wm"), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + display});
   manager.terminate();
@@ -132,7 +147,8 @@ void ExpectScheduleButtonsReadable(const QRect& panel, const QRect& previous, co
   const QRect inside(QPoint(0, 0), panel.size());
   for (const QRect& r : {previous, next, reset}) {
     EXPECT_GE(r.height(), needed);
-    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x"
+                                    << r.height();
   }
   EXPECT_FALSE(reset.intersects(next));
   EXPECT_FALSE(previous.intersects(next));
@@ -157,7 +173,7 @@ TEST(WindowPlacement, ScheduleButtonsKeepTheirCaptionHeightOnASmallPage) {
   EXPECT_EQ(large.at("ButtonReset"), QRect(248, 6, 120, 28));
 }
 
-TEST_F(WindowChild, ButtonsAndPagesAtScaleFactorTwo) {
+TEST_F(WindowChild, ScheduleButtonsAtScaleFactorTwo) {
   if (!InChild("scaled")) GTEST_SKIP() << "runs at scale factor 2";
   ASSERT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
   Settle(200);
@@ -176,7 +192,7 @@ TEST(WindowPlacement, ScheduleButtonsAtScaleFactorTwo) {
   config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   config.close();
-  RunChild("WindowChild.ButtonsAndPagesAtScaleFactorTwo",
+  RunChild("WindowChild.ScheduleButtonsAtScaleFactorTwo",
            {"DROVAN_WINDOW_CHILD=scaled", "QT_SCALE_FACTOR=2",
             "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
 }
