@@ -25,7 +25,7 @@ namespace {
 // Set in a child run: the checks below run only there.
 constexpr const char* kChildVariable = "DROVAN_WINDOW_CHILD";
 
-bool InChild(const char* role) { return qgetenv(kChildVariable) == role; }
+bool InChildRole(const char* role) { return qgetenv(kChildVariable) == role; }
 
 // Runs one test of this program in a child process with extra environment; its output is
 // passed on when it fails.
@@ -44,7 +44,7 @@ void RunChild(const char* test, const QStringList& environment) {
 }
 
 // Events for a while: a window manager answers a move or resize asynchronously.
-void Settle(int ms = 400) {
+void SettleWindow(int ms = 400) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) {
@@ -65,10 +65,10 @@ class WindowChild : public SampleProgram {
 }  // namespace
 
 TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
-  if (!InChild("wm")) GTEST_SKIP() << "runs under a window manager";
+  if (!InChildRole("wm")) GTEST_SKIP() << "runs under a window manager";
   // The window manager frames the window a while after it is shown.
-  for (int wait = 0; wait < 100 && w->frameGeometry() == w->geometry(); ++wait) Settle(100);
-  Settle();
+  for (int wait = 0; wait < 100 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
+  SettleWindow();
   const QRect screen = w->screen()->availableGeometry();
   const QRect first = w->frameGeometry();
   EXPECT_TRUE(screen.contains(first));
@@ -79,14 +79,14 @@ TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     w->TabControl->setCurrentIndex(PageCurve);
-    Settle();
+    SettleWindow();
     EXPECT_TRUE(screen.contains(w->frameGeometry()));
     EXPECT_EQ(w->frameGeometry().top(), first.top());
     w->TabControl->setCurrentIndex(PageConditions);
     FormUnits->show();
-    Settle();
+    SettleWindow();
     FormUnits->close();
-    Settle();
+    SettleWindow();
     EXPECT_EQ(w->frameGeometry(), first);
   }
 }
@@ -174,9 +174,9 @@ TEST(WindowPlacement, ScheduleButtonsKeepTheirCaptionHeightOnASmallPage) {
 }
 
 TEST_F(WindowChild, ScheduleButtonsAtScaleFactorTwo) {
-  if (!InChild("scaled")) GTEST_SKIP() << "runs at scale factor 2";
+  if (!InChildRole("scaled")) GTEST_SKIP() << "runs at scale factor 2";
   ASSERT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
-  Settle(200);
+  SettleWindow(200);
   const int needed = w->ButtonReset->fontMetrics().height() + 6;
   ExpectScheduleButtonsReadable(w->PanelSC->geometry(), w->ButtonPreviousFan->geometry(),
                                 w->ButtonNextFan->geometry(), w->ButtonReset->geometry(), needed);
