@@ -518,6 +518,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();
+  void FitFrameOnceFramed();
   QMargins FrameMargins() const;
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);

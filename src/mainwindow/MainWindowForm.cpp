@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
@@ -357,10 +358,10 @@ void TFormMainWindow::showEvent(QShowEvent* event) {
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
     FormShow();
-    // The window manager's frame may come only after the window is on the screen.
-    QTimer::singleShot(0, this, [this] {
-      if (!frameKnown_ && !FrameMargins().isNull()) FitFrameToScreen();
-    });
+    // The window manager's frame may come only after the window is on the screen, with an
+    // expose or resize of the native window and no move of this one (eventFilter).
+    if (QWindow* native = windowHandle()) native->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] { FitFrameOnceFramed(); });
     // The Conditions page is shown with the window.
     if (TabControl->currentIndex() == PageConditions) ConditionsSheetEnter();
   }

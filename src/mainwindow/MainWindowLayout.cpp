@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindowLayout.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -145,6 +146,24 @@ void PlaceConditions(Placer& p, double W, double H) {
   for (const auto& r : kConditionsRects) {
     const QSize s = panel(r.parent);
     p.Rect(r, s.width(), s.height());
+  }
+
+  // Schedule control: on a small or scaled screen the panel's fractions would squash the
+  // buttons below their captions; a button keeps the height its caption needs, as far as two
+  // rows fit in the panel, and the second row starts under the first.
+  {
+    const int room = Trunc(0.4 * panel("PanelSC").height());
+    const auto keepHeight = [&p, room](const char* name) {
+      const QRect r = p.At(name);
+      const int height = std::max(r.height(), std::min(p.Natural(name).height(), room));
+      p.Set(name, r.x(), r.y(), r.width(), height);
+      return p.At(name);
+    };
+    const QRect reset = keepHeight("ButtonReset");
+    for (const char* name : {"ButtonPreviousFan", "ButtonNextFan"}) {
+      const QRect r = keepHeight(name);
+      p.Set(name, r.x(), std::max(r.y(), reset.bottom() + 2), r.width(), r.height());
+    }
   }
 
   // Accessories.

@@ -341,8 +341,11 @@ void TFormMainWindow::CurveSheetShow() {
   }
   CurveState.fan = CurveFanData.get();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // The window's place is that of its frame, so the frame is what is centred; a window that
+    // fills the screen to a pixel stays where it is.
     const QRect r = screen->availableGeometry();
-    move(r.x() + r.width() / 2 - width() / 2, r.y() + r.height() / 2 - height() / 2);
+    const QSize outer = frameGeometry().size();
+    move(r.x() + (r.width() - outer.width()) / 2, r.y() + (r.height() - outer.height()) / 2);
   }
 }
 

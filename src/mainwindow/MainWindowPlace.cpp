@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -76,11 +78,15 @@ void TFormMainWindow::FitFrameToScreen() {
   setGeometry(MainWindowGeometryForScreen(screen->availableGeometry(), frame));
 }
 
-void TFormMainWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
+void TFormMainWindow::FitFrameOnceFramed() {
   // The window manager has put its frame around the window: fit the frame, once.
   if (!frameKnown_ && isVisible() && windowState() == Qt::WindowNoState && !FrameMargins().isNull())
     FitFrameToScreen();
+}
+
+void TFormMainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitFrameOnceFramed();
 }
 
 QWidget* TFormMainWindow::PlacedControl(const std::string& name) {
@@ -132,6 +138,10 @@ void TFormMainWindow::PlaceControls() {
 }
 
 bool TFormMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!frameKnown_ && watched == static_cast<QObject*>(windowHandle()) &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Resize)) {
+    QTimer::singleShot(0, this, [this] { FitFrameOnceFramed(); });
+  }
   // Every page has the size of the page control's page area; only the page on show has it
   // for sure (a hidden page can still get a late resize to its size before it was shown).
   if (event->type() == QEvent::Resize && watched == TabControl->currentWidget()) {

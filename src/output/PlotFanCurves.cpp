@@ -353,6 +353,14 @@ void PlotFanCurves::DrawFlowAxis(double value, const PlotRect& area) {
   }
 }
 
+int PlotFanCurves::WidestAxisLabel(double axisMax) {
+  int widest = 0;
+  for (int j = 0; j <= 7 && Canvas != nullptr; ++j) {
+    widest = std::max(widest, Canvas->TextWidth(Text(platform::FloatToStr(j * axisMax / 7))));
+  }
+  return widest;
+}
+
 void PlotFanCurves::DrawValueAxis(double value, const PlotRect& area, bool leftSide,
                                   bool percent) {
   if (Canvas == nullptr) return;

@@ -52,6 +52,8 @@ class PlotFanCurves {
   void DrawFlowAxis(double value, const PlotRect& area);
   void DrawValueAxis(double value, const PlotRect& area, bool leftSide, bool percent = false);
   void DrawGrid(const PlotRect& area);
+  // The widest of the eight labels of an axis from 0 to axisMax, in the canvas font.
+  int WidestAxisLabel(double axisMax);
 
   // ---- Inlet-vane closure curves ----
   // Flow where a closed vane's curves end, as a fraction of MaxFlow.

@@ -147,6 +147,11 @@ void PlotFanCurves::DrawRangedCurves() {
   int axisDivisions = 0;
   NiceScale(qt, flowAxis, axisDivisions, ScratchMinorTicks);
   const double span = std::max(flowRange, flowAxis);
+  // The chart has no power or efficiency axis on its right: the flow band runs on to the
+  // target's edge, less half the last label, which is centred on its tick.
+  SetFont(0, FontHeight);
+  const int widest = WidestAxisLabel(flowAxis);
+  FlowLabelArea.right = std::max(FlowLabelArea.left, Bounds.right - widest / 2 - HalfFont);
   const int band = FlowLabelArea.Width();
   CurveArea.right = CurveArea.left + Trunc(band * flowRange / span);
   PlotRect axisArea = FlowLabelArea;
@@ -164,7 +169,13 @@ void PlotFanCurves::DrawRangedCurves() {
   Canvas->font.color = Qt::black;
   SetFont(0, FontHeight);
   DrawValueAxis(MaxStaticPressure, PressureAxisArea, true);
+  // On a narrow chart (a portrait page) the flow labels take a smaller font where they would
+  // run into each other.
+  for (int h = FontHeight; h > 4 && WidestAxisLabel(flowAxis) + HalfFont > axisArea.Width() / 7;) {
+    SetFont(0, --h);
+  }
   DrawFlowAxis(qt, axisArea);
+  SetFont(0, FontHeight);
 
   const std::array<double, 5> speeds = {
       static_cast<double>(rec.FanRPM[0]), static_cast<double>(rec.FanRPM[1]),

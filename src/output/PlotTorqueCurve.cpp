@@ -44,15 +44,18 @@ void PlotFanCurves::SetTorqueCanvas(platform::qt::Canvas* canvas, int left, int 
   double torqueAxis = 0.0;
   int major = 0;
   NiceScale(TorqueAxisValue(0.0), torqueAxis, major, ScratchMinorTicks);
-  const int leftWidth =
-      Canvas->TextWidth(QString::fromStdString(platform::FloatToStr(torqueAxis))) + HalfFont +
-      FontHeight;
-  CurveArea = PlotRect{left + leftWidth, top + 2 * FontHeight, right,
-                       bottom - (HalfFont + 2 * FontHeight)};
-  TorqueAxisArea = PlotRect{left, CurveArea.top, CurveArea.left, CurveArea.bottom};
-  TorqueSpeedArea = PlotRect{CurveArea.left, CurveArea.bottom, CurveArea.right, bottom};
   double speedAxis = 0.0;
   NiceScale(TorqueSpeedMax, speedAxis, major, ScratchMinorTicks);
+  // Left of the chart: the turned title one line wide, a gap, the torque labels and their
+  // ticks; under it the speed labels and the speed title below them; on the right half the
+  // last speed label, which is centred on its tick.
+  const int leftWidth =
+      2 + FontHeight + HalfFont + WidestAxisLabel(torqueAxis) + Trunc(1.5 * HalfFont);
+  const int rightWidth = WidestAxisLabel(speedAxis) / 2 + 1;
+  CurveArea = PlotRect{left + leftWidth, top + 2 * FontHeight, right - rightWidth,
+                       bottom - 3 * FontHeight};
+  TorqueAxisArea = PlotRect{left, CurveArea.top, CurveArea.left, CurveArea.bottom};
+  TorqueSpeedArea = PlotRect{CurveArea.left, CurveArea.bottom, CurveArea.right, bottom};
   // A speed beyond the axis scale's reach would stretch the curve past the target: the curve
   // never leaves its area, so its drawing stays bounded by the target's pixels.
   CurveArea.right = std::min(
@@ -100,7 +103,7 @@ void PlotFanCurves::DrawTorqueCurve(double /*coldBrakeHorsepower*/, double start
   SetFont(0, FontHeight);
   const QString speedTitle = QStringLiteral("Fan Speed(RPM)");
   c.TextOut(TorqueSpeedArea.left + TorqueSpeedArea.Width() / 2 - c.TextWidth(speedTitle) / 2,
-            TorqueSpeedArea.top + FontHeight + HalfFont, speedTitle);
+            TorqueSpeedArea.bottom - c.TextHeight(speedTitle), speedTitle);
   SetFont(90, FontHeight);
   const QString torqueTitle = QStringLiteral("Torque FT-Lbs @ Fan Shaft");
   c.TextOut(TorqueAxisArea.left + 1,

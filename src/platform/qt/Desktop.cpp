@@ -113,6 +113,13 @@ PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
     painter_.reset();
     throw std::runtime_error("Printing failed: the printer could not start the document.");
   }
+  // The printer's paint engine outlives a job and keeps the last job's pen and brush, while
+  // a fresh painter holds the defaults and sends only what differs from them: every job
+  // states its own.
+  painter_->setPen(Qt::NoPen);
+  painter_->setPen(QPen(Qt::black));
+  painter_->setBrush(Qt::white);
+  painter_->setBrush(Qt::NoBrush);
   canvas_ = std::make_unique<PainterCanvas>(*painter_);
 }
 

@@ -1,0 +1,198 @@
+// The main window keeps its place and fits the screen with its frame under a window manager,
+// and its buttons keep their captions at scale factor 2. The checks that need another display or
+// scale run this test program again in a child process.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+
+#include "SampleProgram.h"
+#include "engine/FindSolution.h"
+#include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/Units.h"
+
+namespace {
+
+// Set in a child run: the checks below run only there.
+constexpr const char* kChildVariable = "DROVAN_WINDOW_CHILD";
+
+bool InChildRole(const char* role) { return qgetenv(kChildVariable) == role; }
+
+// Runs one test of this program in a child process with extra environment; its output is
+// passed on when it fails.
+void RunChild(const char* test, const QStringList& environment) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+  ASSERT_TRUE(child.waitForFinished(120000)) << test;
+  const QString out = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+// Events for a while: a window manager answers a move or resize asynchronously.
+void SettleWindow(int ms = 400) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+// The whole program, started only in a child run.
+class WindowChild : public SampleProgram {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs in a child process";
+    SampleProgram::SetUp();
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
+  if (!InChildRole("wm")) GTEST_SKIP() << "runs under a window manager";
+  // The window manager frames the window a while after it is shown.
+  for (int wait = 0; wait < 100 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
+  SettleWindow();
+  const QRect screen = w->screen()->availableGeometry();
+  const QRect first = w->frameGeometry();
+  EXPECT_TRUE(screen.contains(first));
+  EXPECT_NE(first, w->geometry()) << "the window manager framed the window";
+  EnterTypeJDuty(0);
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    w->TabControl->setCurrentIndex(PageCurve);
+    SettleWindow();
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+    EXPECT_EQ(w->frameGeometry().top(), first.top());
+    w->TabControl->setCurrentIndex(PageConditions);
+    FormUnits->show();
+    SettleWindow();
+    FormUnits->close();
+    SettleWindow();
+    EXPECT_EQ(w->frameGeometry(), first);
+  }
+}
+
+// Under a window manager on a 1920 x 1080 screen (Xvfb and openbox; skipped without them).
+TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+  if (xvfb.isEmpty() || wm.isEmpty()) GTEST_SKIP() << "needs Xvfb and openbox";
+  // A display number of this process's own: a server that stops at once found its number
+  // taken.
+  QProcess server;
+  QString display;
+  for (int attempt = 0; attempt < 5 && server.state() != QProcess::Running; ++attempt) {
+    display = QStringLiteral(":%1").arg(100 + (QCoreApplication::applicationPid() + attempt) % 400);
+    server.start(xvfb, {display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    server.waitForFinished(700);
+  }
+  ASSERT_EQ(server.state(), QProcess::Running);
+  // The server takes connections once its socket is there, and the manager has taken over
+  // once it announces itself on the root window.
+  const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
+  for (int wait = 0; wait < 100 && !QFile::exists(socket); ++wait) QThread::msleep(100);
+  QProcess manager;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  manager.setProcessEnvironment(env);
+  manager.start(wm, {});
+  ASSERT_TRUE(manager.waitForStarted());
+  const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+  for (int wait = 0; wait < 100; ++wait) {
+    QThread::msleep(100);
+    if (xprop.isEmpty()) {
+      if (wait >= 15) break;
+      continue;
+    }
+    QProcess probe;
+    probe.start(xprop, {"-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"});
+    probe.waitForFinished(2000);
+    if (probe.readAll().contains("window id")) break;
+  }
+  RunChild("WindowChild.KeepsItsPlaceInsideTheScreenUnderAWindowManager",
+           {QStringLiteral("DROVAN_WINDOW_CHILD=wm"), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + display});
+  manager.terminate();
+  manager.waitForFinished();
+  server.terminate();
+  server.waitForFinished();
+}
+
+
+namespace {
+
+// The Schedule Control buttons of a placement: each at least as high as its caption needs (or
+// as two rows allow), the rows apart, all inside their panel.
+void ExpectScheduleButtonsReadable(const QRect& panel, const QRect& previous, const QRect& next,
+                                   const QRect& reset, int needed) {
+  const QRect inside(QPoint(0, 0), panel.size());
+  for (const QRect& r : {previous, next, reset}) {
+    EXPECT_GE(r.height(), needed);
+    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x"
+                                    << r.height();
+  }
+  EXPECT_FALSE(reset.intersects(next));
+  EXPECT_FALSE(previous.intersects(next));
+}
+
+}  // namespace
+
+// The page of a 1920 x 1080 screen at scale factor 2 is about 944 x 444 pixels.
+TEST(WindowPlacement, ScheduleButtonsKeepTheirCaptionHeightOnASmallPage) {
+  const auto natural = [](const std::string& name) {
+    return name.rfind("Button", 0) == 0 ? QSize(120, 28) : QSize(100, 20);
+  };
+  for (const QSize page : {QSize(944, 444), QSize(794, 470), QSize(1270, 900)}) {
+    SCOPED_TRACE(page.height());
+    const MainWindowPlacement p = ComputeMainWindowLayout(page.width(), page.height(), natural);
+    const QRect panel = p.at("PanelSC");
+    ExpectScheduleButtonsReadable(panel, p.at("ButtonPreviousFan"), p.at("ButtonNextFan"),
+                                  p.at("ButtonReset"), std::min(28, panel.height() * 2 / 5));
+  }
+  // A large page keeps the fractions.
+  const MainWindowPlacement large = ComputeMainWindowLayout(1270, 900, natural);
+  EXPECT_EQ(large.at("ButtonReset"), QRect(248, 6, 120, 28));
+}
+
+TEST_F(WindowChild, ScheduleButtonsAtScaleFactorTwo) {
+  if (!InChildRole("scaled")) GTEST_SKIP() << "runs at scale factor 2";
+  ASSERT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
+  SettleWindow(200);
+  const int needed = w->ButtonReset->fontMetrics().height() + 6;
+  ExpectScheduleButtonsReadable(w->PanelSC->geometry(), w->ButtonPreviousFan->geometry(),
+                                w->ButtonNextFan->geometry(), w->ButtonReset->geometry(), needed);
+}
+
+// A 1920 x 1080 screen at scale factor 2, offscreen.
+TEST(WindowPlacement, ScheduleButtonsAtScaleFactorTwo) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile config(dir.filePath("screen.json"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  config.close();
+  RunChild("WindowChild.ScheduleButtonsAtScaleFactorTwo",
+           {"DROVAN_WINDOW_CHILD=scaled", "QT_SCALE_FACTOR=2",
+            "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
+}
