@@ -176,4 +176,32 @@ TEST_F(ConditionsFigures, StoredFiguresShowRoundedInOtherUnitsAndComeBackUntouch
   }
 }
 
+TEST_F(ConditionsFigures, ResetShowsStandardAirInTheUnitsShown) {
+  struct Case {
+    const UnitSystem& units;
+    std::vector<std::string> texts;  // temperature, start, maximum design, density
+  } cases[] = {
+      {kUnitSystems[0], {"70", "0", "0", "0.075"}},
+      {kUnitSystems[1], {"21", "-18", "-18", "1.2013"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units.what);
+    UseUnits(c.units);
+    w->ButtonResetClick();
+    EXPECT_EQ((std::vector<std::string>{w->EditTempF->text().toStdString(), w->EditTemp->text().toStdString(),
+                                        w->EditMaxDesignTemp->text().toStdString(),
+                                        w->EditDensity->text().toStdString()}),
+              c.texts);
+    // The page stores standard air whatever the units.
+    w->EditCFM->setText("12000");
+    w->EditSP->setText("4");
+    ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry)) << messages.Texts().back();
+    const ScheduleEntry& e = schedule->Current();
+    EXPECT_EQ(e.AirState.TEMP, 70.0);
+    EXPECT_EQ(e.STARTTEMP, 0.0);
+    EXPECT_EQ(e.MAXTEMP, 0.0);
+    EXPECT_EQ(e.AirState.DENSITY, 0.075);
+  }
+}
+
 }  // namespace
