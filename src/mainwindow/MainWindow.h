@@ -525,6 +525,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ConnectProjectHandlers();
   // The caption: the application title, four blanks and the file name.
   void SetProjectCaption(const std::string& fileName);
+  // The save dialog of Save As and the save; true when the project was written.
+  bool SaveAsWithDialog();
   // The customer and job location edits into the schedule.
   void TakeCustomerFromPage();
   // Asks about saving a modified project; false when the project has to stay.

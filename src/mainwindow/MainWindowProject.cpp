@@ -150,18 +150,25 @@ void TFormMainWindow::Open1Click() {
 void TFormMainWindow::Save1Click() {
   if (!schedule) return;
   TakeCustomerFromPage();
+  bool written = false;
   if (schedule->IsUntitled) {
     SaveDialogFileName.clear();
-    SaveAs1Click();
+    written = SaveAsWithDialog();
   } else {
-    SaveSchedule(ProjectFileName);
+    written = SaveSchedule(ProjectFileName);
   }
-  SetProjectCaption(SaveDialogFileName);
+  // The caption names a file only once it was written.
+  if (written) SetProjectCaption(SaveDialogFileName);
 }
 
 void TFormMainWindow::SaveAs1Click() {
   if (!schedule || !pdfFanCurves) return;
   TakeCustomerFromPage();
+  if (SaveAsWithDialog()) SetProjectCaption(SaveDialogFileName);
+}
+
+bool TFormMainWindow::SaveAsWithDialog() {
+  if (!pdfFanCurves) return false;
   SaveDialogFileName = schedule->IsUntitled ? std::string() : FixedText(schedule->DefaultFileName);
   platform::qt::FileDialogRequest request;
   request.title = QStringLiteral("Save As");
@@ -172,7 +179,7 @@ void TFormMainWindow::SaveAs1Click() {
     const auto chosen = platform::qt::Desktop().saveFileDialog(request);
     if (!chosen) {
       SaveDialogFileName.clear();
-      break;
+      return false;
     }
     SaveDialogFileName = chosen->toStdString();
     ChosenFileName = SaveDialogFileName;
@@ -187,10 +194,10 @@ void TFormMainWindow::SaveAs1Click() {
                               platform::Buttons::YesNo) != platform::Answer::Yes) {
       continue;
     }
-    if (SaveSchedule(target)) ProjectFileName = target;
-    break;
+    if (!SaveSchedule(target)) return false;
+    ProjectFileName = target;
+    return true;
   }
-  SetProjectCaption(SaveDialogFileName);
 }
 
 void TFormMainWindow::FormDestroy() {

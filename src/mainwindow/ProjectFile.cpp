@@ -1,7 +1,11 @@
 #include "mainwindow/ProjectFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <iterator>
 
 #include <algorithm>
 #include <array>
@@ -45,18 +49,33 @@ void RequireWritable(const fs::path& file) {
   }
 }
 
-// Makes file a copy of the template; a copy that failed midway is removed again.
+// Makes file a copy of the template with the user's default mode, whatever the template's
+// (an installed one may be read-only); a copy that failed midway is removed again.
 void CopyTemplate(const fs::path& templatePath, const fs::path& file) {
   std::error_code ec;
-  if (!fs::is_regular_file(templatePath, ec)) {
+  std::ifstream in(templatePath, std::ios::binary);
+  if (!fs::is_regular_file(templatePath, ec) || !in) {
     throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
   }
-  if (!fs::copy_file(templatePath, file, fs::copy_options::none, ec)) {
-    const std::error_code reason = ec;
-    // A file that appeared meanwhile is someone else's.
-    if (reason != std::errc::file_exists) fs::remove(file, ec);
-    throw DatabaseError("Can not create " + Quoted(file) + ": " + reason.message());
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // A file that appeared meanwhile is someone else's: O_EXCL leaves it alone.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                        std::generic_category().message(errno));
   }
+  std::size_t done = 0;
+  int reason = 0;
+  while (done < bytes.size() && reason == 0) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    else if (errno != EINTR) reason = errno;
+  }
+  if (::close(fd) != 0 && reason == 0) reason = errno;
+  if (!in.bad() && reason == 0) return;
+  fs::remove(file, ec);
+  throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                      std::generic_category().message(reason != 0 ? reason : EIO));
 }
 
 // Texts are kept as Windows-1252 bytes; the database holds UTF-8.

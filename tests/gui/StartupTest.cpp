@@ -215,6 +215,61 @@ TEST_F(Startup, NewDataFolderIsSeededAndLoadsWithoutMessages) {
   EXPECT_EQ(fanDBF->FanCount, 1);
 }
 
+// A data folder that cannot be made is named with its reason and the variable that moves it,
+// before the fan database reports what it lacks; without HOME the first start says which
+// folder it uses, and later starts say nothing.
+TEST_F(Startup, TheDataFolderIsNamedWhenItCannotBeMadeOrHomeIsNotSet) {
+  const char* savedSample = std::getenv("DROVAN_SAMPLE_DIR");
+  const std::string previousSample = savedSample ? savedSample : "";
+  unsetenv("DROVAN_SAMPLE_DIR");
+  WriteBytes(sample_ / "fandbf.dat", SmallFanDatabase(true, false));
+  const fs::path root = root_.path().toStdString();
+
+  WriteBytes(root / "plain", "a file, not a folder");
+  const fs::path blocked = root / "plain" / "Drovan";
+  setenv("DROVAN_DATA_DIR", blocked.c_str(), 1);
+  {
+    StartupRecorder recorder;
+    app::StartApplication(sample_);
+    // Ours first, then the fan database's.
+    ASSERT_GE(recorder.shown.size(), 2u);
+    const Shown& first = recorder.shown[0];
+    EXPECT_EQ(first.caption, "Data Folder Error");
+    EXPECT_FALSE(first.mainWindowExisted);
+    for (const std::string& part : {blocked.string(), std::string("Not a directory"), std::string("DROVAN_DATA_DIR")}) {
+      EXPECT_NE(first.text.find(part), std::string::npos) << first.text;
+    }
+    app::ShutdownApplication();
+  }
+
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
+  const std::string savedXdg = xdg ? xdg : "";
+  const fs::path savedCurrent = fs::current_path();
+  unsetenv("DROVAN_DATA_DIR");
+  unsetenv("HOME");
+  unsetenv("XDG_DOCUMENTS_DIR");
+  fs::current_path(root);
+  std::vector<std::vector<std::string>> said;
+  for (int start = 0; start < 2; ++start) {
+    StartupRecorder recorder;
+    app::StartApplication(sample_);
+    said.emplace_back();
+    for (const Shown& s : recorder.shown) said.back().push_back(s.caption + ": " + s.text);
+    app::ShutdownApplication();
+  }
+  fs::current_path(savedCurrent);
+  if (home) setenv("HOME", savedHome.c_str(), 1);
+  if (xdg) setenv("XDG_DOCUMENTS_DIR", savedXdg.c_str(), 1);
+  if (savedSample) setenv("DROVAN_SAMPLE_DIR", previousSample.c_str(), 1);
+  EXPECT_EQ(said[0], std::vector<std::string>{"Data Folder: HOME is not set, so the data folder is " +
+                                              (root / "Drovan").string() +
+                                              ".\nSet DROVAN_DATA_DIR to use another folder."});
+  EXPECT_TRUE(said[1].empty());
+  EXPECT_TRUE(fs::exists(root / "Drovan" / "fandbf.dat"));
+}
+
 // The database question comes while every window is still there; the project question of
 // the main window's destroy step can only come after it. No to both writes nothing.
 TEST_F(Startup, ShutdownAsksAboutTheDatabaseFirstAndNoWritesNothing) {
