@@ -70,6 +70,19 @@ extern std::array<std::string, 15> SolutionGridHeaders;
 
 inline constexpr int kEnterKey = 13;
 
+// The texts of the Conditions page: their names in messages, how many characters a record
+// keeps and how many the edits take when typed.
+inline constexpr const char* kCustomerName = "Customer ID";
+inline constexpr const char* kJobLocationName = "Job Location";
+inline constexpr const char* kFanTagName = "Fan Tag";
+inline constexpr const char* kQuotationName = "Quotation";
+inline constexpr std::size_t kCustomerLength = 26;
+inline constexpr std::size_t kJobLocationLength = 40;
+inline constexpr std::size_t kFanTagLength = 20;
+inline constexpr std::size_t kQuotationLength = 10;
+inline constexpr int kCustomerTyped = 25;
+inline constexpr int kJobLocationTyped = 39;
+
 // The fan types that have dimension drawings; the position is the Drawing tab's type index.
 inline constexpr std::array<const char*, 10> DrawingFanTypeTable = {
     "H", "HDW", "J", "JDW", "UC", "KVL", "W", "GOX", "XJ", "ZMN"};
@@ -527,8 +540,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void SetProjectCaption(const std::string& fileName);
   // The save dialog of Save As and the save; true when the project was written.
   bool SaveAsWithDialog();
-  // The customer and job location edits into the schedule.
-  void TakeCustomerFromPage();
+  // The customer and job location edits into the schedule; false (after a message naming the
+  // field) when one cannot be stored as typed.
+  bool TakeCustomerFromPage();
   // Asks about saving a modified project; false when the project has to stay.
   bool MayLeaveProject();
   // Asks before a save replaces a project file that changed since this window read or wrote it.

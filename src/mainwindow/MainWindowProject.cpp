@@ -94,9 +94,15 @@ bool TFormMainWindow::ReadSchedule(const std::string& fileName) {
   return true;
 }
 
-void TFormMainWindow::TakeCustomerFromPage() {
-  SetFixedText(schedule->Customer, RecordText(EditCustomerID->text()));
-  SetFixedText(schedule->JobLocation, RecordText(EditJobLocation->text()));
+bool TFormMainWindow::TakeCustomerFromPage() {
+  if (!StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) ||
+      !StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
+                    true)) {
+    return false;
+  }
+  StoreFieldText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength);
+  StoreFieldText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength);
+  return true;
 }
 
 bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName) {
@@ -148,8 +154,7 @@ void TFormMainWindow::Open1Click() {
 }
 
 void TFormMainWindow::Save1Click() {
-  if (!schedule) return;
-  TakeCustomerFromPage();
+  if (!schedule || !TakeCustomerFromPage()) return;
   bool written = false;
   if (schedule->IsUntitled) {
     SaveDialogFileName.clear();
@@ -162,8 +167,7 @@ void TFormMainWindow::Save1Click() {
 }
 
 void TFormMainWindow::SaveAs1Click() {
-  if (!schedule || !pdfFanCurves) return;
-  TakeCustomerFromPage();
+  if (!schedule || !pdfFanCurves || !TakeCustomerFromPage()) return;
   if (SaveAsWithDialog()) SetProjectCaption(SaveDialogFileName);
 }
 

@@ -22,12 +22,6 @@ using namespace pagetext;
 
 namespace {
 
-// At most `limit` characters of text into the record field.
-template <size_t N>
-void SetLimited(char (&field)[N], const std::string& text, size_t limit) {
-  SetFixedText(field, text.substr(0, limit));
-}
-
 bool Refuse(const char* text, const char* caption) {
   platform::ShowMessage(text, caption);
   return false;
@@ -68,6 +62,15 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
     // The speed is stored as a whole number, which has to be above zero.
     if (EditRPM->text().isEmpty() || !(FieldNumber(EditRPM) > 0.5)) {
       return Refuse("Please Enter Driver RPM", "Driver RPM Error");
+    }
+    // Texts are stored as typed or not at all.
+    const ScheduleEntry& target = schedule->Entries[index];
+    if (!StorableText(target.TAG, EditFanTag, kFanTagName, kFanTagLength, true) ||
+        !StorableText(target.QUOTATION, EditQuotation, kQuotationName, kQuotationLength, true) ||
+        !StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) ||
+        !StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
+                      true)) {
+      return false;
     }
   }
 
@@ -119,8 +122,8 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   SetFieldText(EditRPM, v.rpmText);
   entry.DRIVERRPM = v.driverRpm;
   entry.RPM = v.driverRpm;
-  SetLimited(entry.QUOTATION, RecordText(EditQuotation->text()), 10);
-  SetLimited(entry.TAG, RecordText(EditFanTag->text()), 20);
+  StoreFieldText(entry.QUOTATION, EditQuotation, kQuotationName, kQuotationLength);
+  StoreFieldText(entry.TAG, EditFanTag, kFanTagName, kFanTagLength);
 
   entry.IV = CheckBoxInletVanes->isChecked();
   entry.ARNG3 = CheckBoxArrangement3->isChecked();
@@ -141,7 +144,7 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   entry.AirState.BBARALT = AltitudeMode;
   entry.AirState.BHUMWB = RadioButtonRelHum->isChecked() ? 0 : 1;
 
-  SetLimited(schedule->Customer, RecordText(EditCustomerID->text()), 26);
-  SetLimited(schedule->JobLocation, RecordText(EditJobLocation->text()), 40);
+  StoreFieldText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength);
+  StoreFieldText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength);
   return true;
 }
