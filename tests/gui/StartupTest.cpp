@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,10 +219,31 @@ TEST_F(Startup, NewDataFolderIsSeededAndLoadsWithoutMessages) {
 // A data folder that cannot be made is named with its reason and the variable that moves it,
 // before the fan database reports what it lacks; without HOME the first start says which
 // folder it uses, and later starts say nothing.
+// Unsets variables and changes the current folder for one scope.
+class ScopedPlace {
+ public:
+  explicit ScopedPlace(std::vector<std::string> names) : names_(std::move(names)) {
+    for (const std::string& name : names_) {
+      const char* value = std::getenv(name.c_str());
+      values_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name.c_str());
+    }
+  }
+  ~ScopedPlace() {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (values_[i]) setenv(names_[i].c_str(), values_[i]->c_str(), 1);
+    }
+    fs::current_path(current_);
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::optional<std::string>> values_;
+  fs::path current_ = fs::current_path();
+};
+
 TEST_F(Startup, TheDataFolderIsNamedWhenItCannotBeMadeOrHomeIsNotSet) {
-  const char* savedSample = std::getenv("DROVAN_SAMPLE_DIR");
-  const std::string previousSample = savedSample ? savedSample : "";
-  unsetenv("DROVAN_SAMPLE_DIR");
+  ScopedPlace noSample({"DROVAN_SAMPLE_DIR"});
   WriteBytes(sample_ / "fandbf.dat", SmallFanDatabase(true, false));
   const fs::path root = root_.path().toStdString();
 
@@ -242,14 +264,7 @@ TEST_F(Startup, TheDataFolderIsNamedWhenItCannotBeMadeOrHomeIsNotSet) {
     app::ShutdownApplication();
   }
 
-  const char* home = std::getenv("HOME");
-  const std::string savedHome = home ? home : "";
-  const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
-  const std::string savedXdg = xdg ? xdg : "";
-  const fs::path savedCurrent = fs::current_path();
-  unsetenv("DROVAN_DATA_DIR");
-  unsetenv("HOME");
-  unsetenv("XDG_DOCUMENTS_DIR");
+  ScopedPlace nowhere({"DROVAN_DATA_DIR", "HOME", "XDG_DOCUMENTS_DIR"});
   fs::current_path(root);
   std::vector<std::vector<std::string>> said;
   for (int start = 0; start < 2; ++start) {
@@ -259,10 +274,6 @@ TEST_F(Startup, TheDataFolderIsNamedWhenItCannotBeMadeOrHomeIsNotSet) {
     for (const Shown& s : recorder.shown) said.back().push_back(s.caption + ": " + s.text);
     app::ShutdownApplication();
   }
-  fs::current_path(savedCurrent);
-  if (home) setenv("HOME", savedHome.c_str(), 1);
-  if (xdg) setenv("XDG_DOCUMENTS_DIR", savedXdg.c_str(), 1);
-  if (savedSample) setenv("DROVAN_SAMPLE_DIR", previousSample.c_str(), 1);
   EXPECT_EQ(said[0], std::vector<std::string>{"Data Folder: HOME is not set, so the data folder is " +
                                               (root / "Drovan").string() +
                                               ".\nSet DROVAN_DATA_DIR to use another folder."});
