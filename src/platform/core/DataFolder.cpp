@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-const char* Variable(const char* name) {
+const char* NonEmptyVariable(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
 }
@@ -14,11 +14,11 @@ const char* Variable(const char* name) {
 }  // namespace
 
 std::filesystem::path DataFolder() {
-  if (const char* dir = Variable("DROVAN_DATA_DIR")) return dir;
+  if (const char* dir = NonEmptyVariable("DROVAN_DATA_DIR")) return dir;
   std::filesystem::path docs;
-  if (const char* xdg = Variable("XDG_DOCUMENTS_DIR")) {
+  if (const char* xdg = NonEmptyVariable("XDG_DOCUMENTS_DIR")) {
     docs = xdg;
-  } else if (const char* home = Variable("HOME")) {
+  } else if (const char* home = NonEmptyVariable("HOME")) {
     docs = std::filesystem::path(home) / "Documents";
   } else {
     docs = std::filesystem::current_path();
@@ -27,7 +27,7 @@ std::filesystem::path DataFolder() {
 }
 
 bool DataFolderInCurrentFolder() {
-  return !Variable("DROVAN_DATA_DIR") && !Variable("XDG_DOCUMENTS_DIR") && !Variable("HOME");
+  return !NonEmptyVariable("DROVAN_DATA_DIR") && !NonEmptyVariable("XDG_DOCUMENTS_DIR") && !NonEmptyVariable("HOME");
 }
 
 }  // namespace platform
