@@ -12,25 +12,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Report(const char* what, const fs::path& path, const std::error_code& ec) {
+// Goes to stderr; the first one also to `problem`, for the user.
+void Report(const char* what, const fs::path& path, const std::error_code& ec,
+            std::string* problem) {
   std::fprintf(stderr, "%s %s: %s\n", what, path.c_str(), ec.message().c_str());
+  if (problem && problem->empty()) {
+    *problem = std::string(what) + " " + path.string() + ": " + ec.message() + ".\n" +
+               kDataFolderAdvice;
+  }
 }
 
-// Each sample file that the data folder lacks; one failure does not stop the others.
-void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder) {
+// Each sample file that the data folder lacks; one failure does not stop the others. The
+// copies are the owner's to change, also where the shipped files are read-only.
+void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder,
+                        std::string* problem) {
   std::error_code ec;
   if (sampleFolder.empty() || !fs::is_directory(sampleFolder, ec)) return;
   fs::recursive_directory_iterator it(sampleFolder, ec), end;
-  if (ec) return Report("Can not read the sample data in", sampleFolder, ec);
+  if (ec) return Report("Can not read the sample data in", sampleFolder, ec, problem);
   for (; it != end; it.increment(ec)) {
-    if (ec) return Report("Can not read the sample data in", sampleFolder, ec);
+    if (ec) return Report("Can not read the sample data in", sampleFolder, ec, problem);
     if (!it->is_regular_file(ec)) continue;
     const fs::path target = dataFolder / fs::relative(it->path(), sampleFolder, ec);
     // Anything of that name, even a dangling link, is the user's.
     if (ec || fs::exists(fs::symlink_status(target, ec))) continue;
     fs::create_directories(target.parent_path(), ec);
     if (!ec) fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
-    if (ec) Report("Can not copy the sample file", it->path(), ec);
+    if (!ec) fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
+                             fs::perm_options::add, ec);
+    if (ec) Report("Can not copy the sample file into", target, ec, problem);
   }
 }
 
@@ -47,20 +57,21 @@ fs::path ShippedSampleFolder(const fs::path& programFolder,
   return {};
 }
 
-bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder) {
+bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder,
+                     std::string* problem) {
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
   if (ec) {
-    Report("Can not create the data folder", dataFolder, ec);
+    Report("Can not create the data folder", dataFolder, ec, problem);
     return false;
   }
-  CopyMissingSamples(sampleFolder, dataFolder);
+  CopyMissingSamples(sampleFolder, dataFolder, problem);
   platform::RemoveStaleTemporaries(dataFolder);
   bool ok = true;
   for (const char* name : kDataSubfolders) {
     fs::create_directories(dataFolder / name, ec);
     if (ec) {
-      Report("Can not create the folder", dataFolder / name, ec);
+      Report("Can not create the folder", dataFolder / name, ec, problem);
       ok = false;
     }
     platform::RemoveStaleTemporaries(dataFolder / name);

@@ -3,6 +3,7 @@
 // sample file it lacks.
 #include <filesystem>
 #include <initializer_list>
+#include <string>
 
 namespace app {
 
@@ -18,9 +19,13 @@ std::filesystem::path ShippedSampleFolder(const std::filesystem::path& programFo
 // data stay and files that later versions ship still arrive. A missing sample folder copies
 // nothing. The program's temporary files that writes killed midway left behind in these
 // folders and in the system's temporary folder, untouched for ten minutes, are removed.
-// Returns false when a folder could not be created; the reason goes to stderr and
-// the start goes on (loading the fan database reports a missing file).
+// Returns false when a folder could not be created; the reasons go to stderr, the first folder
+// or file that failed with its reason and kDataFolderAdvice to `problem`, and the start goes on
+// (loading the fan database reports a missing file).
 bool SetUpDataFolder(const std::filesystem::path& dataFolder,
-                     const std::filesystem::path& sampleFolder);
+                     const std::filesystem::path& sampleFolder, std::string* problem = nullptr);
+
+inline constexpr const char* kDataFolderAdvice =
+    "Set DROVAN_DATA_DIR to a folder you may write and start again.";
 
 }  // namespace app

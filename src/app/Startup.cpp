@@ -1,7 +1,10 @@
 #include "app/Startup.h"
 
 #include <exception>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/AppInit.h"
 #include "app/DataFolderSetup.h"
@@ -14,6 +17,7 @@
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/MessageBox.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/MessageBoxQt.h"
 #include "platform/qt/StartUpWarmUp.h"
@@ -49,7 +53,20 @@ void ExitGlobalObjects() {
 
 void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseTools) {
   platform::qt::StartUpWarmUp warmUp;
-  SetUpDataFolder(platform::DataFolder(), sampleFolder);
+  const std::filesystem::path folder = platform::DataFolder();
+  std::error_code ec;
+  const bool firstStart = !std::filesystem::exists(folder, ec);
+  std::string problem;
+  SetUpDataFolder(folder, sampleFolder, &problem);
+  // Said before the fan database is loaded, which then reports what is missing.
+  const std::string where = platform::DataFolderInCurrentFolder()
+                                ? "HOME is not set, so the data folder is " + folder.string() + ".\n"
+                                : std::string();
+  if (!problem.empty()) {
+    platform::ShowMessage(where + problem, "Data Folder Error");
+  } else if (firstStart && !where.empty()) {
+    platform::ShowMessage(where + "Set DROVAN_DATA_DIR to use another folder.", "Data Folder");
+  }
   InitGlobalObjects();
   warmUp.Wait();
   CreateForms();

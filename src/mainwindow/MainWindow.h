@@ -15,7 +15,7 @@
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
 #include "mainwindow/ProjectFile.h"
-#include "mainwindow/ShownTemperatures.h"
+#include "mainwindow/ShownFigures.h"
 #include "output/PageContext.h"
 #include "output/ResultPages.h"
 
@@ -70,6 +70,19 @@ extern std::array<std::string, 15> SolutionGridHeaders;
 
 inline constexpr int kEnterKey = 13;
 
+// The texts of the Conditions page: their names in messages, how many characters a record
+// keeps and how many the edits take when typed.
+inline constexpr const char* kCustomerName = "Customer ID";
+inline constexpr const char* kJobLocationName = "Job Location";
+inline constexpr const char* kFanTagName = "Fan Tag";
+inline constexpr const char* kQuotationName = "Quotation";
+inline constexpr std::size_t kCustomerLength = 26;
+inline constexpr std::size_t kJobLocationLength = 40;
+inline constexpr std::size_t kFanTagLength = 20;
+inline constexpr std::size_t kQuotationLength = 10;
+inline constexpr int kCustomerTyped = 25;
+inline constexpr int kJobLocationTyped = 39;
+
 // The fan types that have dimension drawings; the position is the Drawing tab's type index.
 inline constexpr std::array<const char*, 10> DrawingFanTypeTable = {
     "H", "HDW", "J", "JDW", "UC", "KVL", "W", "GOX", "XJ", "ZMN"};
@@ -118,6 +131,22 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The search for the current entry without reading the page, at the entry's own
   // temperatures, with its messages.
   void RerunSelection();
+  // The Conditions page's converted fields (MainWindowFigures.cpp). A field shows a stored figure
+  // (internal units) converted by its unit slot and rounded to its precision, and remembers it;
+  // reading it gives that figure back while the field still shows it in the same units,
+  // otherwise the number typed converted to internal units (a text that is no number raises
+  // the conversion error).
+  void ShowFigure(QLineEdit* field, double value, int slot);
+  double FieldFigure(const QLineEdit* field, int slot) const;
+  void ShowTemperatureFigure(QLineEdit* field, double fahrenheit);
+  double FieldFahrenheit(const QLineEdit* field) const;
+  void ShowDensity(double density);
+  // The altitude (altitude mode, ft) or the barometer (in Hg) in the altitude-or-barometer field.
+  void ShowAltitudeOrBarometer(double value);
+  double FieldAltitudeOrBarometer() const;
+  // The barometer of the altitude-or-barometer field in its mode (in Hg); PageBarometer when
+  // the field is empty.
+  double FieldBarometer() const;
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
@@ -284,8 +313,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   std::uint8_t AltitudeMode = 1;  // 1 altitude, 0 barometric pressure
   std::int32_t MaxTemperature = 0;  // of the last search, whole degrees as shown then
   std::int32_t SearchTemperatureF = 0;  // the same in °F, as the search rated the classes
-  // What ShowConditions wrote into the temperature fields.
-  ShownTemperatures TemperaturesShown;
+  // The stored figures the Conditions page's converted fields were given.
+  ShownFigures FiguresShown;
   std::string FanTypeCode;
   std::filesystem::path TemplatePath;
   std::filesystem::path PdfFolder;
@@ -509,8 +538,11 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ConnectProjectHandlers();
   // The caption: the application title, four blanks and the file name.
   void SetProjectCaption(const std::string& fileName);
-  // The customer and job location edits into the schedule.
-  void TakeCustomerFromPage();
+  // The save dialog of Save As and the save; true when the project was written.
+  bool SaveAsWithDialog();
+  // The customer and job location edits into the schedule; false (after a message naming the
+  // field) when one cannot be stored as typed.
+  bool TakeCustomerFromPage();
   // Asks about saving a modified project; false when the project has to stay.
   bool MayLeaveProject();
   // Asks before a save replaces a project file that changed since this window read or wrote it.

@@ -177,8 +177,8 @@ void TFormMainWindow::CreateConditionsPage() {
   QWidget* page = PanelConditions;
 
   PanelCustomer = MakePanel(page, "PanelCustomer");
-  EditCustomerID = MakeEdit(PanelCustomer, "EditCustomerID", "", 25);
-  EditJobLocation = MakeEdit(PanelCustomer, "EditJobLocation", "", 39);
+  EditCustomerID = MakeEdit(PanelCustomer, "EditCustomerID", "", kCustomerTyped);
+  EditJobLocation = MakeEdit(PanelCustomer, "EditJobLocation", "", kJobLocationTyped);
   EditFanTag = MakeEdit(PanelCustomer, "EditFanTag", "", 20);
   EditQuotation = MakeEdit(PanelCustomer, "EditQuotation", "", 10);
   LabelCustomerID = MakeLabel(PanelCustomer, "LabelCustomerID", "Customer ID: ");

@@ -99,9 +99,15 @@ bool TFormMainWindow::ReadSchedule(const std::string& fileName) {
   return true;
 }
 
-void TFormMainWindow::TakeCustomerFromPage() {
-  SetFixedText(schedule->Customer, RecordText(EditCustomerID->text()));
-  SetFixedText(schedule->JobLocation, RecordText(EditJobLocation->text()));
+bool TFormMainWindow::TakeCustomerFromPage() {
+  if (!StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) ||
+      !StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
+                    true)) {
+    return false;
+  }
+  StoreFieldText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength);
+  StoreFieldText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength);
+  return true;
 }
 
 bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName,
@@ -153,20 +159,25 @@ void TFormMainWindow::Open1Click() {
 }
 
 void TFormMainWindow::Save1Click() {
-  if (!schedule) return;
-  TakeCustomerFromPage();
+  if (!schedule || !TakeCustomerFromPage()) return;
+  bool written = false;
   if (schedule->IsUntitled) {
     SaveDialogFileName.clear();
-    SaveAs1Click();
+    written = SaveAsWithDialog();
   } else {
-    SaveSchedule(ProjectFileName);
+    written = SaveSchedule(ProjectFileName);
   }
-  SetProjectCaption(SaveDialogFileName);
+  // The caption names a file only once it was written.
+  if (written) SetProjectCaption(SaveDialogFileName);
 }
 
 void TFormMainWindow::SaveAs1Click() {
-  if (!schedule || !pdfFanCurves) return;
-  TakeCustomerFromPage();
+  if (!schedule || !pdfFanCurves || !TakeCustomerFromPage()) return;
+  if (SaveAsWithDialog()) SetProjectCaption(SaveDialogFileName);
+}
+
+bool TFormMainWindow::SaveAsWithDialog() {
+  if (!pdfFanCurves) return false;
   SaveDialogFileName = schedule->IsUntitled ? std::string() : FixedText(schedule->DefaultFileName);
   platform::qt::FileDialogRequest request;
   request.title = QStringLiteral("Save As");
@@ -177,7 +188,7 @@ void TFormMainWindow::SaveAs1Click() {
     const auto chosen = platform::qt::Desktop().saveFileDialog(request);
     if (!chosen) {
       SaveDialogFileName.clear();
-      break;
+      return false;
     }
     SaveDialogFileName = chosen->toStdString();
     ChosenFileName = SaveDialogFileName;
@@ -192,10 +203,10 @@ void TFormMainWindow::SaveAs1Click() {
                               platform::Buttons::YesNo) != platform::Answer::Yes) {
       continue;
     }
-    if (SaveSchedule(target)) ProjectFileName = target;
-    break;
+    if (!SaveSchedule(target)) return false;
+    ProjectFileName = target;
+    return true;
   }
-  SetProjectCaption(SaveDialogFileName);
 }
 
 void TFormMainWindow::FormDestroy() {

@@ -95,8 +95,8 @@ void TFormMainWindow::RefreshSchedule() {
 
   const QString customer = ScreenField(schedule->Customer);
   const QString jobLocation = ScreenField(schedule->JobLocation);
-  EditCustomerID->setText(customer);
-  EditJobLocation->setText(jobLocation);
+  ShowWholeText(EditCustomerID, customer, kCustomerTyped);
+  ShowWholeText(EditJobLocation, jobLocation, kJobLocationTyped);
   Label16->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 0, Label16->sizeHint().height()));
   Label17->setGeometry(ScheduleTitleRect(PageWidth, PageHeight, 1, Label17->sizeHint().height()));
   Label16->setText(customer);

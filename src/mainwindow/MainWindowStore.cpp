@@ -22,12 +22,6 @@ using namespace pagetext;
 
 namespace {
 
-// At most `limit` characters of text into the record field.
-template <size_t N>
-void SetLimited(char (&field)[N], const std::string& text, size_t limit) {
-  SetFixedText(field, text.substr(0, limit));
-}
-
 bool Refuse(const char* text, const char* caption) {
   platform::ShowMessage(text, caption);
   return false;
@@ -69,18 +63,26 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
     if (EditRPM->text().isEmpty() || !(FieldNumber(EditRPM) > 0.5)) {
       return Refuse("Please Enter Driver RPM", "Driver RPM Error");
     }
+    // Texts are stored as typed or not at all.
+    const ScheduleEntry& target = schedule->Entries[index];
+    if (!StorableText(target.TAG, EditFanTag, kFanTagName, kFanTagLength, true) ||
+        !StorableText(target.QUOTATION, EditQuotation, kQuotationName, kQuotationLength, true) ||
+        !StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) ||
+        !StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
+                      true)) {
+      return false;
+    }
   }
 
   // Every number is read before anything is stored: a text that is no number raises the
   // conversion error and leaves the entry as it was.
   PageValues v;
-  v.acfm = FieldNumber(EditCFM) / UnitFactor(factorslot::kVolume);
-  v.sp = FieldNumber(EditSP) / UnitFactor(factorslot::kPressure);
-  v.additional =
-      EditASP->text().isEmpty() ? 0.0 : FieldNumber(EditASP) / UnitFactor(factorslot::kPressure);
-  v.startTemp = TemperaturesShown.Fahrenheit(EditTemp);
-  v.maxTemp = TemperaturesShown.Fahrenheit(EditMaxDesignTemp);
-  v.density = FieldNumber(EditDensity) / UnitFactor(factorslot::kDensity);
+  v.acfm = FieldFigure(EditCFM, factorslot::kVolume);
+  v.sp = FieldFigure(EditSP, factorslot::kPressure);
+  v.additional = EditASP->text().isEmpty() ? 0.0 : FieldFigure(EditASP, factorslot::kPressure);
+  v.startTemp = FieldFahrenheit(EditTemp);
+  v.maxTemp = FieldFahrenheit(EditMaxDesignTemp);
+  v.density = FieldFigure(EditDensity, factorslot::kDensity);
   std::string width = FieldText(EditFanWidth);
   if (!width.empty() && width.back() == '%') width.pop_back();
   v.width = platform::StrToFloat(width);
@@ -120,8 +122,8 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   SetFieldText(EditRPM, v.rpmText);
   entry.DRIVERRPM = v.driverRpm;
   entry.RPM = v.driverRpm;
-  SetLimited(entry.QUOTATION, RecordText(EditQuotation->text()), 10);
-  SetLimited(entry.TAG, RecordText(EditFanTag->text()), 20);
+  StoreFieldText(entry.QUOTATION, EditQuotation, kQuotationName, kQuotationLength);
+  StoreFieldText(entry.TAG, EditFanTag, kFanTagName, kFanTagLength);
 
   entry.IV = CheckBoxInletVanes->isChecked();
   entry.ARNG3 = CheckBoxArrangement3->isChecked();
@@ -142,7 +144,7 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   entry.AirState.BBARALT = AltitudeMode;
   entry.AirState.BHUMWB = RadioButtonRelHum->isChecked() ? 0 : 1;
 
-  SetLimited(schedule->Customer, RecordText(EditCustomerID->text()), 26);
-  SetLimited(schedule->JobLocation, RecordText(EditJobLocation->text()), 40);
+  StoreFieldText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength);
+  StoreFieldText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength);
   return true;
 }

@@ -4,14 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "engine/FixedText.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/MessageBox.h"
 
 namespace pagetext {
 
@@ -22,6 +26,46 @@ inline QString ScreenText(const std::string& bytes) {
 // The record text of what a control shows.
 inline std::string RecordText(const QString& shown) {
   return platform::Utf8ToCp1252(shown.toStdString());
+}
+
+// Shows a record text whole: the edit's typing limit gives way to a longer text read from a file.
+inline void ShowWholeText(QLineEdit* field, const QString& text, int typingLimit) {
+  field->setMaxLength(std::max(typingLimit, static_cast<int>(text.size())));
+  field->setText(text);
+}
+
+// Whether a text field can go into a record text of at most `limit` characters as typed. A
+// field still reading as the record does (a file may hold a longer text) is kept whole; a text
+// with a character Windows-1252 lacks, or a longer one, is refused with a message naming the
+// field when `report` is set.
+template <std::size_t N>
+bool StorableText(const char (&record)[N], const QLineEdit* field, const char* name,
+                  std::size_t limit, bool report) {
+  const QString text = field->text();
+  if (text == ScreenText(FixedText(record))) return true;
+  std::string problem;
+  for (const char32_t c : text.toUcs4()) {
+    const QString letter = QString::fromUcs4(&c, 1);
+    if (ScreenText(RecordText(letter)) != letter) {
+      problem = std::string("The ") + name + " can not hold the character \"" +
+                letter.toStdString() + "\".";
+      break;
+    }
+  }
+  if (problem.empty() && RecordText(text).size() > limit) {
+    problem = std::string("The ") + name + " can hold at most " + std::to_string(limit) +
+              " characters.";
+  }
+  if (problem.empty()) return true;
+  if (report) platform::ShowMessage(problem, std::string(name) + " Error");
+  return false;
+}
+
+// Stores a text field into a record text as StorableText allows; otherwise the record stays.
+template <std::size_t N>
+void StoreFieldText(char (&record)[N], const QLineEdit* field, const char* name, std::size_t limit) {
+  if (field->text() == ScreenText(FixedText(record))) return;
+  if (StorableText(record, field, name, limit, false)) SetFixedText(record, RecordText(field->text()));
 }
 
 // The model code of a fan-type list text: its first five characters, trailing blanks removed.
@@ -45,6 +89,25 @@ inline std::string WholeNumberText(double value) {
   const double whole = std::trunc(value);
   if (std::fabs(whole) < 1e15) return platform::IntToStr(static_cast<long long>(whole));
   return platform::FloatToStr(whole);
+}
+
+// A figure as a field shows it: rounded to the nearest at `decimals` places, or at six
+// significant digits when decimals is negative; without exponent or trailing zeros.
+inline std::string FigureText(double value, int decimals = -1) {
+  if (!std::isfinite(value)) return platform::FloatToStr(value);
+  if (decimals < 0) {
+    const int magnitude = value == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    decimals = std::clamp(5 - magnitude, 0, 12);
+  }
+  char buffer[400];  // room for the widest double without exponent
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
 }
 
 // The display factor of a unit slot (1 before the unit settings exist).

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <iterator>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,7 +52,8 @@ void RequireWritable(const fs::path& file) {
   }
 }
 
-// Makes temp, an empty file of ours, a copy of the template.
+// Makes temp, an empty file of ours, a copy of the template with the user's default mode,
+// whatever the template's (an installed one may be read-only).
 void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(templatePath, ec)) {
@@ -58,6 +62,12 @@ void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::
   if (!fs::copy_file(templatePath, temp, fs::copy_options::overwrite_existing, ec)) {
     throw DatabaseError("Can not create " + Quoted(file) + ": " +
                         platform::FileErrorText(ec.value(), temp));
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::chmod(temp.c_str(), 0666 & ~mask) != 0) {
+    throw DatabaseError("Can not create " + Quoted(file) + ": " +
+                        platform::FileErrorText(errno, temp));
   }
 }
 
@@ -122,6 +132,7 @@ void PlaceNewFile(const fs::path& temp, const fs::path& file) {
     ::close(dirFd);
   }
 }
+
 
 // Texts are kept as Windows-1252 bytes; the database holds UTF-8.
 FieldValue TextValue(const std::string& bytes) { return FieldValue(platform::Cp1252ToUtf8(bytes)); }

@@ -120,6 +120,20 @@ TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
   for (const fs::path& p : user) EXPECT_EQ(ReadText(p), "mine") << p;
 }
 
+TEST(DataFolderSetup, SamplesOfAReadOnlyInstallAreCopiedWritableByTheirOwner) {
+  Folders f;
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
+    fs::permissions(f.sample / name, readOnly);
+  }
+  ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+  for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
+    const fs::perms p = fs::status(f.data / name).permissions();
+    EXPECT_NE(p & fs::perms::owner_write, fs::perms::none) << name;
+    EXPECT_EQ(p & fs::perms::others_write, fs::perms::none) << name;
+  }
+}
+
 TEST(DataFolderSetup, MissingSampleFolderStillGivesTheFolders) {
   Folders f;
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample / "nowhere"));

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleProgram.h"
+#include "StoredFanFixture.h"
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -43,31 +43,8 @@ bool SameEntry(const ScheduleEntry& a, const ScheduleEntry& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-class ScheduleDuties : public SampleProgram {
+class ScheduleDuties : public StoredFanProgram {
  protected:
-  void SetUp() override {
-    SampleProgram::SetUp();
-    if (HasFatalFailure()) return;
-    platform::qt::DesktopHooks hooks = platform::qt::Desktop();
-    hooks.openFileDialog = [this](const platform::qt::FileDialogRequest&) { return Next(); };
-    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) { return Next(); };
-    hooks.shellOpen = [](const QString&) { return true; };
-    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
-  }
-  void TearDown() override {
-    hooks_.reset();
-    if (schedule) schedule->IsModified = 0;
-    SampleProgram::TearDown();
-  }
-
-  // The file dialogs answer from this list in order; an empty list cancels.
-  std::optional<QString> Next() {
-    if (answers_.empty()) return std::nullopt;
-    const std::string name = answers_.front();
-    answers_.erase(answers_.begin());
-    return QString::fromStdString(name);
-  }
-
   void ChooseType(const char* listStart) {
     const int item = w->ComboBoxFanName->findText(listStart, Qt::MatchStartsWith);
     ASSERT_GE(item, 0) << listStart;
@@ -117,8 +94,6 @@ class ScheduleDuties : public SampleProgram {
 
   QString Title() const { return QGuiApplication::applicationDisplayName(); }
 
-  std::vector<std::string> answers_;
-  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
 };
 
 // The class the last search gave the size, 0 when it did not list it.

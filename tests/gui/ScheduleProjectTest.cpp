@@ -364,7 +364,7 @@ TEST_F(ScheduleProject, SaveAsAsksBeforeReplacingAnotherProject) {
   EXPECT_EQ(messages.Messages().back().caption, "File Error");
   EXPECT_EQ(fs::last_write_time(other), written);
   EXPECT_EQ(schedule->IsUntitled, 1);
-  EXPECT_EQ(w->windowTitle(), Title() + "    ");
+  EXPECT_EQ(w->windowTitle(), Title());  // nothing was written
 
   // Yes replaces it; saving the open project to its own name asks nothing.
   messages.Clear();

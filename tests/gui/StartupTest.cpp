@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,71 @@ TEST_F(Startup, NewDataFolderIsSeededAndLoadsWithoutMessages) {
   ASSERT_TRUE(fanDBF);
   EXPECT_TRUE(fanDBF->IsLoaded);
   EXPECT_EQ(fanDBF->FanCount, 1);
+}
+
+// A data folder that cannot be made is named with its reason and the variable that moves it,
+// before the fan database reports what it lacks; without HOME the first start says which
+// folder it uses, and later starts say nothing.
+// Unsets variables and changes the current folder for one scope.
+class ScopedPlace {
+ public:
+  explicit ScopedPlace(std::vector<std::string> names) : names_(std::move(names)) {
+    for (const std::string& name : names_) {
+      const char* value = std::getenv(name.c_str());
+      values_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name.c_str());
+    }
+  }
+  ~ScopedPlace() {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (values_[i]) setenv(names_[i].c_str(), values_[i]->c_str(), 1);
+    }
+    fs::current_path(current_);
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::optional<std::string>> values_;
+  fs::path current_ = fs::current_path();
+};
+
+TEST_F(Startup, TheDataFolderIsNamedWhenItCannotBeMadeOrHomeIsNotSet) {
+  ScopedPlace noSample({"DROVAN_SAMPLE_DIR"});
+  WriteBytes(sample_ / "fandbf.dat", SmallFanDatabase(true, false));
+  const fs::path root = root_.path().toStdString();
+
+  WriteBytes(root / "plain", "a file, not a folder");
+  const fs::path blocked = root / "plain" / "Drovan";
+  setenv("DROVAN_DATA_DIR", blocked.c_str(), 1);
+  {
+    StartupRecorder recorder;
+    app::StartApplication(sample_);
+    // Ours first, then the fan database's.
+    ASSERT_GE(recorder.shown.size(), 2u);
+    const Shown& first = recorder.shown[0];
+    EXPECT_EQ(first.caption, "Data Folder Error");
+    EXPECT_FALSE(first.mainWindowExisted);
+    for (const std::string& part : {blocked.string(), std::string("Not a directory"), std::string("DROVAN_DATA_DIR")}) {
+      EXPECT_NE(first.text.find(part), std::string::npos) << first.text;
+    }
+    app::ShutdownApplication();
+  }
+
+  ScopedPlace nowhere({"DROVAN_DATA_DIR", "HOME", "XDG_DOCUMENTS_DIR"});
+  fs::current_path(root);
+  std::vector<std::vector<std::string>> said;
+  for (int start = 0; start < 2; ++start) {
+    StartupRecorder recorder;
+    app::StartApplication(sample_);
+    said.emplace_back();
+    for (const Shown& s : recorder.shown) said.back().push_back(s.caption + ": " + s.text);
+    app::ShutdownApplication();
+  }
+  EXPECT_EQ(said[0], std::vector<std::string>{"Data Folder: HOME is not set, so the data folder is " +
+                                              (root / "Drovan").string() +
+                                              ".\nSet DROVAN_DATA_DIR to use another folder."});
+  EXPECT_TRUE(said[1].empty());
+  EXPECT_TRUE(fs::exists(root / "Drovan" / "fandbf.dat"));
 }
 
 // The database question comes while every window is still there; the project question of

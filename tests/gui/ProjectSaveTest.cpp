@@ -1,0 +1,102 @@
+// Saving a project: a new project file is the user's to write whatever the template's mode, and
+// the caption names a file only after it was written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "StoredFanFixture.h"
+#include "engine/FixedText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjectSave : public StoredFanProgram {
+ protected:
+  std::string Caption() const { return w->windowTitle().toStdString(); }
+  std::string Title() const { return QGuiApplication::applicationDisplayName().toStdString(); }
+};
+
+mode_t DefaultFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+TEST_F(ProjectSave, ANewProjectFileTakesTheUsersModeNotTheReadOnlyTemplates) {
+  fs::permissions(w->TemplatePath, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  AddTypeJ(0);
+  const std::string file = (w->ScheduleFolder / "job").string();
+  answers_ = {file};
+  w->Save1Click();
+  ASSERT_TRUE(fs::exists(file + ".MDB"));
+  struct stat st {};
+  ASSERT_EQ(::stat((file + ".MDB").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, DefaultFileMode());
+
+  // Later saves write the same file.
+  AddTypeJ(1);
+  messages.Clear();
+  w->Save1Click();
+  EXPECT_TRUE(messages.Messages().empty()) << messages.Texts().front();
+  EXPECT_EQ(schedule->IsModified, 0);
+  ASSERT_TRUE(w->ReadSchedule(file + ".MDB"));
+  EXPECT_EQ(schedule->EntryCount, 3);
+}
+
+TEST_F(ProjectSave, TheCaptionChangesOnlyAfterAWriteSucceeded) {
+  AddTypeJ(0);
+  const fs::path folder = w->ScheduleFolder;
+  std::ofstream(folder / "plain") << "a file, not a folder";
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+    bool message;
+  } cases[] = {
+      {"Save As into a folder that is a file",
+       [&] {
+         answers_ = {(folder / "plain" / "job").string()};
+         w->SaveAs1Click();
+       },
+       true},
+      {"Save As cancelled",
+       [&] {
+         answers_ = {};
+         w->SaveAs1Click();
+       },
+       false},
+      {"Save of a file that became read-only",
+       [&] {
+         fs::permissions(folder / "first.MDB", fs::perms::owner_read);
+         schedule->IsModified = 1;
+         w->Save1Click();
+         fs::permissions(folder / "first.MDB", fs::perms::owner_read | fs::perms::owner_write);
+       },
+       true},
+  };
+  // Untitled, and then titled by a save that succeeded.
+  for (const bool titled : {false, true}) {
+    if (titled) {
+      answers_ = {(folder / "first").string()};
+      w->SaveAs1Click();
+      ASSERT_EQ(Caption(), Title() + "    " + (folder / "first").string());
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (titled ? ", titled" : ", untitled"));
+      if (!titled && std::string(c.what).find("read-only") != std::string::npos) continue;
+      const std::string before = Caption();
+      messages.Clear();
+      c.save();
+      EXPECT_EQ(Caption(), before);
+      EXPECT_EQ(messages.Messages().empty(), !c.message);
+    }
+  }
+}
+
+}  // namespace
