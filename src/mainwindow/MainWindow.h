@@ -118,6 +118,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The search for the current entry without reading the page, at the entry's own
   // temperatures, with its messages.
   void RerunSelection();
+  // A stored line on the page is worked on in a copy, the working entry, which becomes the
+  // current entry: the line changes only when Add stores over it. Returns its index.
+  int WorkOnWorkingEntry();
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
@@ -270,6 +273,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool GridHasWheelSpeedClass = false;
   bool GridHasSpeedLimitClass = false;
   bool GridEmpty = false;
+  // The solutions of findSolution come from a search of SearchedEntry and can be added.
+  bool SolutionsAddable = false;
   bool ShowingPageWarnings = false;
   bool PrintDialogWanted = false;
   bool PrintedLandscape = false;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleProgram.h"
+#include "ScheduleDuties.h"
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -37,89 +37,9 @@ using platform::Answer;
 
 namespace {
 
-QString Num(double v) { return QString::fromStdString(platform::FloatToStr(v)); }
-
-bool SameEntry(const ScheduleEntry& a, const ScheduleEntry& b) {
+bool SameScheduleEntry(const ScheduleEntry& a, const ScheduleEntry& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
-
-class ScheduleDuties : public SampleProgram {
- protected:
-  void SetUp() override {
-    SampleProgram::SetUp();
-    if (HasFatalFailure()) return;
-    platform::qt::DesktopHooks hooks = platform::qt::Desktop();
-    hooks.openFileDialog = [this](const platform::qt::FileDialogRequest&) { return Next(); };
-    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) { return Next(); };
-    hooks.shellOpen = [](const QString&) { return true; };
-    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
-  }
-  void TearDown() override {
-    hooks_.reset();
-    if (schedule) schedule->IsModified = 0;
-    SampleProgram::TearDown();
-  }
-
-  // The file dialogs answer from this list in order; an empty list cancels.
-  std::optional<QString> Next() {
-    if (answers_.empty()) return std::nullopt;
-    const std::string name = answers_.front();
-    answers_.erase(answers_.begin());
-    return QString::fromStdString(name);
-  }
-
-  void ChooseType(const char* listStart) {
-    const int item = w->ComboBoxFanName->findText(listStart, Qt::MatchStartsWith);
-    ASSERT_GE(item, 0) << listStart;
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
-  }
-
-  void EnterDuty(int fan) {
-    EnterTypeJDuty(fan);
-    w->EditFanTag->setText(QStringLiteral("F%1").arg(fan));
-  }
-
-  // Make Selection for fan `fan` from the Conditions page, ready for Add.
-  void Select(int fan) {
-    w->TabControl->setCurrentIndex(PageConditions);
-    EnterDuty(fan);
-    w->ButtonMakeASelectionClick();
-    ASSERT_GT(findSolution->SolutionCount, 0);
-    w->StringGridSolution->SetRow(1);
-  }
-
-  void AddFans(int n) {
-    for (int fan = 0; fan < n; ++fan) {
-      Select(fan);
-      w->AddFanButtonClick();
-    }
-  }
-
-  // Saved once, the caption names a file and Make Selection lists every size again.
-  void SaveAs(const std::string& name) {
-    answers_ = {(w->ScheduleFolder / name).string()};
-    w->Save1Click();
-    ASSERT_EQ(schedule->IsModified, 0);
-  }
-
-  // The texts, lists and boxes of the Conditions page as the user sees them.
-  std::string Page() const {
-    QStringList shown;
-    for (const QLineEdit* e : w->ConditionsSheet->findChildren<QLineEdit*>()) {
-      shown << e->objectName() + "=" + e->text();
-    }
-    for (const QComboBox* c : w->ConditionsSheet->findChildren<QComboBox*>()) {
-      shown << c->objectName() + "=" + c->currentText();
-    }
-    return shown.join(QStringLiteral("; ")).toStdString();
-  }
-
-  QString Title() const { return QGuiApplication::applicationDisplayName(); }
-
-  std::vector<std::string> answers_;
-  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
-};
 
 // The class the last search gave the size, 0 when it did not list it.
 int ListedClass(int size) {
@@ -136,8 +56,8 @@ TEST_F(ScheduleDuties, ALinesRerunRatesItsClassAtItsOwnTemperature) {
   const double speed = record.FanRPM[0] * 0.97;
   const FanData fan(record, false, true);
   const double acfm = std::round(0.6 * record.WOV * speed / record.BaseRPM);
-  w->EditCFM->setText(Num(acfm));
-  w->EditSP->setText(Num(std::round(fan.StaticPressure(acfm, speed, 0.0406, 100.0) * 100.0) / 100.0));
+  w->EditCFM->setText(DutyNumber(acfm));
+  w->EditSP->setText(DutyNumber(std::round(fan.StaticPressure(acfm, speed, 0.0406, 100.0) * 100.0) / 100.0));
   const auto setTemperatures = [&](const char* t) {
     for (QLineEdit* field : {w->EditTempF, w->EditTemp, w->EditMaxDesignTemp}) field->setText(t);
     w->EditTempFExit();
@@ -212,10 +132,10 @@ TEST_F(ScheduleDuties, EditingAStoredLineKeepsItUntilAddStoresTheNewDutyWithItsS
   ASSERT_EQ(schedule->CurrentEntry, 0);
   const ScheduleEntry before = schedule->Entries[0];
   const double flow = std::round(before.ACFM * 1.5);
-  w->EditCFM->setText(Num(flow));
+  w->EditCFM->setText(DutyNumber(flow));
   w->ButtonMakeASelectionClick();
   ASSERT_GT(findSolution->SolutionCount, 0);
-  EXPECT_TRUE(SameEntry(schedule->Entries[0], before)) << "Make Selection changed the stored line";
+  EXPECT_TRUE(SameScheduleEntry(schedule->Entries[0], before)) << "Make Selection changed the stored line";
 
   w->StringGridSolution->SetRow(1);
   const SolutionRecord chosen = findSolution->Solutions[0];
@@ -267,8 +187,8 @@ TEST_F(ScheduleDuties, AnsweringNoKeepsTheLineAndAddsThePagesDutyAsANewLine) {
     w->AddFanButtonClick();
     EXPECT_EQ(messages.Texts().back(), "Overwrite current fan in the schedule?");
     ASSERT_EQ(schedule->EntryCount, 4);
-    EXPECT_TRUE(SameEntry(schedule->Entries[0], first)) << "the line was rewritten";
-    EXPECT_TRUE(SameEntry(schedule->Entries[1], second));
+    EXPECT_TRUE(SameScheduleEntry(schedule->Entries[0], first)) << "the line was rewritten";
+    EXPECT_TRUE(SameScheduleEntry(schedule->Entries[1], second));
     const ScheduleEntry& added = schedule->Entries[2];
     EXPECT_EQ(+added.ACFM, +first.ACFM);
     EXPECT_EQ(+added.SIZE, size);
@@ -322,20 +242,20 @@ TEST_F(ScheduleDuties, ARefusedAddOrMakeSelectionKeepsTheTypedPage) {
     Select(1);
     const QString good = c.field->text();
     c.field->setText(c.text);
-    const std::string page = Page();
+    const std::string page = ConditionsPageTexts();
     const auto before = std::make_unique<Schedule>(*schedule);
 
     messages.Clear();
     w->AddFanButtonClick();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(Page(), page) << "after Add";
+    EXPECT_EQ(ConditionsPageTexts(), page) << "after Add";
     EXPECT_EQ(std::memcmp(before.get(), schedule, sizeof(Schedule)), 0);
 
     messages.Clear();
     w->TabControl->setCurrentIndex(PageConditions);
     w->ButtonMakeASelectionClick();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(Page(), page) << "after Make Selection";
+    EXPECT_EQ(ConditionsPageTexts(), page) << "after Make Selection";
     c.field->setText(good);
   }
 }
