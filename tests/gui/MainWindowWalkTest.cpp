@@ -62,3 +62,23 @@ RC_GTEST_FIXTURE_PROP(MainWindowWalk, EveryStepKeepsTheStoredFansTheirFileAndThe
   RC_CLASSIFY(unitRoundTrips_ > 0, "a units round trip checked");
 }
 
+
+// Walks the property once failed on, shrunk.
+TEST_F(MainWindowWalk, ACurveOfAViewedLineLeavesTheLineItsSpeed) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0},
+                  {WalkStep::Add, 0, 0},
+                  {WalkStep::Add, 0, 0},
+                  {WalkStep::ViewPrevious, 0, 0},
+                  {WalkStep::Curve, 0, 0}}),
+            "");
+}
+
+TEST_F(MainWindowWalk, AFanTypePickedAfterTheSearchIsNotStoredWithItsSolution) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0}, {WalkStep::TypeDuty, 1, 0}, {WalkStep::Add, 0, 0}}),
+            "");
+}
+
+TEST_F(MainWindowWalk, AWidthTypedAfterTheSearchIsNotStoredWithItsSolution) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0}, {WalkStep::TypeDuty, 0, 7}, {WalkStep::Add, 0, 0}}),
+            "");
+}
