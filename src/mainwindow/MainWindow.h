@@ -15,7 +15,7 @@
 #include "engine/Density.h"
 #include "engine/SoundSink.h"
 #include "mainwindow/ProjectFile.h"
-#include "mainwindow/ShownTemperatures.h"
+#include "mainwindow/ShownFigures.h"
 #include "output/PageContext.h"
 #include "output/ResultPages.h"
 
@@ -121,6 +121,22 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // A stored line on the page is worked on in a copy, the working entry, which becomes the
   // current entry: the line changes only when Add stores over it. Returns its index.
   int WorkOnWorkingEntry();
+  // The Conditions page's converted fields (MainWindowFigures.cpp). A field shows a stored figure
+  // (internal units) converted by its unit slot and rounded to its precision, and remembers it;
+  // reading it gives that figure back while the field still shows it in the same units,
+  // otherwise the number typed converted to internal units (a text that is no number raises
+  // the conversion error).
+  void ShowFigure(QLineEdit* field, double value, int slot);
+  double FieldFigure(const QLineEdit* field, int slot) const;
+  void ShowTemperatureFigure(QLineEdit* field, double fahrenheit);
+  double FieldFahrenheit(const QLineEdit* field) const;
+  void ShowDensity(double density);
+  // The altitude (altitude mode, ft) or the barometer (in Hg) in the altitude-or-barometer field.
+  void ShowAltitudeOrBarometer(double value);
+  double FieldAltitudeOrBarometer() const;
+  // The barometer of the altitude-or-barometer field in its mode (in Hg); PageBarometer when
+  // the field is empty.
+  double FieldBarometer() const;
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
@@ -289,8 +305,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   std::uint8_t AltitudeMode = 1;  // 1 altitude, 0 barometric pressure
   std::int32_t MaxTemperature = 0;  // of the last search, whole degrees as shown then
   std::int32_t SearchTemperatureF = 0;  // the same in °F, as the search rated the classes
-  // What ShowConditions wrote into the temperature fields.
-  ShownTemperatures TemperaturesShown;
+  // The stored figures the Conditions page's converted fields were given.
+  ShownFigures FiguresShown;
   std::string FanTypeCode;
   std::filesystem::path TemplatePath;
   std::filesystem::path PdfFolder;

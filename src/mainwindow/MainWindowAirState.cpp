@@ -41,16 +41,14 @@ double WholeCelsiusOf(double shown) {
   return TFormUnits::ByUnitSystem(TFormUnits::FahrenheitToCelsius(shown), shown);
 }
 
-// The barometer of the altitude-or-barometer field in its current mode (in Hg); the page's
-// value when the field is empty.
-double FieldBarometer(const QLineEdit* field, bool altitudeMode) {
-  if (field->text().isEmpty()) return PageBarometer;
-  const double value = FieldNumber(field);
-  if (altitudeMode) return Density::BarometerFromAltitude(value / UnitFactor(factorslot::kElevation));
-  return value / UnitFactor(factorslot::kBarometer);
-}
 
 }  // namespace
+
+double TFormMainWindow::FieldBarometer() const {
+  if (EditBarAlt->text().isEmpty()) return PageBarometer;
+  const double value = FieldAltitudeOrBarometer();
+  return AltitudeMode ? Density::BarometerFromAltitude(value) : value;
+}
 
 std::string TFormMainWindow::WholeDegreesText(const std::string& text) {
   return WholeNumberText(platform::StrToFloat(text));
@@ -61,7 +59,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
 
   if (EditTempF->text().isEmpty()) return false;
   SetFieldText(EditTempF, WholeDegreesText(FieldText(EditTempF)));
-  air.TEMP = TemperaturesShown.Fahrenheit(EditTempF);
+  air.TEMP = FieldFahrenheit(EditTempF);
   // The density formula divides by the absolute temperature.
   if (air.TEMP <= kAbsoluteZeroF) {
     platform::ShowMessage("Operating Temperature must be above absolute zero.",
@@ -70,7 +68,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
   }
 
   if (EditInlet->text().isEmpty()) return false;
-  air.INLETSP = FieldNumber(EditInlet) / UnitFactor(factorslot::kPressure);
+  air.INLETSP = FieldFigure(EditInlet, factorslot::kPressure);
   // Too large a figure for its unit converts to infinity.
   if (!std::isfinite(air.INLETSP)) {
     platform::ShowMessage("Please Enter a Smaller Value for the Inlet Static", "Inlet Static Error");
@@ -87,7 +85,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
 
   if (EditBarAlt->text().isEmpty()) return false;
   if (AltitudeMode) {
-    const double altitude = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kElevation);
+    const double altitude = FieldAltitudeOrBarometer();
     if (altitude > 15000.0 || altitude < -1000.0) {
       platform::ShowMessage("Altitude is out of valid range (-1000 to 15000)", "Density");
       return false;
@@ -95,7 +93,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
     air.ALTITUDE = altitude;
     air.BAROMETRICPRESSURE = Density::BarometerFromAltitude(altitude);
   } else {
-    const double barometer = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kBarometer);
+    const double barometer = FieldAltitudeOrBarometer();
     if (barometer > 31.02 || barometer < 16.89) {
       platform::ShowMessage("Error, Density Barometer", "Barometer");
       return false;
@@ -121,7 +119,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
   if (EditHumTemp->text().isEmpty()) return false;
   if (RadioButtonWBTemp->isChecked()) {
     const double wetBulb = FieldNumber(EditHumTemp);
-    const double wetBulbF = TemperaturesShown.Fahrenheit(EditHumTemp);
+    const double wetBulbF = FieldFahrenheit(EditHumTemp);
     if (wetBulbF < 32.0 || wetBulbF > 400.0) {
       platform::ShowMessage("Wet Bulb Temperature is out of range.", "WB Temperature");
       return false;
@@ -182,8 +180,7 @@ bool TFormMainWindow::RefreshConditionsDensity() {
     rho = ((absolute - vapour) * gravity + vapour * Density::VapourGravity(a, t)) / divisor;
   }
   air.DENSITY = std::trunc((rho + 0.000065) * 10000.0) * 0.0001;
-  EditDensity->setText(
-      QString::fromStdString(TFormUnits::FormatFixed4(air.DENSITY * UnitFactor(factorslot::kDensity))));
+  ShowDensity(air.DENSITY);
   return true;
 }
 
@@ -191,21 +188,19 @@ void TFormMainWindow::ButtonAltBarPressClick() {
   // The field is read before anything changes: a text that is no number leaves the mode and
   // its caption as they were.
   if (AltitudeMode) {
-    const double altitude = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kElevation);
+    const double altitude = FieldAltitudeOrBarometer();
     ButtonAltBarPress->setText(QStringLiteral("Barometer (") + UnitLabelText(labelslot::kBarometer) + u')');
     PageAltitude = altitude;
     PageBarometer = Density::BarometerFromAltitude(PageAltitude);
-    const double shown = std::trunc(PageBarometer * UnitFactor(factorslot::kBarometer) * 1000.0 + 0.5) / 1000.0;
-    SetFieldText(EditBarAlt, platform::FloatToStr(shown));
     AltitudeMode = 0;
+    ShowAltitudeOrBarometer(PageBarometer);
   } else {
-    const double barometer = FieldBarometer(EditBarAlt, false);
+    const double barometer = FieldBarometer();
     ButtonAltBarPress->setText(QStringLiteral("Altitude (") + UnitLabelText(labelslot::kElevation) + u')');
     PageBarometer = barometer;
     PageAltitude = Density::AltitudeFromBarometer(PageBarometer);
-    SetFieldText(EditBarAlt,
-                 WholeNumberText(std::trunc(PageAltitude * UnitFactor(factorslot::kElevation) + 0.5)));
     AltitudeMode = 1;
+    ShowAltitudeOrBarometer(PageAltitude);
   }
   PlaceControls();
   RefreshConditionsDensity();
@@ -224,7 +219,7 @@ void TFormMainWindow::RadioButtonRelHumClick() {
   PlaceControls();
   PageWetBulbC = ExactCelsiusOf(FieldNumber(EditHumTemp));
   PageDryBulbC = ExactCelsiusOf(start);
-  PageBarometer = FieldBarometer(EditBarAlt, AltitudeMode != 0);
+  PageBarometer = FieldBarometer();
   PageHumidity = Density::RelativeHumidity(PageDryBulbC, PageWetBulbC, PageBarometer);
   SetFieldText(EditHumTemp, platform::FloatToStr(std::trunc((PageHumidity + 0.05) * 10.0) / 10.0));
 }
@@ -239,7 +234,7 @@ void TFormMainWindow::RadioButtonWBTempClick() {
   LabelTop->setText(QStringLiteral(" Wet Bulb (") + UnitLabelText(labelslot::kTemperature) + u')');
   PlaceControls();
   PageDryBulbC = ExactCelsiusOf(FieldNumber(EditTemp));
-  PageBarometer = FieldBarometer(EditBarAlt, AltitudeMode != 0);
+  PageBarometer = FieldBarometer();
   PageWetBulb = Density::WetBulb(PageDryBulbC, humidity, PageBarometer);
   PageWetBulb = TFormUnits::ByUnitSystem(PageWetBulb, TFormUnits::FahrenheitToCelsiusExact(PageWetBulb));
   SetFieldText(EditHumTemp, platform::FloatToStr(std::trunc((PageWetBulb + 0.005) * 100.0) / 100.0));
@@ -284,9 +279,9 @@ void TFormMainWindow::EditBarAltExit() {
     return;
   }
   if (AltitudeMode) {
-    PageAltitude = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kElevation);
+    PageAltitude = FieldAltitudeOrBarometer();
   } else {
-    PageBarometer = FieldNumber(EditBarAlt) / UnitFactor(factorslot::kBarometer);
+    PageBarometer = FieldAltitudeOrBarometer();
   }
   RefreshConditionsDensity();
 }

@@ -38,9 +38,6 @@ QString ScreenField(const char (&field)[N]) {
 
 QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
 
-// A temperature held in °F as the Conditions page shows it.
-QString TemperatureText(double fahrenheit) { return Text(pagetext::ShowTemperature(fahrenheit)); }
-
 bool IsDrawingType(const std::string& name) {
   return std::any_of(DrawingFanTypeTable.begin(), DrawingFanTypeTable.end(),
                      [&](const char* t) { return name == t; });
@@ -89,7 +86,6 @@ void TFormMainWindow::FillMetalCombo() {
 void TFormMainWindow::ShowConditions() {
   if (!schedule || !pdfFanCurves) return;
   ScheduleEntry& entry = schedule->Current();
-  const auto& factor = pdfFanCurves->unitFactor;
 
   EditQuotation->setText(ScreenField(entry.QUOTATION));
   EditFanTag->setText(ScreenField(entry.TAG));
@@ -107,15 +103,11 @@ void TFormMainWindow::ShowConditions() {
   const FanRecord* first = fanDBF ? fanDBF->GetFan(FanTypeCode.c_str(), 0) : nullptr;
   CheckBoxEvase->setVisible(first && first->AllowEvase);
 
-  EditCFM->setText(Text(platform::FloatToStr(entry.ACFM * factor[factorslot::kVolume])));
-  EditSP->setText(Text(platform::FloatToStr(entry.SP * factor[factorslot::kPressure])));
-  // Each temperature field remembers the figure it shows, to store it back unchanged.
-  const auto showTemperature = [this](QLineEdit* field, double fahrenheit) {
-    field->setText(TemperatureText(fahrenheit));
-    TemperaturesShown.Shown(field, field->text(), fahrenheit);
-  };
-  showTemperature(EditTempF, entry.AirState.TEMP);
-  showTemperature(EditMaxDesignTemp, entry.MAXTEMP);
+  // Each converted field remembers the figure it shows, to store it back unchanged.
+  ShowFigure(EditCFM, entry.ACFM, factorslot::kVolume);
+  ShowFigure(EditSP, entry.SP, factorslot::kPressure);
+  ShowTemperatureFigure(EditTempF, entry.AirState.TEMP);
+  ShowTemperatureFigure(EditMaxDesignTemp, entry.MAXTEMP);
 
   AltitudeMode = entry.AirState.BBARALT;
   // The conversions between the page's modes start from the entry shown.
@@ -124,13 +116,11 @@ void TFormMainWindow::ShowConditions() {
   if (AltitudeMode) {
     ButtonAltBarPress->setText(QStringLiteral("Altitude (") +
                                ScreenText(pdfFanCurves->unitLabel[labelslot::kElevation]) + u')');
-    EditBarAlt->setText(
-        Text(WholeNumberText(entry.AirState.ALTITUDE * factor[factorslot::kElevation])));
+    ShowAltitudeOrBarometer(entry.AirState.ALTITUDE);
   } else {
     ButtonAltBarPress->setText(QStringLiteral("Barometer (") +
                                ScreenText(pdfFanCurves->unitLabel[labelslot::kBarometer]) + u')');
-    EditBarAlt->setText(Text(platform::FloatToStr(entry.AirState.BAROMETRICPRESSURE *
-                                                  factor[factorslot::kBarometer])));
+    ShowAltitudeOrBarometer(entry.AirState.BAROMETRICPRESSURE);
   }
 
   ComboBoxDrive->setCurrentIndex(entry.DIRECTDRIVE < ComboBoxDrive->count() ? entry.DIRECTDRIVE
@@ -142,27 +132,24 @@ void TFormMainWindow::ShowConditions() {
   ComboBoxMetalName->setCurrentIndex(
       entry.METALTYPE < ComboBoxMetalName->count() ? entry.METALTYPE : -1);
 
-  EditInlet->setText(Text(platform::FloatToStr(entry.AirState.INLETSP *
-                                               factor[factorslot::kPressure])));
-  EditASP->setText(Text(platform::FloatToStr(entry.ADDITIONALLOSS *
-                                             factor[factorslot::kPressure])));
-  showTemperature(EditTemp, entry.STARTTEMP);
+  ShowFigure(EditInlet, entry.AirState.INLETSP, factorslot::kPressure);
+  ShowFigure(EditASP, entry.ADDITIONALLOSS, factorslot::kPressure);
+  ShowTemperatureFigure(EditTemp, entry.STARTTEMP);
 
   if (entry.AirState.BHUMWB) {
     RadioButtonWBTemp->setChecked(true);
-    showTemperature(EditHumTemp, entry.AirState.WETBULB);
+    ShowTemperatureFigure(EditHumTemp, entry.AirState.WETBULB);
     LabelTop->setText(QStringLiteral("Wet Bulb (") +
                       ScreenText(pdfFanCurves->unitLabel[labelslot::kTemperature]) + u')');
   } else {
     RadioButtonRelHum->setChecked(true);
     EditHumTemp->setText(Text(platform::FloatToStr(entry.AirState.RELATIVEHUMIDITY)));
-    TemperaturesShown.Forget(EditHumTemp);
+    FiguresShown.Forget(EditHumTemp);
     LabelTop->setText(QStringLiteral("% Relative Humidity"));
   }
 
   EditSpecGrav->setText(Text(platform::FloatToStr(entry.AirState.SPECIFICGRAVITY)));
-  EditDensity->setText(
-      Text(TFormUnits::FormatFixed4(entry.AirState.DENSITY * factor[factorslot::kDensity])));
+  ShowDensity(entry.AirState.DENSITY);
 
   // In this order: a change of an inlet-box box can clear the damper box set just before.
   CheckBoxInletVanes->setChecked(entry.IV != 0);

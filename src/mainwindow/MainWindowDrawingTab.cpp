@@ -100,7 +100,9 @@ void TFormMainWindow::ConnectDrawingHandlers() {
 
 SolutionRecord* TFormMainWindow::DrawingSolution() const {
   if (!findSolution) return nullptr;
-  const int index = StringGridSolution->Row() + MoreFansScrollBar->value() - 1;
+  // The selected solution, which the result pages show too: the solution grid sets it from its
+  // row, a search and a line click set it without the grid being filled.
+  const int index = findSolution->SelectedIndex;
   if (index < 0 || index >= findSolution->SolutionCount || index >= FindSolution::kMaxSolutions)
     return nullptr;
   return &findSolution->Solutions[index];
@@ -136,15 +138,23 @@ void TFormMainWindow::DrawingSheetEnter() {
   ComboBoxRot->addItems({QStringLiteral("CW"), QStringLiteral("CCW")});
   ComboBoxRot->setCurrentIndex(0);
 
-  // Without a selected solution (an empty search, an opened project) speed and power stay empty
-  // and no frame is chosen.
+  // Speed and motor power of the selected solution in the units in force, as the solution grid
+  // would show them now (its cells may be from another search or unit system). Without a
+  // selected solution speed and power stay empty and no frame is chosen.
   const bool direct = CurrentInput && CurrentInput->DIRECTDRIVE;
   EditSpeed->clear();
   EditPower->clear();
-  if (DrawingSolution() != nullptr) {
-    const int row = StringGridSolution->Row();
-    EditSpeed->setText(direct ? EditRPM->text() : StringGridSolution->Cell(3, row));
-    EditPower->setText(StringGridSolution->Cell(5, row));
+  const bool customPower = unittext::Choice(choiceslot::kPower) == choiceslot::kCustomPower;
+  LabelPower->setText(unittext::EnglishInForce() && !customPower
+                          ? QStringLiteral("Power (bhp):")
+                          : QStringLiteral("Power (") + UnitLabelText(labelslot::kPower) +
+                                QStringLiteral("):"));
+  LabelPower->adjustSize();
+  if (const SolutionRecord* solution = DrawingSolution()) {
+    const double driveLoss = findSolution->SearchedEntry.DIRECTDRIVE ? 1.0 : 1.03;
+    EditSpeed->setText(Text(platform::FloatToStr(solution->Speed)));
+    EditPower->setText(Text(unittext::FormatValue(solution->BrakeHP * driveLoss *
+                                                  unittext::Factor(factorslot::kPower))));
     SelectDrawingMotorFrame();
   } else {
     DrawingTitles.motorText.clear();

@@ -18,6 +18,7 @@
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
+#include "output/UnitText.h"
 #include "mainwindow/PageText.h"
 #include "mainwindow/SelCriteria.h"
 #include "mainwindow/SelectDriverRPMForm.h"
@@ -199,7 +200,9 @@ void TFormMainWindow::ButtonResetClick() {
   ComboBoxFanName->setCurrentIndex(ComboBoxFanName->count() > 2 ? 2 : -1);
   EditCFM->setText(QStringLiteral("0"));
   EditSP->setText(QStringLiteral("0"));
-  EditTempF->setText(QStringLiteral("70"));
+  // Standard air in the units shown: 70 °F, start and maximum design temperature 0 °F and
+  // 0.075 lb/ft³, the English texts as they always were.
+  ShowTemperatureFigure(EditTempF, 70.0);
   EditBarAlt->setText(QStringLiteral("0"));
   ComboBoxDrive->setCurrentIndex(0);
   EditFanWidth->setText(QStringLiteral("100%"));
@@ -207,12 +210,13 @@ void TFormMainWindow::ButtonResetClick() {
   ComboBoxMetalName->setCurrentIndex(ComboBoxMetalName->count() > 0 ? 0 : -1);
   EditInlet->setText(QStringLiteral("0"));
   EditASP->setText(QStringLiteral("0"));
-  EditTemp->setText(QStringLiteral("0"));
+  ShowTemperatureFigure(EditTemp, 0.0);
   EditHumTemp->setText(QStringLiteral("0"));
   RadioButtonRelHum->setChecked(true);
   EditSpecGrav->setText(QStringLiteral("1"));
-  EditMaxDesignTemp->setText(QStringLiteral("0"));
-  EditDensity->setText(QStringLiteral("0.075"));
+  ShowTemperatureFigure(EditMaxDesignTemp, 0.0);
+  ShowDensity(0.075);
+  if (unittext::EnglishInForce()) EditDensity->setText(QStringLiteral("0.075"));
   CheckBoxInletVanes->setChecked(false);
   CheckBoxArrangement3->setChecked(false);
   CheckBoxInletBox->setChecked(false);

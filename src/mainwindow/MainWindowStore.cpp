@@ -78,13 +78,12 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   // Every number is read before anything is stored: a text that is no number raises the
   // conversion error and leaves the entry as it was.
   PageValues v;
-  v.acfm = FieldNumber(EditCFM) / UnitFactor(factorslot::kVolume);
-  v.sp = FieldNumber(EditSP) / UnitFactor(factorslot::kPressure);
-  v.additional =
-      EditASP->text().isEmpty() ? 0.0 : FieldNumber(EditASP) / UnitFactor(factorslot::kPressure);
-  v.startTemp = TemperaturesShown.Fahrenheit(EditTemp);
-  v.maxTemp = TemperaturesShown.Fahrenheit(EditMaxDesignTemp);
-  v.density = FieldNumber(EditDensity) / UnitFactor(factorslot::kDensity);
+  v.acfm = FieldFigure(EditCFM, factorslot::kVolume);
+  v.sp = FieldFigure(EditSP, factorslot::kPressure);
+  v.additional = EditASP->text().isEmpty() ? 0.0 : FieldFigure(EditASP, factorslot::kPressure);
+  v.startTemp = FieldFahrenheit(EditTemp);
+  v.maxTemp = FieldFahrenheit(EditMaxDesignTemp);
+  v.density = FieldFigure(EditDensity, factorslot::kDensity);
   std::string width = FieldText(EditFanWidth);
   if (!width.empty() && width.back() == '%') width.pop_back();
   v.width = platform::StrToFloat(width);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "mainwindow/Units.h"
@@ -45,6 +47,25 @@ inline std::string WholeNumberText(double value) {
   const double whole = std::trunc(value);
   if (std::fabs(whole) < 1e15) return platform::IntToStr(static_cast<long long>(whole));
   return platform::FloatToStr(whole);
+}
+
+// A figure as a field shows it: rounded to the nearest at `decimals` places, or at six
+// significant digits when decimals is negative; without exponent or trailing zeros.
+inline std::string FigureText(double value, int decimals = -1) {
+  if (!std::isfinite(value)) return platform::FloatToStr(value);
+  if (decimals < 0) {
+    const int magnitude = value == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    decimals = std::clamp(5 - magnitude, 0, 12);
+  }
+  char buffer[400];  // room for the widest double without exponent
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
 }
 
 // The display factor of a unit slot (1 before the unit settings exist).

@@ -79,8 +79,8 @@ class DrawingTab : public SampleProgram {
     SolutionRecord& s = findSolution->Solutions[row + w->MoreFansScrollBar->value() - 1];
     s.FanSize = 245;
     s.ConstructionClass = 2;
-    w->StringGridSolution->SetCell(3, row, "1750");
-    w->StringGridSolution->SetCell(5, row, "6.2");
+    s.Speed = 1750;
+    s.BrakeHP = 6.2 / 1.03;  // a motor power (with the belt loss) of 6.2 BHP
     messages.Clear();
   }
 

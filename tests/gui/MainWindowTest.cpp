@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, ShowConditionsInMetricUnitsAndBarometerMode) {
   EXPECT_TRUE(w->CheckBoxInletBoxDamper->isEnabled());
   EXPECT_FALSE(w->CheckBoxInletBoxVanes->isEnabled());
 
-  // Back to altitude mode: the altitude truncated to whole metres; then the inlet box off.
+  // Back to altitude mode: the altitude to the nearest whole metre; then the inlet box off.
   e.AirState.BBARALT = 1;
   e.AirState.ALTITUDE = 1000;  // 304.8 m
   e.AirState.BHUMWB = 0;
@@ -364,7 +364,7 @@ TEST_F(MainWindowTest, ShowConditionsInMetricUnitsAndBarometerMode) {
   e.INLETBOX = 0;
   e.IBDAMPER = 0;
   w->ShowConditions();
-  EXPECT_EQ(w->EditBarAlt->text(), "304");
+  EXPECT_EQ(w->EditBarAlt->text(), "305");
   EXPECT_EQ(w->ButtonAltBarPress->text(), "Altitude (m)");
   EXPECT_EQ(w->EditHumTemp->text(), "55.5");
   EXPECT_EQ(w->LabelTop->text(), "% Relative Humidity");

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "ScheduleDuties.h"
+#include "StoredFanFixture.h"
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -37,9 +37,52 @@ using platform::Answer;
 
 namespace {
 
-bool SameScheduleEntry(const ScheduleEntry& a, const ScheduleEntry& b) {
+QString Num(double v) { return QString::fromStdString(platform::FloatToStr(v)); }
+
+bool SameEntry(const ScheduleEntry& a, const ScheduleEntry& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
+
+class ScheduleDuties : public StoredFanProgram {
+ protected:
+  void ChooseType(const char* listStart) {
+    const int item = w->ComboBoxFanName->findText(listStart, Qt::MatchStartsWith);
+    ASSERT_GE(item, 0) << listStart;
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+  }
+
+  void EnterDuty(int fan) {
+    EnterTypeJDuty(fan);
+    w->EditFanTag->setText(QStringLiteral("F%1").arg(fan));
+  }
+
+  // Make Selection for fan `fan` from the Conditions page, ready for Add.
+  void Select(int fan) {
+    w->TabControl->setCurrentIndex(PageConditions);
+    EnterDuty(fan);
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    w->StringGridSolution->SetRow(1);
+  }
+
+  void AddFans(int n) {
+    for (int fan = 0; fan < n; ++fan) {
+      Select(fan);
+      w->AddFanButtonClick();
+    }
+  }
+
+  // Saved once, the caption names a file and Make Selection lists every size again.
+  void SaveAs(const std::string& name) {
+    answers_ = {(w->ScheduleFolder / name).string()};
+    w->Save1Click();
+    ASSERT_EQ(schedule->IsModified, 0);
+  }
+
+  QString Title() const { return QGuiApplication::applicationDisplayName(); }
+
+};
 
 // The class the last search gave the size, 0 when it did not list it.
 int ListedClass(int size) {
@@ -56,8 +99,8 @@ TEST_F(ScheduleDuties, ALinesRerunRatesItsClassAtItsOwnTemperature) {
   const double speed = record.FanRPM[0] * 0.97;
   const FanData fan(record, false, true);
   const double acfm = std::round(0.6 * record.WOV * speed / record.BaseRPM);
-  w->EditCFM->setText(DutyNumber(acfm));
-  w->EditSP->setText(DutyNumber(std::round(fan.StaticPressure(acfm, speed, 0.0406, 100.0) * 100.0) / 100.0));
+  w->EditCFM->setText(Num(acfm));
+  w->EditSP->setText(Num(std::round(fan.StaticPressure(acfm, speed, 0.0406, 100.0) * 100.0) / 100.0));
   const auto setTemperatures = [&](const char* t) {
     for (QLineEdit* field : {w->EditTempF, w->EditTemp, w->EditMaxDesignTemp}) field->setText(t);
     w->EditTempFExit();
@@ -132,10 +175,10 @@ TEST_F(ScheduleDuties, EditingAStoredLineKeepsItUntilAddStoresTheNewDutyWithItsS
   ASSERT_EQ(schedule->CurrentEntry, 0);
   const ScheduleEntry before = schedule->Entries[0];
   const double flow = std::round(before.ACFM * 1.5);
-  w->EditCFM->setText(DutyNumber(flow));
+  w->EditCFM->setText(Num(flow));
   w->ButtonMakeASelectionClick();
   ASSERT_GT(findSolution->SolutionCount, 0);
-  EXPECT_TRUE(SameScheduleEntry(schedule->Entries[0], before)) << "Make Selection changed the stored line";
+  EXPECT_TRUE(SameEntry(schedule->Entries[0], before)) << "Make Selection changed the stored line";
 
   w->StringGridSolution->SetRow(1);
   const SolutionRecord chosen = findSolution->Solutions[0];
@@ -187,8 +230,8 @@ TEST_F(ScheduleDuties, AnsweringNoKeepsTheLineAndAddsThePagesDutyAsANewLine) {
     w->AddFanButtonClick();
     EXPECT_EQ(messages.Texts().back(), "Overwrite current fan in the schedule?");
     ASSERT_EQ(schedule->EntryCount, 4);
-    EXPECT_TRUE(SameScheduleEntry(schedule->Entries[0], first)) << "the line was rewritten";
-    EXPECT_TRUE(SameScheduleEntry(schedule->Entries[1], second));
+    EXPECT_TRUE(SameEntry(schedule->Entries[0], first)) << "the line was rewritten";
+    EXPECT_TRUE(SameEntry(schedule->Entries[1], second));
     const ScheduleEntry& added = schedule->Entries[2];
     EXPECT_EQ(+added.ACFM, +first.ACFM);
     EXPECT_EQ(+added.SIZE, size);

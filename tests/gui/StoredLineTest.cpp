@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "ScheduleDuties.h"
 #include "ScriptedDialogs.h"
+#include "StoredFanFixture.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
@@ -32,6 +32,7 @@
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
+#include "platform/core/Convert.h"
 #include "platform/qt/StringGrid.h"
 
 namespace fs = std::filesystem;
@@ -52,8 +53,17 @@ std::string FileBytes(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class StoredLine : public ScheduleDuties {
+class StoredLine : public StoredFanProgram {
  protected:
+  void AddFans(int n) {
+    for (int fan = 0; fan < n && !HasFatalFailure(); ++fan) AddTypeJ(fan);
+  }
+  void SaveAs(const std::string& name) {
+    answers_ = {(w->ScheduleFolder / name).string()};
+    w->Save1Click();
+    ASSERT_EQ(schedule->IsModified, 0);
+  }
+
   // Two fans saved, the first brought onto the page by View Previous Fan.
   void TwoSavedFansWithTheFirstOnThePage(const std::string& name) {
     w->New1Click();
@@ -90,7 +100,7 @@ TEST_F(StoredLine, AfterASearchWithoutResultsAddRefusesAndNoLineChanges) {
     SCOPED_TRACE(c.how);
     w->New1Click();
     AddFans(1);
-    Select(1);
+    SelectTypeJ(1);
     if (c.lineClicked) {
       w->TabControl->setCurrentIndex(PageSchedule);
       w->StringGridScheduleList->SetRow(1);
@@ -122,7 +132,7 @@ TEST_F(StoredLine, AfterASearchWithoutResultsAddRefusesAndNoLineChanges) {
 }
 
 TEST_F(StoredLine, FiguresTooLargeForTheirUnitAreRefusedAndNeverSaved) {
-  Select(0);
+  SelectTypeJ(0);
   w->AddFanButtonClick();
   ASSERT_EQ(schedule->EntryCount, 2);
   SaveAs("finite");
@@ -213,7 +223,7 @@ TEST_F(StoredLine, PageCommandsOnALineWorkOnACopyUntilAddStoresIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     TwoSavedFansWithTheFirstOnThePage(std::string("copy") + std::to_string(&c - cases));
-    w->EditCFM->setText(DutyNumber(std::round(schedule->Entries[0].ACFM * 1.2)));
+    w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(std::round(schedule->Entries[0].ACFM * 1.2))));
     const std::string before = StoredLines();
     {
       ScriptedDialogs dialogs([&](QDialog&) {
@@ -252,7 +262,7 @@ TEST_F(StoredLine, AddAfterResetStoresTheLinesDutyWithItsOwnSolution) {
     SCOPED_TRACE(c.how);
     w->New1Click();
     w->TabControl->setCurrentIndex(PageConditions);
-    EnterDuty(0);
+    EnterTypeJDuty(0);
     w->ComboBoxDrive->setCurrentIndex(c.direct ? 1 : 0);
     w->EditFanWidth->setText(c.width);
     w->EditRPM->setText(c.speed);
@@ -260,7 +270,7 @@ TEST_F(StoredLine, AddAfterResetStoresTheLinesDutyWithItsOwnSolution) {
     ASSERT_GT(findSolution->SolutionCount, 0);
     w->StringGridSolution->SetRow(1);
     w->AddFanButtonClick();
-    Select(1);
+    SelectTypeJ(1);
     w->AddFanButtonClick();
     ASSERT_EQ(schedule->EntryCount, 3);
     SaveAs(c.direct ? "direct" : "belt");

@@ -1,0 +1,32 @@
+#pragma once
+// The figures the Conditions page was given. A field shows a stored figure converted to the
+// units in force and rounded to the field's precision, which does not always lead back to the
+// same figure; a field still showing what it was given in the same unit therefore stores the
+// figure it came from, so that showing and storing an unchanged page never moves a figure.
+#include <QString>
+#include <array>
+#include <optional>
+
+class QLineEdit;
+
+class ShownFigures {
+ public:
+  // The field now shows its text for the stored figure `value`; `unit` tells the unit it is
+  // shown in (its factor, or the unit system of a temperature).
+  void Shown(const QLineEdit* field, double value, double unit);
+  // The field holds no stored figure any more (it shows something else).
+  void Forget(const QLineEdit* field);
+  // The stored figure while the field still shows it in the same unit.
+  std::optional<double> Untouched(const QLineEdit* field, double unit) const;
+
+ private:
+  struct Slot {
+    const QLineEdit* field = nullptr;
+    QString text;
+    double value = 0.0;
+    double unit = 0.0;
+  };
+  Slot* Find(const QLineEdit* field);
+  const Slot* Find(const QLineEdit* field) const;
+  std::array<Slot, 12> shown_{};
+};
