@@ -82,3 +82,27 @@ TEST_F(MainWindowWalk, AWidthTypedAfterTheSearchIsNotStoredWithItsSolution) {
   EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0}, {WalkStep::TypeDuty, 0, 7}, {WalkStep::Add, 0, 0}}),
             "");
 }
+
+TEST_F(MainWindowWalk, TheDrawingTabShowsThePowerInTheUnitsInForce) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0},
+                  {WalkStep::Drawing, 0, 0},
+                  {WalkStep::Units, 1, 0},
+                  {WalkStep::Drawing, 0, 0}}),
+            "");
+  EXPECT_EQ(Walk({{WalkStep::Units, 1, 0},
+                  {WalkStep::MakeSelection, 0, 0},
+                  {WalkStep::TypeDuty, 0, 0},
+                  {WalkStep::Units, 0, 0},
+                  {WalkStep::Drawing, 0, 0}}),
+            "");
+}
+
+TEST_F(MainWindowWalk, TheDrawingTabShowsTheSelectedFanOfAnOpenedProject) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0},
+                  {WalkStep::Add, 0, 0},
+                  {WalkStep::MakeSelection, 0, 3},
+                  {WalkStep::Save, 0, 0},
+                  {WalkStep::Open, 0, 0},
+                  {WalkStep::Drawing, 0, 0}}),
+            "");
+}
