@@ -15,8 +15,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
 
-// The checks that hold only with the mends of the units round trip and of the Drawing tab;
-// on once both are in.
+// The checks that hold only with the mends of the converted fields' rounding and of the
+// Drawing tab; switched off, the walks check the rest on a branch without those mends.
 inline constexpr bool kWalkChecksUnitRoundTrip = true;
 inline constexpr bool kWalkChecksDrawingTab = true;
 
