@@ -37,9 +37,9 @@ namespace {
 // A fixed seed and a few walks in the test command; DROVAN_WALKS asks for more (or RC_PARAMS
 // for anything rapidcheck takes). The sanitized build walks less: it runs several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultWalks = 4;
+constexpr int kDefaultWalks = 8;
 #else
-constexpr int kDefaultWalks = 12;
+constexpr int kDefaultWalks = 30;
 #endif
 
 const bool kWalkParamsSet = [] {
