@@ -131,6 +131,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The search for the current entry without reading the page, at the entry's own
   // temperatures, with its messages.
   void RerunSelection();
+  // A stored line on the page is worked on in a copy, the working entry, which becomes the
+  // current entry: the line changes only when Add stores over it. Returns its index.
+  int WorkOnWorkingEntry();
   // The Conditions page's converted fields (MainWindowFigures.cpp). A field shows a stored figure
   // (internal units) converted by its unit slot and rounded to its precision, and remembers it;
   // reading it gives that figure back while the field still shows it in the same units,
@@ -299,6 +302,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool GridHasWheelSpeedClass = false;
   bool GridHasSpeedLimitClass = false;
   bool GridEmpty = false;
+  // The solutions of findSolution come from a search of SearchedEntry and can be added.
+  bool SolutionsAddable = false;
   bool ShowingPageWarnings = false;
   bool PrintDialogWanted = false;
   bool PrintedLandscape = false;

@@ -69,6 +69,11 @@ bool TFormMainWindow::CalcConditionsDensity() {
 
   if (EditInlet->text().isEmpty()) return false;
   air.INLETSP = FieldFigure(EditInlet, factorslot::kPressure);
+  // Too large a figure for its unit converts to infinity.
+  if (!std::isfinite(air.INLETSP)) {
+    platform::ShowMessage("Please Enter a Smaller Value for the Inlet Static", "Inlet Static Error");
+    return false;
+  }
 
   if (EditSpecGrav->text().isEmpty()) return false;
   const double gravity = FieldNumber(EditSpecGrav);
@@ -100,6 +105,12 @@ bool TFormMainWindow::CalcConditionsDensity() {
   if (air.BAROMETRICPRESSURE + kInHgPerInWg * air.INLETSP <= 0.0) {
     platform::ShowMessage("The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction.",
                           "Inlet Static Error");
+    return false;
+  }
+  // A gravity so large that the gas would weigh more than any number can hold.
+  if (!std::isfinite((air.BAROMETRICPRESSURE + kInHgPerInWg * air.INLETSP) * gravity /
+                     ((air.TEMP - kAbsoluteZeroF) * 0.7538))) {
+    platform::ShowMessage("Error, Specific Gravity is too large", "Specific Gravity");
     return false;
   }
   // The humidity conversions use the barometer the field shows now.

@@ -169,7 +169,7 @@ void TFormMainWindow::ComboBoxFanNameChange() {
   const QString text = ComboBoxFanName->currentText();
   if (text.isEmpty() || !schedule) return;
   FanTypeCode = ModelCode(text);
-  SetFixedText(schedule->Current().TYPE, FanTypeCode);
+  SetFixedText(schedule->Entries[WorkOnWorkingEntry()].TYPE, FanTypeCode);
   const int group = FindSolution::ModelGroup(FanTypeCode.c_str());
   CheckBoxEvase->setChecked(group == 10 || group == 11);
   FillMetalCombo();

@@ -215,6 +215,10 @@ void TFormMainWindow::FillSolutionGrid() {
   for (int r = 0; r < fill.shown; ++r) {
     for (int c = 0; c < 15; ++c) StringGridSolution->SetCell(c, r + 1, ScreenText(fill.rows[r][c]));
   }
+  // Without results the one row is empty: nothing of an earlier search is left to add.
+  if (fill.shown == 0) {
+    for (int c = 0; c < 15; ++c) StringGridSolution->SetCell(c, 1, QString());
+  }
 
   GridHasWheelSpeedClass = fill.hasWheelSpeedClass;
   GridHasSpeedLimitClass = fill.hasSpeedLimitClass;

@@ -145,12 +145,12 @@ void TFormMainWindow::StoreChosenSolution(int index) {
   const auto cell = [&](int column) { return RecordText(grid->Cell(column, row)); };
 
   entry.SIZE = platform::StrToInt(cell(0));
+  // The width (belt drive) or the speed (direct drive) is the one searched, which the entry
+  // holds: the page may show another since.
   if (entry.DIRECTDRIVE == 0) {
-    entry.WIDTH = platform::StrToFloat(WithoutPercent(FieldText(EditFanWidth)));
     entry.RPM = Truncated(platform::StrToFloat(cell(3)));
   } else {
     entry.WIDTH = platform::StrToFloat(WithoutPercent(cell(3)));
-    entry.RPM = Truncated(platform::StrToFloat(FieldText(EditRPM)));
   }
   SetFixedText(entry.CL, cell(2));
   // Stored in horsepower like every internal value, whatever the grid shows.
@@ -160,7 +160,8 @@ void TFormMainWindow::StoreChosenSolution(int index) {
 }
 
 bool TFormMainWindow::OverwriteScheduleLine(int row) {
-  // The working entry holds the duty searched; with the solution it replaces the line.
+  // The duty searched with its solution replaces the line.
+  schedule->Entries[schedule->EntryCount - 1] = findSolution->SearchedEntry;
   StoreChosenSolution(schedule->EntryCount - 1);
   schedule->DeleteEntries(row, row);
   const int working = schedule->EntryCount - 1;
@@ -170,8 +171,9 @@ bool TFormMainWindow::OverwriteScheduleLine(int row) {
 }
 
 bool TFormMainWindow::AppendWorkingEntry() {
-  // The working entry holds the duty searched (also when a stored line is on the page): with
-  // the solution it becomes the last line, and the page fills a new working entry.
+  // The duty searched (also when a stored line is on the page) with its solution becomes the
+  // last line, and the page fills a new working entry.
+  schedule->Entries[schedule->EntryCount - 1] = findSolution->SearchedEntry;
   StoreChosenSolution(schedule->EntryCount - 1);
   const int added = schedule->EntryCount;
   std::memset(static_cast<void*>(&schedule->Entries[added]), 0, sizeof(ScheduleEntry));
@@ -187,6 +189,13 @@ void TFormMainWindow::AddFanButtonClick() {
   const int count = schedule->EntryCount;
   if (count >= Schedule::kMaxEntries) {
     platform::ShowMessage("Can not add a new Solution.  Project is full.", "Schedule Full");
+    return;
+  }
+  // Only a row of a search can be stored, with the duty it was searched for.
+  if (!SolutionsAddable || !findSolution ||
+      RecordText(StringGridSolution->Cell(0, StringGridSolution->Row())).empty()) {
+    platform::ShowMessage("There is no selected fan to add.  Please Make a Selection first.",
+                          "Add Fan Error");
     return;
   }
   const int row = StringGridScheduleList->Row();
@@ -214,7 +223,10 @@ void TFormMainWindow::AddFanButtonClick() {
   if (current.WIDTH == 100.0 || current.DIRECTDRIVE != 0) {
     schedule->Entries[schedule->EntryCount - 1].WIDTH = 100.0;
   }
-  schedule->IsModified = 1;
+  // A line stored over by the same fan leaves the project as it was.
+  const std::size_t stored = sizeof(ScheduleEntry) * static_cast<std::size_t>(count - 1);
+  schedule->IsModified = before->IsModified || schedule->EntryCount != count ||
+                         std::memcmp(before->Entries, schedule->Entries, stored) != 0;
   StringGridScheduleList->SetRow(schedule->EntryCount);
 }
 

@@ -75,7 +75,23 @@ int TFormMainWindow::RunSearch(int maxTemperatureF) {
   if (!findSolution || !fanDBF || !schedule) return 0;
   SearchTemperatureF = maxTemperatureF;
   findSolution->Search(*fanDBF, *schedule, maxTemperatureF, this);
+  SolutionsAddable = findSolution->SolutionCount > 0;
+  // No row of an earlier search may stay in the grid for Add to read.
+  if (!SolutionsAddable) {
+    GridMessagesOn = false;
+    FillSolutionGrid();
+    GridMessagesOn = true;
+  }
   return findSolution->SolutionCount;
+}
+
+int TFormMainWindow::WorkOnWorkingEntry() {
+  const int working = schedule->EntryCount - 1;
+  if (schedule->CurrentEntry != working) {
+    schedule->Entries[working] = schedule->Current();
+    schedule->CurrentEntry = working;
+  }
+  return working;
 }
 
 void TFormMainWindow::RerunSelection() {
@@ -137,7 +153,7 @@ void TFormMainWindow::ButtonMakeASelectionClick() {
 
 void TFormMainWindow::ButtonGenerateRPMCurveClick() {
   if (!schedule || !findSolution) return;
-  StoreConditions(false, schedule->CurrentEntry);
+  StoreConditions(false, WorkOnWorkingEntry());
   const ScheduleEntry& entry = schedule->Current();
   if (entry.SpecificSize == 0) {
     platform::ShowMessage("Specific Fan Size must be selected.", "Selection Criteria Error");
@@ -152,6 +168,8 @@ void TFormMainWindow::ButtonGenerateRPMCurveClick() {
   findSolution->SearchedEntry = entry;
   findSolution->SolutionCount = 1;
   findSolution->SelectedIndex = 0;
+  // One size at a speed is a curve to look at, not a selection for the schedule.
+  SolutionsAddable = false;
   if (plotFanCurves) plotFanCurves->ShowGrid = 1;
   if (TFormGraphSelectedOutput* graph = FormGraphSelectedOutput) {
     graph->ShowClosures = 0;
@@ -164,13 +182,15 @@ void TFormMainWindow::ButtonGenerateRPMCurveClick() {
 
 void TFormMainWindow::ButtonDriverRPMClick() {
   if (!schedule) return;
-  schedule->Current().RPM = platform::StrToInt(FieldText(EditRPM));
+  const int speed = platform::StrToInt(FieldText(EditRPM));
+  schedule->Entries[WorkOnWorkingEntry()].RPM = speed;
   if (FormSelectDriverRPM) platform::qt::ShowModal(*FormSelectDriverRPM);
   SetFieldText(EditRPM, platform::IntToStr(schedule->Current().RPM));
 }
 
 void TFormMainWindow::ButtonAlterCriteriaClick() {
   if (!schedule) return;
+  WorkOnWorkingEntry();
   if (FormSelCriteria) platform::qt::ShowModal(*FormSelCriteria);
   LabelSelection->setText(ScreenText(FixedText(schedule->Current().SELECTIONSTRING)));
 }
@@ -206,7 +226,8 @@ void TFormMainWindow::ButtonResetClick() {
   CheckBoxOutletDamper->setChecked(false);
   CheckBoxEvase->setVisible(true);
   CheckBoxEvase->setChecked(false);
-  if (FormSelCriteria) {
+  if (FormSelCriteria && schedule) {
+    WorkOnWorkingEntry();
     FormSelCriteria->ComboBoxFanSizeList->setCurrentIndex(0);
     FormSelCriteria->CheckBoxOV->setChecked(false);
     FormSelCriteria->CheckBoxBHP->setChecked(false);

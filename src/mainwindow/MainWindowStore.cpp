@@ -16,11 +16,15 @@
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "platform/core/Convert.h"
 #include "platform/core/MessageBox.h"
 
 using namespace pagetext;
 
 namespace {
+
+// Speeds from here on round to a number beyond a 32-bit integer.
+constexpr double kLargestDriverSpeed = 2147483647.5;
 
 bool Refuse(const char* text, const char* caption) {
   platform::ShowMessage(text, caption);
@@ -86,8 +90,35 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   std::string width = FieldText(EditFanWidth);
   if (!width.empty() && width.back() == '%') width.pop_back();
   v.width = platform::StrToFloat(width);
-  char rpm[512];  // room for the widest double
-  std::snprintf(rpm, sizeof rpm, "%4.0f", FieldNumber(EditRPM));
+  const double driverSpeed = FieldNumber(EditRPM);
+  // A figure too large for its unit converts to infinity, which no search or file can hold.
+  if (check) {
+    if (!std::isfinite(v.acfm)) {
+      return Refuse("Please Enter a Positive Value for the Flow Rate", "Flow Rate Error");
+    }
+    if (!std::isfinite(v.sp)) {
+      return Refuse("Please Enter a Positive Value for the Static Pressure", "Static Pressure Error");
+    }
+    if (!std::isfinite(v.additional)) {
+      return Refuse("Please Enter a Positive Value for the Static Pressure Additional",
+                    "Static Pressure Add'l Error");
+    }
+    if (!std::isfinite(v.startTemp)) {
+      return Refuse("Please Enter a Value for the Start Temperature", "Start Temp Error");
+    }
+    if (!std::isfinite(v.density)) return Refuse("Please Enter a Density", "Density Error");
+    if (!std::isfinite(v.width)) return Refuse("Please Enter a Fan Width", "Fan Width Error");
+    // The speed is stored as a whole number of its field.
+    if (!(driverSpeed < kLargestDriverSpeed)) {
+      return Refuse("Please Enter Driver RPM", "Driver RPM Error");
+    }
+  }
+  // Unchecked, a speed beyond a whole number is refused as the typed text, not its digits.
+  if (!(driverSpeed < kLargestDriverSpeed && driverSpeed > -kLargestDriverSpeed)) {
+    throw platform::ConvertError("'" + FieldText(EditRPM) + "' is not a valid integer value");
+  }
+  char rpm[32];
+  std::snprintf(rpm, sizeof rpm, "%4.0f", driverSpeed);
   v.rpmText = rpm;
   v.driverRpm = platform::StrToInt(v.rpmText);
   // The start-up density divides by the absolute start temperature.
@@ -144,7 +175,14 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   entry.AirState.BBARALT = AltitudeMode;
   entry.AirState.BHUMWB = RadioButtonRelHum->isChecked() ? 0 : 1;
 
+  // The customer and job location are saved with the stored fans: a new one marks them.
+  const std::string customer = FixedText(schedule->Customer);
+  const std::string jobLocation = FixedText(schedule->JobLocation);
   StoreFieldText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength);
   StoreFieldText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength);
+  if (schedule->EntryCount > 1 && (FixedText(schedule->Customer) != customer ||
+                                   FixedText(schedule->JobLocation) != jobLocation)) {
+    schedule->IsModified = 1;
+  }
   return true;
 }

@@ -286,12 +286,26 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
   return stamp.changes == written ? stamp : UnknownStamp();
 }
 
+// A number that is not finite could be written but never read back: the file is not touched.
+void RequireFiniteNumbers(const Schedule& schedule, int stored, const fs::path& file) {
+  for (int i = 0; i < stored; ++i) {
+    for (const ScheduleColumn& column : kScheduleEntryColumns) {
+      if (column.kind == ColumnKind::Double &&
+          !std::isfinite(GetColumnDouble(schedule.Entries[i], column))) {
+        throw DatabaseError(Quoted(file) + " was not written: column \"" + column.name +
+                            "\" of RECORD " + std::to_string(i) + " is not a finite number.");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
                                const fs::path& templatePath, const ReplaceCheck& mayReplace) {
   const int stored = schedule.EntryCount - 1;
   if (stored < 1) throw DatabaseError("There is no stored fan to save.");
+  RequireFiniteNumbers(schedule, stored, file);
 
   std::error_code ec;
   if (!fs::exists(file, ec)) return WriteNew(schedule, stored, file, templatePath);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
@@ -75,6 +76,18 @@ class SampleProgram : public ::testing::Test {
     const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
     w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(acfm)));
     w->EditSP->setText(QString::fromStdString(platform::FloatToStr(sp)));
+  }
+
+  // The texts, lists and boxes of the Conditions page as the user sees them.
+  std::string ConditionsPageTexts() const {
+    QStringList shown;
+    for (const QLineEdit* e : w->ConditionsSheet->findChildren<QLineEdit*>()) {
+      shown << e->objectName() + "=" + e->text();
+    }
+    for (const QComboBox* c : w->ConditionsSheet->findChildren<QComboBox*>()) {
+      shown << c->objectName() + "=" + c->currentText();
+    }
+    return shown.join(QStringLiteral("; ")).toStdString();
   }
 
   platform::MessageRecorder messages;

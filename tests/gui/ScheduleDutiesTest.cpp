@@ -80,18 +80,6 @@ class ScheduleDuties : public StoredFanProgram {
     ASSERT_EQ(schedule->IsModified, 0);
   }
 
-  // The texts, lists and boxes of the Conditions page as the user sees them.
-  std::string Page() const {
-    QStringList shown;
-    for (const QLineEdit* e : w->ConditionsSheet->findChildren<QLineEdit*>()) {
-      shown << e->objectName() + "=" + e->text();
-    }
-    for (const QComboBox* c : w->ConditionsSheet->findChildren<QComboBox*>()) {
-      shown << c->objectName() + "=" + c->currentText();
-    }
-    return shown.join(QStringLiteral("; ")).toStdString();
-  }
-
   QString Title() const { return QGuiApplication::applicationDisplayName(); }
 
 };
@@ -297,20 +285,20 @@ TEST_F(ScheduleDuties, ARefusedAddOrMakeSelectionKeepsTheTypedPage) {
     Select(1);
     const QString good = c.field->text();
     c.field->setText(c.text);
-    const std::string page = Page();
+    const std::string page = ConditionsPageTexts();
     const auto before = std::make_unique<Schedule>(*schedule);
 
     messages.Clear();
     w->AddFanButtonClick();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(Page(), page) << "after Add";
+    EXPECT_EQ(ConditionsPageTexts(), page) << "after Add";
     EXPECT_EQ(std::memcmp(before.get(), schedule, sizeof(Schedule)), 0);
 
     messages.Clear();
     w->TabControl->setCurrentIndex(PageConditions);
     w->ButtonMakeASelectionClick();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(Page(), page) << "after Make Selection";
+    EXPECT_EQ(ConditionsPageTexts(), page) << "after Make Selection";
     c.field->setText(good);
   }
 }

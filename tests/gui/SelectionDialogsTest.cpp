@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "SampleProgram.h"
+#include "ScriptedDialogs.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
@@ -26,21 +27,6 @@
 #include "platform/qt/ModalDialog.h"
 
 namespace {
-
-// While it lives, a modal dialog is shown, handed to the script, and closed if still open.
-class ScriptedDialogs {
- public:
-  explicit ScriptedDialogs(std::function<void(QDialog&)> script)
-      : previous_(platform::qt::SetModalRunner([script = std::move(script)](QDialog& dialog) {
-          dialog.show();
-          script(dialog);
-          if (dialog.isVisible()) dialog.reject();
-        })) {}
-  ~ScriptedDialogs() { platform::qt::SetModalRunner(previous_); }
-
- private:
-  platform::qt::ModalRunner previous_;
-};
 
 class SelectionDialogs : public SampleProgram {
  protected:

@@ -1,0 +1,296 @@
+// A stored line holds one duty with the solution searched for it: a search without results
+// leaves nothing to add, a figure too large for its unit is refused and never saved, the
+// commands of the Conditions page work on a copy of a line brought onto the page, and Add
+// stores the duty searched, not what the page shows since.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptedDialogs.h"
+#include "StoredFanFixture.h"
+#include "engine/FindSolution.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "mainwindow/SelCriteria.h"
+#include "mainwindow/SelectDriverRPMForm.h"
+#include "mainwindow/Units.h"
+#include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "platform/core/Convert.h"
+#include "platform/qt/StringGrid.h"
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+namespace {
+
+// The stored lines and the customer fields of the schedule, byte for byte.
+std::string StoredLines() {
+  const int stored = schedule->EntryCount - 1;
+  return std::string(reinterpret_cast<const char*>(schedule->Entries),
+                     sizeof(ScheduleEntry) * static_cast<std::size_t>(stored)) +
+         FixedText(schedule->Customer) + "|" + FixedText(schedule->JobLocation);
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class StoredLine : public StoredFanProgram {
+ protected:
+  void AddFans(int n) {
+    for (int fan = 0; fan < n && !HasFatalFailure(); ++fan) AddTypeJ(fan);
+  }
+  void SaveAs(const std::string& name) {
+    answers_ = {(w->ScheduleFolder / name).string()};
+    w->Save1Click();
+    ASSERT_EQ(schedule->IsModified, 0);
+  }
+
+  // Two fans saved, the first brought onto the page by View Previous Fan.
+  void TwoSavedFansWithTheFirstOnThePage(const std::string& name) {
+    w->New1Click();
+    AddFans(2);
+    SaveAs(name);
+    w->TabControl->setCurrentIndex(PageConditions);
+    w->ButtonPreviousFanClick();
+    ASSERT_EQ(schedule->CurrentEntry, 0);
+  }
+
+  // Add as the user reaches it: on the Selections page.
+  void Add(Answer overwrite) {
+    w->TabControl->setCurrentIndex(PageSelections);
+    messages.Script({overwrite});
+    w->AddFanButton->click();
+  }
+
+  // Metric units with the flow in m³/s and the pressures in kPa: small factors.
+  static void MetricWithSmallFactors() {
+    FormUnits->show();
+    FormUnits->ButtonMetricClick();
+    FormUnits->RadioButtonmsec->setChecked(true);
+    FormUnits->RadioButtonkPa->setChecked(true);
+    FormUnits->close();
+  }
+};
+
+TEST_F(StoredLine, AfterASearchWithoutResultsAddRefusesAndNoLineChanges) {
+  struct Case {
+    const char* how;
+    bool lineClicked;  // a stored line clicked before the search, else the working row
+  } cases[] = {{"working row", false}, {"stored line clicked", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    w->New1Click();
+    AddFans(1);
+    SelectTypeJ(1);
+    if (c.lineClicked) {
+      w->TabControl->setCurrentIndex(PageSchedule);
+      w->StringGridScheduleList->SetRow(1);
+      ASSERT_GT(findSolution->SolutionCount, 0);
+    }
+    // Type J cannot give 999 in wg.
+    w->TabControl->setCurrentIndex(PageConditions);
+    w->EditSP->setText(QStringLiteral("999"));
+    messages.Clear();
+    w->ButtonMakeASelectionClick();
+    ASSERT_EQ(messages.Texts(),
+              std::vector<std::string>{
+                  "Operating Conditions do not meet the specifications for the selected fan type."});
+    EXPECT_EQ(w->StringGridSolution->RowCount(), 2);
+    QString row;
+    for (int col = 0; col < 15; ++col) row += w->StringGridSolution->Cell(col, 1);
+    EXPECT_EQ(row.toStdString(), "") << "the grid keeps a row of the earlier search";
+
+    const std::string before = StoredLines();
+    const int count = schedule->EntryCount;
+    messages.Clear();
+    Add(Answer::Yes);
+    EXPECT_EQ(messages.Texts().back(), "There is no selected fan to add.  Please Make a Selection first.");
+    EXPECT_EQ(messages.Messages().back().caption, "Add Fan Error");
+    EXPECT_EQ(schedule->EntryCount, count);
+    EXPECT_TRUE(StoredLines() == before);
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, FiguresTooLargeForTheirUnitAreRefusedAndNeverSaved) {
+  SelectTypeJ(0);
+  w->AddFanButtonClick();
+  ASSERT_EQ(schedule->EntryCount, 2);
+  SaveAs("finite");
+  MetricWithSmallFactors();
+  w->TabControl->setCurrentIndex(PageConditions);
+  struct Case {
+    QLineEdit* field;
+    const char* message;
+  } cases[] = {
+      {w->EditCFM, "Please Enter a Positive Value for the Flow Rate"},
+      {w->EditSP, "Please Enter a Positive Value for the Static Pressure"},
+      {w->EditASP, "Please Enter a Positive Value for the Static Pressure Additional"},
+      {w->EditInlet, "Please Enter a Smaller Value for the Inlet Static"},
+      {w->EditSpecGrav, "Error, Specific Gravity is too large"},
+      {w->EditRPM, "Please Enter Driver RPM"},
+  };
+  const std::string stored = StoredLines();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const QString good = c.field->text();
+    const QString density = w->EditDensity->text();
+    c.field->setText(QStringLiteral("1e308"));
+    messages.Clear();
+    w->ButtonMakeASelection->click();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(w->EditDensity->text(), density);
+    EXPECT_TRUE(std::isfinite(schedule->Current().AirState.DENSITY));
+    EXPECT_TRUE(StoredLines() == stored);
+    c.field->setText(good);
+  }
+
+  // Unchecked, the driver speed is refused as typed, not as its 309 digits.
+  w->EditRPM->setText(QStringLiteral("1e308"));
+  for (QPushButton* button : {w->ButtonGenerateRPMCurve, w->ButtonDriverRPM}) {
+    SCOPED_TRACE(button->text().toStdString());
+    messages.Clear();
+    button->click();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'1e308' is not a valid integer value"});
+  }
+  w->EditRPM->setText(QStringLiteral("1750"));
+
+  // A number that is not finite is never written: the file stays as it was.
+  const fs::path saved = w->ScheduleFolder / "finite.MDB";
+  const std::string file = FileBytes(saved);
+  for (double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+    schedule->Entries[0].SP = bad;
+    schedule->IsModified = 1;
+    messages.Clear();
+    w->Save1Click();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("column \"SP\" of RECORD 0 is not a finite number"),
+              std::string::npos)
+        << messages.Texts()[0];
+    EXPECT_EQ(FileBytes(saved), file);
+    EXPECT_EQ(schedule->IsModified, 1);
+    answers_ = {(w->ScheduleFolder / "other").string()};
+    messages.Clear();
+    w->SaveAs1Click();
+    EXPECT_FALSE(fs::exists(w->ScheduleFolder / "other.MDB"));
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, PageCommandsOnALineWorkOnACopyUntilAddStoresIt) {
+  struct Case {
+    const char* command;
+    std::function<void()> script;  // the dialog's user; empty: the dialog is cancelled
+    QPushButton* TFormMainWindow::*button;
+  } cases[] = {
+      {"Generate Specific Fan RPM Curve", nullptr, &TFormMainWindow::ButtonGenerateRPMCurve},
+      {"Driver RPM, OK at 50 Hz",
+       [] {
+         FormSelectDriverRPM->RadioButton50->setChecked(true);
+         FormSelectDriverRPM->ComboBoxRPM->setCurrentIndex(1);
+         FormSelectDriverRPM->ButtonOKClick();
+       },
+       &TFormMainWindow::ButtonDriverRPM},
+      {"Driver RPM, cancelled", nullptr, &TFormMainWindow::ButtonDriverRPM},
+      {"Selection Criteria",
+       [] {
+         FormSelCriteria->CheckBoxRPM->setChecked(true);
+         FormSelCriteria->EditRPM->setText(QStringLiteral("1500"));
+         FormSelCriteria->ButtonOKClick();
+       },
+       &TFormMainWindow::ButtonAlterCriteria},
+      {"Reset", nullptr, &TFormMainWindow::ButtonReset},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    TwoSavedFansWithTheFirstOnThePage(std::string("copy") + std::to_string(&c - cases));
+    w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(std::round(schedule->Entries[0].ACFM * 1.2))));
+    const std::string before = StoredLines();
+    {
+      ScriptedDialogs dialogs([&](QDialog&) {
+        if (c.script) c.script();
+      });
+      messages.Clear();
+      (w->*c.button)->click();
+    }
+    EXPECT_TRUE(StoredLines() == before) << "a stored line changed";
+    EXPECT_EQ(schedule->IsModified, 0);
+    if (FormGraphSelectedOutput) FormGraphSelectedOutput->hide();
+  }
+
+  // The line changes with Add and Yes, which marks the project.
+  TwoSavedFansWithTheFirstOnThePage("copy-add");
+  {
+    ScriptedDialogs dialogs([&](QDialog&) { cases[1].script(); });
+    w->ButtonDriverRPM->click();
+  }
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
+  Add(Answer::Yes);
+  EXPECT_EQ(+schedule->Entries[0].DRIVEHZ, 50);
+  EXPECT_EQ(schedule->IsModified, 1);
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, AddAfterResetStoresTheLinesDutyWithItsOwnSolution) {
+  struct Case {
+    const char* how;
+    bool direct;
+    const char* width;
+    const char* speed;
+  } cases[] = {{"belt drive at 80 %", false, "80%", "1750"}, {"direct drive at 1180", true, "100%", "1180"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    w->New1Click();
+    w->TabControl->setCurrentIndex(PageConditions);
+    EnterTypeJDuty(0);
+    w->ComboBoxDrive->setCurrentIndex(c.direct ? 1 : 0);
+    w->EditFanWidth->setText(c.width);
+    w->EditRPM->setText(c.speed);
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    w->StringGridSolution->SetRow(1);
+    w->AddFanButtonClick();
+    SelectTypeJ(1);
+    w->AddFanButtonClick();
+    ASSERT_EQ(schedule->EntryCount, 3);
+    SaveAs(c.direct ? "direct" : "belt");
+    const ScheduleEntry line = schedule->Entries[0];
+
+    w->TabControl->setCurrentIndex(PageConditions);
+    w->ButtonPreviousFanClick();
+    ASSERT_EQ(schedule->CurrentEntry, 0);
+    w->ButtonReset->click();
+    Add(Answer::Yes);
+    ASSERT_EQ(schedule->EntryCount, 3);
+    const ScheduleEntry& stored = schedule->Entries[0];
+    EXPECT_EQ(+stored.WIDTH, +line.WIDTH);
+    EXPECT_EQ(+stored.RPM, +line.RPM);
+    EXPECT_EQ(+stored.DRIVERRPM, +line.DRIVERRPM);
+    EXPECT_EQ(+stored.ACFM, +line.ACFM);
+    EXPECT_EQ(+stored.SIZE, +line.SIZE);
+    EXPECT_EQ(FixedText(stored.SELECTIONSTRING), FixedText(line.SELECTIONSTRING));
+    schedule->IsModified = 0;
+  }
+}
+
+}  // namespace
