@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sheet/SheetInk.h"
 #include "output/PdfText.h"
 
 namespace {
@@ -114,6 +115,12 @@ void PDFDrawings::DrawArrowhead(double x, double y, double angle) {
   using pdftext::Finite;
   const double length = pageWidth * 0.01;
   const double t = angle * degToRad;
+  x += sheetShift_.dx, y += sheetShift_.dy;
+  if (ink_) {
+    const double xs[3] = {x, x + length * std::cos(t + 0.2), x + length * std::cos(t - 0.2)};
+    const double ys[3] = {y, y + length * std::sin(t + 0.2), y + length * std::sin(t - 0.2)};
+    ink_->AddPolygon(xs, ys, 3);
+  }
   Line(pdftext::Format("%.2f %.2f m", Finite(x), Finite(y)));
   Line(pdftext::Format("%.2f %.2f l", Finite(x + length * std::cos(t + 0.2)),
                        Finite(y + length * std::sin(t + 0.2))));

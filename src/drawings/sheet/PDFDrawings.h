@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawings/sheet/DrawingRequest.h"
+#include "drawings/sheet/SheetInk.h"
 
 // A dimension figure: whole inches, the rest and its fraction in sixteenths (0/0 for none);
 // notAvailable when the value is below 0.01 or not a number.
@@ -121,6 +122,9 @@ class PDFDrawings {
 
   // ---- Title block and logo -----------------------------------------------------------------
   void DrawTitleBlock();
+  // The ink boxes of the title block's texts for the request in force (the date at its widest
+  // month), and the block's frame: where no view may reach.
+  std::vector<InkBox> TitleKeepOut();
   void DrawLogo(int a, int b);
 
   // ---- Detail blocks and sheets (sheet/EmptyDetails.cpp until they are drawn) ---------------
@@ -281,6 +285,11 @@ class PDFDrawings {
   bool ApplyRequest(const DrawingRequest& request);
   void DrawSheet();
   void DrawTitleBlockPass(TitlePass& pass);
+  // Draws the sheet, moved as a whole when its views would reach under the title texts.
+  void DrawFittedSheet(const DrawingRequest& request);
+  void WriteCurve(double x0, double y0, double c1x, double c1y, double c2x, double c2y,
+                  double x1, double y1);
+  void InkBoxOutline(double x, double y, double width, double height);
   void Line(std::string_view text);
   std::size_t OrientationRow() const;
   void NoteView(const char* member, const std::vector<double>& args);  // orientation kept inside the 14-row tables
@@ -293,4 +302,8 @@ class PDFDrawings {
   std::size_t streamTaken_ = 0;
   std::array<std::size_t, 20> offsets_{};  // byte offset of each object
   std::string drawnSheet_;
+  SheetInk* ink_ = nullptr;  // records the sheet's geometry while it is fitted
+  InkShift sheetShift_{};    // the move of the whole sheet, added as each primitive writes
+  int inkFont_ = 5;          // the font and size a rotated text shows in
+  int inkSize_ = 12;
 };

@@ -6,8 +6,7 @@
 #include <span>
 #include <string>
 
-#include "drawings/sheet/TextExtent.h"
-#include "platform/core/Cp1252.h"
+#include "drawings/sheet/DetailPoints.h"
 
 namespace sideview {
 
@@ -76,15 +75,9 @@ void WritePoint(PDFDrawings& d, std::size_t i, bool vertical, double along, doub
 constexpr int kNoteSize = 7;
 constexpr double kNoteClearance = 2;  // between a note and the border's inner edge
 
-// Where a note starting at x begins so that its widest line stays inside the border: moved in
+// Where a note of that width starting at x begins so that it stays inside the border: moved in
 // by its overrun at either side.
-double NoteStartInsideBorder(const PDFDrawings& d, double x,
-                             std::span<const std::string_view> lines) {
-  double width = 0;
-  for (std::string_view line : lines)
-    width = std::max(width, MeasureText(5, kNoteSize, d.textScaleX, d.textScaleY,
-                                        platform::Utf8ToCp1252(line))
-                                .width);
+double NoteStartInsideBorder(double x, double width) {
   const double halfStroke = 1;  // the border is drawn 2 wide
   const double left = PDFDrawings::kBorderLeft + halfStroke + kNoteClearance;
   const double right = PDFDrawings::kBorderRight - halfStroke - kNoteClearance;
@@ -176,7 +169,6 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
     d.pointY[i] = points[i].y;
   }
   d.PlacePoints(x, y);
-  d.DrawLeader(270 + leader.k * d.mirror);
 
   d.dimTextDx = d.mirror >= 0 ? leader.dxPlus : leader.dxMinus;
   const double py = d.pointY[0];
@@ -189,9 +181,20 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
   }
   int count = 1;
   while (count < 3 && !lines[static_cast<std::size_t>(count)].empty()) ++count;
-  const float nx = static_cast<float>(
-      NoteStartInsideBorder(d, d.pointX[0] + d.dimTextDx,
-                            std::span<const std::string_view>(lines.data(), count)));
+  const double width = detail::NoteWidth(
+      d, kNoteSize, {lines[0], count > 1 ? lines[1] : "", count > 2 ? lines[2] : ""});
+  const double wanted =
+      detail::NoteStartBeside(d.pointX[0] + d.dimTextDx, width, d.pointX[0], d.pointX[1]);
+  const float nx = static_cast<float>(NoteStartInsideBorder(wanted, width));
+  // A note moved in from the border takes the free end of its leader along, so the leader
+  // still ends beside the note and not under it; the leg keeps a little length before its knee.
+  const double leg = d.pointX[1] - d.pointX[0];
+  const double moved = nx - wanted;
+  if (moved != 0 && leg != 0) {
+    const double keep = leg > 0 ? 2 : -2;
+    d.pointX[0] = (leg > 0) == (moved < leg - keep) ? d.pointX[0] + moved : d.pointX[1] - keep;
+  }
+  d.DrawLeader(270 + leader.k * d.mirror);
   const double drop[3] = {1, -6, -13};
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
     d.DrawText(5, kNoteSize, d.textScaleX, d.textScaleY, nx, static_cast<float>(py + drop[i]),

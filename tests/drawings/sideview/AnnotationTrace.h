@@ -123,7 +123,7 @@ inline Trace ReadTrace(const std::vector<std::string>& lines) {
 // Loads every slot k with 100 + k + 0.5 so that each figure names its slot.
 inline void LoadSlotMap(PDFDrawings& d) {
   for (std::size_t k = 0; k < d.dimension.size(); ++k) d.dimension[k] = 100.0 + double(k) + 0.5;
-  d.keywayText = {"CALLOUT-7", "CALLOUT-63", "CALLOUT-69"};
+  d.keywayText = {"KW-7", "KW-63", "KW-69"};
 }
 
 inline std::vector<int> Slots(const Trace& t) {

@@ -106,7 +106,7 @@ TEST(SideAnnotationScheme, NotesStandBeyondTheOuterEndAndTheLabelIsNeverMirrored
     EXPECT_EQ(t.texts[2].text, "IS OPTIONAL");
     EXPECT_NEAR(t.texts[2].y, 300 - 60 - 6, 0.01);
     const double keyOuter = 300 + 150 * mirror;
-    EXPECT_EQ(t.texts[3].text, "CALLOUT-7");
+    EXPECT_EQ(t.texts[3].text, "KW-7");
     EXPECT_NEAR(t.texts[3].x, keyOuter + (mirror > 0 ? 4 : -32), 0.01);
     EXPECT_EQ(t.texts[4].text, "KEYWAY");
   }

@@ -176,7 +176,7 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   ASSERT_EQ(t.texts.size(), 5u);
   EXPECT_EQ(t.texts[1].text, "INLET FLANGE");
   EXPECT_NEAR(t.texts[1].x, 62.8 + 4, 0.01);
-  EXPECT_EQ(t.texts[3].text, "CALLOUT-7");
+  EXPECT_EQ(t.texts[3].text, "KW-7");
   EXPECT_NEAR(Annotate(kArr1Fam13, ccw, 0, nullptr, kOnSheet).texts[3].x - kOnSheet, -152.63 - 32,
               0.01);
   EXPECT_EQ(t.texts[4].text, "KEYWAY");
@@ -192,14 +192,14 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   const Figure* key = FindFigure(d3, 6);
   EXPECT_NEAR(key->x + 15 - 113.52, 8, 0.01);  // points 1 and 2 at 113.52 once mirrored
   EXPECT_NEAR(d3.texts[0].x, 117.17 + 4, 0.01);
-  EXPECT_EQ(d3.texts[0].text, "CALLOUT-69");
+  EXPECT_EQ(d3.texts[0].text, "KW-69");
 
   const Trace s3 = Annotate(kArr3s, ccw);
   ASSERT_EQ(s3.leaderAngles.size(), 2u);
   EXPECT_NEAR(s3.leaderAngles[0], 262.22, 0.5);
   EXPECT_NEAR(s3.leaderAngles[1], 300.81, 0.5);
   EXPECT_NEAR(FindFigure(s3, 6)->TextDx(), -18.5, 0.01);
-  EXPECT_EQ(s3.texts[0].text, "CALLOUT-63");
+  EXPECT_EQ(s3.texts[0].text, "KW-63");
   EXPECT_NEAR(Annotate(kArr3s, ccw, 0, nullptr, kOnSheet).texts[0].x - kOnSheet, -89.46 - 32,
               0.01);
   EXPECT_NEAR(s3.texts[2].x, 79.74 + 4, 0.01);
