@@ -185,11 +185,12 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
       d, kNoteSize, {lines[0], count > 1 ? lines[1] : "", count > 2 ? lines[2] : ""});
   const double wanted =
       detail::NoteStartBeside(d.pointX[0] + d.dimTextDx, width, d.pointX[0], d.pointX[1]);
-  const float nx = static_cast<float>(NoteStartInsideBorder(wanted, width));
+  const double start = NoteStartInsideBorder(wanted, width);
+  const float nx = static_cast<float>(start);
   // A note moved in from the border takes the free end of its leader along, so the leader
   // still ends beside the note and not under it; the leg keeps a little length before its knee.
   const double leg = d.pointX[1] - d.pointX[0];
-  const double moved = nx - wanted;
+  const double moved = start - wanted;
   if (moved != 0 && leg != 0) {
     const double keep = leg > 0 ? 2 : -2;
     d.pointX[0] = (leg > 0) == (moved < leg - keep) ? d.pointX[0] + moved : d.pointX[1] - keep;
