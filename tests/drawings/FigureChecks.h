@@ -2,8 +2,9 @@
 // Two checks of one drawing, read back from its content-stream lines, each returning one message
 // per fault (empty when the drawing is sound):
 // - NestedFigureInversions: of two parallel dimensions whose spans nest on their axis, the longer
-//   prints the larger figure. Both views are drawn at one scale, so every pair of the sheet counts,
-//   wherever the two lines stand across the axis.
+//   prints the larger figure. Both views are drawn at one scale, so every pair of their lines
+//   counts, wherever the two stand across the axis; the base and foundation details are drawn at
+//   their own scales and are checked each alone.
 // - StrokesThroughFigures: no stroked line or arrowhead runs through the ink of a figure.
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,39 @@
 
 #include "drawings/DimensionParse.h"
 #include "drawings/PaintOrder.h"
+#include "drawings/housing/SheetCheck.h"
+#include "drawings/sheet/DrawingRequest.h"
+#include "drawings/sheet/PDFDrawings.h"
 
 namespace figurechecks {
+
+// One drawing's content stream, with where its views end: the lines before viewsEnd are the
+// housing and side views, the lines from there on the base or foundation detail and the title
+// block (a sheet without views has them all before viewsEnd).
+struct RecordedDrawing {
+  std::vector<std::string> lines;
+  std::size_t viewsEnd = 0;
+};
+
+inline bool RecordDrawing(const DrawingRequest& request, RecordedDrawing* out) {
+  PDFDrawings d;
+  std::vector<std::string> trace;
+  std::vector<std::size_t> starts;
+  d.viewTrace = &trace;
+  d.viewStreamLines = &starts;
+  std::string bytes;
+  if (!d.ComposeDrawing(request, &bytes)) return false;
+  out->lines = ContentLines(bytes);
+  // ContentLines starts with the "stream" keyword's own line.
+  const std::size_t first = !out->lines.empty() && out->lines.front() == "stream" ? 1 : 0;
+  out->viewsEnd = out->lines.size();
+  for (std::size_t i = 0; i < trace.size() && i < starts.size(); ++i)
+    if (trace[i].find("Detail") != std::string::npos) {
+      out->viewsEnd = std::min(out->viewsEnd, first + starts[i]);
+      break;
+    }
+  return true;
+}
 
 // A dimension on its own axis: the axis direction in whole degrees (0 to 179), where its
 // arrowhead tips lie along it, and its figure.
@@ -88,6 +120,23 @@ inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::str
     }
   }
   return out;
+}
+
+}  // namespace figurechecks
+
+namespace figurechecks {
+
+// The views' pairs together, the details' pairs alone.
+inline std::vector<std::string> NestedFigureInversions(const RecordedDrawing& r) {
+  const auto split = r.lines.begin() + std::ptrdiff_t(std::min(r.viewsEnd, r.lines.size()));
+  std::vector<std::string> out = NestedFigureInversions(std::vector<std::string>(r.lines.begin(), split));
+  for (std::string& m : NestedFigureInversions(std::vector<std::string>(split, r.lines.end())))
+    out.push_back("detail: " + m);
+  return out;
+}
+
+inline std::vector<std::string> StrokesThroughFigures(const RecordedDrawing& r) {
+  return StrokesThroughFigures(r.lines);
 }
 
 }  // namespace figurechecks

@@ -62,6 +62,9 @@ class PDFDrawings {
   // When set, the arrangement drivers note each view call with its arguments and the shared
   // state (mirror, shifts) in force.
   std::vector<std::string>* viewTrace = nullptr;
+  // When set with viewTrace, each noted view call also notes how many content-stream lines were
+  // written before it, so a test can tell the lines of the views from those of the details.
+  std::vector<std::size_t>* viewStreamLines = nullptr;
 
   // ---- File frame ---------------------------------------------------------------------------
   void WriteHeader(std::string_view title);
