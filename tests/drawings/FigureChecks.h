@@ -114,8 +114,10 @@ inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::str
     for (const paint::Stroke& s : p.strokes) {
       if (!paint::Crosses(s, ink)) continue;
       char buf[160];
-      std::snprintf(buf, sizeof buf, "figure \"%s\" at (%.2f, %.2f) struck by a line from (%.2f, %.2f)",
-                    t.text.c_str(), t.x, t.y, s.points.front().x, s.points.front().y);
+      std::snprintf(buf, sizeof buf,
+                    "figure \"%s\" at (%.2f, %.2f) struck by a line from (%.2f, %.2f) to (%.2f, %.2f)",
+                    t.text.c_str(), t.x, t.y, s.points.front().x, s.points.front().y,
+                    s.points.back().x, s.points.back().y);
       out.push_back(buf);
     }
   }

@@ -19,21 +19,21 @@ struct NamedDrawing {
   int rotation;
 };
 
-std::string NameOf(const NamedDrawing& n) {
+std::string NamedDrawingText(const NamedDrawing& n) {
   return std::string(drawing::kDrawingFanTypeTable[std::size_t(n.type)]) + " " + n.size + " " +
          n.arrangement + " " + n.discharge + (n.rotation ? " CCW" : " CW");
 }
 
-figurechecks::RecordedDrawing Record(const NamedDrawing& n, int classIndex = 0) {
+figurechecks::RecordedDrawing RecordNamedDrawing(const NamedDrawing& n, int classIndex = 0) {
   DrawingRequest r = SampleRequest(n.type, n.size, n.arrangement, n.discharge, n.rotation);
   r.classIndex = classIndex;
   figurechecks::RecordedDrawing out;
-  EXPECT_TRUE(figurechecks::RecordDrawing(r, &out)) << NameOf(n);
+  EXPECT_TRUE(figurechecks::RecordDrawing(r, &out)) << NamedDrawingText(n);
   return out;
 }
 
 TEST(FigureChecks, ViewsEndWhereTheDetailBegins) {
-  const figurechecks::RecordedDrawing a = Record({0, "122", "Arrangement 4", "Up Blast", 0});
+  const figurechecks::RecordedDrawing a = RecordNamedDrawing({0, "122", "Arrangement 4", "Up Blast", 0});
   ASSERT_LT(a.viewsEnd, a.lines.size());
   // The foundation detail's title comes after the views, the side annotations' notes before.
   auto index = [&](const std::string& text) {
@@ -61,10 +61,26 @@ TEST(FigureChecks, NestedFiguresFollowTheirPictures) {
   for (const NamedDrawing& n : named)
     for (int classIndex : {0, 2}) {
       const std::vector<std::string> inverted =
-          figurechecks::NestedFigureInversions(Record(n, classIndex));
-      EXPECT_TRUE(inverted.empty()) << NameOf(n) << " class " << classIndex << ": "
+          figurechecks::NestedFigureInversions(RecordNamedDrawing(n, classIndex));
+      EXPECT_TRUE(inverted.empty()) << NamedDrawingText(n) << " class " << classIndex << ": "
                                     << inverted.front();
     }
+}
+
+// Figures that lines ran through: the two-digit keyway lengths moved beside their lines, and
+// the outlet width of the large family-1 Arrangement 9s sizes on the vertical centre line and
+// the outlet flange's corner.
+TEST(FigureChecks, NoLineRunsThroughTheFigures) {
+  const NamedDrawing named[] = {
+      {9, "600", "Arrangement 1", "Top Angular Up", 1}, {0, "542", "Arrangement 3s", "Up Blast", 0},
+      {1, "542", "Arrangement 3d", "Up Blast", 1},      {5, "37", "Arrangement 9s", "Up Blast", 0},
+      {0, "600", "Arrangement 9s", "Bottom Horizontal", 0},
+      {2, "982", "Arrangement 9s", "Top Angular Up", 1},
+  };
+  for (const NamedDrawing& n : named) {
+    const std::vector<std::string> struck = figurechecks::StrokesThroughFigures(RecordNamedDrawing(n));
+    EXPECT_TRUE(struck.empty()) << NamedDrawingText(n) << ": " << struck.front();
+  }
 }
 
 }  // namespace
