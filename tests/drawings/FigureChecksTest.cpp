@@ -67,15 +67,22 @@ TEST(FigureChecks, NestedFiguresFollowTheirPictures) {
     }
 }
 
-// Figures that lines ran through: the two-digit keyway lengths moved beside their lines, and
-// the outlet width of the large family-1 Arrangement 9s sizes on the vertical centre line and
-// the outlet flange's corner.
+// Figures that lines ran through: the two-digit keyway lengths moved beside their lines, the
+// outlet width of the large family-1 Arrangement 9s sizes on the vertical centre line and the
+// outlet flange's corner, the Arrangement 3 keyway pair on the drafted outlet and housing lines,
+// and figures wider than the gap of their line (two digits in a narrow gap, three in a wide one).
 TEST(FigureChecks, NoLineRunsThroughTheFigures) {
   const NamedDrawing named[] = {
       {9, "600", "Arrangement 1", "Top Angular Up", 1}, {0, "542", "Arrangement 3s", "Up Blast", 0},
       {1, "542", "Arrangement 3d", "Up Blast", 1},      {5, "37", "Arrangement 9s", "Up Blast", 0},
       {0, "600", "Arrangement 9s", "Bottom Horizontal", 0},
       {2, "982", "Arrangement 9s", "Top Angular Up", 1},
+      {1, "122", "Arrangement 3d", "Top Angular Up", 0},
+      {0, "300", "Arrangement 3s", "Top Angular Up", 0},
+      {3, "122", "Arrangement 3d", "Bottom Angular Up", 1},
+      {0, "122", "Arrangement 9s", "Top Horizontal", 0},
+      {5, "49", "Arrangement 1", "Up Blast", 0},
+      {8, "66", "Arrangement 9s", "Top Angular Down", 1},
   };
   for (const NamedDrawing& n : named) {
     const std::vector<std::string> struck = figurechecks::StrokesThroughFigures(RecordNamedDrawing(n));

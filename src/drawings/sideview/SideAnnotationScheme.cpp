@@ -142,6 +142,8 @@ void DrawDimensionRow(PDFDrawings& d, double x, double y, const DimensionRow& ro
   const bool vertical = IsVertical(row.kind);
   DimensionLevels levels{offset, d.viewShift, 0};
   levels.line = Resolve(row.line, levels) + (d.large9s ? row.lift9s : 0);
+  for (const LevelShift& s : row.shifts)
+    if (s.angle >= 0 && s.angle == d.dischargeAngle) levels.line += s.by;
 
   // Points along the line (x of a horizontal dimension, y of a vertical one) and across it.
   for (std::size_t i = 0; i < 4; ++i) WritePoint(d, i, vertical, row.at[i], levels.line);
