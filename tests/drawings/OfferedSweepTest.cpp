@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/OfferedSpace.h"
@@ -19,11 +20,16 @@ struct NamedCheck {
   std::vector<std::string> (*check)(const sweep::Swept&);
 };
 
+std::vector<std::string> NestedFiguresInOrder(const sweep::Swept& s) {
+  return figurechecks::NestedFigureInversions(s.recorded);
+}
+
 // Every check of the sweep; a new check is one more row.
 const NamedCheck kChecks[] = {
     {"title texts clear", sweep::TitleTextsClear},
     {"texts inside the border", sweep::TextsInsideBorder},
     {"notes clear of leaders", sweep::NotesClearOfLeaders},
+    {"nested figures in order", NestedFiguresInOrder},
 };
 
 constexpr std::size_t kSlices = 12;
@@ -38,12 +44,11 @@ class OfferedSweep : public testing::TestWithParam<std::size_t> {};
 TEST_P(OfferedSweep, EveryCheckHolds) {
   int drawings = 0, failing = 0;
   offered::ForEachOfferedInSlice(GetParam(), kSlices * kShare, [&](const offered::Drawing& d) {
-    PDFDrawings writer;
-    std::string bytes;
     const DrawingRequest request = sweep::Titled(d.request);
-    ASSERT_TRUE(writer.ComposeDrawing(request, &bytes)) << d.what;
+    figurechecks::RecordedDrawing recorded;
+    ASSERT_TRUE(figurechecks::RecordDrawing(request, &recorded)) << d.what;
     ++drawings;
-    const sweep::Swept swept = sweep::ReadSwept(d.what, request, ContentLines(bytes));
+    const sweep::Swept swept = sweep::ReadSwept(d.what, request, std::move(recorded));
     bool failed = false;
     for (const NamedCheck& c : kChecks) {
       const std::vector<std::string> faults = c.check(swept);
@@ -72,10 +77,9 @@ struct Named {
 sweep::Swept Drawn(const Named& n) {
   const DrawingRequest r =
       sweep::Titled(SampleRequest(n.type, n.size, n.arrangement, n.discharge, n.rotation));
-  PDFDrawings writer;
-  std::string bytes;
-  EXPECT_TRUE(writer.ComposeDrawing(r, &bytes));
-  return sweep::ReadSwept(n.size, r, ContentLines(bytes));
+  figurechecks::RecordedDrawing recorded;
+  EXPECT_TRUE(figurechecks::RecordDrawing(r, &recorded));
+  return sweep::ReadSwept(n.size, r, std::move(recorded));
 }
 
 // Views whose dimensions reached under the date, the performance data or the flow text: the

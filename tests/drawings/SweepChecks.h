@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings/FigureChecks.h"
 #include "drawings/PaintOrder.h"
 #include "drawings/sheet/DrawingRequest.h"
 
@@ -41,7 +42,7 @@ inline DrawingRequest Titled(DrawingRequest r) {
 struct Swept {
   std::string what;
   DrawingRequest request;
-  std::vector<std::string> lines;  // content stream
+  figurechecks::RecordedDrawing recorded;  // content stream, and where the views end
   paint::Painted painted;
   std::size_t titleStart = 0;  // order of the job line; 0 when it is missing
 
@@ -49,9 +50,9 @@ struct Swept {
 };
 
 inline Swept ReadSwept(const std::string& what, const DrawingRequest& request,
-                       std::vector<std::string> lines) {
-  Swept s{what, request, std::move(lines), {}, 0};
-  s.painted = paint::Read(s.lines);
+                       figurechecks::RecordedDrawing recorded) {
+  Swept s{what, request, std::move(recorded), {}, 0};
+  s.painted = paint::Read(s.recorded.lines);
   for (const paint::Text& t : s.painted.texts)
     if (t.text == kJobLine) s.titleStart = t.order;
   return s;

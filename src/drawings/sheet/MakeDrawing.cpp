@@ -131,6 +131,7 @@ void PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
   // only when that reaches under a title text or leaves the border.
   SheetInk ink;
   const std::size_t traced = viewTrace ? viewTrace->size() : 0;
+  const std::size_t counted = viewStreamLines ? viewStreamLines->size() : 0;
   ink_ = &ink;
   DrawSheet();
   ink_ = nullptr;
@@ -138,6 +139,7 @@ void PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
   const InkShift shift = ink.ClearShift(TitleKeepOut(), border);
   if (shift.dx == 0 && shift.dy == 0) return;
   if (viewTrace) viewTrace->resize(traced);
+  if (viewStreamLines) viewStreamLines->resize(counted);
   OpenInMemory(request);
   sheetShift_ = shift;
   DrawSheet();

@@ -63,6 +63,9 @@ class PDFDrawings {
   // When set, the arrangement drivers note each view call with its arguments and the shared
   // state (mirror, shifts) in force.
   std::vector<std::string>* viewTrace = nullptr;
+  // When set with viewTrace, each noted view call also notes how many content-stream lines were
+  // written before it, so a test can tell the lines of the views from those of the details.
+  std::vector<std::size_t>* viewStreamLines = nullptr;
 
   // ---- File frame ---------------------------------------------------------------------------
   void WriteHeader(std::string_view title);
@@ -96,6 +99,10 @@ class PDFDrawings {
   // ---- Dimensions and leaders ---------------------------------------------------------------
   void DrawDimension(int line01, int line23, int line45, int line67, int arrow0, int arrow3,
                      double angle0, double angle3, double value);
+  // Moves the inner ends of the two pieces of a horizontal dimension line (points 1 and 2)
+  // apart, evenly, where its figure (laid out from dx) would not fit between them; DrawDimension
+  // puts them back after drawing.
+  void OpenGapForFigure(int line01, int line23, const DimensionFigure& f, double dx);
   void DrawDimensionLines(int line01, int line23, int line45, int line67, int arrow0,
                           int arrow3, double angle0, double angle3);
   void DrawLeader(double angle);

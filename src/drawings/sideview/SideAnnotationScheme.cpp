@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -85,6 +86,26 @@ double NoteStartInsideBorder(double x, double width) {
   return std::max(x, left);
 }
 
+// How much farther out a figure moved beside its horizontal dimension must stand so that its
+// whole inches clear the line: the figure layout right-aligns the whole inches, so a figure of
+// more than one digit grows towards its left. Beyond the line's right end it moves out by what
+// its digits measure more than one digit; on the left its growing side faces away.
+double FigureClearance(const PDFDrawings& d, const Flags& f, double value) {
+  const DimensionFigure figure = SplitDimension(value);
+  if (figure.notAvailable || figure.whole < 10) return 0;
+  double lineRight = -1e9;
+  if (f.s01) lineRight = std::max({lineRight, d.pointX[0], d.pointX[1]});
+  if (f.s23) lineRight = std::max({lineRight, d.pointX[2], d.pointX[3]});
+  const double figureAt = (d.pointX[1] + d.pointX[2]) * 0.5 + d.dimTextDx;
+  if (figureAt <= lineRight) return 0;
+  auto width = [&](const std::string& text) {
+    return MeasureText(5, 10, d.textScaleX, d.textScaleY, text).width;
+  };
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.0f", figure.whole);
+  return std::max(0.0, width(digits) - width("0"));
+}
+
 }  // namespace
 
 AnnotationScope::AnnotationScope(PDFDrawings& d, Mirror onExit) : d_(d), onExit_(onExit) {
@@ -114,6 +135,8 @@ void DrawDimensionRow(PDFDrawings& d, double x, double y, const DimensionRow& ro
   const bool vertical = IsVertical(row.kind);
   DimensionLevels levels{offset, d.viewShift, 0};
   levels.line = Resolve(row.line, levels) + (d.large9s ? row.lift9s : 0);
+  for (const LevelShift& s : row.shifts)
+    if (s.angle >= 0 && s.angle == d.dischargeAngle) levels.line += s.by;
 
   // Points along the line (x of a horizontal dimension, y of a vertical one) and across it.
   for (std::size_t i = 0; i < 4; ++i) WritePoint(d, i, vertical, row.at[i], levels.line);
@@ -134,6 +157,7 @@ void DrawDimensionRow(PDFDrawings& d, double x, double y, const DimensionRow& ro
   d.diameterMarkMode = vertical;
   const std::size_t slot = static_cast<std::size_t>(row.slot);
   const double value = slot < d.dimension.size() ? d.dimension[slot] : 0.0;
+  if (!vertical && d.dimTextDx != 0) d.dimTextDx += FigureClearance(d, f, value);
   d.DrawDimension(f.s01, f.s23, f.s45, f.s67, f.a0, f.a3, a, a3, value);
   d.dimTextDx = 0;
   d.dimTextDy = 0;
