@@ -10,8 +10,6 @@
 
 #include "drawings/OfferedSpace.h"
 #include "drawings/SweepChecks.h"
-#include "drawings/housing/SheetCheck.h"
-#include "drawings/sheet/PDFDrawings.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ std::vector<std::string> NestedFiguresInOrder(const sweep::Swept& s) {
   return figurechecks::NestedFigureInversions(s.recorded);
 }
 
-// Every check of the sweep; a new check is one more row.
+// Every check of the sweep, each given the drawing as read back; a new check is one more row.
 const NamedCheck kChecks[] = {
     {"title texts clear", sweep::TitleTextsClear},
     {"texts inside the border", sweep::TextsInsideBorder},
