@@ -103,13 +103,15 @@ inline bool IsFigureText(const paint::Text& t) {
 }
 
 inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::string>& lines) {
-  constexpr double kInset = 0.2;  // a line grazing the ink's edge does not strike it
+  // A line grazing the ink's edge does not strike it; along the baseline the box spans the
+  // glyphs' advances, whose side bearings (about half a point at size 10) hold no ink.
+  constexpr double kInsetX = 0.5, kInsetY = 0.2;
   const paint::Painted p = paint::Read(lines);
   std::vector<std::string> out;
   for (const paint::Text& t : p.texts) {
     if (!IsFigureText(t)) continue;
-    const paint::Box ink{t.box.x0 + kInset, t.box.y0 + kInset, t.box.x1 - kInset,
-                         t.box.y1 - kInset};
+    const paint::Box ink{t.box.x0 + kInsetX, t.box.y0 + kInsetY, t.box.x1 - kInsetX,
+                         t.box.y1 - kInsetY};
     if (ink.x1 <= ink.x0 || ink.y1 <= ink.y0) continue;
     for (const paint::Stroke& s : p.strokes) {
       if (!paint::Crosses(s, ink)) continue;
