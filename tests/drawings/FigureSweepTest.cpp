@@ -1,6 +1,6 @@
-// Every offered drawing, read back from the written file: a dimension whose extension lines lie
-// outside another's on the same axis prints the larger figure. Split by fan type so the
-// drawings are checked in parallel.
+// Every offered drawing, read back from the written file: of two parallel dimensions whose spans
+// nest on their axis, the longer prints the larger figure. Split by fan type so the drawings are
+// checked in parallel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,63 +9,14 @@
 
 #include "drawings/DimensionParse.h"
 #include "drawings/DrawingFixture.h"
+#include "drawings/FigureChecks.h"
 #include "drawings/housing/SheetCheck.h"
 #include "drawings/sheet/DrawingRules.h"
 #include "drawings/sheet/PDFDrawings.h"
 
 namespace {
 
-// A dimension in its own frame: the direction of its line, where its ends lie along it, where
-// its line lies across it, and how far across its extension lines reach.
-struct Frame {
-  int angle;
-  double lo, hi;
-  double across;
-  double reachLo, reachHi;
-  double figure;
-};
-
-Frame FrameOf(const StreamDimension& d) {
-  double ux = d.x3 - d.x0, uy = d.y3 - d.y0;
-  const double length = std::hypot(ux, uy);
-  ux /= length, uy /= length;
-  if (ux < -1e-9 || (std::fabs(ux) < 1e-9 && uy < 0)) ux = -ux, uy = -uy;
-  const double nx = -uy, ny = ux;
-  const double a = d.x0 * ux + d.y0 * uy, b = d.x3 * ux + d.y3 * uy;
-  Frame f{int(std::lround(std::atan2(uy, ux) * 180 / M_PI)), std::min(a, b), std::max(a, b),
-          d.x0 * nx + d.y0 * ny, 0, 0, d.figure};
-  f.reachLo = f.reachHi = f.across;
-  for (const auto& e : d.extensions) {
-    for (double v : {e[0] * nx + e[1] * ny, e[2] * nx + e[3] * ny}) {
-      f.reachLo = std::min(f.reachLo, v);
-      f.reachHi = std::max(f.reachHi, v);
-    }
-  }
-  return f;
-}
-
-// Outer spans inner on the same axis, longer by a point, with inner's line between outer's
-// extension lines.
-bool Encloses(const Frame& outer, const Frame& inner) {
-  constexpr double kTol = 0.5;
-  return outer.angle == inner.angle && outer.lo <= inner.lo + kTol &&
-         outer.hi >= inner.hi - kTol && (outer.hi - outer.lo) - (inner.hi - inner.lo) >= 1.0 &&
-         inner.across >= outer.reachLo - kTol && inner.across <= outer.reachHi + kTol;
-}
-
-// Every pair of the drawing whose outer dimension prints no larger figure than the inner one.
-std::vector<std::string> InvertedPairs(const std::string& bytes) {
-  std::vector<Frame> frames;
-  for (const StreamDimension& d : Dimensions(ContentLines(bytes)))
-    if (std::isfinite(d.figure)) frames.push_back(FrameOf(d));
-  std::vector<std::string> out;
-  for (const Frame& outer : frames)
-    for (const Frame& inner : frames)
-      if (&outer != &inner && Encloses(outer, inner) && !(outer.figure > inner.figure))
-        out.push_back(std::to_string(outer.figure) + " drawn outside " +
-                      std::to_string(inner.figure));
-  return out;
-}
+using figurechecks::NestedFigureInversions;
 
 TEST(FigureSweepParse, ReadsEveryPartOfAFigure) {
   PDFDrawings d;
@@ -93,7 +44,7 @@ TEST(FigureSweepParse, ReadsEveryPartOfAFigure) {
 }
 
 TEST(FigureSweepParse, FindsAnInvertedPair) {
-  // Stacked dimensions: the outer one's extension lines frame the inner one's line.
+  // Stacked dimensions, and one standing beyond the outer one's extension lines.
   PDFDrawings d;
   d.OpenInMemory();
   d.SetStrokeColor(2);
@@ -110,9 +61,11 @@ TEST(FigureSweepParse, FindsAnInvertedPair) {
   };
   draw(100, 300, 200, 29.8125);
   draw(120, 280, 180, 47.0625);
-  draw(400, 420, 190, 60);  // beside, not inside
+  draw(400, 420, 190, 60);    // beside, not inside
+  draw(130, 270, 400, 30.5);  // far above the outer one's extension lines, still within its span
+  draw(100.2, 299.8, 60, 50);  // shorter than the first by less than a point
   std::string bytes = d.CloseInMemory();
-  EXPECT_EQ(InvertedPairs(bytes).size(), 1u);
+  EXPECT_EQ(NestedFigureInversions(ContentLines(bytes)).size(), 2u);
 }
 
 // Every drawing the Drawing tab offers for the fan type: each size, arrangement, discharge and
@@ -124,11 +77,10 @@ TEST_P(FigureSweep, OuterDimensionsPrintLargerFigures) {
   const int family = drawing::FanFamily(type);
   int drawings = 0, failing = 0;
   auto check = [&](const DrawingRequest& r, const std::string& what) {
-    PDFDrawings d;
-    std::string bytes;
-    ASSERT_TRUE(d.ComposeDrawing(r, &bytes)) << what;
+    figurechecks::RecordedDrawing drawing;
+    ASSERT_TRUE(figurechecks::RecordDrawing(r, &drawing)) << what;
     ++drawings;
-    const std::vector<std::string> inverted = InvertedPairs(bytes);
+    const std::vector<std::string> inverted = NestedFigureInversions(drawing);
     if (!inverted.empty() && ++failing <= 20)
       ADD_FAILURE() << what << ": " << inverted.front() << " (" << inverted.size() << " pairs)";
   };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings/sheet/SheetInk.h"
 #include "drawings/sheet/TextExtent.h"
 
 namespace paint {
@@ -157,21 +158,7 @@ inline Painted Read(const std::vector<std::string>& lines) {
 
 // Whether the segment a-b passes through the inside of the box.
 inline bool Crosses(Pt a, Pt b, const Box& box) {
-  // Clip the segment's parameter range against each side (Liang-Barsky).
-  double t0 = 0, t1 = 1;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-  }
-  return t0 < t1;
+  return SegmentCrossesBox(a.x, a.y, b.x, b.y, {box.x0, box.y0, box.x1, box.y1});
 }
 
 inline bool Crosses(const Stroke& s, const Box& box) {

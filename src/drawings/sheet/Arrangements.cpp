@@ -31,6 +31,8 @@ void PDFDrawings::NoteView(const char* member, const std::vector<double>& args) 
   note += pdftext::Format(" | mirror %g viewShift %g driveShift %g large9s %d", mirror, viewShift,
                           driveShift, large9s ? 1 : 0);
   viewTrace->push_back(note);
+  if (viewStreamLines)
+    viewStreamLines->push_back(static_cast<std::size_t>(std::count(stream_.begin(), stream_.end(), '\n')));
 }
 
 std::size_t PDFDrawings::OrientationRow() const {

@@ -2,12 +2,17 @@
 // Helpers of the detail blocks: they fill the point buffer of PDFDrawings with a dimension's or a
 // leader's points as offsets from the block origin, place them and draw. The flags and arrow
 // angles are those of PDFDrawings::DrawDimension.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sheet/TextExtent.h"
 #include "platform/core/Convert.h"
+#include "platform/core/Cp1252.h"
 
 namespace detail {
 
@@ -88,6 +93,25 @@ inline void Text(PDFDrawings& d, int size, double x, double y, const std::string
                  int font = 5) {
   d.DrawText(font, size, d.textScaleX, d.textScaleY, static_cast<float>(x),
              static_cast<float>(y), text);
+}
+
+// The width of a note's widest line, in font 5 at the given size.
+inline double NoteWidth(const PDFDrawings& d, int size,
+                        std::initializer_list<std::string_view> lines) {
+  double width = 0;
+  for (std::string_view line : lines)
+    width = std::max(width, MeasureText(5, size, d.textScaleX, d.textScaleY,
+                                        platform::Utf8ToCp1252(line))
+                                .width);
+  return width;
+}
+
+// The start x of a note of that width standing beside its leader's free end (the leg running
+// on to knee): x as placed, or, when the note would run over the leg, moved off it.
+inline double NoteStartBeside(double x, double width, double freeEnd, double knee) {
+  constexpr double kGap = 2;
+  if (knee >= freeEnd) return x + width > freeEnd ? freeEnd - kGap - width : x;
+  return x < freeEnd ? freeEnd + kGap : x;
 }
 
 }  // namespace detail

@@ -125,17 +125,27 @@ void PDFDrawings::DrawEvaseFlangeDetail() {
     const auto& l = kCallouts[i].leader;
     Leader(*this, 0, 0, l[0], l[1], l[2], l[3], l[4], l[5], kCallouts[i].angle);
   };
+  // A callout's text keeps off its leader's leg, however wide its figures make it.
+  auto beside = [&](std::size_t i, double x, std::initializer_list<std::string_view> lines) {
+    const auto& l = kCallouts[i].leader;
+    return NoteStartBeside(x, NoteWidth(*this, 10, lines), l[0], l[2]);
+  };
   leader(0);
   const char* angle = fanSize < 330 ? "1 1/2 x 1 1/2 x 3/16 ANGLE"
                       : fanSize < 542 ? "2 x 2 x 3/16 ANGLE"
                                       : "3 x 3 x 1/4 ANGLE";
-  Text(*this, 10, fanSize < 330 ? 40.25 : fanSize < 542 ? 73.25 : 78.25, 319.2, angle);
+  Text(*this, 10, beside(0, fanSize < 330 ? 40.25 : fanSize < 542 ? 73.25 : 78.25, {angle}),
+       319.2, angle);
   leader(1);
-  Text(*this, 10, 335.08, 346.5, WholeText(s[96]) + " HOLES SPACED " + WholeText(s[97]) + "\"");
-  Text(*this, 10, 335.08, 336.5, "ABOUT CENTERLINE");
+  const std::string top = WholeText(s[96]) + " HOLES SPACED " + WholeText(s[97]) + "\"";
+  const double topX = beside(1, 335.08, {top, "ABOUT CENTERLINE"});
+  Text(*this, 10, topX, 346.5, top);
+  Text(*this, 10, topX, 336.5, "ABOUT CENTERLINE");
   leader(2);
-  Text(*this, 10, 35.25, 253.2, WholeText(s[94]) + " HOLES SPACED " + WholeText(s[95]) + "\"");
-  Text(*this, 10, 35.25, 243.2, "ABOUT CENTERLINE");
+  const std::string side = WholeText(s[94]) + " HOLES SPACED " + WholeText(s[95]) + "\"";
+  const double sideX = beside(2, 35.25, {side, "ABOUT CENTERLINE"});
+  Text(*this, 10, sideX, 253.2, side);
+  Text(*this, 10, sideX, 243.2, "ABOUT CENTERLINE");
   leader(3);
   Text(*this, 10, 544.45, 337.5, "SAME BOLT PATTERN");
   Text(*this, 10, 544.45, 327.5, "AS FAN DISCHARGE");

@@ -97,8 +97,10 @@ void PDFDrawings::DrawOutletFlangeDetail(double x, double y, double sx, double s
   const long long sidePitch = Whole(s[76]);
   std::string side = std::to_string(n) + " HOLES SPACED ";
   if (sidePitch >= 2) side += std::to_string(sidePitch) + "\"";
-  Text(*this, 10, L - 135, y + 29, side);
-  Text(*this, 10, L - 135, y + 19, "ABOUT CENTERLINE");
+  const double sideX = NoteStartBeside(L - 135, NoteWidth(*this, 10, {side, "ABOUT CENTERLINE"}),
+                                       L - 31.04, L - 16.04);
+  Text(*this, 10, sideX, y + 29, side);
+  Text(*this, 10, sideX, y + 19, "ABOUT CENTERLINE");
 
   SetStrokeColor(1);
   Text(*this, 11, x - 295, y - 39, "OUTLET FLANGE DETAIL");

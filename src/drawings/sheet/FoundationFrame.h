@@ -82,8 +82,10 @@ class FoundationFrame {
     Leader(d_, ox_, oy_, leader[0], leader[1], leader[2], leader[3], leader[4], leader[5], angle);
     const double sx = ox_ + f_ * leader[0];
     const double sy = oy_ + leader[1];
-    Text(d_, 8, sx + dx, sy - 3, text);
-    d_.DrawDiameterMark(sx + dx + dm, sy, 3);
+    const double tx =
+        NoteStartBeside(sx + dx, NoteWidth(d_, 8, {text}), sx, ox_ + f_ * leader[2]);
+    Text(d_, 8, tx, sy - 3, text);
+    d_.DrawDiameterMark(tx + dm, sy, 3);
   }
 
   // Centre-line names: the shaft name at n on the shaft line a, the housing name turned at

@@ -126,12 +126,32 @@ void PDFDrawings::DrawSheet() {
   else DrawArrangement9s();
 }
 
+void PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
+  // Drawn once as the Parts place it, recording what it puts on the page; drawn again, moved,
+  // only when that reaches under a title text or leaves the border.
+  SheetInk ink;
+  const std::size_t traced = viewTrace ? viewTrace->size() : 0;
+  const std::size_t counted = viewStreamLines ? viewStreamLines->size() : 0;
+  ink_ = &ink;
+  DrawSheet();
+  ink_ = nullptr;
+  const InkBox border{kBorderLeft, kBorderBottom, kBorderRight, kBorderTop};
+  const InkShift shift = ink.ClearShift(TitleKeepOut(), border);
+  if (shift.dx == 0 && shift.dy == 0) return;
+  if (viewTrace) viewTrace->resize(traced);
+  if (viewStreamLines) viewStreamLines->resize(counted);
+  OpenInMemory(request);
+  sheetShift_ = shift;
+  DrawSheet();
+  sheetShift_ = {};
+}
+
 bool PDFDrawings::ComposeDrawing(const DrawingRequest& request, std::string* bytes) {
   if (!OpenInMemory(request)) {
     ResetState();
     return false;
   }
-  DrawSheet();
+  DrawFittedSheet(request);
   DrawTitleBlock();
   *bytes = CloseInMemory();
   return true;

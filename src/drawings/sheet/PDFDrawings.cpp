@@ -74,6 +74,10 @@ void PDFDrawings::ResetState() {
   streamTaken_ = 0;
   offsets_.fill(0);
   drawnSheet_.clear();
+  ink_ = nullptr;
+  sheetShift_ = {};
+  inkFont_ = 5;
+  inkSize_ = 12;
 }
 
 void PDFDrawings::Line(std::string_view text) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawings/sheet/DrawingRequest.h"
+#include "drawings/sheet/SheetInk.h"
 
 // A dimension figure: whole inches, the rest and its fraction in sixteenths (0/0 for none);
 // notAvailable when the value is below 0.01 or not a number.
@@ -62,6 +63,9 @@ class PDFDrawings {
   // When set, the arrangement drivers note each view call with its arguments and the shared
   // state (mirror, shifts) in force.
   std::vector<std::string>* viewTrace = nullptr;
+  // When set with viewTrace, each noted view call also notes how many content-stream lines were
+  // written before it, so a test can tell the lines of the views from those of the details.
+  std::vector<std::size_t>* viewStreamLines = nullptr;
 
   // ---- File frame ---------------------------------------------------------------------------
   void WriteHeader(std::string_view title);
@@ -95,6 +99,10 @@ class PDFDrawings {
   // ---- Dimensions and leaders ---------------------------------------------------------------
   void DrawDimension(int line01, int line23, int line45, int line67, int arrow0, int arrow3,
                      double angle0, double angle3, double value);
+  // Moves the inner ends of the two pieces of a horizontal dimension line (points 1 and 2)
+  // apart, evenly, where its figure (laid out from dx) would not fit between them; DrawDimension
+  // puts them back after drawing.
+  void OpenGapForFigure(int line01, int line23, const DimensionFigure& f, double dx);
   void DrawDimensionLines(int line01, int line23, int line45, int line67, int arrow0,
                           int arrow3, double angle0, double angle3);
   void DrawLeader(double angle);
@@ -121,6 +129,9 @@ class PDFDrawings {
 
   // ---- Title block and logo -----------------------------------------------------------------
   void DrawTitleBlock();
+  // The ink boxes of the title block's texts for the request in force (the date at its widest
+  // month), and the block's frame: where no view may reach.
+  std::vector<InkBox> TitleKeepOut();
   void DrawLogo(int a, int b);
 
   // ---- Detail blocks and sheets (sheet/EmptyDetails.cpp until they are drawn) ---------------
@@ -281,6 +292,11 @@ class PDFDrawings {
   bool ApplyRequest(const DrawingRequest& request);
   void DrawSheet();
   void DrawTitleBlockPass(TitlePass& pass);
+  // Draws the sheet, moved as a whole when its views would reach under the title texts.
+  void DrawFittedSheet(const DrawingRequest& request);
+  void WriteCurve(double x0, double y0, double c1x, double c1y, double c2x, double c2y,
+                  double x1, double y1);
+  void InkBoxOutline(double x, double y, double width, double height);
   void Line(std::string_view text);
   std::size_t OrientationRow() const;
   void NoteView(const char* member, const std::vector<double>& args);  // orientation kept inside the 14-row tables
@@ -293,4 +309,8 @@ class PDFDrawings {
   std::size_t streamTaken_ = 0;
   std::array<std::size_t, 20> offsets_{};  // byte offset of each object
   std::string drawnSheet_;
+  SheetInk* ink_ = nullptr;  // records the sheet's geometry while it is fitted
+  InkShift sheetShift_{};    // the move of the whole sheet, added as each primitive writes
+  int inkFont_ = 5;          // the font and size a rotated text shows in
+  int inkSize_ = 12;
 };

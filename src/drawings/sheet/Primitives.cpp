@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "drawings/sheet/PDFDrawings.h"
+#include "drawings/sheet/SheetInk.h"
+#include "drawings/sheet/TextExtent.h"
 #include "output/PdfText.h"
+#include "platform/core/Cp1252.h"
 
 using pdftext::Finite;
 using pdftext::Format;
@@ -26,10 +29,16 @@ int LastPoint(int n) { return std::min(n, PDFDrawings::kPoints - 1); }
 }  // namespace
 
 void PDFDrawings::DrawLine(double x1, double y1, double x2, double y2) {
+  x1 += sheetShift_.dx, x2 += sheetShift_.dx, y1 += sheetShift_.dy, y2 += sheetShift_.dy;
+  if (ink_) ink_->AddSegment(x1, y1, x2, y2);
   Line(Format("%.2f %.2f m %.2f %.2f l S", Finite(x1), Finite(y1), Finite(x2), Finite(y2)));
 }
 
 void PDFDrawings::DrawLineInt(int x1, int y1, int x2, int y2) {
+  // Sheet moves are whole points.
+  const int dx = static_cast<int>(sheetShift_.dx), dy = static_cast<int>(sheetShift_.dy);
+  x1 += dx, x2 += dx, y1 += dy, y2 += dy;
+  if (ink_) ink_->AddSegment(x1, y1, x2, y2);
   Line(Format("%d %d m %d %d l S", x1, y1, x2, y2));
 }
 
@@ -42,17 +51,26 @@ void PDFDrawings::DrawSegments(int n) {
 
 void PDFDrawings::DrawPolyline(int n) {
   const int last = n < 1 ? 1 : LastPoint(n);
-  Line(Format("%.2f %.2f m", Finite(pointX[0]), Finite(pointY[0])));
-  for (int i = 1; i < last; ++i) {
+  const double dx = sheetShift_.dx, dy = sheetShift_.dy;
+  Line(Format("%.2f %.2f m", Finite(pointX[0] + dx), Finite(pointY[0] + dy)));
+  for (int i = 1; i <= last; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    Line(Format("%.2f %.2f l", Finite(pointX[k]), Finite(pointY[k])));
+    if (ink_)
+      ink_->AddSegment(pointX[k - 1] + dx, pointY[k - 1] + dy, pointX[k] + dx, pointY[k] + dy);
+    if (i < last) Line(Format("%.2f %.2f l", Finite(pointX[k] + dx), Finite(pointY[k] + dy)));
   }
   const auto k = static_cast<std::size_t>(last);
-  Line(Format("%.2f %.2f l S", Finite(pointX[k]), Finite(pointY[k])));
+  Line(Format("%.2f %.2f l S", Finite(pointX[k] + dx), Finite(pointY[k] + dy)));
 }
 
 void PDFDrawings::DrawQuad(double ox, double oy, double x1, double y1, double x2, double y2,
                            double x3, double y3, double x4, double y4) {
+  ox += sheetShift_.dx, oy += sheetShift_.dy;
+  if (ink_) {
+    ink_->AddSegment(ox + mirror * x1, oy + y1, ox + mirror * x2, oy + y2);
+    ink_->AddSegment(ox + mirror * x2, oy + y2, ox + mirror * x3, oy + y3);
+    ink_->AddSegment(ox + mirror * x3, oy + y3, ox + mirror * x4, oy + y4);
+  }
   Line(Format("%.2f %.2f m", Finite(ox + mirror * x1), Finite(oy + y1)));
   Line(Format("%.2f %.2f l", Finite(ox + mirror * x2), Finite(oy + y2)));
   Line(Format("%.2f %.2f l", Finite(ox + mirror * x3), Finite(oy + y3)));
@@ -60,10 +78,14 @@ void PDFDrawings::DrawQuad(double ox, double oy, double x1, double y1, double x2
 }
 
 void PDFDrawings::DrawRect(double x, double y, double width, double height) {
+  x += sheetShift_.dx, y += sheetShift_.dy;
+  if (ink_) InkBoxOutline(x, y, width, height);
   Line(Format("%.2f %.2f %.2f %.2f re S", Finite(x), Finite(y), Finite(width), Finite(height)));
 }
 
 void PDFDrawings::FillBox(double x, double y, double width, double height, int color) {
+  x += sheetShift_.dx, y += sheetShift_.dy;
+  if (ink_) InkBoxOutline(x, y, width, height);
   SetFillColor(color);
   Line(Format("%.2f %.2f %.2f %.2f re f", Finite(x), Finite(y), Finite(width), Finite(height)));
 }
@@ -103,25 +125,25 @@ void PDFDrawings::DrawArc(double cx, double cy, double r, double angle1, double 
   pointX[6] = ax, pointY[6] = ay;
   pointX[7] = s2x, pointY[7] = s2y;
   pointX[8] = e2x, pointY[8] = e2y;
-  Line(Format("%.2f %.2f m", Finite(sx), Finite(sy)));
-  Line(Format("%.2f %.2f %.2f %.2f %.2f %.2f c", Finite(c1x), Finite(c1y), Finite(c2x),
-              Finite(c2y), Finite(ex), Finite(ey)));
+  WriteCurve(sx, sy, c1x, c1y, c2x, c2y, ex, ey);
   Line("S");
 }
 
 void PDFDrawings::DrawCircle(double cx, double cy, double r) {
-  Line(Format("%.2f %.2f m", Finite(cx - r), Finite(cy - 0.05)));
-  Line(Format("%.2f %.2f %.2f %.2f %.2f %.2f c", Finite(cx - r), Finite(cy + 1.33 * r),
-              Finite(cx + r), Finite(cy + 1.33 * r), Finite(cx + r), Finite(cy)));
+  WriteCurve(cx - r, cy - 0.05, cx - r, cy + 1.33 * r, cx + r, cy + 1.33 * r, cx + r, cy);
   Line("S");
-  Line(Format("%.2f %.2f m", Finite(cx + r), Finite(cy + 0.05)));
-  Line(Format("%.2f %.2f %.2f %.2f %.2f %.2f c", Finite(cx + r), Finite(cy - 1.33 * r),
-              Finite(cx - r), Finite(cy - 1.33 * r), Finite(cx - r), Finite(cy)));
+  WriteCurve(cx + r, cy + 0.05, cx + r, cy - 1.33 * r, cx - r, cy - 1.33 * r, cx - r, cy);
   Line("S");
 }
 
 void PDFDrawings::DrawText(int font, int size, int scaleX, int scaleY, float x, float y,
                            std::string_view text) {
+  x = static_cast<float>(x + sheetShift_.dx), y = static_cast<float>(y + sheetShift_.dy);
+  inkFont_ = font, inkSize_ = size;
+  if (ink_) {
+    const TextExtent e = MeasureText(font, size, scaleX, scaleY, platform::Utf8ToCp1252(text));
+    if (e.high > e.low) ink_->AddText({x, y + e.low, x + e.width, y + e.high});
+  }
   const Rgb& c = PaletteEntry(strokeColor);
   Line(Format("BT 0 TL /F%d %d Tf %d %d %d rg", std::clamp(font, 1, 14), size, c.r, c.g, c.b));
   Line(Format("%d 0 0 %d %6.2f %6.2f Tm (", scaleX, scaleY, Finite(x), Finite(y)) +
@@ -134,8 +156,19 @@ void PDFDrawings::DrawRotatedText(int, int, int, int, double x, double y, double
   // No font of its own: the text shows in the font and size of the last straight text.
   const double t = angle * degToRad;
   const double c = Finite(std::cos(t)), s = Finite(std::sin(t));
-  x = Finite(x);
-  y = Finite(y);
+  x = Finite(x + sheetShift_.dx);
+  y = Finite(y + sheetShift_.dy);
+  if (ink_) {
+    // The corners of the straight box turned about the start point.
+    const TextExtent e = MeasureText(inkFont_, inkSize_, 1, 1, platform::Utf8ToCp1252(text));
+    const double u[4] = {0, e.width, e.width, 0}, v[4] = {e.low, e.low, e.high, e.high};
+    InkBox b{x, y, x, y};
+    for (int i = 0; i < 4; ++i) {
+      const double px = x + c * u[i] - s * v[i], py = y + s * u[i] + c * v[i];
+      b = {std::min(b.x0, px), std::min(b.y0, py), std::max(b.x1, px), std::max(b.y1, py)};
+    }
+    if (e.high > e.low) ink_->AddText(b);
+  }
   Line(Format("%f %f %f %f %f %f cm", c, s, -s, c, x, y));
   Line("BT");
   Line("1 0 0 1 0 0 Tm");
@@ -187,4 +220,31 @@ void PDFDrawings::PlaceSegments(double ox, double oy, int n) {
     pointY[k] += oy;
     pointY2[k] += oy;
   }
+}
+
+void PDFDrawings::WriteCurve(double x0, double y0, double c1x, double c1y, double c2x,
+                             double c2y, double x1, double y1) {
+  const double dx = sheetShift_.dx, dy = sheetShift_.dy;
+  x0 += dx, c1x += dx, c2x += dx, x1 += dx;
+  y0 += dy, c1y += dy, c2y += dy, y1 += dy;
+  if (ink_) {
+    // The curve as eight chords.
+    double px = x0, py = y0;
+    for (int k = 1; k <= 8; ++k) {
+      const double t = k / 8.0, u = 1 - t;
+      const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      const double qx = a * x0 + b * c1x + c * c2x + d * x1;
+      const double qy = a * y0 + b * c1y + c * c2y + d * y1;
+      ink_->AddSegment(px, py, qx, qy);
+      px = qx, py = qy;
+    }
+  }
+  Line(Format("%.2f %.2f m", Finite(x0), Finite(y0)));
+  Line(Format("%.2f %.2f %.2f %.2f %.2f %.2f c", Finite(c1x), Finite(c1y), Finite(c2x),
+              Finite(c2y), Finite(x1), Finite(y1)));
+}
+
+void PDFDrawings::InkBoxOutline(double x, double y, double width, double height) {
+  const double xs[4] = {x, x + width, x + width, x}, ys[4] = {y, y, y + height, y + height};
+  ink_->AddPolygon(xs, ys, 4);
 }

@@ -2,9 +2,8 @@
 // motor data, the two title lines, the border, the logo, the application title, the red
 // disclaimer and the date. Texts of the performance block are placed by counting characters.
 //
-// The block is read twice: first each text lays a white box of its own extent, so that a view's
-// line running under it breaks there, then the block is drawn over the boxes. The boxes all go
-// first, so no box covers a neighbouring text or a line of the block itself.
+// The block is also read without drawing, for the boxes of its texts: the sheet's views are
+// moved clear of them before the block is drawn (MakeDrawing).
 #include <chrono>
 #include <string>
 
@@ -34,19 +33,20 @@ std::string ShortArrangement(const std::string& text) {
   return "9s";
 }
 
-constexpr double kKnockoutMargin = 1;  // white beyond the glyphs' ink
+constexpr double kKeepOutMargin = 2;  // room kept free around the glyphs' ink
 
 }  // namespace
 
-// One reading of the block: the knockout pass lays the white boxes under the texts and draws
-// nothing else; the drawing pass draws texts, lines and marks.
+// One reading of the block: either it draws texts, lines and marks, or it only collects the
+// boxes of its texts.
 class TitlePass {
  public:
-  TitlePass(PDFDrawings& d, bool knockout) : d_(d), knockout_(knockout) {}
+  TitlePass(PDFDrawings& d, std::vector<InkBox>* boxes) : d_(d), boxes_(boxes) {}
 
+  bool Collecting() const { return boxes_ != nullptr; }
   void Text(int font, int size, int scaleX, int scaleY, double x, double y,
             const std::string& text) {
-    if (!knockout_) {
+    if (!boxes_) {
       d_.DrawText(font, size, scaleX, scaleY, static_cast<float>(x), static_cast<float>(y), text);
       return;
     }
@@ -54,18 +54,18 @@ class TitlePass {
     if (e.high <= e.low) return;  // nothing shows
     // The box of the point the text is written at, as the text is.
     const double bx = static_cast<float>(x), by = static_cast<float>(y);
-    d_.FillBox(bx - kKnockoutMargin, by + e.low - kKnockoutMargin,
-               e.width + 2 * kKnockoutMargin, e.high - e.low + 2 * kKnockoutMargin, 0);
+    boxes_->push_back({bx - kKeepOutMargin, by + e.low - kKeepOutMargin,
+                       bx + e.width + kKeepOutMargin, by + e.high + kKeepOutMargin});
   }
-  // Lines, marks and state changes: drawing pass only.
+  // Lines, marks and state changes: drawing only.
   template <class Draw>
   void Marks(Draw draw) {
-    if (!knockout_) draw();
+    if (!boxes_) draw();
   }
 
  private:
   PDFDrawings& d_;
-  bool knockout_;
+  std::vector<InkBox>* boxes_;
 };
 
 std::string DrawingDate(std::chrono::year_month_day date) {
@@ -76,11 +76,31 @@ std::string DrawingDate(std::chrono::year_month_day date) {
                          unsigned(date.day()), int(date.year()));
 }
 
-void PDFDrawings::DrawTitleBlock() {
-  for (bool knockout : {true, false}) {
-    TitlePass pass(*this, knockout);
-    DrawTitleBlockPass(pass);
+// The date of the drawing's year and day in its widest month, so a sheet moves the same all year.
+std::string WidestDate(std::chrono::year_month_day date) {
+  const std::string shown = DrawingDate(date);
+  std::string widest = shown;
+  double width = 0;
+  for (unsigned m = 1; m <= 12; ++m) {
+    const std::string s = kMonths[m - 1] + shown.substr(shown.find(' '));
+    const double w = MeasureText(5, 12, 1, 1, s).width;
+    if (w > width) width = w, widest = s;
   }
+  return widest;
+}
+
+void PDFDrawings::DrawTitleBlock() {
+  TitlePass pass(*this, nullptr);
+  DrawTitleBlockPass(pass);
+}
+
+std::vector<InkBox> PDFDrawings::TitleKeepOut() {
+  std::vector<InkBox> boxes;
+  TitlePass pass(*this, &boxes);
+  DrawTitleBlockPass(pass);
+  // The block's frame, with the logo in it (its lines are drawn 2 wide).
+  boxes.push_back({594 - 1, 30, 762, 140.76 + 1});
+  return boxes;
 }
 
 void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
@@ -205,6 +225,7 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
   text(baseTextSize - 5, pageWidth * 0.045, pageHeight * 0.055,
        "DRAWING IS FOR PRELIMINARY USE, UNLESS OKV STAMPED CERTIFIED FOR CONSTRUCTION");
   pass.Marks([&] { SetStrokeColor(1); });
-  text(baseTextSize, pageWidth * 0.045, pageHeight * 0.925, DrawingDate(q.date));
+  text(baseTextSize, pageWidth * 0.045, pageHeight * 0.925,
+       pass.Collecting() ? WidestDate(q.date) : DrawingDate(q.date));
   pass.Marks([&] { SetLineWidth(0); });
 }

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string>
 
-#include "drawings/sheet/TextExtent.h"
-#include "platform/core/Cp1252.h"
+#include "drawings/sheet/DetailPoints.h"
 
 namespace sideview {
 
@@ -76,20 +76,34 @@ void WritePoint(PDFDrawings& d, std::size_t i, bool vertical, double along, doub
 constexpr int kNoteSize = 7;
 constexpr double kNoteClearance = 2;  // between a note and the border's inner edge
 
-// Where a note starting at x begins so that its widest line stays inside the border: moved in
+// Where a note of that width starting at x begins so that it stays inside the border: moved in
 // by its overrun at either side.
-double NoteStartInsideBorder(const PDFDrawings& d, double x,
-                             std::span<const std::string_view> lines) {
-  double width = 0;
-  for (std::string_view line : lines)
-    width = std::max(width, MeasureText(5, kNoteSize, d.textScaleX, d.textScaleY,
-                                        platform::Utf8ToCp1252(line))
-                                .width);
+double NoteStartInsideBorder(double x, double width) {
   const double halfStroke = 1;  // the border is drawn 2 wide
   const double left = PDFDrawings::kBorderLeft + halfStroke + kNoteClearance;
   const double right = PDFDrawings::kBorderRight - halfStroke - kNoteClearance;
   if (x + width > right) x = right - width;
   return std::max(x, left);
+}
+
+// How much farther out a figure moved beside its horizontal dimension must stand so that its
+// whole inches clear the line: the figure layout right-aligns the whole inches, so a figure of
+// more than one digit grows towards its left. Beyond the line's right end it moves out by what
+// its digits measure more than one digit; on the left its growing side faces away.
+double FigureClearance(const PDFDrawings& d, const Flags& f, double value) {
+  const DimensionFigure figure = SplitDimension(value);
+  if (figure.notAvailable || figure.whole < 10) return 0;
+  double lineRight = -1e9;
+  if (f.s01) lineRight = std::max({lineRight, d.pointX[0], d.pointX[1]});
+  if (f.s23) lineRight = std::max({lineRight, d.pointX[2], d.pointX[3]});
+  const double figureAt = (d.pointX[1] + d.pointX[2]) * 0.5 + d.dimTextDx;
+  if (figureAt <= lineRight) return 0;
+  auto width = [&](const std::string& text) {
+    return MeasureText(5, 10, d.textScaleX, d.textScaleY, text).width;
+  };
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.0f", figure.whole);
+  return std::max(0.0, width(digits) - width("0"));
 }
 
 }  // namespace
@@ -121,6 +135,8 @@ void DrawDimensionRow(PDFDrawings& d, double x, double y, const DimensionRow& ro
   const bool vertical = IsVertical(row.kind);
   DimensionLevels levels{offset, d.viewShift, 0};
   levels.line = Resolve(row.line, levels) + (d.large9s ? row.lift9s : 0);
+  for (const LevelShift& s : row.shifts)
+    if (s.angle >= 0 && s.angle == d.dischargeAngle) levels.line += s.by;
 
   // Points along the line (x of a horizontal dimension, y of a vertical one) and across it.
   for (std::size_t i = 0; i < 4; ++i) WritePoint(d, i, vertical, row.at[i], levels.line);
@@ -141,6 +157,7 @@ void DrawDimensionRow(PDFDrawings& d, double x, double y, const DimensionRow& ro
   d.diameterMarkMode = vertical;
   const std::size_t slot = static_cast<std::size_t>(row.slot);
   const double value = slot < d.dimension.size() ? d.dimension[slot] : 0.0;
+  if (!vertical && d.dimTextDx != 0) d.dimTextDx += FigureClearance(d, f, value);
   d.DrawDimension(f.s01, f.s23, f.s45, f.s67, f.a0, f.a3, a, a3, value);
   d.dimTextDx = 0;
   d.dimTextDy = 0;
@@ -176,7 +193,6 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
     d.pointY[i] = points[i].y;
   }
   d.PlacePoints(x, y);
-  d.DrawLeader(270 + leader.k * d.mirror);
 
   d.dimTextDx = d.mirror >= 0 ? leader.dxPlus : leader.dxMinus;
   const double py = d.pointY[0];
@@ -189,9 +205,21 @@ void DrawLeaderRow(PDFDrawings& d, double x, double y, const LeaderRow& leader) 
   }
   int count = 1;
   while (count < 3 && !lines[static_cast<std::size_t>(count)].empty()) ++count;
-  const float nx = static_cast<float>(
-      NoteStartInsideBorder(d, d.pointX[0] + d.dimTextDx,
-                            std::span<const std::string_view>(lines.data(), count)));
+  const double width = detail::NoteWidth(
+      d, kNoteSize, {lines[0], count > 1 ? lines[1] : "", count > 2 ? lines[2] : ""});
+  const double wanted =
+      detail::NoteStartBeside(d.pointX[0] + d.dimTextDx, width, d.pointX[0], d.pointX[1]);
+  const double start = NoteStartInsideBorder(wanted, width);
+  const float nx = static_cast<float>(start);
+  // A note moved in from the border takes the free end of its leader along, so the leader
+  // still ends beside the note and not under it; the leg keeps a little length before its knee.
+  const double leg = d.pointX[1] - d.pointX[0];
+  const double moved = start - wanted;
+  if (moved != 0 && leg != 0) {
+    const double keep = leg > 0 ? 2 : -2;
+    d.pointX[0] = (leg > 0) == (moved < leg - keep) ? d.pointX[0] + moved : d.pointX[1] - keep;
+  }
+  d.DrawLeader(270 + leader.k * d.mirror);
   const double drop[3] = {1, -6, -13};
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
     d.DrawText(5, kNoteSize, d.textScaleX, d.textScaleY, nx, static_cast<float>(py + drop[i]),

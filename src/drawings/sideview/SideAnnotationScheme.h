@@ -78,6 +78,12 @@ struct AltStart {
   Coord from;
 };
 
+// A move of a row's line level at one discharge angle.
+struct LevelShift {
+  int angle = -1;  // -1: unused
+  double by = 0;
+};
+
 struct DimensionRow {
   int slot = 0;
   Kind kind = Kind::Standard;
@@ -92,6 +98,9 @@ struct DimensionRow {
   double textDy = 0;
   bool only9s = false;       // drawn only while large9s is set
   double lift9s = 0;         // added to the line level while large9s is set
+  // Added to the line level at up to two discharge angles, where the view's own lines would
+  // run through the figure.
+  std::array<LevelShift, 2> shifts{};
   bool inletLabel = false;   // followed by the "INLET" / "O.D." label
   bool drafted = false;      // figure gaps or extension ends fitted to the view, not measured
 };

@@ -14,6 +14,9 @@ constexpr Placement DB = Placement::DownBlast;
 // Figure shifts: slot 6 beyond the shaft end, slot 5 beyond the inlet face, slot 7 below.
 constexpr double kSlot6Dx = 30;
 constexpr double kSlot7Dy = -25;
+// The family-1 and family-3 large sizes drawn for Arrangement 9s lift their bottom rows less than
+// family 2, so the outlet-width figure stands clear below the end of the vertical centre line.
+constexpr double kLift9sBottom = 14;
 
 // ---- Families 1 and 3 -------------------------------------------------------------------------
 
@@ -59,10 +62,10 @@ inline constexpr std::array<DimensionRow, 14> kFam13Large{{
      .ext = Ext2(-42.12, 94.97, Fix(-98.65), Fix(-119.47)), .only9s = true},
     {.slot = 2, .placement = B, .line = Fix(-142.83), .at = {-40.47, -18.38, 18.38, 40.47},
      .ext = Ext2(-40.47, 40.47, Fix(-75.34), Ln(-1.85)),
-     .alt = {{{270, SizeClass::Any, Fix(-97)}}}, .lift9s = 20},
+     .alt = {{{270, SizeClass::Any, Fix(-97)}}}, .lift9s = kLift9sBottom},
     {.slot = 1, .placement = B, .line = Fix(-127.97), .at = {-35.51, -18.38, 18.38, 35.51},
-     .ext = Ext2(-35.51, 35.51, Fix(-98.87), Ln(-1.85)), .lift9s = 20},
-    {.slot = 9, .placement = B, .line = Fix(-137.21), .at = {-42.12, 6.75, 43.5, 94.97},
+     .ext = Ext2(-35.51, 35.51, Fix(-98.87), Ln(-1.85)), .lift9s = kLift9sBottom},
+    {.slot = 9, .placement = B, .line = Fix(-137.21 + kLift9sBottom - 20), .at = {-42.12, 6.75, 43.5, 94.97},
      .ext = Ext2(-42.12, 94.97, Fix(-98.65), Fix(-139.47)), .only9s = true},
     {.slot = 9, .placement = DB, .line = Fix(-115.61), .at = {-42.12, 7.84, 44.59, 94.97},
      .ext = Ext2(-42.12, 94.97, Fix(-74.71), Fix(-117.46))},
@@ -91,7 +94,9 @@ inline constexpr std::array<LeaderRow, 2> kFam13LargeLeaders{{
 inline constexpr Lifts kLiftSmallFam1{0, 0, 0, 0, 0, 0, 0};
 inline constexpr Lifts kLiftSmallFam3{12, 10.5, 2, 0, 0, 5, 0};
 inline constexpr Lifts kLiftLargeFam1{0, 11, 9, 0, 0, 5, 3};
-inline constexpr Lifts kLiftLargeFam1Arr9s{0, -14, -2, 0, 0, 5, 3};
+// At Top Angular Up the large family-1 Arrangement 9s rows stand high enough for the outlet-width
+// figure to clear the outlet flange's top corner and the vertical centre line.
+inline constexpr Lifts kLiftLargeFam1Arr9s{0, -2, -2, 0, 0, 5, 3};
 inline constexpr Lifts kLiftLargeFam3{16, 23, 10, 0, 0, 5, 0};
 inline constexpr Lifts kLiftLargeFam3Arr9s{16, 10, 0, 0, 0, 0, 0};
 inline constexpr Lifts kLiftLargeFam2{0, 8.61, 5.57, 6.78, 0, 11.27, 2.45};

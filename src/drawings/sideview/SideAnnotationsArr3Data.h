@@ -10,6 +10,12 @@ namespace sideview::arr3 {
 constexpr Placement T = Placement::Top;
 constexpr Placement B = Placement::Bottom;
 
+// Where the keyway pair moves clear of the view's lines: at Top Angular Up down into the band
+// between the outlet's lower edge and the bracket tops, at Bottom Angular Up (3d) up above the
+// housing's top edge.
+constexpr std::array<LevelShift, 2> kKeywayShifts3d{{{45, -17.4}, {315, 6}}};
+constexpr std::array<LevelShift, 2> kKeywayShifts3s{{{45, -13.5}, {}}};
+
 inline constexpr std::array<DimensionRow, 11> kArr3d{{
     {.slot = 66, .placement = T, .line = Off(142.45), .at = {-100.28, -24.99, 8.75, 84.03},
      .ext = {Ext(-100.28, Fix(7.1), Off(144.33)), Ext(84.03, Fix(7.1), Off(144.33))}},
@@ -32,9 +38,10 @@ inline constexpr std::array<DimensionRow, 11> kArr3d{{
     // The keyway pair: slot 72 from the centre line out to the keyway's inner end, then the
     // keyway length as one arrow onto the shaft end, its figure beyond the shaft end.
     {.slot = 72, .kind = Kind::OneExtension, .line = Fix(61.87), .at = {-85.28, -54.47, -20.76, 0},
-     .ext = {Ext(-85.28, Fix(7.1), Fix(63.75))}},
+     .ext = {Ext(-85.28, Fix(7.1), Ln(1.88))}, .shifts = kKeywayShifts3d},
     {.slot = 6, .kind = Kind::SingleArrow, .line = Fix(61.87),
-     .at = {-113.52, -113.52, -113.52, -100.28}, .textDxPlus = -12, .textDxMinus = 8},
+     .at = {-113.52, -113.52, -113.52, -100.28}, .textDxPlus = -12, .textDxMinus = 8,
+     .shifts = kKeywayShifts3d},
     {.slot = 69, .kind = Kind::Diameter, .line = Fix(-115.21), .at = {3.36, 17.51, -18.36, -3.36},
      .ext = Ext2(3.36, -3.36, Fix(-103.99), Fix(-117.07)), .textDy = -25},
 }};
@@ -65,9 +72,9 @@ inline constexpr std::array<DimensionRow, 11> kArr3s{{
     {.slot = 1, .placement = B, .line = Vs(-133.29), .at = {-39.86, -16.87, 16.87, 39.86},
      .ext = Ext2(-39.86, 39.86, Vs(-116.21), Vs(-135.07))},
     {.slot = 62, .kind = Kind::OneExtension, .line = Fix(57.67), .at = {0, 10.94, 45.78, 56.7},
-     .ext = {Ext(56.7, Fix(7.47), Fix(59.77))}},
+     .ext = {Ext(56.7, Fix(7.47), Ln(2.1))}, .shifts = kKeywayShifts3s},
     {.slot = 6, .kind = Kind::Open, .line = Fix(57.67), .at = {56.7, 75.94, 90.6, 75.94},
-     .textDxPlus = 14, .textDxMinus = -18.5},
+     .textDxPlus = 14, .textDxMinus = -18.5, .shifts = kKeywayShifts3s},
     {.slot = 63, .kind = Kind::Diameter, .line = Fix(90.94), .at = {3.35, 21.16, -19.79, -3.35},
      .ext = Ext2(3.35, -3.35, Fix(80.07), Fix(93)), .textDy = -27},
 }};

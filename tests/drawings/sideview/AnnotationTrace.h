@@ -14,6 +14,10 @@ struct Segment2 {
   double x1, y1, x2, y2;
 };
 
+// A figure moved beside its horizontal line and standing beyond the line's right end moves out
+// by what its whole inches measure more than one digit: the tests' three digits, 2 x 5.56 pt.
+inline constexpr double kThreeDigitShift = 11.12;
+
 struct Figure {
   int slot = -1;   // whole inches - 100 (the tests load slot k with 100 + k + 0.5)
   double x = 0;    // where the whole number stands
@@ -123,7 +127,7 @@ inline Trace ReadTrace(const std::vector<std::string>& lines) {
 // Loads every slot k with 100 + k + 0.5 so that each figure names its slot.
 inline void LoadSlotMap(PDFDrawings& d) {
   for (std::size_t k = 0; k < d.dimension.size(); ++k) d.dimension[k] = 100.0 + double(k) + 0.5;
-  d.keywayText = {"CALLOUT-7", "CALLOUT-63", "CALLOUT-69"};
+  d.keywayText = {"KW-7", "KW-63", "KW-69"};
 }
 
 inline std::vector<int> Slots(const Trace& t) {

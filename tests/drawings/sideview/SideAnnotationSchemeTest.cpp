@@ -82,7 +82,7 @@ TEST(SideAnnotationScheme, ArrowheadsFollowTheMirrorAndVerticalsDoNot) {
     EXPECT_FALSE(t.figures[2].diameterMark);
     // points are mirrored about the origin
     EXPECT_NEAR(t.figures[0].segments[0].x1, 300 - 40 * mirror, 1e-9);
-    EXPECT_NEAR(t.figures[2].TextDx(), mirror > 0 ? -12 : 20, 0.01);
+    EXPECT_NEAR(t.figures[2].TextDx(), mirror > 0 ? -12 : 20 + kThreeDigitShift, 0.01);
     ASSERT_EQ(t.leaderAngles.size(), 2u);
     EXPECT_LT(AngleGap(t.leaderAngles[0], 270 - 27.02 * mirror), 0.5);
     EXPECT_LT(AngleGap(t.leaderAngles[1], 270 + 19.15 * mirror), 0.5);
@@ -106,7 +106,7 @@ TEST(SideAnnotationScheme, NotesStandBeyondTheOuterEndAndTheLabelIsNeverMirrored
     EXPECT_EQ(t.texts[2].text, "IS OPTIONAL");
     EXPECT_NEAR(t.texts[2].y, 300 - 60 - 6, 0.01);
     const double keyOuter = 300 + 150 * mirror;
-    EXPECT_EQ(t.texts[3].text, "CALLOUT-7");
+    EXPECT_EQ(t.texts[3].text, "KW-7");
     EXPECT_NEAR(t.texts[3].x, keyOuter + (mirror > 0 ? 4 : -32), 0.01);
     EXPECT_EQ(t.texts[4].text, "KEYWAY");
   }

@@ -18,6 +18,10 @@ using Member = void (PDFDrawings::*)(double, double, double);
 
 // A figure of slot k, with slot k holding 100 + k + 1/2: its whole number ("1kk") stands 15
 // left of the anchor and 3.5 below it.
+// A figure standing beyond its line's right end moves out by what its whole inches measure
+// more than one digit: the three digits these tests load, 2 x 5.56 pt.
+constexpr double kWideFigureShift = 11.12;
+
 struct Figure {
   int slot;
   double x, y;  // the anchor
@@ -205,7 +209,7 @@ TEST_F(SideAnnotationsTest, Arrangement8MirroredFiguresAndLeader) {
   const Lines lines = Draw(&PDFDrawings::DrawSideAnnotationsArr8Fam13);
   const std::vector<Figure> figures = Figures(lines);
   // Slot 5: gap between x 70.57 and 45.97, figure 23 beyond its centre on the inlet side.
-  EXPECT_NEAR(FindFigure(figures, 5)->x, 58.27 + 23, 0.006);
+  EXPECT_NEAR(FindFigure(figures, 5)->x, 58.27 + 23 + kWideFigureShift, 0.006);
   // Slot 86 stays 25 above the shaft axis.
   EXPECT_NEAR(FindFigure(figures, 86)->x, -70.63, 0.006);
   EXPECT_NEAR(FindFigure(figures, 86)->y, 25, 0.006);
@@ -245,7 +249,9 @@ TEST_F(SideAnnotationsTest, Arrangement9MirroredFiguresAndNotes) {
       Use(0, false, true, 0, m);
       const Lines lines = Draw(c.member);
       const std::vector<Figure> figures = Figures(lines);
-      EXPECT_NEAR(FindFigure(figures, 6)->x, m * c.slot6Gap + (m > 0 ? c.plus : c.minus), 0.006);
+      // For mirror -1 the figure stands beyond the line's right end.
+      EXPECT_NEAR(FindFigure(figures, 6)->x,
+                  m * c.slot6Gap + (m > 0 ? c.plus : c.minus + kWideFigureShift), 0.006);
       EXPECT_NEAR(FindFigure(figures, 7)->y, c.slot7Drop, 0.006);
       const std::vector<StreamText> texts = Texts(Draw(c.member, 0, kOnSheet));
       const StreamText* callout = FindText(texts, "1/4 x 1/8");

@@ -74,13 +74,13 @@ TEST(SideAnnotationLevels, LiftsPlacementsAndViewShift) {
       {"arr1 fam3 small", kArr1Fam13, {.family = 3}, 0, {{0, 115.95}, {2, 100.36}}},
       {"arr1 fam1 small", kArr1Fam13, {.family = 1}, 0, {{0, 103.95}, {2, 88.36}}},
       {"arr1 fam1 9s 45", kArr1Fam13, {.small = false, .large9s = true, .angle = 45}, 51.41,
-       {{0, 153.03}, {9, -117.21}}},
+       {{0, 165.03}, {9, -117.21}}},
       {"arr1 fam1 large 180", kArr1Fam13, {.small = false, .angle = 180}, 0,
        {{0, 115.62}, {9, -115.61}, {2, -100.75}, {1, -85.88}}},
       {"arr1 fam1 9s 180", kArr1Fam13, {.small = false, .large9s = true, .angle = 180}, 0,
        {{9, -115.61}, {2, -100.75}, {1, -85.88}}},
       {"arr1 fam1 9s 270", kArr1Fam13, {.small = false, .large9s = true, .angle = 270}, 0,
-       {{2, -122.83}, {1, -107.97}, {9, -137.21}}},
+       {{2, -128.83}, {1, -113.97}, {9, -143.21}}},
       {"arr1 fam2 9s 0", kArr1Fam2, {.family = 2, .small = false, .large9s = true}, 0,
        {{0, 124.38}, {2, 101.38}, {1, 86.38}, {9, -121.12}, {5, 56.51}}},
       {"arr1 fam2 small 270", kArr1Fam2, {.family = 2, .angle = 270}, -15,
@@ -89,9 +89,12 @@ TEST(SideAnnotationLevels, LiftsPlacementsAndViewShift) {
        {{2, 102.38}, {1, 87.38}}},
       {"3d large 180", kArr3d, {.small = false, .angle = 180, .viewShift = 33}, 0,
        {{66, 112.45}, {70, -141.94}, {67, -121.11}, {68, -100.29}}},
+      // At Top Angular Up the keyway pair runs below the outlet, clear of its lines.
       {"3d 45", kArr3d, {.angle = 45}, 54.43,
-       {{66, 196.88}, {67, 176.05}, {68, 155.23}, {70, -133.29}, {72, 61.87}}},
+       {{66, 196.88}, {67, 176.05}, {68, 155.23}, {70, -133.29}, {72, 61.87 - 17.4}}},
       {"3s 0", kArr3s, {}, 0, {{60, 142.45}, {2, 121.62}, {1, 100.8}, {61, -133.29}, {62, 57.67}}},
+      {"3s 45", kArr3s, {.angle = 45}, 0, {{62, 57.67 - 13.5}}},
+      {"3d 315", kArr3d, {.angle = 315}, 0, {{72, 61.87 + 6}}},
       {"arr4 fam1 180", kArr4Fam1, {.angle = 180}, 0, {{57, 119.22}, {5, 103.89}}},
       {"arr4 fam1 45", kArr4Fam1, {.angle = 45}, 50,
        {{57, 189.22}, {2, 168.4}, {1, 147.57}, {5, 113.89}, {58, -139.95}, {3, -79.04}}},
@@ -121,7 +124,7 @@ TEST(SideAnnotationLevels, ExtensionStartsThatDependOnAngleAndSize) {
   // Large Arrangement 1 bottom placement: extension lines end 1.85 below their line.
   const Trace b = Annotate(kArr1Fam13, {.small = false, .large9s = true, .angle = 270});
   EXPECT_NEAR(FindFigure(b, 2)->segments[2].y1, -97, 0.005);
-  EXPECT_NEAR(FindFigure(b, 2)->segments[2].y2, -124.68, 0.005);
+  EXPECT_NEAR(FindFigure(b, 2)->segments[2].y2, -130.68, 0.005);
 }
 
 TEST(SideAnnotationOrder, EachMemberPrintsItsSlotsInOrder) {
@@ -167,7 +170,7 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   EXPECT_LT(AngleGap(length->arrowAngles[0], 180), 0.5);
   EXPECT_LT(AngleGap(length->arrowAngles[1], 360), 0.5);
   EXPECT_NEAR(FindFigure(t, 6)->TextDx(), -30, 0.01);
-  EXPECT_NEAR(FindFigure(t, 5)->TextDx(), 12, 0.01);
+  EXPECT_NEAR(FindFigure(t, 5)->TextDx(), 12 + kThreeDigitShift, 0.01);
   EXPECT_NEAR(FindFigure(t, 7)->TextDy(), -25, 0.01);
   ASSERT_EQ(t.leaderAngles.size(), 2u);
   EXPECT_NEAR(t.leaderAngles[0], 297.02, 0.5);
@@ -176,7 +179,7 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   ASSERT_EQ(t.texts.size(), 5u);
   EXPECT_EQ(t.texts[1].text, "INLET FLANGE");
   EXPECT_NEAR(t.texts[1].x, 62.8 + 4, 0.01);
-  EXPECT_EQ(t.texts[3].text, "CALLOUT-7");
+  EXPECT_EQ(t.texts[3].text, "KW-7");
   EXPECT_NEAR(Annotate(kArr1Fam13, ccw, 0, nullptr, kOnSheet).texts[3].x - kOnSheet, -152.63 - 32,
               0.01);
   EXPECT_EQ(t.texts[4].text, "KEYWAY");
@@ -190,16 +193,17 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   ASSERT_EQ(d3.leaderAngles.size(), 1u);
   EXPECT_NEAR(d3.leaderAngles[0], 280, 0.5);
   const Figure* key = FindFigure(d3, 6);
-  EXPECT_NEAR(key->x + 15 - 113.52, 8, 0.01);  // points 1 and 2 at 113.52 once mirrored
+  // points 1 and 2 at 113.52 once mirrored; the figure stands beyond the line's right end
+  EXPECT_NEAR(key->x + 15 - 113.52, 8 + kThreeDigitShift, 0.01);
   EXPECT_NEAR(d3.texts[0].x, 117.17 + 4, 0.01);
-  EXPECT_EQ(d3.texts[0].text, "CALLOUT-69");
+  EXPECT_EQ(d3.texts[0].text, "KW-69");
 
   const Trace s3 = Annotate(kArr3s, ccw);
   ASSERT_EQ(s3.leaderAngles.size(), 2u);
   EXPECT_NEAR(s3.leaderAngles[0], 262.22, 0.5);
   EXPECT_NEAR(s3.leaderAngles[1], 300.81, 0.5);
   EXPECT_NEAR(FindFigure(s3, 6)->TextDx(), -18.5, 0.01);
-  EXPECT_EQ(s3.texts[0].text, "CALLOUT-63");
+  EXPECT_EQ(s3.texts[0].text, "KW-63");
   EXPECT_NEAR(Annotate(kArr3s, ccw, 0, nullptr, kOnSheet).texts[0].x - kOnSheet, -89.46 - 32,
               0.01);
   EXPECT_NEAR(s3.texts[2].x, 79.74 + 4, 0.01);
@@ -207,7 +211,7 @@ TEST(SideAnnotationMirror, CounterClockwiseTurnsArrowsFiguresAndNotes) {
   const Trace a4 = Annotate(kArr4Fam1, ccw);
   ASSERT_EQ(a4.leaderAngles.size(), 1u);
   EXPECT_NEAR(a4.leaderAngles[0], 296.72, 0.5);
-  EXPECT_NEAR(FindFigure(a4, 5)->TextDx(), 20, 0.01);
+  EXPECT_NEAR(FindFigure(a4, 5)->TextDx(), 20 + kThreeDigitShift, 0.01);
   const Trace a4cw = Annotate(kArr4Fam1, {});
   EXPECT_NEAR(FindFigure(a4cw, 5)->TextDx(), -22, 0.01);
 }

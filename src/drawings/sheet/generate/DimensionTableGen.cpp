@@ -33,8 +33,10 @@ double Diameter(int family, int size) { return family == 2 ? 12.0 + 0.8 * size :
 // Printed lengths as the pictures draw them, over the drawn wheel: the small-size pictures and
 // the large-size pictures of each family. A slot drawn in several pictures takes its middle
 // length; where one picture draws a slot outside another that the middle lengths would invert,
-// the outer one is lengthened until it clears the inner by 4 %. The wheel is drawn at 89 pt
-// (family 1), 63 / 69 pt (family 2 small / large) and 84 / 90 pt (family 3 small / large).
+// the outer one is lengthened until it clears the inner by 4 %, or the inner one shortened (the
+// small bases of Arrangements 9f and 9s, slot 9, lie inside the overall length, slot 0). The
+// wheel is drawn at 89 pt (family 1), 63 / 69 pt (family 2 small / large) and 84 / 90 pt
+// (family 3 small / large).
 struct Drawn {
   int family;
   int slot;
@@ -47,7 +49,7 @@ constexpr Drawn kDrawn[] = {
     {1, 4, 1.173, 1.162},
     {1, 5, 0.517, 0.512},
     {1, 6, 0.197, 0.192},
-    {1, 9, 1.988, 1.525},
+    {1, 9, 1.856, 1.525},
     {1, 11, 1.068, 1.057},
     {1, 12, 1.071, 1.060},
     {1, 13, 2.163, 1.910},
@@ -116,7 +118,7 @@ constexpr Drawn kDrawn[] = {
     {3, 4, 0.945, 0.934},
     {3, 5, 0.546, 0.512},
     {3, 6, 0.173, 0.192},
-    {3, 9, 2.101, 1.525},
+    {3, 9, 1.966, 1.525},
     {3, 11, 1.069, 1.057},
     {3, 12, 0.831, 0.821},
     {3, 13, 2.251, 2.050},
@@ -137,6 +139,21 @@ constexpr Drawn kDrawn[] = {
     {3, 59, 1.363, 1.286},
     {3, 64, 0.537, 0.526},
     {3, 65, 0.461, 0.432},
+};
+
+// A figure printed as the sum of two slots follows the pictures that print the sum: the first
+// slot is the drawn sum less the second. The family-2 Up Blast overall width over the outlet
+// flange (slot 10 + slot 31) is drawn at 179 pt in the middle picture, far outside the support
+// foot (slot 17) under it.
+struct DrawnSum {
+  int family;
+  int slot;
+  int addend;
+  double small;
+  double large;
+};
+constexpr DrawnSum kDrawnSums[] = {
+    {2, 10, 31, 2.841, 2.594},
 };
 
 const Drawn* FindDrawn(int family, int slot) {
@@ -206,6 +223,17 @@ class Family {
   void DrawnColumns(std::map<int, std::vector<double>>& s) const {
     for (const ::Drawn& d : kDrawn)
       if (d.family == f_ && s.count(d.slot)) s[d.slot] = Drawn(d.slot);
+  }
+
+  // The slots printed as sums, once their addends are known.
+  void DrawnSumColumns(std::map<int, std::vector<double>>& s) const {
+    for (const DrawnSum& d : kDrawnSums) {
+      if (d.family != f_ || !s.count(d.slot) || !s.count(d.addend)) continue;
+      for (int r = 0; r < Rows(); ++r) {
+        const std::size_t k = std::size_t(r);
+        s[d.slot][k] = Sixteenth((Small(r) ? d.small : d.large) * D(r)) - s[d.addend][k];
+      }
+    }
   }
 
   std::vector<double> ShaftColumn(double a, double b, std::initializer_list<Pin> pins) const {
@@ -316,6 +344,16 @@ std::map<int, std::vector<double>> Family1SizeColumns(const Family& fam) {
                               {71, 3, 0.50}, {75, 1, 0.05}, {77, 1, 0.05}, {81, 0.5, 0.01}};
   for (const auto& c : scroll) s[int(c[0])] = fam.Length(c[1], c[2]);
   fam.DrawnColumns(s);
+  // The Arrangement 4 view draws its top width (half the outlet, slot 1, plus the inlet face
+  // distance, slot 5, and the motor) outside its base width (the outlet, the motor and 2 in, 3 in
+  // from the eleventh size on): slot 5 stays a sixteenth clear of what that needs.
+  for (int r = 0; r < fam.Rows(); ++r) {
+    const std::size_t k = std::size_t(r);
+    s[5][k] = std::max(s[5][k], std::ceil((0.5 * s[1][k] + (r > 9 ? 3 : 2) + 0.0625) * 16) / 16);
+    // The views draw the outlet's inside width (slot 12) a little outside the distance from the
+    // shaft centre to the outer wall (slot 11), which stays a sixteenth below it.
+    s[11][k] = std::min(s[11][k], s[12][k] - 0.0625);
+  }
   // The Arrangement 9f outlying hole has no figure for the last small sizes.
   for (int size : {402, 445, 490}) s[47][std::size_t(fam.RowOf(size))] = s[48][std::size_t(fam.RowOf(size))] = 0;
   FlangeColumns(fam, s, {{74, {{0, 1}}}, {76, {{0, 0}}}, {78, {{0, 3}}}});
@@ -335,6 +373,7 @@ std::map<int, std::vector<double>> Family2SizeColumns(const Family& fam) {
   for (const auto& c : cols) s[int(c[0])] = fam.Length(c[1], c[2]);
   fam.DrawnColumns(s);
   FlangeColumns(fam, s, {{78, {{0, 1}}}, {79, {{0, 0}}}});
+  fam.DrawnSumColumns(s);
   Chords(2, fam, s);
   return s;
 }

@@ -1,0 +1,140 @@
+#include "drawings/sheet/SheetInk.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far a sheet may move, and the step of the moves tried.
+constexpr int kReach = 90;
+constexpr int kStep = 2;
+
+bool Overlap(const InkBox& a, const InkBox& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+InkBox Moved(const InkBox& b, InkShift s) {
+  return {b.x0 + s.dx, b.y0 + s.dy, b.x1 + s.dx, b.y1 + s.dy};
+}
+
+InkBox Grown(const InkBox& b, double by) { return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by}; }
+
+bool Inside(const InkBox& inner, const InkBox& outer) {
+  constexpr double kSlack = 0.01;
+  return inner.x0 >= outer.x0 - kSlack && inner.x1 <= outer.x1 + kSlack &&
+         inner.y0 >= outer.y0 - kSlack && inner.y1 <= outer.y1 + kSlack;
+}
+
+// The moves tried, nearest first; among equal distances vertical moves first, then up and right.
+const std::vector<InkShift>& Moves() {
+  static const std::vector<InkShift> moves = [] {
+    std::vector<InkShift> m;
+    for (int dx = -kReach; dx <= kReach; dx += kStep)
+      for (int dy = -kReach; dy <= kReach; dy += kStep)
+        if (dx != 0 || dy != 0) m.push_back({double(dx), double(dy)});
+    std::stable_sort(m.begin(), m.end(), [](const InkShift& a, const InkShift& b) {
+      const double da = a.dx * a.dx + a.dy * a.dy, db = b.dx * b.dx + b.dy * b.dy;
+      if (da != db) return da < db;
+      if (std::fabs(a.dx) != std::fabs(b.dx)) return std::fabs(a.dx) < std::fabs(b.dx);
+      if (a.dy != b.dy) return a.dy > b.dy;
+      return a.dx > b.dx;
+    });
+    return m;
+  }();
+  return moves;
+}
+
+}  // namespace
+
+// Whether the segment a-b passes through the inside of the box (clipped parameter range).
+bool SegmentCrossesBox(double ax, double ay, double bx, double by, const InkBox& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - box.x0, box.x1 - ax, ay - box.y0, box.y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+  }
+  return t0 < t1;
+}
+
+void SheetInk::AddSegment(double x0, double y0, double x1, double y1) {
+  segments_.push_back({x0, y0, x1, y1,
+                       {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}});
+}
+
+void SheetInk::AddText(const InkBox& box) { texts_.push_back(box); }
+
+void SheetInk::AddPolygon(const double* xs, const double* ys, int n) {
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    AddSegment(xs[i], ys[i], xs[j], ys[j]);
+  }
+}
+
+int SheetInk::Faults(const std::vector<InkBox>& keepOut, const InkBox& border,
+                     InkShift shift) const {
+  int faults = 0;
+  for (const Segment& s : segments_) {
+    const InkBox b = Moved(s.bounds, shift);
+    if (!Inside(b, border)) {
+      ++faults;
+      continue;
+    }
+    for (const InkBox& k : keepOut)
+      if (Overlap(b, k) && SegmentCrossesBox(s.x0 + shift.dx, s.y0 + shift.dy, s.x1 + shift.dx,
+                                          s.y1 + shift.dy, k)) {
+        ++faults;
+        break;
+      }
+  }
+  // A text stays a point inside the border line, which is drawn 2 wide.
+  const InkBox inside = Grown(border, -1);
+  for (const InkBox& t : texts_) {
+    const InkBox b = Moved(t, shift);
+    if (!Inside(b, inside)) {
+      ++faults;
+      continue;
+    }
+    for (const InkBox& k : keepOut)
+      if (Overlap(b, k)) {
+        ++faults;
+        break;
+      }
+  }
+  return faults;
+}
+
+InkShift SheetInk::ClearShift(const std::vector<InkBox>& keepOut, const InkBox& border) const {
+  if (Faults(keepOut, border, {}) == 0) return {};
+  // Only what lies within reach of a keep-out box or of the border can fault after a move.
+  SheetInk near;
+  const InkBox core = Grown(border, -(kReach + 1));
+  auto nearAny = [&](const InkBox& b) {
+    if (!Inside(b, core)) return true;
+    for (const InkBox& k : keepOut)
+      if (Overlap(b, Grown(k, kReach))) return true;
+    return false;
+  };
+  for (const Segment& s : segments_)
+    if (nearAny(s.bounds)) near.segments_.push_back(s);
+  for (const InkBox& t : texts_)
+    if (nearAny(t)) near.texts_.push_back(t);
+  InkShift best{};
+  int fewest = near.Faults(keepOut, border, {});
+  for (const InkShift& m : Moves()) {
+    const int faults = near.Faults(keepOut, border, m);
+    if (faults < fewest) {
+      fewest = faults;
+      best = m;
+      if (faults == 0) break;
+    }
+  }
+  return best;
+}

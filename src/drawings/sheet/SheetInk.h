@@ -1,0 +1,43 @@
+#pragma once
+// What the views of a sheet put on the page, as plain geometry: stroked segments (curves as
+// chords) and the boxes of texts and filled marks. The drawing writer records it while it draws
+// a sheet once, then finds how far the whole sheet must move so that none of it lies under the
+// title block's texts and the sheet's texts stay inside the border.
+#include <vector>
+
+struct InkBox {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct InkShift {
+  double dx = 0, dy = 0;
+};
+
+// Whether the segment a-b passes through the inside of the box.
+bool SegmentCrossesBox(double ax, double ay, double bx, double by, const InkBox& box);
+
+class SheetInk {
+ public:
+  void AddSegment(double x0, double y0, double x1, double y1);
+  void AddText(const InkBox& box);
+  // A filled and stroked closed path: its outline.
+  void AddPolygon(const double* xs, const double* ys, int n);
+
+  // The smallest move of the whole sheet that keeps every segment and text clear of the
+  // keep-out boxes and inside the border, or the move with the fewest faults when none is
+  // clear; (0, 0) when the sheet is clear as drawn.
+  InkShift ClearShift(const std::vector<InkBox>& keepOut, const InkBox& border) const;
+  // Faults of the sheet moved by shift: segments or texts on a keep-out box, texts off the
+  // border's inside and segments off the border.
+  int Faults(const std::vector<InkBox>& keepOut, const InkBox& border, InkShift shift) const;
+
+  bool Empty() const { return segments_.empty() && texts_.empty(); }
+
+ private:
+  struct Segment {
+    double x0, y0, x1, y1;
+    InkBox bounds;
+  };
+  std::vector<Segment> segments_;
+  std::vector<InkBox> texts_;
+};

@@ -1,0 +1,93 @@
+// The figure checks on the drawings where an engineer found them failing: nested parallel
+// dimensions in order across both views, and no line through a figure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawings/DrawingFixture.h"
+#include "drawings/FigureChecks.h"
+#include "drawings/sheet/DrawingRules.h"
+
+namespace {
+
+struct NamedDrawing {
+  int type;
+  const char* size;
+  const char* arrangement;
+  const char* discharge;
+  int rotation;
+};
+
+std::string NamedDrawingText(const NamedDrawing& n) {
+  return std::string(drawing::kDrawingFanTypeTable[std::size_t(n.type)]) + " " + n.size + " " +
+         n.arrangement + " " + n.discharge + (n.rotation ? " CCW" : " CW");
+}
+
+figurechecks::RecordedDrawing RecordNamedDrawing(const NamedDrawing& n, int classIndex = 0) {
+  DrawingRequest r = SampleRequest(n.type, n.size, n.arrangement, n.discharge, n.rotation);
+  r.classIndex = classIndex;
+  figurechecks::RecordedDrawing out;
+  EXPECT_TRUE(figurechecks::RecordDrawing(r, &out)) << NamedDrawingText(n);
+  return out;
+}
+
+TEST(FigureChecks, ViewsEndWhereTheDetailBegins) {
+  const figurechecks::RecordedDrawing a = RecordNamedDrawing({0, "122", "Arrangement 4", "Up Blast", 0});
+  ASSERT_LT(a.viewsEnd, a.lines.size());
+  // The foundation detail's title comes after the views, the side annotations' notes before.
+  auto index = [&](const std::string& text) {
+    for (std::size_t i = 0; i < a.lines.size(); ++i)
+      if (a.lines[i].find("(" + text + ")") != std::string::npos) return i;
+    return a.lines.size();
+  };
+  EXPECT_LT(index("INLET FLANGE"), a.viewsEnd);
+  EXPECT_GT(index("FOUNDATION DETAIL"), a.viewsEnd);
+  EXPECT_LT(index("FOUNDATION DETAIL"), a.lines.size());
+}
+
+// Sizes whose figures followed another picture's lengths: the overall lengths of the small 9s
+// and 9f drawings around their bases, the family-2 Up Blast overall width (a sum of two slots)
+// over the support foot, the Arrangement 4 top width over its base, and the Arrangement 3
+// outlet pair.
+TEST(FigureChecks, NestedFiguresFollowTheirPictures) {
+  const NamedDrawing named[] = {
+      {8, "66", "Arrangement 9s", "Up Blast", 0},   {5, "66", "Arrangement 8", "Up Blast", 1},
+      {6, "37", "Arrangement 8", "Up Blast", 0},    {0, "122", "Arrangement 9s", "Up Blast", 0},
+      {2, "365", "Arrangement 9f", "Top Horizontal", 1}, {9, "270", "Arrangement 9s", "Up Blast", 0},
+      {0, "122", "Arrangement 4", "Up Blast", 0},   {0, "165", "Arrangement 4", "Down Blast", 1},
+      {0, "135", "Arrangement 3s", "Up Blast", 0},  {1, "135", "Arrangement 3d", "Top Angular Up", 1},
+  };
+  for (const NamedDrawing& n : named)
+    for (int classIndex : {0, 2}) {
+      const std::vector<std::string> inverted =
+          figurechecks::NestedFigureInversions(RecordNamedDrawing(n, classIndex));
+      EXPECT_TRUE(inverted.empty()) << NamedDrawingText(n) << " class " << classIndex << ": "
+                                    << inverted.front();
+    }
+}
+
+// Figures that lines ran through: the two-digit keyway lengths moved beside their lines, the
+// outlet width of the large family-1 Arrangement 9s sizes on the vertical centre line and the
+// outlet flange's corner, the Arrangement 3 keyway pair on the drafted outlet and housing lines,
+// and figures wider than the gap of their line (two digits in a narrow gap, three in a wide one).
+TEST(FigureChecks, NoLineRunsThroughTheFigures) {
+  const NamedDrawing named[] = {
+      {9, "600", "Arrangement 1", "Top Angular Up", 1}, {0, "542", "Arrangement 3s", "Up Blast", 0},
+      {1, "542", "Arrangement 3d", "Up Blast", 1},      {5, "37", "Arrangement 9s", "Up Blast", 0},
+      {0, "600", "Arrangement 9s", "Bottom Horizontal", 0},
+      {2, "982", "Arrangement 9s", "Top Angular Up", 1},
+      {1, "122", "Arrangement 3d", "Top Angular Up", 0},
+      {0, "300", "Arrangement 3s", "Top Angular Up", 0},
+      {3, "122", "Arrangement 3d", "Bottom Angular Up", 1},
+      {0, "122", "Arrangement 9s", "Top Horizontal", 0},
+      {5, "49", "Arrangement 1", "Up Blast", 0},
+      {8, "66", "Arrangement 9s", "Top Angular Down", 1},
+  };
+  for (const NamedDrawing& n : named) {
+    const std::vector<std::string> struck = figurechecks::StrokesThroughFigures(RecordNamedDrawing(n));
+    EXPECT_TRUE(struck.empty()) << NamedDrawingText(n) << ": " << struck.front();
+  }
+}
+
+}  // namespace
