@@ -11,6 +11,7 @@
 #include <QString>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -60,8 +61,12 @@ struct Exception {
   const char* reason;
 };
 
+// Patterns are compiled once: the sweep asks about every pair of texts of every page.
 inline bool Matches(const std::string& text, const char* pattern) {
-  return std::regex_search(text, std::regex(pattern));
+  static std::map<std::string, std::regex> compiled;
+  auto at = compiled.find(pattern);
+  if (at == compiled.end()) at = compiled.emplace(pattern, std::regex(pattern)).first;
+  return std::regex_search(text, at->second);
 }
 
 inline bool Excused(const std::vector<Exception>& exceptions, const Box& a, const Box& b) {
@@ -134,9 +139,11 @@ inline void ExpectReadable(const std::vector<Box>& boxes, const QRectF& surface,
                            const std::vector<QRectF>& pictures,
                            const std::vector<Exception>& exceptions, const std::string& what) {
   const double slack = 0.5;
+  std::vector<bool> off(boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) off[i] = OffThePage(exceptions, boxes[i]);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const Box& a = boxes[i];
-    if (OffThePage(exceptions, a)) continue;
+    if (off[i]) continue;
     {
       EXPECT_TRUE(surface.adjusted(-slack, -slack, slack, slack).contains(a.rect))
           << what << ": \"" << a.text << "\" at " << a.rect.left() << "," << a.rect.top() << "-"
@@ -149,11 +156,11 @@ inline void ExpectReadable(const std::vector<Box>& boxes, const QRectF& surface,
     }
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
       const Box& b = boxes[j];
-      if (OffThePage(exceptions, b) || Excused(exceptions, a, b)) continue;
-      if (InBlanks(a, b) || InBlanks(b, a)) continue;
       // Ink that only touches (a descender on the next line's cap, a pixel apart) is fine.
       const QRectF shared = a.rect.intersected(b.rect);
-      EXPECT_FALSE(shared.width() > 1 && shared.height() > 1)
+      if (!(shared.width() > 1 && shared.height() > 1) || off[j]) continue;
+      if (Excused(exceptions, a, b) || InBlanks(a, b) || InBlanks(b, a)) continue;
+      ADD_FAILURE()
           << what << ": \"" << a.text << "\" runs into \"" << b.text << "\" ("
           << shared.width() << " x " << shared.height() << ")";
     }
@@ -243,16 +250,19 @@ inline void ExpectNoPdfRuleThroughText(const std::vector<PdfLine>& lines,
                                        const std::vector<Box>& boxes, double pageHeight,
                                        const std::vector<Exception>& exceptions,
                                        const std::string& what) {
+  std::vector<bool> onStrokes(boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (const Exception& e : exceptions) {
+      if (std::string(e.b) == "<on the emblem>" && Matches(boxes[i].text, e.a)) onStrokes[i] = true;
+    }
+  }
   for (const PdfLine& l : lines) {
     if (l.width < 2 || l.r != 0 || l.g != 0 || l.b != 0) continue;
     if (l.x1 != l.x2 && l.y1 != l.y2) continue;
     const QLineF r(l.x1, pageHeight - l.y1, l.x2, pageHeight - l.y2);
-    for (const Box& b : boxes) {
-      bool drawnOnStrokes = false;
-      for (const Exception& e : exceptions) {
-        if (std::string(e.b) == "<on the emblem>" && Matches(b.text, e.a)) drawnOnStrokes = true;
-      }
-      if (drawnOnStrokes) continue;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& b = boxes[i];
+      if (onStrokes[i]) continue;
       const QRectF in = b.rect.adjusted(0.5, 0.5, -0.5, -0.5);
       const bool cuts =
           r.x1() == r.x2()
