@@ -1,7 +1,7 @@
-// Every offered fan drawing, at the frame and class the tests draw elsewhere (213T, the first
-// class) and at the other end of both lists (the largest frame the drawing allows, the last
-// class): no line or arrowhead runs through a figure. Split by fan type and end so the drawings
-// are checked in parallel.
+// Every offered fan drawing and flange or evase sheet, at the frame and class the tests draw
+// elsewhere (213T, the first class) and at the other end of both lists (the largest frame the
+// drawing allows, the last class): no line or arrowhead runs through a figure. Split by fan type
+// and end so the drawings are checked in parallel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,28 +35,39 @@ TEST_P(FigureStrokeSweep, NoLineRunsThroughAFigure) {
   const int family = drawing::FanFamily(type);
   const int lastFrame = int(drawing::kMotorFrameTable.size()) - 1;
   int drawings = 0, failing = 0;
+  auto check = [&](DrawingRequest r, const std::string& what, int sizeRow) {
+    if (end.last) {
+      const std::optional<int> limit = drawing::MaxMotorFrame(type, r.arrangementText, sizeRow);
+      r.frameText =
+          drawing::kMotorFrameTable[std::size_t(std::min(lastFrame, limit.value_or(lastFrame)))];
+      r.classIndex = LastClassOf(family);
+    }
+    figurechecks::RecordedDrawing drawing;
+    ASSERT_TRUE(figurechecks::RecordDrawing(r, &drawing)) << what;
+    ++drawings;
+    const std::vector<std::string> struck = figurechecks::StrokesThroughFigures(drawing);
+    if (!struck.empty() && ++failing <= 20)
+      ADD_FAILURE() << what << " " << r.frameText << ": " << struck.front() << " (" << struck.size()
+                    << " strokes)";
+  };
   for (int size : drawing::FamilySizes(family)) {
+    const int row = drawing::SizeRow(family, size);
     const std::string sizeText = std::to_string(size);
+    const std::string fan =
+        std::string(drawing::kDrawingFanTypeTable[std::size_t(type)]) + " " + sizeText;
     for (const std::string& arr : drawing::OfferedArrangements(type, size))
       for (const std::string& discharge : drawing::OfferedDischarges(type, arr, size))
-        for (int rotation : {0, 1}) {
-          DrawingRequest r = SampleRequest(type, sizeText, arr, discharge, rotation);
-          if (end.last) {
-            const std::optional<int> limit =
-                drawing::MaxMotorFrame(type, arr, drawing::SizeRow(family, size));
-            r.frameText = drawing::kMotorFrameTable[std::size_t(std::min(lastFrame, limit.value_or(lastFrame)))];
-            r.classIndex = LastClassOf(family);
-          }
-          const std::string what = std::string(drawing::kDrawingFanTypeTable[std::size_t(type)]) +
-                                   " " + sizeText + " " + arr + " " + discharge +
-                                   (rotation ? " CCW" : " CW") + " " + r.frameText;
-          figurechecks::RecordedDrawing drawing;
-          ASSERT_TRUE(figurechecks::RecordDrawing(r, &drawing)) << what;
-          ++drawings;
-          const std::vector<std::string> struck = figurechecks::StrokesThroughFigures(drawing);
-          if (!struck.empty() && ++failing <= 20)
-            ADD_FAILURE() << what << ": " << struck.front() << " (" << struck.size() << ")";
-        }
+        for (int rotation : {0, 1})
+          check(SampleRequest(type, sizeText, arr, discharge, rotation),
+                fan + " " + arr + " " + discharge + (rotation ? " CCW" : " CW"), row);
+    DrawingRequest flange = SampleRequest(type, sizeText, "Arrangement 1");
+    flange.flangeDrawingMode = true;
+    check(flange, fan + " flange sheet", row);
+    if (family == 3) {
+      DrawingRequest evase = SampleRequest(type, sizeText, "Arrangement 1");
+      evase.evaseDrawingMode = true;
+      check(evase, fan + " evase sheet", row);
+    }
   }
   EXPECT_EQ(failing, 0) << "of " << drawings << " drawings";
   EXPECT_GT(drawings, 100);
