@@ -107,13 +107,25 @@ inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::str
   // glyphs' advances, whose side bearings (about half a point at size 10) hold no ink.
   constexpr double kInsetX = 0.5, kInsetY = 0.2;
   const paint::Painted p = paint::Read(lines);
+  // Each stroke's bounds, so that only the strokes near a figure are followed segment by segment.
+  std::vector<paint::Box> bounds;
+  bounds.reserve(p.strokes.size());
+  for (const paint::Stroke& s : p.strokes) {
+    paint::Box b{1e9, 1e9, -1e9, -1e9};
+    for (const paint::Pt& q : s.points)
+      b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
+    bounds.push_back(b);
+  }
   std::vector<std::string> out;
   for (const paint::Text& t : p.texts) {
     if (!IsFigureText(t)) continue;
     const paint::Box ink{t.box.x0 + kInsetX, t.box.y0 + kInsetY, t.box.x1 - kInsetX,
                          t.box.y1 - kInsetY};
     if (ink.x1 <= ink.x0 || ink.y1 <= ink.y0) continue;
-    for (const paint::Stroke& s : p.strokes) {
+    for (std::size_t i = 0; i < p.strokes.size(); ++i) {
+      const paint::Box& b = bounds[i];
+      if (b.x1 < ink.x0 || b.x0 > ink.x1 || b.y1 < ink.y0 || b.y0 > ink.y1) continue;
+      const paint::Stroke& s = p.strokes[i];
       if (!paint::Crosses(s, ink)) continue;
       char buf[160];
       std::snprintf(buf, sizeof buf,

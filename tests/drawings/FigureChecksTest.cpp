@@ -70,7 +70,9 @@ TEST(FigureChecks, NestedFiguresFollowTheirPictures) {
 // Figures that lines ran through: the two-digit keyway lengths moved beside their lines, the
 // outlet width of the large family-1 Arrangement 9s sizes on the vertical centre line and the
 // outlet flange's corner, the Arrangement 3 keyway pair on the drafted outlet and housing lines,
-// and figures wider than the gap of their line (two digits in a narrow gap, three in a wide one).
+// figures wider than the gap of their line (two digits in a narrow gap, three in a wide one), and
+// the housing-view figures of families 2 and 3 on the support's sides and the outlet's extension
+// line.
 TEST(FigureChecks, NoLineRunsThroughTheFigures) {
   const NamedDrawing named[] = {
       {9, "600", "Arrangement 1", "Top Angular Up", 1}, {0, "542", "Arrangement 3s", "Up Blast", 0},
@@ -83,6 +85,13 @@ TEST(FigureChecks, NoLineRunsThroughTheFigures) {
       {0, "122", "Arrangement 9s", "Top Horizontal", 0},
       {5, "49", "Arrangement 1", "Up Blast", 0},
       {8, "66", "Arrangement 9s", "Top Angular Down", 1},
+      {5, "29", "Arrangement 8", "Up Blast", 1},
+      {6, "60", "Arrangement 8", "Top Horizontal", 0},
+      {8, "5", "Arrangement 9f", "Bottom Angular Up", 0},
+      {9, "270", "Arrangement 1", "Bottom Horizontal", 0},
+      {9, "542", "Arrangement 1", "Up Blast", 0},
+      {9, "600", "Arrangement 8", "Up Blast", 1},
+      {9, "730", "Arrangement 9s", "Up Blast", 1},
   };
   for (const NamedDrawing& n : named) {
     const std::vector<std::string> struck = figurechecks::StrokesThroughFigures(RecordNamedDrawing(n));

@@ -100,7 +100,10 @@ TEST(HousingDimensionData, CountsAndSumsMatchTheTables) {
   EXPECT_EQ(rows, 948);
   EXPECT_EQ(extensions, 1197);
   EXPECT_EQ(slotSum, 25780);
-  EXPECT_NEAR(pointSum, 9778.48, 0.005);
+  // The tables' sum less 13 and plus 2: the family-2 Arrangement 8 Top Horizontal slot-11 line
+  // stands 6.5 further inside, clear of the support's side, and the small family-3 Arrangement 1
+  // Bottom Horizontal one 1 further inside, clear of the housing's side.
+  EXPECT_NEAR(pointSum, 9778.48 - 13 + 2, 0.005);
 }
 
 TEST(HousingDimensionData, EveryRowHasTheShapeOfItsLine) {
