@@ -22,12 +22,17 @@ std::vector<std::string> NestedFiguresInOrder(const sweep::Swept& s) {
   return figurechecks::NestedFigureInversions(s.recorded);
 }
 
+std::vector<std::string> NoLineThroughAFigure(const sweep::Swept& s) {
+  return figurechecks::StrokesThroughFigures(s.recorded);
+}
+
 // Every check of the sweep, each given the drawing as read back; a new check is one more row.
 const NamedCheck kChecks[] = {
     {"title texts clear", sweep::TitleTextsClear},
     {"texts inside the border", sweep::TextsInsideBorder},
     {"notes clear of leaders", sweep::NotesClearOfLeaders},
     {"nested figures in order", NestedFiguresInOrder},
+    {"no line through a figure", NoLineThroughAFigure},
 };
 
 constexpr std::size_t kSlices = 12;
