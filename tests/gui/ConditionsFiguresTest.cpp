@@ -197,10 +197,10 @@ TEST_F(ConditionsFigures, ResetShowsStandardAirInTheUnitsShown) {
     w->EditSP->setText("4");
     ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry)) << messages.Texts().back();
     const ScheduleEntry& e = schedule->Current();
-    EXPECT_EQ(e.AirState.TEMP, 70.0);
-    EXPECT_EQ(e.STARTTEMP, 0.0);
-    EXPECT_EQ(e.MAXTEMP, 0.0);
-    EXPECT_EQ(e.AirState.DENSITY, 0.075);
+    EXPECT_EQ(+e.AirState.TEMP, 70.0);
+    EXPECT_EQ(+e.STARTTEMP, 0.0);
+    EXPECT_EQ(+e.MAXTEMP, 0.0);
+    EXPECT_EQ(+e.AirState.DENSITY, 0.075);
   }
 }
 

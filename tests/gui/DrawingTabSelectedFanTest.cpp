@@ -32,11 +32,11 @@ class DrawingTabSelectedFan : public StoredFanProgram {
     ASSERT_TRUE(w->TabControl->isTabVisible(PageDrawing));
     w->TabControl->setCurrentIndex(PageDrawing);
     const SolutionRecord& s = Selected();
-    EXPECT_EQ(w->ComboBoxSize->currentText(), QString::number(s.FanSize));
+    EXPECT_EQ(w->ComboBoxSize->currentText(), QString::number(+s.FanSize));
     const FanRecord* record = fanDBF->FindFan(FixedText(s.ModelCode).c_str(), s.FanSize);
     ASSERT_NE(record, nullptr);
-    ASSERT_GE(s.ConstructionClass, 1);
-    ASSERT_LE(s.ConstructionClass, 4);
+    ASSERT_GE(+s.ConstructionClass, 1);
+    ASSERT_LE(+s.ConstructionClass, 4);
     EXPECT_EQ(w->ComboBoxClass->currentText().toStdString(),
               FixedText(record->Identifiers[s.ConstructionClass - 1]));
     EXPECT_EQ(w->EditSpeed->text().toStdString(), platform::FloatToStr(s.Speed));
@@ -107,7 +107,7 @@ TEST_F(DrawingTabSelectedFan, AReopenedJobShowsTheScheduledSizeOfTheClickedLine)
     w->StringGridScheduleList->SetRow(line);
     for (int page : {PageCurve, PageProposal, PageSound, PageSelections}) {
       w->TabControl->setCurrentIndex(page);
-      EXPECT_EQ(Selected().FanSize, scheduled) << "page " << page;
+      EXPECT_EQ(+Selected().FanSize, scheduled) << "page " << page;
     }
     ExpectSelectedFanShown("Power (bhp):");
   }
