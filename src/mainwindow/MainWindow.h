@@ -548,6 +548,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The customer and job location edits into the schedule; false (after a message naming the
   // field) when one cannot be stored as typed.
   bool TakeCustomerFromPage();
+  // Whether the customer and job location fields can be stored as they stand (a refusal is shown).
+  bool CustomerTextsStorable();
   // Asks about saving a modified project; false when the project has to stay.
   bool MayLeaveProject();
   // Asks before a save replaces a project file that changed since this window read or wrote it.

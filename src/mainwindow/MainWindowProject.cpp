@@ -99,12 +99,14 @@ bool TFormMainWindow::ReadSchedule(const std::string& fileName) {
   return true;
 }
 
+bool TFormMainWindow::CustomerTextsStorable() {
+  return StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) &&
+         StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
+                      true);
+}
+
 bool TFormMainWindow::TakeCustomerFromPage() {
-  if (!StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) ||
-      !StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
-                    true)) {
-    return false;
-  }
+  if (!CustomerTextsStorable()) return false;
   StoreFieldText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength);
   StoreFieldText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength);
   return true;

@@ -71,9 +71,7 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
     const ScheduleEntry& target = schedule->Entries[index];
     if (!StorableText(target.TAG, EditFanTag, kFanTagName, kFanTagLength, true) ||
         !StorableText(target.QUOTATION, EditQuotation, kQuotationName, kQuotationLength, true) ||
-        !StorableText(schedule->Customer, EditCustomerID, kCustomerName, kCustomerLength, true) ||
-        !StorableText(schedule->JobLocation, EditJobLocation, kJobLocationName, kJobLocationLength,
-                      true)) {
+        !CustomerTextsStorable()) {
       return false;
     }
   }

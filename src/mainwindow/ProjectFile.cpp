@@ -225,8 +225,7 @@ auto ReadColumn(const fs::path& file, const char* column, long long record, F&& 
 
 // Replaces all rows of table with the stored fans of schedule.
 void FillRows(TableCursor& table, const Schedule& schedule, int stored) {
-  table.First();
-  while (!table.Eof()) table.Delete();
+  table.DeleteAll();
   for (int i = 0; i < stored; ++i) {
     const ScheduleEntry& entry = schedule.Entries[i];
     table.Append();

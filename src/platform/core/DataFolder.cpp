@@ -27,7 +27,8 @@ std::filesystem::path DataFolder() {
 }
 
 bool DataFolderInCurrentFolder() {
-  return !NonEmptyVariable("DROVAN_DATA_DIR") && !NonEmptyVariable("XDG_DOCUMENTS_DIR") && !NonEmptyVariable("HOME");
+  return !NonEmptyVariable("DROVAN_DATA_DIR") && !NonEmptyVariable("XDG_DOCUMENTS_DIR") &&
+         !NonEmptyVariable("HOME");
 }
 
 }  // namespace platform
