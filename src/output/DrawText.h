@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Cp1252.h"
+#include "platform/qt/Canvas.h"
 
 namespace drawtext {
 
@@ -28,6 +29,31 @@ inline QString Text(const std::string& bytes) {
 inline double SuperscriptInBlanks(double left, double prefixWidth, double runEnd,
                                   double superWidth) {
   return left + prefixWidth + (runEnd - prefixWidth - superWidth) / 2.0;
+}
+
+// Where a conditions row's four texts may stand: label 1 right-aligned up to its anchor, value 1
+// from its anchor up to label 2, label 2 right-aligned up to its anchor, value 2 from its anchor.
+struct ConditionsColumns {
+  int label1Left, label1Right;  // room of the first label
+  int value1Left;               // where the first value begins
+  int label2Left, label2Right;  // room of the second label
+  int value2Left, value2Right;  // room of the second value
+  int air;                      // kept clear before the second label and the frame
+};
+
+// One row of a page's conditions box: each text keeps to its own room, in a lower font where it
+// is too wide for it; the first value stops short of where the second label begins.
+inline void ConditionsRow(platform::qt::Canvas& c, const ConditionsColumns& k, int y,
+                          const std::string& l1, const std::string& v1, const std::string& l2,
+                          const std::string& v2) {
+  using Fit = platform::qt::Canvas::Fit;
+  if (!l1.empty()) c.TextOutFitted(k.label1Left, k.label1Right, y, Text(l1), Fit::ToRight);
+  int rightLabel = k.label2Right;
+  if (!l2.empty()) {
+    rightLabel = c.TextOutFitted(k.label2Left, k.label2Right, y, Text(l2), Fit::ToRight);
+  }
+  if (!v1.empty()) c.TextOutFitted(k.value1Left, rightLabel - k.air, y, Text(v1), Fit::FromLeft);
+  if (!v2.empty()) c.TextOutFitted(k.value2Left, k.value2Right, y, Text(v2), Fit::FromLeft);
 }
 
 }  // namespace drawtext

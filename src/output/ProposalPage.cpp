@@ -131,16 +131,11 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   // it (a tall paint box has large fonts for its width; a long value runs towards the right
   // column's label).
   const int air = std::max(2, L / 3);
+  const drawtext::ConditionsColumns columns{x0 + air, X1, X2, x0 + Trunc(0.5 * W), X3,
+                                            X4, x0 + W - air, air};
   auto row = [&](const std::string& l1, const std::string& v1, const std::string& l2,
                  const std::string& v2) {
-    using Fit = platform::qt::Canvas::Fit;
-    if (!l1.empty()) c.TextOutFitted(x0 + air, X1, ry, Text(l1), Fit::ToRight);
-    int rightLabel = X3;
-    if (!l2.empty()) {
-      rightLabel = c.TextOutFitted(x0 + Trunc(0.5 * W), X3, ry, Text(l2), Fit::ToRight);
-    }
-    if (!v1.empty()) c.TextOutFitted(X2, rightLabel - air, ry, Text(v1), Fit::FromLeft);
-    if (!v2.empty()) c.TextOutFitted(X4, x0 + W - air, ry, Text(v2), Fit::FromLeft);
+    drawtext::ConditionsRow(c, columns, ry, l1, v1, l2, v2);
   };
   auto next = [&] { ry = Trunc(ry + 1.1 * L); };
   const std::string& pressure = Label(labelslot::kPressure);

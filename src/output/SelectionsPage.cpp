@@ -127,16 +127,11 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   // Each text keeps inside the frame and off its neighbour, in a lower font where it is too
   // wide for its room (a long label in large units, a tall paint box's large font).
   const int air = std::max(2, c.pen.width + c.font.height / 6);
+  const drawtext::ConditionsColumns columns{frameLeft + air, x1, x2, x0 + Trunc(0.5 * W), x3,
+                                            x4, frameRight - air, air};
   auto row = [&](int ry, const std::string& l1t, const std::string& v1, const std::string& l2t,
                  const std::string& v2) {
-    using Fit = platform::qt::Canvas::Fit;
-    if (!l1t.empty()) c.TextOutFitted(frameLeft + air, x1, ry, Text(l1t), Fit::ToRight);
-    int rightLabel = x3;
-    if (!l2t.empty()) {
-      rightLabel = c.TextOutFitted(x0 + Trunc(0.5 * W), x3, ry, Text(l2t), Fit::ToRight);
-    }
-    if (!v1.empty()) c.TextOutFitted(x2, rightLabel - air, ry, Text(v1), Fit::FromLeft);
-    if (!v2.empty()) c.TextOutFitted(x4, frameRight - air, ry, Text(v2), Fit::FromLeft);
+    drawtext::ConditionsRow(c, columns, ry, l1t, v1, l2t, v2);
   };
   const std::string& pressure = Label(labelslot::kPressure);
   const std::string& temperature = Label(labelslot::kTemperature);
