@@ -74,7 +74,8 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder,
       Report("Can not create the folder", dataFolder / name, ec, problem);
       ok = false;
     }
-    platform::RemoveStaleTemporaries(dataFolder / name);
+    // A folder that is a link leads out of the data folder's own tree: left alone.
+    platform::RemoveStaleTemporaries(dataFolder / name, platform::FolderLink::Skip);
   }
   // The workbook export's scratch file lies in the system's folder for temporary files.
   const fs::path scratchFolder = fs::temp_directory_path(ec);

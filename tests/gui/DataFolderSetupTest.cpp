@@ -1,5 +1,6 @@
 // The data folder at start: sub-folders, seeding with the sample data, nothing overwritten.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -118,6 +119,43 @@ TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
   for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
   EXPECT_TRUE(fs::exists(fresh));
   for (const fs::path& p : user) EXPECT_EQ(ReadText(p), "mine") << p;
+}
+
+// A sub-folder that is a link out of the data folder is not followed, and another user's
+// temporary (in a shared folder for temporary files) is not removed.
+TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
+  Folders f;
+  const fs::path outside = f.sample.parent_path() / "elsewhere";
+  const fs::path scratchFolder = f.sample.parent_path() / "tmp";
+  fs::create_directories(scratchFolder);
+  fs::create_directories(f.data);
+  fs::create_directory_symlink(outside, f.data / "PDF");
+  const fs::path beyondLink = outside / ".drovan-tmp-job.PDF.Q9w8E7";
+  const fs::path othersHere = f.data / ".drovan-tmp-fandbf.dat.Ab12Cd";
+  const fs::path othersScratch = scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8";
+  const fs::path mine = scratchFolder / ".drovan-tmp-workbook.xlsx.Mm1Nn2";
+  for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine}) WriteText(p, "half");
+  // Another user's files can be made only by the superuser; otherwise those cases stand aside.
+  const bool othersMade = ::geteuid() == 0 && ::chown(othersHere.c_str(), 65534, 65534) == 0 &&
+                          ::chown(othersScratch.c_str(), 65534, 65534) == 0;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
+  for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine}) fs::last_write_time(p, old);
+
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptTmp = oldTmp ? oldTmp : "";
+  setenv("TMPDIR", scratchFolder.c_str(), 1);
+  app::SetUpDataFolder(f.data, f.sample);
+  if (oldTmp) {
+    setenv("TMPDIR", keptTmp.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_TRUE(fs::exists(beyondLink));
+  EXPECT_FALSE(fs::exists(mine));
+  if (othersMade) {
+    EXPECT_TRUE(fs::exists(othersHere));
+    EXPECT_TRUE(fs::exists(othersScratch));
+  }
 }
 
 TEST(DataFolderSetup, SamplesOfAReadOnlyInstallAreCopiedWritableByTheirOwner) {

@@ -573,3 +573,18 @@ TEST_F(ProjectFileTest, ASaveOnAFullDiskSaysTheDiskIsFull) {
     EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos) << e.path();
   }
 }
+
+// A long name is a project: made, saved again and read (the database's journal beside it
+// takes the name and 8 bytes, so 247 is the longest).
+TEST_F(ProjectFileTest, ALongNameIsSavedAgainAndRead) {
+  for (const std::size_t length : {std::size_t{240}, std::size_t{247}}) {
+    const fs::path file = folder_ / (std::string(length - 4, 'j') + ".MDB");
+    EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(2), file, TemplateFile()); }), "")
+        << length;
+    EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(3), file, TemplateFile()); }), "")
+        << length;
+    Schedule read;
+    EXPECT_EQ(ErrorOf([&] { projectfile::Read(file, read); }), "") << length;
+    EXPECT_EQ(read.EntryCount, 4) << length;
+  }
+}

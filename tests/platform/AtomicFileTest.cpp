@@ -146,3 +146,25 @@ TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatStartUpRemovesOnceStale) 
   EXPECT_EQ(Read(file), "old");
   EXPECT_EQ(RemoveStaleTemporaries(dir.path / "missing"), 0);
 }
+
+// A temporary name does not grow with its file's: every name the file system takes is written,
+// also one of 255 bytes and one whose long start is cut inside a character of two bytes.
+TEST(AtomicFileNames, EveryNameTheFileSystemTakesIsWritten) {
+  TempDir dir;
+  const std::string twoByte = "\xC3\xA9";  // é
+  const std::string names[] = {std::string(255, 'n'), std::string(240, 'p') + ".PDF",
+                               "a" + twoByte + std::string(252 - 3, 'x'), "x"};
+  for (const std::string& name : names) {
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically(dir.path / name, "bytes", &error)) << name.size() << error;
+    EXPECT_EQ(Read(dir.path / name), "bytes");
+  }
+  // A long name's temporary is cut between whole characters.
+  fs::path made;
+  const int fd = platform::MakeTemporaryFile(dir.path, std::string(15, 'a') + twoByte + "zz", &made);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(made.filename().string().rfind(".drovan-tmp-" + std::string(15, 'a') + ".", 0), 0u)
+      << made;
+}
+

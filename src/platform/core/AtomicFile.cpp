@@ -1,5 +1,6 @@
 #include "platform/core/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -60,6 +61,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 constexpr std::size_t kUniqueLength = 6;  // the X's of the temporary name
 
+// The start of leaf, at most kHintLength bytes and cut only between whole UTF-8 characters,
+// so that a temporary name stays short however long the name of the file it stands for.
+constexpr std::size_t kHintLength = 16;
+
+std::string TemporaryNameHint(const std::string& leaf) {
+  if (leaf.size() <= kHintLength) return leaf;
+  std::size_t end = kHintLength;
+  while (end > 0 && (static_cast<unsigned char>(leaf[end]) & 0xC0) == 0x80) --end;
+  return leaf.substr(0, end);
+}
+
 bool IsTemporaryName(const std::string& leaf) {
   return leaf.size() > std::strlen(kTemporaryPrefix) && leaf.rfind(kTemporaryPrefix, 0) == 0;
 }
@@ -115,7 +127,7 @@ mode_t DefaultMode() {
 int MakeTemporaryFile(const fs::path& folder, const std::string& leaf, fs::path* made) {
   // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
   std::string name = kTemporaryPrefix;
-  name += leaf;
+  name += TemporaryNameHint(leaf);
   name += '.';
   name.append(kUniqueLength, 'X');
   std::string pattern = (folder / name).string();
@@ -235,19 +247,34 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
   return failed(InUseText(target));
 }
 
-int RemoveStaleTemporaries(const fs::path& folder, std::chrono::seconds olderThan) {
-  const auto cutoff = fs::file_time_type::clock::now() - olderThan;
-  int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code entryError;
-    // The entry itself: a link of that name is not ours to follow or remove.
-    if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
-    if (!IsTemporaryName(it->path().filename().string())) continue;
-    const auto changed = fs::last_write_time(it->path(), entryError);
-    if (entryError || changed > cutoff) continue;
-    if (fs::remove(it->path(), entryError)) ++removed;
+int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,
+                           std::chrono::seconds olderThan) {
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (link == FolderLink::Skip ? O_NOFOLLOW : 0);
+  const int dirFd = ::open(folder.c_str(), flags);
+  if (dirFd < 0) return 0;
+  DIR* dir = ::fdopendir(dirFd);
+  if (dir == nullptr) {
+    ::close(dirFd);
+    return 0;
   }
+  const auto cutoff = std::chrono::system_clock::now() - olderThan;
+  const uid_t me = ::geteuid();
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name)) continue;
+    // The entry itself, relative to the folder opened: a link is not ours to follow or remove,
+    // and another user's file (in a shared folder) is not ours either.
+    struct stat st{};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != me) continue;
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (changed > cutoff) continue;
+    if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(dir);
   return removed;
 }
 

@@ -16,7 +16,8 @@ namespace platform {
 // meets a user's file.
 inline constexpr const char* kTemporaryPrefix = ".drovan-tmp-";
 
-// Makes a new file in folder named kTemporaryPrefix + leaf + "." + six unique characters and
+// Makes a new file in folder named kTemporaryPrefix + the start of leaf (at most 16 bytes, so
+// that any name the file system takes for leaf works) + "." + six unique characters and
 // returns its descriptor (open for reading and writing, mode 0600), with its path in *made;
 // -1 with errno set on failure.
 int MakeTemporaryFile(const std::filesystem::path& folder, const std::string& leaf,
@@ -52,10 +53,16 @@ ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string
                                   const std::function<bool(const ContentStamp& now)>& mayReplace,
                                   std::string* error = nullptr);
 
+// Whether the clean-up below may reach its folder through a symbolic link.
+enum class FolderLink { Follow, Skip };
+
 // A write killed midway leaves its temporary file (kTemporaryPrefix...) behind. This removes
 // such files directly in folder once unchanged for olderThan, so that a save still running in
-// another instance is never touched; links and every other name stay. Returns how many went.
+// another instance is never touched. Only regular files owned by the user running the program
+// go; no link is followed or removed, nor is folder itself read through a link with
+// FolderLink::Skip. Returns how many went.
 int RemoveStaleTemporaries(const std::filesystem::path& folder,
+                           FolderLink link = FolderLink::Follow,
                            std::chrono::seconds olderThan = std::chrono::minutes(10));
 
 }  // namespace platform
