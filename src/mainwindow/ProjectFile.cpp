@@ -45,12 +45,19 @@ constexpr std::uint8_t kNoMetal = 255;
 // How often a save asks again about a file that keeps changing under it.
 constexpr int kReplaceRounds = 20;
 
-// Refuses a project file that nobody may write, also for a user whom the system lets through.
+// Refuses a project file that nobody may write, also for a user whom the system lets through,
+// and one in a folder where the user may not make the journal that a save keeps beside it.
 void RequireWritable(const fs::path& file) {
   struct stat st{};
   if (::stat(file.c_str(), &st) != 0) return;  // the open that follows reports it
   if ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
     throw DatabaseError(Quoted(file) + " is read-only.");
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw DatabaseError(Quoted(file) + " can not be saved: a save makes a journal file beside it, "
+                        "and its folder " + Quoted(folder) + " does not let you make files (" +
+                        platform::FileErrorText(errno, folder) + ").");
   }
 }
 

@@ -338,6 +338,38 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
   fs::permissions(sub, fs::perms::owner_all);
 }
 
+// A writable project in a folder where the user may not make files: the save names the
+// folder and the reason. Run as another user when the super-user runs the tests.
+TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
+  const fs::path sub = folder_ / "shared";
+  fs::create_directories(sub);
+  const fs::path file = sub / "kept.MDB";
+  projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  fs::permissions(file, fs::perms(0666));
+  fs::permissions(sub, fs::perms(0555));
+  fs::permissions(folder_, fs::perms(0755));
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const int status = InChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
+    const std::string error = ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+    if (::write(said[1], error.data(), error.size()) < 0) _exit(3);
+  });
+  ::close(said[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
+  ::close(said[0]);
+  fs::permissions(sub, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(error, "'" + file.string() + "' can not be saved: a save makes a journal file beside "
+                   "it, and its folder '" + sub.string() + "' does not let you make files "
+                   "(Permission denied).");
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 3);
+}
+
 TEST_F(ProjectFileTest, ASaveKilledInsideItsTransactionLeavesTheEarlierProjectToOpen) {
   const fs::path file = folder_ / "killed.MDB";
   const auto earlier = MakeSchedule(3);
