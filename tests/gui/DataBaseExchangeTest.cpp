@@ -471,6 +471,58 @@ TEST_F(Exchange, RowNumbersOutsideTheRowsOfASheetAreRefused) {
   }
 }
 
+// A row numbered at or below the one before it would be merged into that row (or the
+// header): refused naming file, part and row; the tables and the fans stay.
+TEST_F(Exchange, RowNumbersThatDoNotIncreaseAreRefused) {
+  // Rows of "Fan Curve Test Points" (0-based) and their "r" texts.
+  const std::pair<std::map<std::size_t, std::string>, std::string> cases[] = {
+      {{{2, "2"}}, "gives row 2, not after row 2: row numbers must increase."},
+      {{{2, "1"}}, "gives row 1, not after row 2: row numbers must increase."},
+      {{{4, "9"}, {5, "8"}}, "gives row 8, not after row 9: row numbers must increase."},
+  };
+  const fs::path book = Folder() / "backward.xlsx";
+  for (const auto& [numbers, message] : cases) {
+    SCOPED_TRACE(message);
+    WorkbookBuilder b;
+    for (const auto& [name, rows] : ValidFan()) b.Sheet(name, rows);
+    b.rowNumbers["Fan Curve Test Points"] = numbers;
+    b.Save(book);
+    messages.Clear();
+    Import(book);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string said = messages.Texts()[0];
+    EXPECT_NE(said.find("'" + book.string() + "'"), std::string::npos) << said;
+    EXPECT_NE(said.find("xl/worksheets/"), std::string::npos) << said;
+    EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(fanDBF->FindFan("QX", 44), nullptr);
+    EXPECT_FALSE(fanDBF->IsAltered);
+  }
+}
+
+// A text with a letter that the fan data's Windows-1252 texts lack is refused naming sheet,
+// row and column, not imported with "?" in its place; one they hold comes in whole.
+TEST_F(Exchange, ALabelWithALetterOutsideWindows1252IsRefused) {
+  auto sheets = ValidFan();
+  sheets["Fan Rating Limits"][6][1] = "\xC5\x81\xC3\xB3" "d\xC5\xBA";  // Łódź
+  Save(sheets, Folder() / "lodz.xlsx", false);  // the test's shared strings split the first byte
+  Import(Folder() / "lodz.xlsx");
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"Sheet \"Fan Rating Limits\" of '" +
+                                     (Folder() / "lodz.xlsx").string() +
+                                     "', row 7, column \"LABELS\" can not hold the character "
+                                     "\"\xC5\x81\"."});
+  EXPECT_EQ(fanDBF->FindFan("QX", 44), nullptr);
+
+  messages.Clear();
+  sheets["Fan Rating Limits"][6][1] = "K\xC3\xB6ln\xE2\x82\xAC";  // Köln€
+  Save(sheets, Folder() / "koeln.xlsx", false);
+  Import(Folder() / "koeln.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  const FanRecord* rec = fanDBF->FindFan("QX", 44);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(FixedText(rec->Label), "K\xF6ln\x80");
+}
+
 TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   const std::pair<std::string, std::string> cases[] = {
       {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/core/Convert.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
@@ -294,6 +295,11 @@ Grid ReadSheet(const Archive& archive, const std::string& part, const std::vecto
         if (!ok || number < 1) archive.BadRow(part, text, "before the first row of a sheet, 1.");
       }
       if (number > kMaxSheetRows) archive.RowBeyondSheet(part, std::to_string(number));
+      // A row that does not follow the one before would be merged into it or an earlier one.
+      if (number <= row) {
+        archive.BadRow(part, given.toString().toStdString(),
+                       "not after row " + std::to_string(row) + ": row numbers must increase.");
+      }
       row = static_cast<int>(number);
       column = -1;
     } else if (xml.name() == u"c") {
@@ -329,6 +335,16 @@ Grid ReadSheet(const Archive& archive, const std::string& part, const std::vecto
   }
   CheckXml(xml, archive, part);
   return grid;
+}
+
+// The first character of text that a Windows-1252 text can not hold, or an empty text.
+QString LetterWithout1252(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    const QString letter = QString::fromUcs4(&c, 1);
+    const std::string utf8 = letter.toStdString();
+    if (Cp1252ToUtf8(Utf8ToCp1252(utf8)) != utf8) return letter;
+  }
+  return {};
 }
 
 FieldValue CellValue(const QString& text, bool isText) {
@@ -403,7 +419,15 @@ SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& datab
       for (const auto& [c, field] : columns) {
         const auto cell = it->second.find(c);
         if (cell == it->second.end()) continue;
-        FieldValue value = CellValue(cell->second, layout_.isTextColumn(field));
+        const bool isText = layout_.isTextColumn(field);
+        // The fan data keep Windows-1252 texts: a letter they lack is refused, not changed.
+        if (const QString letter = isText ? LetterWithout1252(cell->second) : QString();
+            !letter.isEmpty()) {
+          throw WorkbookError("Sheet \"" + table + "\" of '" + workbook.string() + "', row " +
+                              std::to_string(it->first) + ", column \"" + field +
+                              "\" can not hold the character \"" + letter.toStdString() + "\".");
+        }
+        FieldValue value = CellValue(cell->second, isText);
         if (!value.IsNull()) values.emplace_back(field, std::move(value));
       }
       if (values.empty()) continue;  // a blank row
