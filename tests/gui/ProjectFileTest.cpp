@@ -620,3 +620,49 @@ TEST_F(ProjectFileTest, ALongNameIsSavedAgainAndRead) {
     EXPECT_EQ(read.EntryCount, 4) << length;
   }
 }
+
+// Another program's save that lands the moment a read or a save of ours lets its lock go: the
+// state stamped is the one read or written, so the next save asks before it replaces the other's.
+TEST_F(ProjectFileTest, AWriteLandingRightAfterOurReadOrOurCommitIsAskedAbout) {
+  const fs::path file = folder_ / "interleaved.MDB";
+  // Runs the other program's save once, at the first end of a transaction on file.
+  bool armed = false;
+  std::string otherFailed;
+  const auto previous = TableCursor::SetTransactionEndHook([&](const fs::path& ended) {
+    if (!armed || ended != file) return;
+    armed = false;
+    otherFailed = ErrorOf([&] { projectfile::Write(*MakeSchedule(5), file, TemplateFile()); });
+  });
+  struct Case {
+    const char* when;
+    std::function<projectfile::FileStamp()> ours;  // with the other program armed
+  } cases[] = {
+      {"after our read",
+       [&] {
+         Schedule mine;
+         return projectfile::Read(file, mine);
+       }},
+      {"after our commit",
+       [&] { return *projectfile::Write(*MakeSchedule(3), file, TemplateFile()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+    armed = true;
+    const projectfile::FileStamp stamp = c.ours();
+    ASSERT_FALSE(armed);
+    ASSERT_EQ(otherFailed, "");
+    int asked = 0;
+    const auto written = projectfile::Write(*MakeSchedule(4), file, TemplateFile(), stamp,
+                                            [&](const projectfile::FileStamp&) {
+                                              ++asked;
+                                              return false;
+                                            });
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(written.has_value());
+    Schedule read;
+    projectfile::Read(file, read);
+    EXPECT_EQ(read.EntryCount, 6);  // the other program's five fans
+  }
+  TableCursor::SetTransactionEndHook(previous);
+}

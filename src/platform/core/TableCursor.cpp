@@ -283,10 +283,12 @@ void TableCursor::LoadTable(const std::string& table) {
 
 void TableCursor::Close() {
   if (!db_) return;
+  const bool ended = inTransaction_;
   if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  if (ended) TransactionEnded(file_);
   table_.clear();
   quotedTable_.clear();
   columns_.clear();
@@ -501,6 +503,7 @@ void TableCursor::Commit() {
   if (state_ != State::Browse) Post();
   Exec("COMMIT");
   inTransaction_ = false;
+  TransactionEnded(file_);
 }
 
 void TableCursor::Rollback() {
@@ -509,7 +512,24 @@ void TableCursor::Rollback() {
   pending_.clear();
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
+  TransactionEnded(file_);
   First();
+}
+
+namespace {
+TableCursor::TransactionEndHook& TheTransactionEndHook() {
+  static TableCursor::TransactionEndHook hook;
+  return hook;
+}
+}  // namespace
+
+TableCursor::TransactionEndHook TableCursor::SetTransactionEndHook(TransactionEndHook hook) {
+  std::swap(TheTransactionEndHook(), hook);
+  return hook;
+}
+
+void TableCursor::TransactionEnded(const std::filesystem::path& file) const {
+  if (const TransactionEndHook& hook = TheTransactionEndHook()) hook(file);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // and table and column names are checked against the file's own schema before use.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -114,6 +115,12 @@ class TableCursor {
   void Commit();
   void Rollback();
 
+  // Called with the file each time a transaction of a cursor has ended (committed, rolled back
+  // or closed) and its locks are let go: the very moment at which another program's write can
+  // land first. Tests make such a write happen there. Returns the hook it replaces.
+  using TransactionEndHook = std::function<void(const std::filesystem::path& file)>;
+  static TransactionEndHook SetTransactionEndHook(TransactionEndHook hook);
+
  private:
   enum class State { Browse, Insert, Edit };
   // A read-only connection met the journal of a save that stopped midway.
@@ -140,6 +147,7 @@ class TableCursor {
   std::map<std::string, FieldValue> pending_;  // changes waiting for Post
   State state_ = State::Browse;
   bool inTransaction_ = false;
+  void TransactionEnded(const std::filesystem::path& file) const;
 };
 
 }  // namespace platform
