@@ -1,7 +1,9 @@
 // The spreadsheet exchange of the fan database editor: export of a sample fan, import of its
 // workbook, and import of a workbook whose "Performance Specs" sheet runs on for 200,000 rows
-// and for every row a sheet can have (1,048,568 below the used ones).
-// Target: every export and import of a legal workbook under 2 s, the long ones too.
+// and for every row a sheet can have (1,048,568 below the used ones), and imports after an
+// earlier run left rows in the exchange tables.
+// Target: every export and import of a legal workbook under 2 s, the long ones too; leftover
+// rows add no more than 50 ms, however many.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "inhouse/DataBaseMain.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/MessageRecorder.h"
+#include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Handler.h"
 
@@ -98,6 +101,40 @@ void BM_ExchangeImportLongSheet(benchmark::State& state) {
 BENCHMARK(BM_ExchangeImportLongSheet)
     ->Arg(200'000)
     ->Arg(1'048'568)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Rows an earlier run left in the exchange tables (here "Sound Input") go before the import
+// fills them: their cost stays the same whatever their number, as one statement empties a table.
+// Emptied row by row, the 200,000 rows would cost seconds.
+void BM_ExchangeImportAfterLeftoverRows(benchmark::State& state) {
+  ExchangeWorld world;
+  world.answer = world.Folder() / "fan.xlsx";
+  platform::qt::RunHandler([&] { world.view->ExportButtonClick(); });
+  const fs::path database = world.Folder() / "Excel.mdb";
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      platform::TableCursor table;
+      table.Open(database, "Sound Input", platform::TableCursor::Mode::ReadWrite);
+      table.StartTransaction();
+      for (int64_t n = 0; n < state.range(0); ++n) {
+        table.Append();
+        table.SetField("NUM", static_cast<long long>(n + 1));
+        table.Post();
+      }
+      table.Commit();
+    }
+    state.ResumeTiming();
+    platform::qt::RunHandler([&] { world.view->ImportButtonClick(); });
+  }
+  if (!world.Quiet()) state.SkipWithError(world.Refusal().c_str());
+  state.SetLabel("target: within 50 ms of the import without leftover rows");
+}
+BENCHMARK(BM_ExchangeImportAfterLeftoverRows)
+    ->Arg(0)
+    ->Arg(20'000)
+    ->Arg(200'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
