@@ -347,9 +347,15 @@ void TFormDataBaseView::ImportButtonClick() {
   }
   workbookPath = chosen;
   // A sheet read and stored at a time, then the fan read and fitted.
-  platform::qt::WorkProgress progress(QStringLiteral("Importing the workbook..."), 7);
-  exchangeRows_ = inhouse::ExchangeConverter().Read(workbookPath.toStdString(), exchangeDatabase_);
-  Timer1Timer();
+  platform::qt::WorkProgress progress(QStringLiteral("Importing the workbook..."), 7,
+                                      platform::qt::WorkProgress::Cancel::Offered);
+  try {
+    exchangeRows_ =
+        inhouse::ExchangeConverter().Read(workbookPath.toStdString(), exchangeDatabase_);
+    Timer1Timer();
+  } catch (const platform::qt::WorkCancelled&) {
+    // Cancelled before the fan was added: the fan data are as they were.
+  }
 }
 
 void TFormDataBaseView::Timer1Timer() {
@@ -361,6 +367,8 @@ void TFormDataBaseView::Timer1Timer() {
   inhouse::ImportedFan fan = inhouse::ReadExchangeTables(*ExcelTable, exchangeRows_, *fanDBF);
   ExcelTable->Close();
   platform::qt::WorkProgress::StepCurrent();
+  // The last moment a Cancel is taken: from here the fan goes in.
+  platform::qt::WorkProgress::KeepGoing();
   // The record first: its smoothing fit is the last step that can fail.
   fanDBF->AddFan(fan.record, true);
   platform::qt::WorkProgress::StepCurrent();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -521,6 +524,64 @@ TEST_F(Exchange, ALabelWithALetterOutsideWindows1252IsRefused) {
   const FanRecord* rec = fanDBF->FindFan("QX", 44);
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(FixedText(rec->Label), "K\xF6ln\x80");
+}
+
+// Parts larger than any limit the reader once had (32 MB) are read as a stream: a sheet whose
+// helper column runs on below the used rows, and shared strings of an extra sheet of notes.
+TEST_F(Exchange, PartsOfAnySizeAreReadAsAStream) {
+  auto sheets = ValidFan();
+  SheetCells& specs = sheets["Performance Specs"];
+  specs[0].push_back("HELPER");
+  const std::string helper = "#" + std::string(30, '1') + ".25";
+  specs.reserve(specs.size() + 420'000);
+  for (int n = 0; n < 420'000; ++n) specs.push_back({"", "", "", "", "", helper});
+  SheetCells& notes = sheets["Notes"];
+  notes.reserve(330'000);
+  for (int n = 0; n < 330'000; ++n) notes.push_back({"note " + std::to_string(n) + std::string(40, '.')});
+  Save(sheets, Folder() / "large.xlsx");
+  Import(Folder() / "large.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  const FanRecord* rec = fanDBF->FindFan("QX", 44);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_FLOAT_EQ(Val(rec->FanDiameter), 36.5f);
+}
+
+// An import that runs on within one sheet (here past a thousand rows of notes) shows its
+// progress before that sheet is done, and its Cancel leaves the fan data as they were.
+TEST_F(Exchange, AnImportShowsItsProgressWithinASheetAndCancelLeavesTheFansAsTheyWere) {
+  auto sheets = ValidFan();
+  SheetCells& points = sheets["Fan Curve Test Points"];
+  points[0].push_back("NOTE");
+  for (int n = 0; n < 1000; ++n) points.push_back({"", "", "", "", "", "", "", "", "", "", "a note"});
+  Save(sheets, Folder() / "notes.xlsx");
+  const int fans = FanCount();
+  const int before = platform::qt::WorkProgress::DialogsShown();
+  // Each look at the clock finds another 0.4 s gone; the user cancels once the dialog shows.
+  long long now = 0;
+  int sheetsDoneAtCancel = -1;
+  platform::qt::WorkProgress::SetClock([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QProgressDialog*>(top);
+      if (dialog && dialog->isVisible() && !dialog->wasCanceled()) {
+        sheetsDoneAtCancel = dialog->value();
+        dialog->cancel();
+      }
+    }
+    return now += 400;
+  });
+  Import(Folder() / "notes.xlsx");
+  platform::qt::WorkProgress::SetClock({});
+  EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  EXPECT_EQ(platform::qt::WorkProgress::DialogsShown(), before + 1);
+  EXPECT_EQ(sheetsDoneAtCancel, 0);  // within the first sheet
+  EXPECT_EQ(fanDBF->FindFan("QX", 44), nullptr);
+  EXPECT_EQ(FanCount(), fans);
+  EXPECT_FALSE(fanDBF->IsAltered);
+
+  // Not cancelled, the same workbook imports.
+  Import(Folder() / "notes.xlsx");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  EXPECT_NE(fanDBF->FindFan("QX", 44), nullptr);
 }
 
 TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {

@@ -2,6 +2,7 @@
 // with QXmlStreamReader.
 #include <zip.h>
 
+#include <QIODevice>
 #include <QString>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -26,8 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Larger parts are no workbook of this exchange (and would only fill memory).
-constexpr zip_uint64_t kMaxPartSize = 32u << 20;
+// The shared strings are the one part kept in memory, all of them, as the sheets may use any;
+// more text than this is refused as a limit of the import.
+constexpr std::size_t kMaxSharedText = std::size_t{256} << 20;
 // The last row a worksheet can have.
 constexpr long long kMaxSheetRows = 1048576;
 
@@ -62,6 +64,38 @@ const Zip& LoadedZip(const std::string& library, const fs::path& workbook) {
   }
 }
 
+// A part of the archive read as it is inflated, so that a part of any size costs only the
+// parser's buffer.
+class ZipPart : public QIODevice {
+ public:
+  ZipPart(const Zip& lib, zip_file_t* file) : lib_(lib), file_(file) {
+    QIODevice::open(QIODevice::ReadOnly);
+  }
+  ~ZipPart() override {
+    QIODevice::close();
+    lib_.zip_fclose(file_);
+  }
+  ZipPart(const ZipPart&) = delete;
+  ZipPart& operator=(const ZipPart&) = delete;
+  bool isSequential() const override { return true; }
+  bool atEnd() const override { return done_ && QIODevice::bytesAvailable() == 0; }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    if (done_) return -1;
+    if (max <= 0) return 0;
+    const zip_int64_t got = lib_.zip_fread(file_, data, static_cast<zip_uint64_t>(max));
+    if (got <= 0) done_ = true;
+    return got < 0 ? -1 : got;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  const Zip& lib_;
+  zip_file_t* file_;
+  bool done_ = false;
+};
+
 class Archive {
  public:
   Archive(const Zip& lib, const fs::path& file) : lib_(lib), file_(file) {
@@ -75,23 +109,19 @@ class Archive {
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
-  // The part's bytes, or nothing when the workbook has no such part.
-  std::optional<QByteArray> Part(const std::string& name) const {
+  // The part to read as a stream, or nothing when the workbook has no such part.
+  std::unique_ptr<ZipPart> Part(const std::string& name) const {
     const zip_int64_t index = lib_.zip_name_locate(zip_, name.c_str(), 0);
-    if (index < 0) return std::nullopt;
-    zip_stat_t st;
-    lib_.zip_stat_init(&st);
-    if (lib_.zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
-        !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize) {
-      Damaged(name);
-    }
+    if (index < 0) return nullptr;
     zip_file_t* part = lib_.zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!part) Damaged(name);
-    QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
-    const zip_int64_t got = lib_.zip_fread(part, bytes.data(), st.size);
-    lib_.zip_fclose(part);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) Damaged(name);
-    return bytes;
+    return std::make_unique<ZipPart>(lib_, part);
+  }
+
+  [[noreturn]] void TooMuchSharedText() const {
+    throw WorkbookError("'" + file_.string() + "' can not be imported: its shared strings hold " +
+                        "more than " + std::to_string(kMaxSharedText >> 20) +
+                        " MB of text, more than the import keeps in memory.");
   }
 
   [[noreturn]] void Damaged(const std::string& part) const {
@@ -158,15 +188,35 @@ void CheckXml(const QXmlStreamReader& xml, const Archive& archive, const std::st
   if (xml.hasError()) archive.Damaged(part);
 }
 
-std::vector<QString> SharedStrings(const Archive& archive) {
-  std::vector<QString> strings;
+// Every shared string, kept as one UTF-8 text and where each ends.
+class SharedStrings {
+ public:
+  void Add(const QString& item) {
+    text_ += item.toStdString();
+    ends_.push_back(text_.size());
+  }
+  std::size_t Size() const { return ends_.size(); }
+  std::size_t Bytes() const { return text_.size(); }
+  QString At(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return QString::fromUtf8(text_.data() + begin, static_cast<qsizetype>(ends_[i] - begin));
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
+
+SharedStrings ReadSharedStrings(const Archive& archive) {
+  SharedStrings strings;
   const std::string part = "xl/sharedStrings.xml";
-  const std::optional<QByteArray> bytes = archive.Part(part);
-  if (!bytes) return strings;
-  QXmlStreamReader xml(*bytes);
+  const std::unique_ptr<ZipPart> stream = archive.Part(part);
+  if (!stream) return strings;
+  QXmlStreamReader xml(stream.get());
   while (!xml.atEnd()) {
     if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
-      strings.push_back(StringItem(xml));
+      strings.Add(StringItem(xml));
+      if (strings.Bytes() > kMaxSharedText) archive.TooMuchSharedText();
     }
   }
   CheckXml(xml, archive, part);
@@ -177,11 +227,11 @@ std::vector<QString> SharedStrings(const Archive& archive) {
 std::map<QString, std::string> SheetParts(const Archive& archive) {
   const std::string bookPart = "xl/workbook.xml";
   const std::string relsPart = "xl/_rels/workbook.xml.rels";
-  const std::optional<QByteArray> book = archive.Part(bookPart);
-  const std::optional<QByteArray> rels = archive.Part(relsPart);
+  const std::unique_ptr<ZipPart> book = archive.Part(bookPart);
+  const std::unique_ptr<ZipPart> rels = archive.Part(relsPart);
   if (!book || !rels) archive.Refuse();
   std::map<QString, QString> targets;  // relationship id -> target
-  QXmlStreamReader relXml(*rels);
+  QXmlStreamReader relXml(rels.get());
   while (!relXml.atEnd()) {
     if (relXml.readNext() == QXmlStreamReader::StartElement && relXml.name() == u"Relationship") {
       targets[relXml.attributes().value(QLatin1String("Id")).toString()] =
@@ -190,7 +240,7 @@ std::map<QString, std::string> SheetParts(const Archive& archive) {
   }
   CheckXml(relXml, archive, relsPart);
   std::map<QString, std::string> sheets;
-  QXmlStreamReader xml(*book);
+  QXmlStreamReader xml(book.get());
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sheet") continue;
     QString id;
@@ -260,6 +310,14 @@ class RowBudget {
     return !maxRows_ || rows_ < *maxRows_;
   }
 
+  // Below the column names, only the cells under a column of the table are kept.
+  void KeepNamedColumns(Cells& row) const {
+    if (!named_ || row.empty()) return;
+    std::erase_if(row, [&](const auto& cell) {
+      return std::find(columns_.begin(), columns_.end(), cell.first) == columns_.end();
+    });
+  }
+
  private:
   std::vector<std::string> fields_;
   std::optional<std::size_t> maxRows_;
@@ -268,18 +326,28 @@ class RowBudget {
   std::size_t rows_ = 0;
 };
 
-Grid ReadSheet(const Archive& archive, const std::string& part, const std::vector<QString>& shared,
+Grid ReadSheet(const Archive& archive, const std::string& part, const SharedStrings& shared,
                RowBudget budget) {
-  const std::optional<QByteArray> bytes = archive.Part(part);
-  if (!bytes) archive.Damaged(part);
+  const std::unique_ptr<ZipPart> stream = archive.Part(part);
+  if (!stream) archive.Damaged(part);
   Grid grid;
-  QXmlStreamReader xml(*bytes);
+  QXmlStreamReader xml(stream.get());
   int row = 0;
   int column = -1;
+  // The row read last: only what the import uses stays in memory.
+  const auto rowDone = [&] {
+    const auto last = grid.find(row);
+    if (last == grid.end()) return true;
+    const bool more = budget.More(last->second);
+    budget.KeepNamedColumns(last->second);
+    if (last->second.empty()) grid.erase(last);
+    return more;
+  };
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
-      if (row > 0 && !budget.More(grid[row])) break;
+      if (row > 0 && !rowDone()) break;
+      WorkProgress::KeepGoing();
       // A row without its number follows the one before; a number that is given must be a row.
       const QStringView given = xml.attributes().value(QLatin1String("r"));
       long long number = row + 1LL;
@@ -323,10 +391,10 @@ Grid ReadSheet(const Archive& archive, const std::string& part, const std::vecto
       if (type == u"s") {
         bool ok = false;
         const int index = value.toInt(&ok);
-        if (!ok || index < 0 || static_cast<std::size_t>(index) >= shared.size()) {
+        if (!ok || index < 0 || static_cast<std::size_t>(index) >= shared.Size()) {
           archive.Damaged(part);
         }
-        value = shared[static_cast<std::size_t>(index)];
+        value = shared.At(static_cast<std::size_t>(index));
       } else if (type.isEmpty() || type == u"n") {
         value = NumberText(value);
       }
@@ -365,7 +433,7 @@ FieldValue CellValue(const QString& text, bool isText) {
 SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& database) const {
   // The whole workbook is read before any table changes.
   const Archive archive(LoadedZip(libraries_.zip, workbook), workbook);
-  const std::vector<QString> shared = SharedStrings(archive);
+  const SharedStrings shared = ReadSharedStrings(archive);
   const std::map<QString, std::string> parts = SheetParts(archive);
   TableCursor cursor;
   cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadWrite);
