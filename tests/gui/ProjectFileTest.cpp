@@ -371,7 +371,10 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
 }
 
 TEST_F(ProjectFileTest, ASaveKilledInsideItsTransactionLeavesTheEarlierProjectToOpen) {
-  const fs::path file = folder_ / "killed.MDB";
+  // Also for a name of 255 bytes, whose journal takes a short name of its own.
+  for (const std::string& name : {std::string("killed.MDB"), std::string(251, 'k') + ".MDB"}) {
+  SCOPED_TRACE(name.size());
+  const fs::path file = folder_ / name;
   const auto earlier = MakeSchedule(3);
   projectfile::Write(*earlier, file, TemplateFile());
   // The child replaces every row with a tiny page cache, so that changed pages reach the file
@@ -388,13 +391,19 @@ TEST_F(ProjectFileTest, ASaveKilledInsideItsTransactionLeavesTheEarlierProjectTo
     raise(SIGKILL);
   });
   ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_TRUE(fs::exists(fs::path(file.string() + "-journal")));
+  const auto journals = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder_)) n += e.path().filename().string().find("journal") != std::string::npos;
+    return n;
+  };
+  ASSERT_EQ(journals(), 1);
 
   Schedule read;
   projectfile::Read(file, read);
   ASSERT_EQ(read.EntryCount, 4);
   for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], earlier->Entries[i], i);
-  EXPECT_FALSE(fs::exists(fs::path(file.string() + "-journal")));
+  EXPECT_EQ(journals(), 0);
+  }
 }
 
 TEST_F(ProjectFileTest, ANewProjectThatDoesNotFitTheDiskLeavesNoFile) {
@@ -606,10 +615,10 @@ TEST_F(ProjectFileTest, ASaveOnAFullDiskSaysTheDiskIsFull) {
   }
 }
 
-// A long name is a project: made, saved again and read (the database's journal beside it
-// takes the name and 8 bytes, so 247 is the longest).
+// Any name the file system takes is a project: made, saved again and read, up to 255 bytes
+// (where the database's journal could not take the name + "-journal").
 TEST_F(ProjectFileTest, ALongNameIsSavedAgainAndRead) {
-  for (const std::size_t length : {std::size_t{240}, std::size_t{247}}) {
+  for (const std::size_t length : {std::size_t{240}, std::size_t{248}, std::size_t{255}}) {
     const fs::path file = folder_ / (std::string(length - 4, 'j') + ".MDB");
     EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(2), file, TemplateFile()); }), "")
         << length;

@@ -1,4 +1,5 @@
 #include "platform/core/TableCursor.h"
+#include "platform/core/JournalNames.h"
 
 #include <sqlite3.h>
 
@@ -217,6 +218,7 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
 }
 
 void TableCursor::Connect(const fs::path& file, Mode mode) {
+  UseShortJournalNames();
   // An absolute path is never taken for a URI.
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
