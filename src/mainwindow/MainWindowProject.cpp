@@ -71,10 +71,9 @@ bool TFormMainWindow::SaveSchedule(const std::string& fileName) {
     // when the user agrees.
     std::optional<projectfile::FileStamp> expected;
     if (SameFile(fileName, StampedProjectFile)) expected = ProjectFileStamp;
-    written = projectfile::Write(*schedule, PathOf(fileName), TemplatePath, expected,
-                                 [&](const projectfile::FileStamp&) {
-                                   return MayReplaceProjectFile(fileName);
-                                 });
+    written = projectfile::Write(
+        *schedule, PathOf(fileName), TemplatePath, expected,
+        [&](const projectfile::FileStamp&) { return MayReplaceProjectFile(fileName); });
   } catch (const std::exception& error) {
     platform::qt::Application::ShowException(error);
     return false;

@@ -55,8 +55,10 @@ void RequireWritable(const fs::path& file) {
   }
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw DatabaseError(Quoted(file) + " can not be saved: a save makes a journal file beside it, "
-                        "and its folder " + Quoted(folder) + " does not let you make files (" +
+    throw DatabaseError(Quoted(file) +
+                        " can not be saved: a save makes a journal file beside it, "
+                        "and its folder " +
+                        Quoted(folder) + " does not let you make files (" +
                         platform::FileErrorText(errno, folder) + ").");
   }
 }

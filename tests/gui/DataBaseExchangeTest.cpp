@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProgressDialog>
-
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <cmath>
 #include <cstring>
@@ -506,7 +504,9 @@ TEST_F(Exchange, RowNumbersThatDoNotIncreaseAreRefused) {
 // row and column, not imported with "?" in its place; one they hold comes in whole.
 TEST_F(Exchange, ALabelWithALetterOutsideWindows1252IsRefused) {
   auto sheets = ValidFan();
-  sheets["Fan Rating Limits"][6][1] = "\xC5\x81\xC3\xB3" "d\xC5\xBA";  // Łódź
+  sheets["Fan Rating Limits"][6][1] =
+      "\xC5\x81\xC3\xB3"
+      "d\xC5\xBA";                              // Łódź
   Save(sheets, Folder() / "lodz.xlsx", false);  // the test's shared strings split the first byte
   Import(Folder() / "lodz.xlsx");
   EXPECT_EQ(messages.Texts(),
@@ -537,7 +537,8 @@ TEST_F(Exchange, PartsOfAnySizeAreReadAsAStream) {
   for (int n = 0; n < 420'000; ++n) specs.push_back({"", "", "", "", "", helper});
   SheetCells& notes = sheets["Notes"];
   notes.reserve(330'000);
-  for (int n = 0; n < 330'000; ++n) notes.push_back({"note " + std::to_string(n) + std::string(40, '.')});
+  for (int n = 0; n < 330'000; ++n)
+    notes.push_back({"note " + std::to_string(n) + std::string(40, '.')});
   Save(sheets, Folder() / "large.xlsx");
   Import(Folder() / "large.xlsx");
   ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
@@ -552,7 +553,8 @@ TEST_F(Exchange, AnImportShowsItsProgressWithinASheetAndCancelLeavesTheFansAsThe
   auto sheets = ValidFan();
   SheetCells& points = sheets["Fan Curve Test Points"];
   points[0].push_back("NOTE");
-  for (int n = 0; n < 1000; ++n) points.push_back({"", "", "", "", "", "", "", "", "", "", "a note"});
+  for (int n = 0; n < 1000; ++n)
+    points.push_back({"", "", "", "", "", "", "", "", "", "", "a note"});
   Save(sheets, Folder() / "notes.xlsx");
   const int fans = FanCount();
   const int before = platform::qt::WorkProgress::DialogsShown();

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <QTemporaryDir>
 
 #include "app/DataFolderSetup.h"
 
@@ -139,7 +138,8 @@ TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
   const bool othersMade = ::geteuid() == 0 && ::chown(othersHere.c_str(), 65534, 65534) == 0 &&
                           ::chown(othersScratch.c_str(), 65534, 65534) == 0;
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
-  for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine}) fs::last_write_time(p, old);
+  for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine})
+    fs::last_write_time(p, old);
 
   const char* oldTmp = std::getenv("TMPDIR");
   const std::string keptTmp = oldTmp ? oldTmp : "";

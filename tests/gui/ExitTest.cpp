@@ -1,9 +1,9 @@
 // Exit with unsaved work: a save that was cancelled or failed keeps the program open with its
 // work, No discards it, and no file lock is held while a question waits for the user.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,7 +96,8 @@ class ExitTest : public SampleProgram {
     SampleProgram::SetUp();
     if (HasFatalFailure()) return;
     platform::qt::DesktopHooks hooks;
-    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) -> std::optional<QString> {
+    hooks.saveFileDialog =
+        [this](const platform::qt::FileDialogRequest&) -> std::optional<QString> {
       if (!saveAs_) return std::nullopt;
       return QString::fromStdString(*saveAs_);
     };
@@ -242,7 +243,8 @@ TEST_F(ExitTest, NoLockIsHeldWhileAReplaceQuestionWaits) {
   std::vector<std::string> problems;
   ExitQuestions questions([&](const std::string& text) {
     if (text == FanDBF::kChangedText) {
-      if (!ExitTestLockIsFree(database)) problems.push_back("fandbf.dat locked during the question");
+      if (!ExitTestLockIsFree(database))
+        problems.push_back("fandbf.dat locked during the question");
       if (databaseAsked++ == 0) otherSavesDatabase('b');
     }
     if (text.find("has been changed since it was opened") != std::string::npos) {

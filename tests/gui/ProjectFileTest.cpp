@@ -352,7 +352,8 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   ASSERT_EQ(pipe(said), 0);
   const int status = InChild([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
-    const std::string error = ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+    const std::string error =
+        ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
     if (::write(said[1], error.data(), error.size()) < 0) _exit(3);
   });
   ::close(said[1]);
@@ -362,9 +363,12 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   ::close(said[0]);
   fs::permissions(sub, fs::perms::owner_all);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(error, "'" + file.string() + "' can not be saved: a save makes a journal file beside "
-                   "it, and its folder '" + sub.string() + "' does not let you make files "
-                   "(Permission denied).");
+  EXPECT_EQ(error, "'" + file.string() +
+                       "' can not be saved: a save makes a journal file beside "
+                       "it, and its folder '" +
+                       sub.string() +
+                       "' does not let you make files "
+                       "(Permission denied).");
   Schedule read;
   projectfile::Read(file, read);
   EXPECT_EQ(read.EntryCount, 3);
@@ -373,36 +377,37 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
 TEST_F(ProjectFileTest, ASaveKilledInsideItsTransactionLeavesTheEarlierProjectToOpen) {
   // Also for a name of 255 bytes, whose journal takes a short name of its own.
   for (const std::string& name : {std::string("killed.MDB"), std::string(251, 'k') + ".MDB"}) {
-  SCOPED_TRACE(name.size());
-  const fs::path file = folder_ / name;
-  const auto earlier = MakeSchedule(3);
-  projectfile::Write(*earlier, file, TemplateFile());
-  // The child replaces every row with a tiny page cache, so that changed pages reach the file
-  // before the commit, and dies there.
-  const int status = InChild([&] {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM SCHEDULE;"
-                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                 " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.200c', 'x'), 1"
-                 " FROM n;",
-                 nullptr, nullptr, nullptr);
-    raise(SIGKILL);
-  });
-  ASSERT_TRUE(WIFSIGNALED(status));
-  const auto journals = [&] {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(folder_)) n += e.path().filename().string().find("journal") != std::string::npos;
-    return n;
-  };
-  ASSERT_EQ(journals(), 1);
+    SCOPED_TRACE(name.size());
+    const fs::path file = folder_ / name;
+    const auto earlier = MakeSchedule(3);
+    projectfile::Write(*earlier, file, TemplateFile());
+    // The child replaces every row with a tiny page cache, so that changed pages reach the file
+    // before the commit, and dies there.
+    const int status = InChild([&] {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db,
+                   "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM SCHEDULE;"
+                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                   " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.200c', 'x'), 1"
+                   " FROM n;",
+                   nullptr, nullptr, nullptr);
+      raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto journals = [&] {
+      int n = 0;
+      for (const auto& e : fs::directory_iterator(folder_))
+        n += e.path().filename().string().find("journal") != std::string::npos;
+      return n;
+    };
+    ASSERT_EQ(journals(), 1);
 
-  Schedule read;
-  projectfile::Read(file, read);
-  ASSERT_EQ(read.EntryCount, 4);
-  for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], earlier->Entries[i], i);
-  EXPECT_EQ(journals(), 0);
+    Schedule read;
+    projectfile::Read(file, read);
+    ASSERT_EQ(read.EntryCount, 4);
+    for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], earlier->Entries[i], i);
+    EXPECT_EQ(journals(), 0);
   }
 }
 
@@ -539,13 +544,14 @@ TEST_F(ProjectFileTest, SavesOfTwoProgramsAreAskedAboutEachOthersChanges) {
       SetFixedText(mine.Customer, std::to_string(std::stoi(FixedText(mine.Customer)) + 1));
       bool declined = false;
       const std::string error = ErrorOf([&] {
-        declined =
-            !projectfile::Write(mine, file, TemplateFile(), read, [&](const projectfile::FileStamp&) {
-              // The question may take its time: a write that slips in meanwhile is compared.
-              std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              ++asked;
-              return false;
-            });
+        declined = !projectfile::Write(mine, file, TemplateFile(), read,
+                                       [&](const projectfile::FileStamp&) {
+                                         // The question may take its time: a write that slips in
+                                         // meanwhile is compared.
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                         ++asked;
+                                         return false;
+                                       });
       });
       if (error.empty() && !declined) ++written;
     }

@@ -161,10 +161,10 @@ TEST(AtomicFileNames, EveryNameTheFileSystemTakesIsWritten) {
   }
   // A long name's temporary is cut between whole characters.
   fs::path made;
-  const int fd = platform::MakeTemporaryFile(dir.path, std::string(15, 'a') + twoByte + "zz", &made);
+  const int fd =
+      platform::MakeTemporaryFile(dir.path, std::string(15, 'a') + twoByte + "zz", &made);
   ASSERT_GE(fd, 0);
   ::close(fd);
   EXPECT_EQ(made.filename().string().rfind(".drovan-tmp-" + std::string(15, 'a') + ".", 0), 0u)
       << made;
 }
-

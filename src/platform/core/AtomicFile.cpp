@@ -249,7 +249,8 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
 
 int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,
                            std::chrono::seconds olderThan) {
-  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (link == FolderLink::Skip ? O_NOFOLLOW : 0);
+  const int flags =
+      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (link == FolderLink::Skip ? O_NOFOLLOW : 0);
   const int dirFd = ::open(folder.c_str(), flags);
   if (dirFd < 0) return 0;
   DIR* dir = ::fdopendir(dirFd);
@@ -270,7 +271,8 @@ int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,
     if (!S_ISREG(st.st_mode) || st.st_uid != me) continue;
     const auto changed = std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+            std::chrono::seconds(st.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
     if (changed > cutoff) continue;
     if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
   }

@@ -30,7 +30,8 @@ const char* Mapped(const char* name) {
   for (const char c : leaf) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
-  const std::string folder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1));
+  const std::string folder(slash == std::string_view::npos ? std::string_view()
+                                                           : path.substr(0, slash + 1));
   static std::mutex guard;
   static std::set<std::string> names;
   const std::lock_guard<std::mutex> lock(guard);

@@ -1,5 +1,4 @@
 #include "platform/core/TableCursor.h"
-#include "platform/core/JournalNames.h"
 
 #include <sqlite3.h>
 
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Convert.h"
+#include "platform/core/JournalNames.h"
 #include "platform/core/SystemError.h"
 
 namespace platform {

@@ -40,9 +40,9 @@ WorkProgress::~WorkProgress() { current = outer_; }
 void WorkProgress::ShowOnceDue(long long now) {
   if (dialog_ || now - start_ < kShowAfterMs) return;
   // Without a Cancel button where the work cannot stop halfway without losing what it did.
-  dialog_ = std::make_unique<QProgressDialog>(
-      label_, cancellable_ ? QStringLiteral("Cancel") : QString(), 0, steps_,
-      QApplication::activeWindow());
+  dialog_ =
+      std::make_unique<QProgressDialog>(label_, cancellable_ ? QStringLiteral("Cancel") : QString(),
+                                        0, steps_, QApplication::activeWindow());
   dialog_->setWindowModality(Qt::ApplicationModal);
   dialog_->setMinimumDuration(0);
   dialog_->setAutoClose(false);
