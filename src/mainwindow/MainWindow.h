@@ -124,6 +124,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool CalcConditionsDensity();
   // CalcConditionsDensity, then the density of ConditionsAirState into EditDensity.
   bool RefreshConditionsDensity();
+  // False, after its message, when the humidity of ConditionsAirState weighs more than its
+  // barometer: no density can be computed for it.
+  bool ConditionsVapourFits() const;
   // The number in text truncated toward zero, as an integer text.
   static std::string WholeDegreesText(const std::string& text);
   // Searches the current entry, rating the classes at maxTemperatureF; returns the count.
@@ -153,8 +156,13 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
-  // Copies the solution grid's selected row into schedule entry `index`.
-  void StoreChosenSolution(int index);
+  // The solution of the solution grid's selected row when it can be added, else null.
+  const SolutionRecord* ChosenSolution() const;
+  // Copies the chosen solution into `entry`: its own figures, the class, efficiency and LwA
+  // as the grid shows them.
+  void StoreChosenSolution(ScheduleEntry& entry);
+  // The working entry still holds the duty of the last search and a solution is chosen.
+  bool WorkingRowSearched() const;
   // The two ways of Add: the working entry with its solution replaces grid row `row`, or
   // becomes the last line before a new working entry from the page (false when the page
   // was refused).
@@ -304,6 +312,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool GridEmpty = false;
   // The solutions of findSolution come from a search of SearchedEntry and can be added.
   bool SolutionsAddable = false;
+  // The schedule clipboard holds only lines with a searched solution of their own duty.
+  bool ClipboardStorable = true;
   bool ShowingPageWarnings = false;
   bool PrintDialogWanted = false;
   bool PrintedLandscape = false;
