@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ScriptedDialogs.h"
+#include "SearchedLine.h"
 #include "StoredFanFixture.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
@@ -291,6 +292,116 @@ TEST_F(StoredLine, AddAfterResetStoresTheLinesDutyWithItsOwnSolution) {
     EXPECT_EQ(FixedText(stored.SELECTIONSTRING), FixedText(line.SELECTIONSTRING));
     schedule->IsModified = 0;
   }
+}
+
+TEST_F(StoredLine, PasteStoresOnlyLinesSearchedForTheirOwnDuty) {
+  w->New1Click();
+  AddFans(1);
+  ASSERT_EQ(schedule->EntryCount, 2);
+  StringGrid* lines = w->StringGridScheduleList;
+  // The stored line clicked, its flow changed and searched; the working row copied and pasted
+  // at row 1 is that duty with the solution searched for it.
+  w->TabControl->setCurrentIndex(PageSchedule);
+  lines->SetRow(1);
+  w->TabControl->setCurrentIndex(PageConditions);
+  const double flow = std::round(schedule->Entries[0].ACFM * 1.15);
+  w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(flow)));
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
+  w->TabControl->setCurrentIndex(PageSchedule);
+  lines->SetRow(2);
+  w->Copy1Click();
+  lines->SetRow(1);
+  messages.Clear();
+  w->Paste1Click();
+  ASSERT_EQ(schedule->EntryCount, 3) << (messages.Texts().empty() ? "" : messages.Texts().back());
+  const ScheduleEntry& pasted = schedule->Entries[0];
+  EXPECT_EQ(+pasted.ACFM, flow);
+  const auto searched = SearchedLineSolution(*schedule, 0);
+  ASSERT_TRUE(searched) << "no search of the pasted duty lists size " << pasted.SIZE;
+  EXPECT_EQ(+pasted.RPM, static_cast<int>(std::trunc(searched->Speed)));
+  EXPECT_NEAR(+pasted.BHP, searched->BrakeHP, 1e-9);
+
+  // A working row that was never searched is refused, and so is a paste into a full project.
+  struct Case {
+    const char* how;
+    int lines;  // stored lines before the paste
+    int copiedRow;
+    const char* message;
+  } cases[] = {
+      {"a new project's working row", 0, 1, "There is no selected fan to add.  Please Make a Selection first."},
+      {"a stored line into 49", 49, 1, "Can not add a new Solution.  Project is full."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const ScheduleEntry line = schedule->Entries[0];
+    schedule->IsModified = 0;
+    w->New1Click();
+    for (int i = 0; i < c.lines; ++i) schedule->Entries[i] = line;
+    schedule->EntryCount = static_cast<std::uint16_t>(c.lines + 1);
+    w->RefreshSchedule();
+    lines->SetRow(c.copiedRow);
+    w->Copy1Click();
+    const std::string before = StoredLines();
+    messages.Clear();
+    w->Paste1Click();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(schedule->EntryCount, c.lines + 1);
+    EXPECT_TRUE(StoredLines() == before);
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, AHotHumidDutyIsRefusedByMakeSelectionAndAdd) {
+  struct Case {
+    const char* how;
+    bool metric;
+    const char* temperature;
+  } cases[] = {{"300 F", false, "300"}, {"150 C", true, "150"}};
+  const std::vector<std::string> refused{"Vapor pressure can not be greater than Barometer."};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    schedule->IsModified = 0;
+    w->New1Click();
+    SwitchUnits(false);
+    AddFans(1);
+    SelectTypeJ(1);  // a search for Add to store
+    SwitchUnits(c.metric);
+    w->TabControl->setCurrentIndex(PageConditions);
+    ASSERT_TRUE(w->RadioButtonRelHum->isChecked());
+    w->EditTempF->setText(QString::fromLatin1(c.temperature));
+    w->EditHumTemp->setText(QStringLiteral("80"));
+    messages.Clear();
+    w->EditTempFExit();
+    EXPECT_EQ(messages.Texts(), refused);
+    const std::string before = StoredLines();
+    messages.Clear();
+    w->ButtonMakeASelection->click();
+    EXPECT_EQ(messages.Texts(), refused) << "Make Selection";
+    messages.Clear();
+    Add(Answer::No);
+    EXPECT_EQ(messages.Texts(), refused) << "Add";
+    EXPECT_EQ(schedule->EntryCount, 2);
+    EXPECT_TRUE(StoredLines() == before);
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, AddStoresTheSolutionsOwnPowerNotTheGridsRoundedText) {
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "kW shown" : "BHP shown");
+    schedule->IsModified = 0;
+    w->New1Click();
+    SwitchUnits(false);
+    SelectTypeJ(0);
+    SwitchUnits(metric);
+    Add(Answer::No);
+    ASSERT_EQ(schedule->EntryCount, 2);
+    const auto searched = SearchedLineSolution(*schedule, 0);
+    ASSERT_TRUE(searched);
+    EXPECT_NEAR(+schedule->Entries[0].BHP, searched->BrakeHP, 1e-9);
+  }
+  schedule->IsModified = 0;
 }
 
 }  // namespace
