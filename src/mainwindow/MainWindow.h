@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "drawings/sheet/DrawingRequest.h"
 #include "engine/Density.h"
@@ -147,6 +150,30 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ShowTemperatureFigure(QLineEdit* field, double fahrenheit);
   double FieldFahrenheit(const QLineEdit* field) const;
   void ShowDensity(double density);
+  // What the Conditions page shows, typed or not, kept across a change of units: the texts,
+  // the converted fields' figures in internal units, the lists, boxes and modes.
+  struct KeptPage {
+    std::vector<std::pair<QLineEdit*, QString>> texts;
+    std::vector<std::pair<QLineEdit*, double>> figures;
+    std::array<int, 3> lists{};
+    std::vector<bool> boxes;
+    std::uint8_t altitudeMode = 0;
+    bool wetBulb = false;
+  };
+  KeptPage KeepConditionsPage() const;
+  // Shows a kept page again in the units in force.
+  void ShowKeptConditionsPage(const KeptPage& page);
+  // The figure a converted field stands for: the one shown while it is untouched, else its
+  // typed number read in the units the page was last shown in; none for a text that is no
+  // number.
+  std::optional<double> KeptFigure(const QLineEdit* field) const;
+  // The units the Conditions page was last shown in: the factors of flow, pressure, density,
+  // altitude and barometer, and whether temperatures were in °F.
+  struct PageUnitSet {
+    double volume = 1.0, pressure = 1.0, density = 1.0, elevation = 1.0, barometer = 1.0;
+    bool english = true;
+  };
+  PageUnitSet PageUnits;
   // The altitude (altitude mode, ft) or the barometer (in Hg) in the altitude-or-barometer field.
   void ShowAltitudeOrBarometer(double value);
   double FieldAltitudeOrBarometer() const;

@@ -32,6 +32,7 @@
 #include "mainwindow/SelectDriverRPMForm.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
+#include "output/UnitFactorTables.h"
 #include "output/GraphSelectedOutput.h"
 #include "platform/core/Convert.h"
 #include "platform/qt/StringGrid.h"
@@ -401,6 +402,40 @@ TEST_F(StoredLine, AddStoresTheSolutionsOwnPowerNotTheGridsRoundedText) {
     ASSERT_TRUE(searched);
     EXPECT_NEAR(+schedule->Entries[0].BHP, searched->BrakeHP, 1e-9);
   }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, EditsOfAViewedLineSurviveAUnitsSwitchConverted) {
+  TwoSavedFansWithTheFirstOnThePage("units-edits");
+  if (HasFatalFailure()) return;
+  const double flow = std::round(schedule->Entries[0].ACFM * 1.2);
+  const double pressure = std::round(schedule->Entries[0].SP * 110.0) / 100.0;
+  w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(flow)));
+  w->EditSP->setText(QString::fromStdString(platform::FloatToStr(pressure)));
+  w->EditRPM->setText(QStringLiteral("1180"));
+  const std::string before = StoredLines();
+  MetricWithSmallFactors();
+  const double metricFlow = flow * unittables::kVolume[1].factor;
+  const double metricPressure = pressure * unittables::kPressure[2].factor;
+  EXPECT_NEAR(platform::StrToFloat(w->EditCFM->text().toStdString()), metricFlow, metricFlow * 1e-5);
+  EXPECT_NEAR(platform::StrToFloat(w->EditSP->text().toStdString()), metricPressure,
+              metricPressure * 1e-5);
+  EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
+  SwitchUnits(false);
+  EXPECT_EQ(w->EditCFM->text().toStdString(), platform::FloatToStr(flow));
+  EXPECT_EQ(w->EditSP->text().toStdString(), platform::FloatToStr(pressure));
+  EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
+  EXPECT_EQ(w->StringGridScheduleList->Row(), 1) << "the viewed line's row";
+  EXPECT_TRUE(StoredLines() == before);
+  // Searched and added, the edits replace the viewed line after the question.
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
+  messages.Clear();
+  Add(Answer::Yes);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Overwrite current fan in the schedule?"});
+  ASSERT_EQ(schedule->EntryCount, 3);
+  EXPECT_EQ(+schedule->Entries[0].ACFM, flow);
+  EXPECT_EQ(+schedule->Entries[0].DRIVERRPM, 1180);
   schedule->IsModified = 0;
 }
 
