@@ -195,6 +195,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // was refused).
   bool OverwriteScheduleLine(int row);
   bool AppendWorkingEntry();
+  // Where a PDF file went, in the status bar, when no viewer was opened on it.
+  void ShowWrittenFile(const std::string& file, bool opened);
+  // The shell opens the drawing just written; where it went is shown when that fails.
+  void OpenWrittenDrawing();
   // Writes the project into / reads it from a file; false (after its message) when that failed.
   bool SaveSchedule(const std::string& fileName);
   bool ReadSchedule(const std::string& fileName);
