@@ -138,8 +138,8 @@ void DestroyForms() {
   Destroy(FormRangedCurves);
   Destroy(FormNewFan);
   Destroy(FormDataBaseView);
-  // Last: its destroy step (the project question, maybe a save) runs in its destructor and
-  // needs the global objects, which are still whole here.
+  // Last: its destroy step (the project question, maybe a save, unless its close asked it)
+  // runs in its destructor and needs the global objects, which are still whole here.
   Destroy(FormMainWindow);
 }
 

@@ -81,7 +81,9 @@ bool InHouseToolsRequested(int argc, const char* const* argv) {
 }
 
 void ShutdownApplication() {
-  if (fanDBF) fanDBF->SaveIfAltered();
+  // A loop that ended without the main window's close (an exception) asks here, where nothing
+  // can keep the program open any more.
+  if (fanDBF && !(FormMainWindow && FormMainWindow->ExitAnswered())) fanDBF->SaveIfAltered();
   DestroyForms();
   ExitGlobalObjects();
 }

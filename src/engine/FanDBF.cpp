@@ -418,11 +418,11 @@ DerateTable* FanDBF::CurrentDerate() {
   return derateCursor_ == derates_.end() ? nullptr : &*derateCursor_;
 }
 
-void FanDBF::SaveIfAltered() {
-  if (!IsLoaded || !IsAltered || HasError) return;
+bool FanDBF::SaveIfAltered() {
+  if (!IsLoaded || !IsAltered || HasError) return true;
   if (platform::ShowMessage("Fan DataBase has been altered.  Save the new Data?", "Confirm",
                             platform::Buttons::YesNo) != platform::Answer::Yes)
-    return;
+    return true;
 
   const std::vector<FanRecord> fans(fans_.begin(), fans_.end());
   const std::vector<DerateTable> tables(derates_.begin(), derates_.end());
@@ -434,23 +434,23 @@ void FanDBF::SaveIfAltered() {
   // On failure the old file is unchanged and the data stay in memory, still altered.
   if (!fits || !FanDbfFileBytes(fans, tables, kSmoothingMarker, &bytes, &reason)) {
     platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
-    return;
+    return false;
   }
   // Another program's save since this one loaded the file is replaced only when the user says so.
-  const auto mayReplace = [this](const platform::ContentStamp& now) {
-    return now == loaded_ ||
-           platform::ShowMessage(kChangedText, "File Changed", platform::Buttons::YesNo) ==
-               platform::Answer::Yes;
+  const auto mayReplace = [](const platform::ContentStamp&) {
+    return platform::ShowMessage(kChangedText, "File Changed", platform::Buttons::YesNo) ==
+           platform::Answer::Yes;
   };
-  switch (platform::ReplaceFileIfAgreed(FilePath, bytes, mayReplace, &reason)) {
+  switch (platform::ReplaceFileIfAgreed(FilePath, bytes, loaded_, mayReplace, &reason)) {
     case platform::ReplaceResult::Written:
       loaded_ = platform::StampOfBytes(bytes);
-      return;
+      return true;
     case platform::ReplaceResult::Declined:
       platform::ShowMessage(kNotSavedText, "File Changed");
-      return;
+      return false;
     case platform::ReplaceResult::Failed:
       platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
-      return;
+      return false;
   }
+  return false;
 }

@@ -72,8 +72,10 @@ class FanDBF {
   // To hundredths, halves away from zero.
   static double Round2(double x);
 
-  // The save step of shutdown: asks, then rewrites the file.
-  void SaveIfAltered();
+  // The save step of shutdown: asks, then rewrites the file. False when the user wanted the
+  // data saved and they were not (the write failed or another program's save was kept): the
+  // data stay in memory, still altered, and the program should stay open.
+  bool SaveIfAltered();
 
   // Records stepped over by GetFan, NextFan and FindFan so far, so that a test can see that a
   // walk along a type stays linear in its length.

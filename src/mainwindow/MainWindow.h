@@ -209,6 +209,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Handlers.
   void FormShow();
   void FormDestroy();
+  // Whether the last close of this window asked the exit questions and was let through.
+  bool ExitAnswered() const { return exitAnswered_; }
   void Save1Click();
   void ConditionsSheetEnter();
   void ConditionsSheetExit();
@@ -567,6 +569,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The exit questions: a close is refused while work the user wants saved is not.
+  void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -594,7 +598,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Asks about saving a modified project; false when the project has to stay.
   bool MayLeaveProject();
   // Asks before a save replaces a project file that changed since this window read or wrote it.
-  bool MayReplaceProjectFile(const std::string& fileName, const projectfile::FileStamp& now);
+  bool MayReplaceProjectFile(const std::string& fileName);
+  // The fan database's and the project's questions at exit; false keeps the program open.
+  bool MayExit();
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();
@@ -621,6 +627,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   std::unordered_map<std::string, QPointer<QWidget>> placedControls_;
 
   bool shown_ = false;
+  bool exitAnswered_ = false;
   // The window manager's frame is known only once the window is on the screen; the first
   // time it is, the window is fitted again.
   bool frameKnown_ = false;

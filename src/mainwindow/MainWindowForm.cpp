@@ -355,6 +355,8 @@ void TFormMainWindow::CreateDrawingPage() {
 
 void TFormMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Shown again after a close: the next close asks again.
+  exitAnswered_ = false;
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
     FormShow();

@@ -1,6 +1,7 @@
 // Project files from the main window: New, Open, Save and Save As with their dialogs and
 // questions, the caption that names the file, and the question when the window goes away.
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/FanDBF.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
@@ -65,9 +67,14 @@ bool TFormMainWindow::SaveSchedule(const std::string& fileName) {
   }
   std::optional<projectfile::FileStamp> written;
   try {
-    written = projectfile::Write(
-        *schedule, PathOf(fileName), TemplatePath,
-        [&](const projectfile::FileStamp& now) { return MayReplaceProjectFile(fileName, now); });
+    // The state this window read or wrote is replaced without a question; any other only
+    // when the user agrees.
+    std::optional<projectfile::FileStamp> expected;
+    if (SameFile(fileName, StampedProjectFile)) expected = ProjectFileStamp;
+    written = projectfile::Write(*schedule, PathOf(fileName), TemplatePath, expected,
+                                 [&](const projectfile::FileStamp&) {
+                                   return MayReplaceProjectFile(fileName);
+                                 });
   } catch (const std::exception& error) {
     platform::qt::Application::ShowException(error);
     return false;
@@ -112,10 +119,7 @@ bool TFormMainWindow::TakeCustomerFromPage() {
   return true;
 }
 
-bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName,
-                                            const projectfile::FileStamp& now) {
-  if (!SameFile(fileName, StampedProjectFile)) return true;
-  if (!now.exists || now == ProjectFileStamp) return true;
+bool TFormMainWindow::MayReplaceProjectFile(const std::string& fileName) {
   return platform::ShowMessage(fileName + " has been changed since it was opened. Replace it?",
                                "File Changed", platform::Buttons::YesNo) == platform::Answer::Yes;
 }
@@ -211,8 +215,28 @@ bool TFormMainWindow::SaveAsWithDialog() {
   }
 }
 
+bool TFormMainWindow::MayExit() {
+  // The fan database first, then the project; a save that was cancelled or failed keeps the
+  // program open with its work.
+  if (fanDBF && !fanDBF->SaveIfAltered()) return false;
+  return MayLeaveProject();
+}
+
+void TFormMainWindow::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  platform::qt::RunHandler([&] { mayClose = exitAnswered_ || MayExit(); });
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
+  exitAnswered_ = true;
+  QMainWindow::closeEvent(event);
+}
+
 void TFormMainWindow::FormDestroy() {
-  // Runs while the window is destroyed: nothing may escape from here.
+  // Runs while the window is destroyed: nothing may escape from here. A window that was closed
+  // has asked already.
+  if (exitAnswered_) return;
   platform::qt::RunHandler([this] {
     if (schedule && schedule->IsModified &&
         platform::ShowMessage("Project has changed. Save before Proceeding?", "",

@@ -42,6 +42,8 @@ std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
 constexpr std::uint8_t kDefaultLineHz = 60;
 constexpr long long kMetalColumns = DerateTable::kMetals;
 constexpr std::uint8_t kNoMetal = 255;
+// How often a save asks again about a file that keeps changing under it.
+constexpr int kReplaceRounds = 20;
 
 // Refuses a project file that nobody may write, also for a user whom the system lets through.
 void RequireWritable(const fs::path& file) {
@@ -301,24 +303,36 @@ void RequireFiniteNumbers(const Schedule& schedule, int stored, const fs::path& 
 }  // namespace
 
 std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
-                               const fs::path& templatePath, const ReplaceCheck& mayReplace) {
+                               const fs::path& templatePath,
+                               const std::optional<FileStamp>& expected,
+                               const ReplaceCheck& mayReplace) {
   const int stored = schedule.EntryCount - 1;
   if (stored < 1) throw DatabaseError("There is no stored fan to save.");
   RequireFiniteNumbers(schedule, stored, file);
 
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return WriteNew(schedule, stored, file, templatePath);
-  RequireWritable(file);
-  TableCursor table;
-  table.Open(file, kScheduleTableName, TableCursor::Mode::ReadWrite);
-  RequireColumns(table, file);
-  // The write lock first: the state asked about is the state replaced.
-  table.StartTransaction();
-  const FileStamp before = StampInside(file, table);
-  if (mayReplace && !mayReplace(before)) return std::nullopt;
-  FillRows(table, schedule, stored);
-  table.Commit();
-  return StampAfterCommit(file, table, before.changes + 1);
+  std::optional<FileStamp> agreed = expected;
+  // Each round that finds another state than the one agreed to asks about it again.
+  for (int round = 0; round < kReplaceRounds; ++round) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return WriteNew(schedule, stored, file, templatePath);
+    RequireWritable(file);
+    TableCursor table;
+    table.Open(file, kScheduleTableName, TableCursor::Mode::ReadWrite);
+    RequireColumns(table, file);
+    // The write lock first: the state compared is the state replaced.
+    table.StartTransaction();
+    const FileStamp before = StampInside(file, table);
+    if (!agreed || before == *agreed) {
+      FillRows(table, schedule, stored);
+      table.Commit();
+      return StampAfterCommit(file, table, before.changes + 1);
+    }
+    // No lock is held while the question waits for the user.
+    table.Close();
+    if (!mayReplace || !mayReplace(before)) return std::nullopt;
+    agreed = before;
+  }
+  throw DatabaseError(Quoted(file) + " is in use by another program. Try again later.");
 }
 
 FileStamp Read(const fs::path& file, Schedule& schedule) {

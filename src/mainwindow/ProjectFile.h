@@ -24,19 +24,22 @@ struct FileStamp {
 };
 FileStamp StampOf(const std::filesystem::path& file);
 
-// Asked while the file's write lock is held, just before its rows are replaced, with the state
-// the file is in: whether that state may be replaced. False leaves the file as it is.
+// Asked with no lock held when the file no longer holds the state expected: whether the state
+// it holds now may be replaced. False leaves the file as it is.
 using ReplaceCheck = std::function<bool(const FileStamp& now)>;
 
 // Writes the stored fans of schedule into file. A file that does not exist is made from the
 // template under a temporary name and put in place only once it is whole (a file that appeared
 // meanwhile is refused). The rows of an existing file are replaced in one transaction that
-// holds the file's write lock from mayReplace on, so a failure leaves the file as it was and
-// no other program writes in between. A file nobody may write is refused. Throws with a
-// message for the user. Returns the stamp of the state written (one that matches no file when
-// another program wrote right after), nothing when mayReplace declined.
+// holds the file's write lock, so a failure leaves the file as it was and no other program
+// writes in between. With expected given, the rows are replaced only while the file, under
+// that lock, still is in that state; otherwise the lock is let go, mayReplace asked, and on
+// true the file compared again with the state agreed to. A file nobody may write is refused.
+// Throws with a message for the user. Returns the stamp of the state written (one that
+// matches no file when another program wrote right after), nothing when mayReplace declined.
 std::optional<FileStamp> Write(const Schedule& schedule, const std::filesystem::path& file,
                                const std::filesystem::path& templatePath,
+                               const std::optional<FileStamp>& expected = {},
                                const ReplaceCheck& mayReplace = {});
 
 // Reads the project of file into schedule: its stored fans, customer and job location, with a

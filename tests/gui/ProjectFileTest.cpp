@@ -499,10 +499,9 @@ TEST_F(ProjectFileTest, SavesOfTwoProgramsAreAskedAboutEachOthersChanges) {
       bool declined = false;
       const std::string error = ErrorOf([&] {
         declined =
-            !projectfile::Write(mine, file, TemplateFile(), [&](const projectfile::FileStamp& now) {
-              // The check may take its time (it may be a question): no write may slip in.
+            !projectfile::Write(mine, file, TemplateFile(), read, [&](const projectfile::FileStamp&) {
+              // The question may take its time: a write that slips in meanwhile is compared.
               std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              if (now == read) return true;
               ++asked;
               return false;
             });

@@ -184,6 +184,7 @@ ContentStamp StampOfBytes(std::string_view bytes) {
 }
 
 ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
+                                  ContentStamp expected,
                                   const std::function<bool(const ContentStamp& now)>& mayReplace,
                                   std::string* error) {
   const fs::path target = FinalTarget(path);
@@ -195,34 +196,41 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
   };
   // Another program's rename can move the name on between the open and the lock: then again.
   for (int attempt = 0; attempt < 50; ++attempt) {
-    int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const bool exists = fd >= 0;
-    if (!exists) {
-      if (errno != ENOENT) return failed(Reason(target, errno));
-      // A file still to be made: its folder's lock keeps a second maker out.
-      fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (fd < 0) return failed(Reason(dir, errno));
-    }
-    const ReplaceLockHolder holder{fd};
-    if (!LockWithinWait(fd)) {
-      return failed(errno == EWOULDBLOCK ? InUseText(target) : Reason(target, errno));
-    }
-    struct stat held{};
-    struct stat named{};
-    const bool named_exists = ::stat(target.c_str(), &named) == 0;
-    if (exists) {
-      if (::fstat(fd, &held) != 0) return failed(Reason(target, errno));
-      if (!named_exists || held.st_dev != named.st_dev || held.st_ino != named.st_ino) continue;
-      if (!S_ISREG(held.st_mode)) return failed(target.string() + " is not a regular file.");
-    } else if (named_exists) {
-      continue;
-    }
     ContentStamp now;
-    if (exists && !StampOfDescriptor(fd, &now)) {
-      return failed(Reason(target, errno));
+    {
+      int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      const bool exists = fd >= 0;
+      if (!exists) {
+        if (errno != ENOENT) return failed(Reason(target, errno));
+        // A file still to be made: its folder's lock keeps a second maker out.
+        fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return failed(Reason(dir, errno));
+      }
+      const ReplaceLockHolder holder{fd};
+      if (!LockWithinWait(fd)) {
+        return failed(errno == EWOULDBLOCK ? InUseText(target) : Reason(target, errno));
+      }
+      struct stat held{};
+      struct stat named{};
+      const bool named_exists = ::stat(target.c_str(), &named) == 0;
+      if (exists) {
+        if (::fstat(fd, &held) != 0) return failed(Reason(target, errno));
+        if (!named_exists || held.st_dev != named.st_dev || held.st_ino != named.st_ino) continue;
+        if (!S_ISREG(held.st_mode)) return failed(target.string() + " is not a regular file.");
+      } else if (named_exists) {
+        continue;
+      }
+      if (exists && !StampOfDescriptor(fd, &now)) {
+        return failed(Reason(target, errno));
+      }
+      if (now == expected) {
+        return WriteFileAtomically(path, bytes, error) ? ReplaceResult::Written
+                                                       : ReplaceResult::Failed;
+      }
     }
-    if (!mayReplace(now)) return ReplaceResult::Declined;
-    return WriteFileAtomically(path, bytes, error) ? ReplaceResult::Written : ReplaceResult::Failed;
+    // The lock is let go while the question waits; the state agreed to is compared again.
+    if (!mayReplace || !mayReplace(now)) return ReplaceResult::Declined;
+    expected = now;
   }
   return failed(InUseText(target));
 }

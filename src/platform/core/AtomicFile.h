@@ -41,10 +41,14 @@ ContentStamp StampOfBytes(std::string_view bytes);
 enum class ReplaceResult { Written, Declined, Failed };
 
 // WriteFileAtomically for a file that other programs may replace too: takes the file's lock
-// (its folder's while it does not exist), reads what the file holds now, asks mayReplace with
-// its stamp and writes only on true, all before the lock is let go. A lock another program
-// keeps past a short wait fails as "in use". Failed leaves the reason in *error.
+// (its folder's while it does not exist) and writes when the file still holds expected, all
+// before the lock is let go. A file that holds something else is let go before mayReplace is
+// asked with its stamp (a question may wait for the user as long as it likes); on true the
+// lock is taken again and the file written only if it still holds what was agreed to, or
+// asked about again. A lock another program keeps past a short wait fails as "in use". Failed
+// leaves the reason in *error.
 ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string_view bytes,
+                                  ContentStamp expected,
                                   const std::function<bool(const ContentStamp& now)>& mayReplace,
                                   std::string* error = nullptr);
 

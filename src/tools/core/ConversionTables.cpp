@@ -111,9 +111,8 @@ platform::ReplaceResult ConversionTables::SaveIfAgreed(
     std::string* error) {
   const std::string bytes = Bytes();
   const auto result = platform::ReplaceFileIfAgreed(
-      path, bytes,
-      [&](const platform::ContentStamp& now) { return now == fileStamp || mayReplaceChanged(); },
-      error);
+      path, bytes, fileStamp,
+      [&](const platform::ContentStamp&) { return mayReplaceChanged(); }, error);
   if (result == platform::ReplaceResult::Written) fileStamp = platform::StampOfBytes(bytes);
   return result;
 }

@@ -59,8 +59,8 @@ class ConversionTables {
   // file keeps its permissions, and a read-only file is left alone (false).
   bool Save(const std::filesystem::path& path) const;
   // Save for a file that other programs may replace too: when the file no longer holds what
-  // the last Load read (or this wrote), mayReplaceChanged decides, asked with the file's lock
-  // held. Failed leaves the reason in *error.
+  // the last Load read (or this wrote), mayReplaceChanged decides, asked with no lock held.
+  // Failed leaves the reason in *error.
   platform::ReplaceResult SaveIfAgreed(const std::filesystem::path& path,
                                        const std::function<bool()>& mayReplaceChanged,
                                        std::string* error);

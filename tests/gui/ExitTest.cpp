@@ -1,0 +1,268 @@
+// Exit with unsaved work: a save that was cancelled or failed keeps the program open with its
+// work, No discards it, and no file lock is held while a question waits for the user.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/FindSolution.h"
+#include "engine/Schedule.h"
+#include "mainwindow/ProjectFile.h"
+#include "output/GlobalObjects.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/StringGrid.h"
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+namespace {
+
+// Every message of the exit, answered by a function that may look at the files meanwhile.
+class ExitQuestions {
+ public:
+  explicit ExitQuestions(std::function<Answer(const std::string& text)> answer)
+      : previous_(platform::SetMessageHandler(
+            [this, answer = std::move(answer)](const std::string& text, const std::string&,
+                                               platform::Buttons) {
+              texts.push_back(text);
+              return answer(text);
+            })) {}
+  ~ExitQuestions() { platform::SetMessageHandler(previous_); }
+  std::vector<std::string> texts;
+
+ private:
+  platform::MessageHandler previous_;
+};
+
+// Another program's hold on a file: the fan database's lock, or a project's write lock.
+class OtherProgramsLock {
+ public:
+  static OtherProgramsLock OnFile(const fs::path& file) {
+    OtherProgramsLock lock;
+    lock.fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(lock.fd_, LOCK_EX), 0);
+    return lock;
+  }
+  static OtherProgramsLock OnProject(const fs::path& file) {
+    OtherProgramsLock lock;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &lock.db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(lock.db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return lock;
+  }
+  OtherProgramsLock(OtherProgramsLock&& other) noexcept : fd_(other.fd_), db_(other.db_) {
+    other.fd_ = -1;
+    other.db_ = nullptr;
+  }
+  ~OtherProgramsLock() { Release(); }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    if (db_) sqlite3_close(db_);
+    fd_ = -1;
+    db_ = nullptr;
+  }
+
+ private:
+  OtherProgramsLock() = default;
+  int fd_ = -1;
+  sqlite3* db_ = nullptr;
+};
+
+// Whether the file's lock could be taken right now by another program.
+bool ExitTestLockIsFree(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (fd >= 0) ::close(fd);
+  return free;
+}
+
+class ExitTest : public SampleProgram {
+ protected:
+  void SetUp() override {
+    SampleProgram::SetUp();
+    if (HasFatalFailure()) return;
+    platform::qt::DesktopHooks hooks;
+    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) -> std::optional<QString> {
+      if (!saveAs_) return std::nullopt;
+      return QString::fromStdString(*saveAs_);
+    };
+    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
+  }
+  void TearDown() override {
+    hooks_.reset();
+    if (schedule) schedule->IsModified = 0;
+    if (fanDBF) fanDBF->IsAltered = false;
+    SampleProgram::TearDown();
+  }
+
+  void AddOneFan() {
+    w->TabControl->setCurrentIndex(PageConditions);
+    EnterTypeJDuty(0);
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    w->StringGridSolution->SetRow(1);
+    w->AddFanButtonClick();
+    ASSERT_EQ(schedule->EntryCount, 2);
+  }
+  // A titled project with one fan saved in file, then a second fan added and not saved.
+  void SavedProjectWithAnEdit(const fs::path& file) {
+    AddOneFan();
+    saveAs_ = file.string();
+    w->Save1Click();
+    ASSERT_EQ(schedule->IsModified, 0);
+    w->TabControl->setCurrentIndex(PageConditions);
+    EnterTypeJDuty(1);
+    w->ButtonMakeASelectionClick();
+    w->StringGridSolution->SetRow(1);
+    w->AddFanButtonClick();
+    ASSERT_EQ(schedule->EntryCount, 3);
+    ASSERT_EQ(schedule->IsModified, 1);
+  }
+  int StoredFansIn(const fs::path& file) {
+    Schedule read;
+    projectfile::Read(file, read);
+    return read.EntryCount - 1;
+  }
+
+  std::optional<std::string> saveAs_;
+  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
+};
+
+constexpr const char* kExitProjectQuestion = "Project has changed. Save before Proceeding?";
+constexpr const char* kExitDatabaseQuestion = "Fan DataBase has been altered.  Save the new Data?";
+
+bool Says(const std::vector<std::string>& texts, const std::string& part) {
+  for (const std::string& t : texts) {
+    if (t.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Exit, Yes, then Save As cancelled: still open with the fan; Exit, No: closed, nothing written.
+TEST_F(ExitTest, ACancelledSaveAsKeepsTheProgramOpenAndNoDiscards) {
+  AddOneFan();
+  {
+    ExitQuestions questions([](const std::string&) { return Answer::Yes; });
+    w->Exit->trigger();
+    EXPECT_EQ(questions.texts, std::vector<std::string>{kExitProjectQuestion});
+  }
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(schedule->EntryCount, 2);
+  EXPECT_EQ(schedule->IsModified, 1);
+
+  ExitQuestions questions([](const std::string&) { return Answer::No; });
+  w->Exit->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(fs::is_empty(w->ScheduleFolder));
+  // Answered at the close: the shutdown asks nothing more.
+  Shutdown();
+  EXPECT_EQ(questions.texts, std::vector<std::string>{kExitProjectQuestion});
+}
+
+// Another program holds the project's write lock and the fan database's lock: Yes to both
+// questions fails to write, says so, and keeps the program open with both edits; once the
+// locks are gone the same exit writes both and closes.
+TEST_F(ExitTest, ASaveThatFailsAtExitKeepsTheProgramOpenUntilItIsWritten) {
+  const fs::path project = w->ScheduleFolder / "held.MDB";
+  SavedProjectWithAnEdit(project);
+  const fs::path database = fanDBF->FilePath;
+  fanDBF->SetAltered();
+  const auto before = fs::last_write_time(database);
+
+  {
+    OtherProgramsLock databaseLock = OtherProgramsLock::OnFile(database);
+    ExitQuestions questions([](const std::string&) { return Answer::Yes; });
+    w->Exit->trigger();  // the fan database fails first: the project is not asked yet
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(Says(questions.texts, "is in use by another program")) << questions.texts.back();
+    EXPECT_TRUE(fanDBF->IsAltered);
+
+    databaseLock.Release();
+    OtherProgramsLock projectLock = OtherProgramsLock::OnProject(project);
+    questions.texts.clear();
+    w->Exit->trigger();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_GE(questions.texts.size(), 3u);
+    EXPECT_EQ(questions.texts[0], kExitDatabaseQuestion);
+    EXPECT_EQ(questions.texts[1], kExitProjectQuestion);
+    EXPECT_TRUE(Says(questions.texts, "is in use by another program")) << questions.texts.back();
+    EXPECT_EQ(schedule->EntryCount, 3);
+    EXPECT_EQ(schedule->IsModified, 1);
+  }
+  EXPECT_NE(fs::last_write_time(database), before);  // written on the second try
+  EXPECT_EQ(StoredFansIn(project), 1);
+
+  ExitQuestions questions([](const std::string&) { return Answer::Yes; });
+  w->Exit->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(StoredFansIn(project), 2);
+  Shutdown();
+  EXPECT_EQ(questions.texts,
+            (std::vector<std::string>{kExitDatabaseQuestion, kExitProjectQuestion}));
+}
+
+// Another program saved both files since they were read; while the "changed" question waits,
+// the files are free for a third save, which is then asked about too before it is replaced.
+TEST_F(ExitTest, NoLockIsHeldWhileAReplaceQuestionWaits) {
+  const fs::path project = w->ScheduleFolder / "shared.MDB";
+  SavedProjectWithAnEdit(project);
+  const fs::path database = fanDBF->FilePath;
+  fanDBF->SetAltered();
+  const std::string databaseBytes = [&] {
+    std::ifstream in(database, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const auto otherSavesDatabase = [&](char mark) {
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << databaseBytes << mark;
+  };
+  const auto otherSavesProject = [&] {
+    Schedule other = *schedule;
+    other.DeleteEntries(2, 2);  // one fan of the two
+    projectfile::Write(other, project, w->TemplatePath);
+  };
+  otherSavesDatabase('a');
+  otherSavesProject();
+
+  int databaseAsked = 0;
+  int projectAsked = 0;
+  std::vector<std::string> problems;
+  ExitQuestions questions([&](const std::string& text) {
+    if (text == FanDBF::kChangedText) {
+      if (!ExitTestLockIsFree(database)) problems.push_back("fandbf.dat locked during the question");
+      if (databaseAsked++ == 0) otherSavesDatabase('b');
+    }
+    if (text.find("has been changed since it was opened") != std::string::npos) {
+      try {
+        if (projectAsked++ == 0) otherSavesProject();
+      } catch (const std::exception& e) {
+        problems.push_back(std::string("project locked during the question: ") + e.what());
+      }
+    }
+    return Answer::Yes;
+  });
+  w->Exit->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  // Each third save was asked about before it was replaced.
+  EXPECT_EQ(databaseAsked, 2);
+  EXPECT_EQ(projectAsked, 2);
+  EXPECT_EQ(StoredFansIn(project), 2);
+  std::ifstream written(database, std::ios::binary);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}), databaseBytes + 'b');
+}
+
+}  // namespace
