@@ -184,6 +184,8 @@ bool TFormMainWindow::OverwriteScheduleLine(int row) {
   const int working = schedule->EntryCount - 1;
   schedule->CopyEntries(working, working);
   schedule->PasteEntries(row - 1);
+  // The schedule clipboard now holds the line just stored.
+  ClipboardStorable = true;
   return true;
 }
 
