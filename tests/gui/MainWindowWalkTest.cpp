@@ -22,8 +22,8 @@ rc::Gen<std::vector<WalkStep>> WalkSteps() {
       {7, WalkStep::MakeSelection}, {3, WalkStep::PickRow}, {7, WalkStep::Add},
       {2, WalkStep::LineClick}, {1, WalkStep::ViewPrevious}, {1, WalkStep::ViewNext},
       {2, WalkStep::Reset},     {1, WalkStep::DriverRpm},    {1, WalkStep::Criteria},
-      {1, WalkStep::Curve},     {3, WalkStep::Units},        {6, WalkStep::Save},
-      {6, WalkStep::Open},      {1, WalkStep::New},          {3, WalkStep::Drawing},
+      {1, WalkStep::Curve},     {3, WalkStep::Units},        {7, WalkStep::Save},
+      {8, WalkStep::Open},      {1, WalkStep::New},          {5, WalkStep::Drawing},
       {1, WalkStep::Copy},      {1, WalkStep::Paste},        {1, WalkStep::Delete},
       {1, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan}});
   const rc::Gen<WalkStep> step = rc::gen::construct<WalkStep>(kinds, rc::gen::inRange(0, 12), rc::gen::inRange(0, 12));
