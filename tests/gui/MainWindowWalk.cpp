@@ -69,6 +69,8 @@ const std::vector<WalkField>& WalkFields() {
       {&TFormMainWindow::EditDensity, nullptr, {"0.06", "0.09", "1.2"}},
       {&TFormMainWindow::EditRPM, nullptr, {"1750", "0", "3600", "1e308"}},
       {&TFormMainWindow::EditFanWidth, nullptr, {"100%", "90%", "abc"}},
+      // A letter the project's texts cannot hold.
+      {&TFormMainWindow::EditFanTag, nullptr, {"EF-301", "EF-\u03A9"}},
   };
   return fields;
 }

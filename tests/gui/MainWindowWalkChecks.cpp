@@ -231,6 +231,8 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   if (empty(w->EditRPM)) return "Please Enter Driver RPM";
   if (!rpm) return notNumber(w->EditRPM);
   if (!(*rpm > 0.5)) return "Please Enter Driver RPM";
+  // The tag as typed, or refused: Windows-1252 has no Greek capitals.
+  if (w->EditFanTag->text().contains(QChar(0x03A9))) return "The Fan Tag can not hold the character \"\u03A9\".";
   for (const QLineEdit* f : {w->EditTemp, w->EditMaxDesignTemp, w->EditDensity}) {
     if (!WalkNumber(f)) return notNumber(f);
   }
