@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "ScriptedDialogs.h"
 #include "engine/FanDBF.h"
@@ -38,7 +39,7 @@ const char* const kWalkStepNames[WalkStep::kKinds] = {
     "TypeDuty", "TypeField", "HotHumid", "MakeSelection", "PickRow", "Add",     "LineClick",
     "ViewPrevious", "ViewNext", "Reset", "DriverRpm",     "Criteria", "Curve",  "Units",
     "Save",     "Open",      "New",      "Drawing",       "Copy",     "Paste",  "Delete",
-    "Exit",     "Pdf",       "StoreFan"};
+    "Exit",     "Pdf",       "StoreFan", "OddDuty"};
 
 // The Conditions page's fields with what a user may type into each, in the units shown:
 // ordinary figures, the ends of each range and beyond, and figures too large for a unit with
@@ -73,6 +74,19 @@ const std::vector<WalkField>& WalkFields() {
       {&TFormMainWindow::EditFanTag, nullptr, {"EF-301", "EF-\u03A9"}},
   };
   return fields;
+}
+
+// Figures beyond what each field takes, in the units shown: huge ones become infinite in the
+// units with small factors.
+const std::vector<std::pair<QLineEdit* TFormMainWindow::*, const char*>>& OddFigures() {
+  static const std::vector<std::pair<QLineEdit* TFormMainWindow::*, const char*>> odd = {
+      {&TFormMainWindow::EditCFM, "1e308"},       {&TFormMainWindow::EditSP, "1e308"},
+      {&TFormMainWindow::EditASP, "1e308"},       {&TFormMainWindow::EditInlet, "1e308"},
+      {&TFormMainWindow::EditTempF, "-500"},      {&TFormMainWindow::EditTemp, "-500"},
+      {&TFormMainWindow::EditBarAlt, "16000"},    {&TFormMainWindow::EditHumTemp, "120"},
+      {&TFormMainWindow::EditSpecGrav, "0"},      {&TFormMainWindow::EditRPM, "1e308"},
+      {&TFormMainWindow::EditFanTag, "EF-\u03A9"}, {&TFormMainWindow::EditCFM, "-10"}};
+  return odd;
 }
 
 }  // namespace
@@ -580,6 +594,19 @@ void MainWindowWalk::Run(const WalkStep& step) {
     case WalkStep::Pdf:
       StepPdf();
       break;
+    case WalkStep::OddDuty: {
+      // In the units with small factors half the time, where huge figures overflow.
+      if (step.b % 2) SwitchUnitsTo(2);
+      const auto& [member, text] = OddFigures()[static_cast<std::size_t>(step.a) % OddFigures().size()];
+      QLineEdit* field = w->*member;
+      const QString previous = field->text();
+      w->TabControl->setCurrentIndex(PageConditions);
+      field->setText(QString::fromUtf8(text));
+      StepMakeSelection();
+      field->setText(previous);
+      pageTouched_ = true;
+      break;
+    }
     case WalkStep::StoreFan:
       w->TabControl->setCurrentIndex(PageConditions);
       w->ButtonReset->click();

@@ -49,6 +49,7 @@ struct WalkStep {
     Exit,
     Pdf,
     StoreFan,  // Reset, a duty, Make Selection, a row and Add: a fan stored as users do
+    OddDuty,   // one figure beyond its field's range searched, then typed back as it was
     kKinds
   };
   WalkStep() = default;

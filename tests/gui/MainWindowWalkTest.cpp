@@ -25,7 +25,8 @@ rc::Gen<std::vector<WalkStep>> WalkSteps() {
       {1, WalkStep::Curve},     {3, WalkStep::Units},        {7, WalkStep::Save},
       {8, WalkStep::Open},      {1, WalkStep::New},          {5, WalkStep::Drawing},
       {1, WalkStep::Copy},      {1, WalkStep::Paste},        {1, WalkStep::Delete},
-      {1, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan}});
+      {1, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan},
+      {2, WalkStep::OddDuty}});
   const rc::Gen<WalkStep> step = rc::gen::construct<WalkStep>(kinds, rc::gen::inRange(0, 12), rc::gen::inRange(0, 12));
   // Every walk at full size from the first: the test command's few walks are all long ones.
   return rc::gen::resize(100, rc::gen::mapcat(rc::gen::inRange(25, 50), [step](int n) {
