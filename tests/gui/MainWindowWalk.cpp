@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -611,6 +612,9 @@ void MainWindowWalk::Run(const WalkStep& step) {
       w->TabControl->setCurrentIndex(PageConditions);
       w->ButtonReset->click();
       EnterDuty(step.a, step.b % 4);
+      // At a site of its own: the altitude in the units shown.
+      w->EditBarAlt->setText(QString::number(std::array{0, 1000, 2500, 4000}[step.b % 4]));
+      w->EditBarAltExit();
       StepMakeSelection();
       if (problem_.empty() && findSolution->SolutionCount > 0) {
         w->TabControl->setCurrentIndex(PageSelections);

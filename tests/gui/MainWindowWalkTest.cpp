@@ -20,9 +20,9 @@ rc::Gen<std::vector<WalkStep>> WalkSteps() {
   const rc::Gen<int> kinds = rc::gen::weightedElement<int>({
       {3, WalkStep::TypeDuty}, {2, WalkStep::TypeField},    {1, WalkStep::HotHumid},
       {7, WalkStep::MakeSelection}, {3, WalkStep::PickRow}, {7, WalkStep::Add},
-      {2, WalkStep::LineClick}, {1, WalkStep::ViewPrevious}, {1, WalkStep::ViewNext},
-      {2, WalkStep::Reset},     {1, WalkStep::DriverRpm},    {1, WalkStep::Criteria},
-      {1, WalkStep::Curve},     {3, WalkStep::Units},        {7, WalkStep::Save},
+      {2, WalkStep::LineClick}, {2, WalkStep::ViewPrevious}, {1, WalkStep::ViewNext},
+      {2, WalkStep::Reset},     {2, WalkStep::DriverRpm},    {2, WalkStep::Criteria},
+      {2, WalkStep::Curve},     {3, WalkStep::Units},        {7, WalkStep::Save},
       {8, WalkStep::Open},      {1, WalkStep::New},          {5, WalkStep::Drawing},
       {1, WalkStep::Copy},      {1, WalkStep::Paste},        {1, WalkStep::Delete},
       {1, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan},
