@@ -86,6 +86,9 @@ RC_GTEST_FIXTURE_PROP(MainWindowWalk, EveryStepKeepsTheStoredFansTheirFileAndThe
 // The walks of the test command, the same as the property's, go far: most store two fans,
 // reopen a project, switch the units there and back and enter the Drawing tab.
 TEST(MainWindowWalkReach, MostWalksReachEveryMilestone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitized build walks too few times to tell how far walks go";
+#endif
   int walks = 0, twoFans = 0, reopened = 0, unitsRoundTrip = 0, drawingTab = 0;
   rc::check([&] {
     WalkMilestones walk;
