@@ -542,6 +542,10 @@ void MainWindowWalk::Run(const WalkStep& step) {
       break;
     }
     case WalkStep::Curve:
+      // Often for a flow just edited, as a user looks before searching.
+      if (step.a % 2) {
+        if (const auto flow = WalkNumber(w->EditCFM)) w->EditCFM->setText(QString::number(std::round(*flow * 1.1)));
+      }
       w->ButtonGenerateRPMCurve->click();
       if (FormGraphSelectedOutput) FormGraphSelectedOutput->hide();
       // One size at a speed is nothing to add; the pages show that size.
