@@ -228,9 +228,10 @@ void MainWindowWalk::NoteSearch() {
 void MainWindowWalk::StepMakeSelection() {
   w->TabControl->setCurrentIndex(PageConditions);
   const std::string refusal = ExpectedRefusal();
+  const std::size_t first = stepMessages_.size();  // what the step said before the click
   w->ButtonMakeASelection->click();
   if (!refusal.empty()) {
-    Expect(!stepMessages_.empty() && stepMessages_.front() == refusal,
+    Expect(stepMessages_.size() > first && stepMessages_[first] == refusal,
            "Make Selection was not refused with \"" + refusal + "\"");
     return;
   }
@@ -542,7 +543,13 @@ void MainWindowWalk::Run(const WalkStep& step) {
       break;
     }
     case WalkStep::Curve:
-      // Often for a flow just edited, as a user looks before searching.
+      // Often for a flow just edited, as a user looks before searching, at times of the line
+      // before, brought onto the page.
+      if (step.a % 4 == 1) {
+        w->ButtonPreviousFan->click();
+        addable_.reset();
+        pickedSize_.reset();
+      }
       if (step.a % 2) {
         if (const auto flow = WalkNumber(w->EditCFM)) w->EditCFM->setText(QString::number(std::round(*flow * 1.1)));
       }

@@ -22,10 +22,10 @@ rc::Gen<std::vector<WalkStep>> WalkSteps() {
       {7, WalkStep::MakeSelection}, {3, WalkStep::PickRow}, {7, WalkStep::Add},
       {2, WalkStep::LineClick}, {2, WalkStep::ViewPrevious}, {1, WalkStep::ViewNext},
       {2, WalkStep::Reset},     {2, WalkStep::DriverRpm},    {2, WalkStep::Criteria},
-      {2, WalkStep::Curve},     {3, WalkStep::Units},        {7, WalkStep::Save},
-      {8, WalkStep::Open},      {1, WalkStep::New},          {5, WalkStep::Drawing},
-      {1, WalkStep::Copy},      {1, WalkStep::Paste},        {1, WalkStep::Delete},
-      {1, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan},
+      {3, WalkStep::Curve},     {3, WalkStep::Units},        {8, WalkStep::Save},
+      {10, WalkStep::Open},      {1, WalkStep::New},          {5, WalkStep::Drawing},
+      {2, WalkStep::Copy},      {2, WalkStep::Paste},        {1, WalkStep::Delete},
+      {2, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan},
       {2, WalkStep::OddDuty}});
   const rc::Gen<WalkStep> step = rc::gen::construct<WalkStep>(kinds, rc::gen::inRange(0, 12), rc::gen::inRange(0, 12));
   // Every walk at full size from the first: the test command's few walks are all long ones.
@@ -55,32 +55,39 @@ const bool kWalkParamsSet = [] {
   return true;
 }();
 
-// One walk in a program of its own, for what it reached.
-class WalkMilestones : public MainWindowWalk {
+// One walk in a program of its own: what broke and what it reached.
+class WalkInItsOwnProgram : public MainWindowWalk {
  public:
   void TestBody() override {}
-  struct Reached {
+  struct Result {
+    std::string broken;
     bool twoFans, reopened, unitsRoundTrip, drawingTab;
   };
-  Reached RunWalk(const std::vector<WalkStep>& steps) {
+  Result RunWalk(const std::vector<WalkStep>& steps) {
     SetUp();
-    Walk(steps);
-    const Reached reached{mostStoredLines_ >= 2, opened_ > 0, unitRoundTrips_ > 0, drawingChecks_ > 0};
+    Result r{Walk(steps), false, false, false, false};
+    r.twoFans = mostStoredLines_ >= 2;
+    r.reopened = opened_ > 0;
+    r.unitsRoundTrip = unitRoundTrips_ > 0;
+    r.drawingTab = drawingChecks_ > 0;
     TearDown();
-    return reached;
+    return r;
   }
 };
 
 }  // namespace
 
-RC_GTEST_FIXTURE_PROP(MainWindowWalk, EveryStepKeepsTheStoredFansTheirFileAndTheirPages, ()) {
-  const std::vector<WalkStep> steps = *WalkSteps();
-  const std::string broken = Walk(steps);
-  if (!broken.empty()) RC_FAIL(broken);
-  RC_CLASSIFY(mostStoredLines_ >= 2, "two or more fans stored");
-  RC_CLASSIFY(opened_ > 0, "a project opened");
-  RC_CLASSIFY(drawingChecks_ > 0, "the Drawing tab checked");
-  RC_CLASSIFY(unitRoundTrips_ > 0, "a units round trip checked");
+// Each walk runs in a program of its own, the only one running.
+TEST(MainWindowWalk_RapidCheck, EveryStepKeepsTheStoredFansTheirFileAndTheirPages) {
+  EXPECT_TRUE(rc::check([] {
+    WalkInItsOwnProgram walk;
+    const WalkInItsOwnProgram::Result r = walk.RunWalk(*WalkSteps());
+    if (!r.broken.empty()) RC_FAIL(r.broken);
+    RC_CLASSIFY(r.twoFans, "two or more fans stored");
+    RC_CLASSIFY(r.reopened, "a project opened");
+    RC_CLASSIFY(r.drawingTab, "the Drawing tab checked");
+    RC_CLASSIFY(r.unitsRoundTrip, "a units round trip checked");
+  }));
 }
 
 // The walks of the test command, the same as the property's, go far: most store two fans,
@@ -91,8 +98,8 @@ TEST(MainWindowWalkReach, MostWalksReachEveryMilestone) {
 #endif
   int walks = 0, twoFans = 0, reopened = 0, unitsRoundTrip = 0, drawingTab = 0;
   rc::check([&] {
-    WalkMilestones walk;
-    const WalkMilestones::Reached r = walk.RunWalk(*WalkSteps());
+    WalkInItsOwnProgram walk;
+    const WalkInItsOwnProgram::Result r = walk.RunWalk(*WalkSteps());
     ++walks;
     twoFans += r.twoFans;
     reopened += r.reopened;
@@ -149,3 +156,4 @@ TEST_F(MainWindowWalk, TheDrawingTabShowsTheSelectedFanOfAnOpenedProject) {
                   {WalkStep::Drawing, 0, 0}}),
             "");
 }
+
