@@ -226,6 +226,9 @@ void MainWindowWalk::NoteSearch() {
 }
 
 void MainWindowWalk::StepMakeSelection() {
+  // An untouched page searches the figures of the entry it shows, whatever the units.
+  const std::optional<ScheduleEntry> shown =
+      pageTouched_ ? std::nullopt : std::optional<ScheduleEntry>(schedule->Current());
   w->TabControl->setCurrentIndex(PageConditions);
   const std::string refusal = ExpectedRefusal();
   const std::size_t first = stepMessages_.size();  // what the step said before the click
@@ -239,6 +242,13 @@ void MainWindowWalk::StepMakeSelection() {
                         Said("Operating Conditions do not meet the specifications for the selected fan type.");
   if (!Expect(searched, "Make Selection on a page that passes its checks did not search")) return;
   NoteSearch();
+  if (shown && findSolution->SolutionCount > 0) {
+    const ScheduleEntry& s = findSolution->SearchedEntry;
+    Expect(s.ACFM == shown->ACFM && s.SP == shown->SP && s.AirState.TEMP == shown->AirState.TEMP &&
+               s.AirState.ALTITUDE == shown->AirState.ALTITUDE &&
+               s.AirState.DENSITY == shown->AirState.DENSITY,
+           "an untouched page searched other figures than its entry's");
+  }
   if (findSolution->SolutionCount > 0) {
     // The flow searched is the one the page shows, through the unit table.
     const double flow = WalkNumber(w->EditCFM).value_or(0.0) / Factor(unittables::kVolumeQuantity);
@@ -614,6 +624,7 @@ void MainWindowWalk::Run(const WalkStep& step) {
       const QString previous = field->text();
       w->TabControl->setCurrentIndex(PageConditions);
       field->setText(QString::fromUtf8(text));
+      pageTouched_ = true;
       StepMakeSelection();
       field->setText(previous);
       pageTouched_ = true;
