@@ -227,8 +227,8 @@ void MainWindowWalk::NoteSearch() {
 
 void MainWindowWalk::StepMakeSelection() {
   // An untouched page searches the figures of the entry it shows, whatever the units.
-  const std::optional<ScheduleEntry> shown =
-      pageTouched_ ? std::nullopt : std::optional<ScheduleEntry>(schedule->Current());
+  const bool untouched = !pageTouched_;
+  const ScheduleEntry shown = schedule->Current();
   w->TabControl->setCurrentIndex(PageConditions);
   const std::string refusal = ExpectedRefusal();
   const std::size_t first = stepMessages_.size();  // what the step said before the click
@@ -242,11 +242,11 @@ void MainWindowWalk::StepMakeSelection() {
                         Said("Operating Conditions do not meet the specifications for the selected fan type.");
   if (!Expect(searched, "Make Selection on a page that passes its checks did not search")) return;
   NoteSearch();
-  if (shown && findSolution->SolutionCount > 0) {
+  if (untouched && findSolution->SolutionCount > 0) {
     const ScheduleEntry& s = findSolution->SearchedEntry;
-    Expect(s.ACFM == shown->ACFM && s.SP == shown->SP && s.AirState.TEMP == shown->AirState.TEMP &&
-               s.AirState.ALTITUDE == shown->AirState.ALTITUDE &&
-               s.AirState.DENSITY == shown->AirState.DENSITY,
+    Expect(s.ACFM == shown.ACFM && s.SP == shown.SP && s.AirState.TEMP == shown.AirState.TEMP &&
+               s.AirState.ALTITUDE == shown.AirState.ALTITUDE &&
+               s.AirState.DENSITY == shown.AirState.DENSITY,
            "an untouched page searched other figures than its entry's");
   }
   if (findSolution->SolutionCount > 0) {
