@@ -3,16 +3,20 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: setup build run test test-plain test-asan bench clean
+.PHONY: setup configure build run test test-plain test-asan bench clean
 
 setup:
 	./scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDROVAN_WERROR=ON
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and its sample data: no test or benchmark.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target drovan
 	./scripts/run.sh $(BUILD)
 
 test: test-plain test-asan

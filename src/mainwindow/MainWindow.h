@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "drawings/sheet/DrawingRequest.h"
 #include "engine/Density.h"
@@ -124,6 +127,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool CalcConditionsDensity();
   // CalcConditionsDensity, then the density of ConditionsAirState into EditDensity.
   bool RefreshConditionsDensity();
+  // False, after its message, when the humidity of ConditionsAirState weighs more than its
+  // barometer: no density can be computed for it.
+  bool ConditionsVapourFits() const;
   // The number in text truncated toward zero, as an integer text.
   static std::string WholeDegreesText(const std::string& text);
   // Searches the current entry, rating the classes at maxTemperatureF; returns the count.
@@ -144,6 +150,30 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ShowTemperatureFigure(QLineEdit* field, double fahrenheit);
   double FieldFahrenheit(const QLineEdit* field) const;
   void ShowDensity(double density);
+  // What the Conditions page shows, typed or not, kept across a change of units: the texts,
+  // the converted fields' figures in internal units, the lists, boxes and modes.
+  struct KeptPage {
+    std::vector<std::pair<QLineEdit*, QString>> texts;
+    std::vector<std::pair<QLineEdit*, double>> figures;
+    std::array<int, 3> lists{};
+    std::vector<bool> boxes;
+    std::uint8_t altitudeMode = 0;
+    bool wetBulb = false;
+  };
+  KeptPage KeepConditionsPage() const;
+  // Shows a kept page again in the units in force.
+  void ShowKeptConditionsPage(const KeptPage& page);
+  // The figure a converted field stands for: the one shown while it is untouched, else its
+  // typed number read in the units the page was last shown in; none for a text that is no
+  // number.
+  std::optional<double> KeptFigure(const QLineEdit* field) const;
+  // The units the Conditions page was last shown in: the factors of flow, pressure, density,
+  // altitude and barometer, and whether temperatures were in °F.
+  struct PageUnitSet {
+    double volume = 1.0, pressure = 1.0, density = 1.0, elevation = 1.0, barometer = 1.0;
+    bool english = true;
+  };
+  PageUnitSet PageUnits;
   // The altitude (altitude mode, ft) or the barometer (in Hg) in the altitude-or-barometer field.
   void ShowAltitudeOrBarometer(double value);
   double FieldAltitudeOrBarometer() const;
@@ -153,13 +183,22 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // Makes the Conditions page the active one and runs its enter step, also when it is active.
   void EnterConditionsPage();
 
-  // Copies the solution grid's selected row into schedule entry `index`.
-  void StoreChosenSolution(int index);
+  // The solution of the solution grid's selected row when it can be added, else null.
+  const SolutionRecord* ChosenSolution() const;
+  // Copies the chosen solution into `entry`: its own figures, the class, efficiency and LwA
+  // as the grid shows them.
+  void StoreChosenSolution(ScheduleEntry& entry);
+  // The working entry still holds the duty of the last search and a solution is chosen.
+  bool WorkingRowSearched() const;
   // The two ways of Add: the working entry with its solution replaces grid row `row`, or
   // becomes the last line before a new working entry from the page (false when the page
   // was refused).
   bool OverwriteScheduleLine(int row);
   bool AppendWorkingEntry();
+  // Where a PDF file went, in the status bar, when no viewer was opened on it.
+  void ShowWrittenFile(const std::string& file, bool opened);
+  // The shell opens the drawing just written; where it went is shown when that fails.
+  void OpenWrittenDrawing();
   // Writes the project into / reads it from a file; false (after its message) when that failed.
   bool SaveSchedule(const std::string& fileName);
   bool ReadSchedule(const std::string& fileName);
@@ -306,6 +345,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool GridEmpty = false;
   // The solutions of findSolution come from a search of SearchedEntry and can be added.
   bool SolutionsAddable = false;
+  // The schedule clipboard holds only lines with a searched solution of their own duty.
+  bool ClipboardStorable = true;
   bool ShowingPageWarnings = false;
   bool PrintDialogWanted = false;
   bool PrintedLandscape = false;

@@ -160,6 +160,17 @@ bool TFormMainWindow::CalcConditionsDensity() {
   return true;
 }
 
+bool TFormMainWindow::ConditionsVapourFits() const {
+  const Density& air = ConditionsAirState;
+  const double a = air.RELATIVEHUMIDITY * 0.01;
+  if (!(a > 0.0 && air.TEMP >= 32.0 && air.TEMP <= 400.0)) return true;
+  if (a * Density::SaturationPressure(air.TEMP) <= air.BAROMETRICPRESSURE + kInHgPerInWg * air.INLETSP) {
+    return true;
+  }
+  platform::ShowMessage("Vapor pressure can not be greater than Barometer.", "Vapor Pressure");
+  return false;
+}
+
 bool TFormMainWindow::RefreshConditionsDensity() {
   if (!CalcConditionsDensity()) return false;
   Density& air = ConditionsAirState;
@@ -172,11 +183,8 @@ bool TFormMainWindow::RefreshConditionsDensity() {
   if (a > 0.0 && (t < 32.0 || t > 400.0)) {
     platform::ShowMessage("Extreme Temperatures.  Assuming Relative Humidity of 0%", "Temperature");
   } else if (a > 0.0) {
+    if (!ConditionsVapourFits()) return false;
     const double vapour = a * Density::SaturationPressure(t);
-    if (vapour > absolute) {
-      platform::ShowMessage("Vapor pressure can not be greater than Barometer.", "Vapor Pressure");
-      return false;
-    }
     rho = ((absolute - vapour) * gravity + vapour * Density::VapourGravity(a, t)) / divisor;
   }
   air.DENSITY = std::trunc((rho + 0.000065) * 10000.0) * 0.0001;

@@ -86,6 +86,9 @@ void TFormMainWindow::FillMetalCombo() {
 void TFormMainWindow::ShowConditions() {
   if (!schedule || !pdfFanCurves) return;
   ScheduleEntry& entry = schedule->Current();
+  PageUnits = {UnitFactor(factorslot::kVolume), UnitFactor(factorslot::kPressure),
+               UnitFactor(factorslot::kDensity), UnitFactor(factorslot::kElevation),
+               UnitFactor(factorslot::kBarometer), pdfFanCurves->englishUnits != 0};
 
   EditQuotation->setText(ScreenField(entry.QUOTATION));
   EditFanTag->setText(ScreenField(entry.TAG));

@@ -164,6 +164,11 @@ bool TFormMainWindow::SaveDrawingPdf() {
   return writer.MakeDrawing(pdfFanCurves->outputFileName, MakeDrawingRequest());
 }
 
+void TFormMainWindow::OpenWrittenDrawing() {
+  const std::string& file = pdfFanCurves->outputFileName;
+  ShowWrittenFile(file, platform::qt::Desktop().shellOpen(QString::fromStdString(file)));
+}
+
 void TFormMainWindow::SpeedButtonFanClick() {
   DrawingTitles.flowText.clear();
   DrawingTitles.staticPressureText.clear();
@@ -173,7 +178,7 @@ void TFormMainWindow::SpeedButtonFanClick() {
     SetDrawingPerformanceTexts();
   flangeDrawingMode = false;
   if (SaveDrawingPdf())
-    platform::qt::Desktop().shellOpen(QString::fromStdString(pdfFanCurves->outputFileName));
+    OpenWrittenDrawing();
 }
 
 void TFormMainWindow::SpeedButtonFlangeClick() {
@@ -184,7 +189,7 @@ void TFormMainWindow::SpeedButtonFlangeClick() {
   const bool written = SaveDrawingPdf();
   flangeDrawingMode = false;
   if (written)
-    platform::qt::Desktop().shellOpen(QString::fromStdString(pdfFanCurves->outputFileName));
+    OpenWrittenDrawing();
 }
 
 void TFormMainWindow::SpeedButtonEvaseClick() {
@@ -195,7 +200,7 @@ void TFormMainWindow::SpeedButtonEvaseClick() {
   const bool written = SaveDrawingPdf();
   evaseDrawingMode = false;
   if (written)
-    platform::qt::Desktop().shellOpen(QString::fromStdString(pdfFanCurves->outputFileName));
+    OpenWrittenDrawing();
 }
 
 void TFormMainWindow::SpeedButtonWendoClick() {

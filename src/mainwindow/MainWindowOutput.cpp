@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -514,12 +515,22 @@ void TFormMainWindow::ToolButton6Click() {
       pdfFanCurves->outputKind == OutputSchedule ? ProjectFileName : std::string();
   const bool closures = FormGraphSelectedOutput && FormGraphSelectedOutput->ShowClosures != 0;
   // The one save dialog of the window: a later Save names what it holds.
-  const std::string file =
-      pdffile::MakeResultPagePdf(PdfFolder, MakePageContext(), closures, [this](const std::string& name) {
+  bool written = false;
+  const std::string file = pdffile::MakeResultPagePdf(
+      PdfFolder, MakePageContext(), closures,
+      [this](const std::string& name) {
         ChosenFileName = name;
         SaveDialogFileName = name;
-      });
+      },
+      {}, &written);
   if (file.empty()) SaveDialogFileName.clear();
+  // No viewer is started for it: the user is told where it went.
+  if (written) ShowWrittenFile(file, false);
+}
+
+void TFormMainWindow::ShowWrittenFile(const std::string& file, bool opened) {
+  if (opened) return;
+  statusBar()->showMessage(QStringLiteral("PDF file written: ") + QString::fromStdString(file));
 }
 
 void TFormMainWindow::ToolButton7Click() {

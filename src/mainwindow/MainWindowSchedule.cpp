@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/PageText.h"
 #include "mainwindow/Units.h"
+#include "output/UnitText.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "platform/core/Convert.h"
@@ -57,12 +59,6 @@ std::int32_t Truncated(double value) {
     return std::numeric_limits<std::int32_t>::max();
   }
   return static_cast<std::int32_t>(value);
-}
-
-// The text without one final "%".
-std::string WithoutPercent(std::string text) {
-  if (!text.empty() && text.back() == '%') text.pop_back();
-  return text;
 }
 
 }  // namespace
@@ -137,36 +133,59 @@ void TFormMainWindow::RefreshSchedule() {
   Label4->setText(QStringLiteral("Accessories"));
 }
 
-void TFormMainWindow::StoreChosenSolution(int index) {
-  if (!schedule || index < 0 || index >= Schedule::kMaxEntries) return;
-  ScheduleEntry& entry = schedule->Entries[index];
+const SolutionRecord* TFormMainWindow::ChosenSolution() const {
+  if (!findSolution || !SolutionsAddable) return nullptr;
+  const int row = StringGridSolution->Row();
+  if (RecordText(StringGridSolution->Cell(0, row)).empty()) return nullptr;
+  const int index = row + MoreFansScrollBar->value() - 1;
+  if (index < 0 || index >= findSolution->SolutionCount) return nullptr;
+  return &findSolution->Solutions[index];
+}
+
+void TFormMainWindow::StoreChosenSolution(ScheduleEntry& entry) {
+  const SolutionRecord* chosen = ChosenSolution();
+  if (chosen == nullptr) return;
   const StringGrid* grid = StringGridSolution;
   const int row = grid->Row();
   const auto cell = [&](int column) { return RecordText(grid->Cell(column, row)); };
 
-  entry.SIZE = platform::StrToInt(cell(0));
+  // The figures of the solution itself: the grid shows them rounded to its units.
+  entry.SIZE = chosen->FanSize;
   // The width (belt drive) or the speed (direct drive) is the one searched, which the entry
   // holds: the page may show another since.
   if (entry.DIRECTDRIVE == 0) {
-    entry.RPM = Truncated(platform::StrToFloat(cell(3)));
+    entry.RPM = Truncated(chosen->Speed);
   } else {
-    entry.WIDTH = platform::StrToFloat(WithoutPercent(cell(3)));
+    entry.WIDTH = unittext::RoundHalfUp(chosen->Width);
   }
   SetFixedText(entry.CL, cell(2));
-  // Stored in horsepower like every internal value, whatever the grid shows.
-  entry.BHP = platform::StrToFloat(cell(4)) / UnitFactor(factorslot::kPower);
+  entry.BHP = chosen->BrakeHP;
   entry.SE = platform::StrToFloat(cell(10));
   entry.LWA = platform::StrToFloat(cell(11));
+}
+
+bool TFormMainWindow::WorkingRowSearched() const {
+  if (!schedule || ChosenSolution() == nullptr) return false;
+  // The working entry still holds the duty of the search, apart from what the search and
+  // the page's enter step add to it.
+  const ScheduleEntry& searched = findSolution->SearchedEntry;
+  ScheduleEntry working = schedule->Entries[schedule->EntryCount - 1];
+  working.ADDONLOSS = searched.ADDONLOSS;
+  working.SpecificSize = searched.SpecificSize;
+  std::memcpy(working.SELECTIONSTRING, searched.SELECTIONSTRING, sizeof working.SELECTIONSTRING);
+  return std::memcmp(&working, &searched, sizeof working) == 0;
 }
 
 bool TFormMainWindow::OverwriteScheduleLine(int row) {
   // The duty searched with its solution replaces the line.
   schedule->Entries[schedule->EntryCount - 1] = findSolution->SearchedEntry;
-  StoreChosenSolution(schedule->EntryCount - 1);
+  StoreChosenSolution(schedule->Entries[schedule->EntryCount - 1]);
   schedule->DeleteEntries(row, row);
   const int working = schedule->EntryCount - 1;
   schedule->CopyEntries(working, working);
   schedule->PasteEntries(row - 1);
+  // The schedule clipboard now holds the line just stored.
+  ClipboardStorable = true;
   return true;
 }
 
@@ -174,7 +193,7 @@ bool TFormMainWindow::AppendWorkingEntry() {
   // The duty searched (also when a stored line is on the page) with its solution becomes the
   // last line, and the page fills a new working entry.
   schedule->Entries[schedule->EntryCount - 1] = findSolution->SearchedEntry;
-  StoreChosenSolution(schedule->EntryCount - 1);
+  StoreChosenSolution(schedule->Entries[schedule->EntryCount - 1]);
   const int added = schedule->EntryCount;
   std::memset(static_cast<void*>(&schedule->Entries[added]), 0, sizeof(ScheduleEntry));
   schedule->EntryCount = static_cast<std::uint16_t>(added + 1);
@@ -192,8 +211,7 @@ void TFormMainWindow::AddFanButtonClick() {
     return;
   }
   // Only a row of a search can be stored, with the duty it was searched for.
-  if (!SolutionsAddable || !findSolution ||
-      RecordText(StringGridSolution->Cell(0, StringGridSolution->Row())).empty()) {
+  if (ChosenSolution() == nullptr) {
     platform::ShowMessage("There is no selected fan to add.  Please Make a Selection first.",
                           "Add Fan Error");
     return;
@@ -305,19 +323,45 @@ void TFormMainWindow::ButtonNextFanClick() {
 void TFormMainWindow::DeleteClick() {
   if (!schedule) return;
   const StringGrid::Range rows = StringGridScheduleList->Selection();
+  const int count = schedule->EntryCount;
   schedule->DeleteEntries(std::max(rows.top, 0), std::max(rows.bottom, 0));
+  // Cut lines are stored lines: they can be pasted.
+  if (schedule->EntryCount != count) ClipboardStorable = true;
   RefreshSchedule();
 }
 
 void TFormMainWindow::Copy1Click() {
   if (!schedule) return;
   const StringGrid::Range rows = StringGridScheduleList->Selection();
+  const int first = std::max(rows.top - 1, 0);
   const int last = std::min(std::max(rows.bottom - 1, 0), schedule->EntryCount - 1);
-  schedule->CopyEntries(std::max(rows.top - 1, 0), last);
+  schedule->CopyEntries(first, last);
+  ClipboardStorable = true;
+  // The working row is copied as Add would store it, the duty just searched with its chosen
+  // solution; without a search of its duty it holds no fan to paste.
+  const int working = schedule->EntryCount - 1;
+  if (first <= working && working <= last) {
+    ScheduleEntry& copied = schedule->Clipboard[working - first];
+    if (WorkingRowSearched()) {
+      copied = findSolution->SearchedEntry;
+      StoreChosenSolution(copied);
+    } else {
+      ClipboardStorable = false;
+    }
+  }
 }
 
 void TFormMainWindow::Paste1Click() {
   if (!schedule || schedule->ClipboardCount <= 0) return;
+  if (schedule->EntryCount + schedule->ClipboardCount > Schedule::kMaxEntries) {
+    platform::ShowMessage("Can not add a new Solution.  Project is full.", "Schedule Full");
+    return;
+  }
+  if (!ClipboardStorable) {
+    platform::ShowMessage("There is no selected fan to add.  Please Make a Selection first.",
+                          "Paste Error");
+    return;
+  }
   const int top = std::max(StringGridScheduleList->Selection().top, 1);
   const int position = std::min(top - 1, schedule->EntryCount - 1);
   schedule->PasteEntries(position);

@@ -137,6 +137,11 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
     throw;
   }
   if (!airState && check) return false;
+  // A density is stored only where one can be computed for the conditions stored with it.
+  if (airState && check && !ConditionsVapourFits()) {
+    std::memcpy(entry.TYPE, previousType, sizeof entry.TYPE);
+    return false;
+  }
 
   entry.ACFM = v.acfm;
   entry.SP = v.sp;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "engine/Schedule.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
@@ -271,10 +272,16 @@ void TFormUnits::closeEvent(QCloseEvent* event) {
 void ShowConditionsInNewUnits() {
   TFormMainWindow* main = FormMainWindow;
   if (main == nullptr) return;
+  // What the page shows, typed or not, is shown again converted; a line on the page keeps its
+  // row in the schedule grid.
+  const TFormMainWindow::KeptPage page = main->KeepConditionsPage();
+  const int current = schedule ? schedule->CurrentEntry : -1;
   // Its enter step also runs when the page is already active: it writes the grid's unit headers.
   main->EnterConditionsPage();
+  if (schedule && current >= 0 && current < schedule->EntryCount) schedule->CurrentEntry = current;
   main->LayoutMainWindow();
   main->ShowConditions();
+  main->ShowKeptConditionsPage(page);
   // Through the temperature field, so leaving it runs its exit handling.
   main->EditTempF->setFocus();
   main->EditCFM->setFocus();

@@ -44,7 +44,8 @@ void ReportWriteError(const std::string& fileName, const std::string& reason) {
 std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageContext& window,
                               bool vivCurvesOn,
                               const std::function<void(const std::string&)>& confirmed,
-                              const std::function<void()>& beforeWriting) {
+                              const std::function<void()>& beforeWriting, bool* written) {
+  if (written) *written = false;
   const int kind = pdfFanCurves->outputKind;
   const bool needsSolution =
       kind == OutputCurve || kind == OutputProposal || kind == OutputSound;
@@ -59,7 +60,9 @@ std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageCon
   if (beforeWriting) beforeWriting();
   pdfFanCurves->selectedRow = findSolution ? findSolution->SelectedIndex : 0;
   std::string error;
-  if (!pdfFanCurves->WritePDF(window, vivCurvesOn, *file, &error)) ReportWriteError(*file, error);
+  const bool ok = pdfFanCurves->WritePDF(window, vivCurvesOn, *file, &error);
+  if (!ok) ReportWriteError(*file, error);
+  if (written) *written = ok;
   return *file;
 }
 

@@ -26,11 +26,12 @@ void ReportWriteError(const std::string& fileName, const std::string& reason);
 // Conditions page with each confirmed name (confirmed also gets the name), runs beforeWriting
 // once the file is settled, then writes the page of pdfFanCurves->outputKind for the selected
 // solution. A file that could not be written is reported. Returns the file written or tried,
-// empty when the dialog was cancelled. The Curve, Proposal and Sound pages write nothing
+// empty when the dialog was cancelled; `written` tells whether it was written. The Curve, Proposal and Sound pages write nothing
 // without a selected solution, and no dialog is shown.
 std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageContext& window,
                               bool vivCurvesOn,
                               const std::function<void(const std::string&)>& confirmed = {},
-                              const std::function<void()>& beforeWriting = {});
+                              const std::function<void()>& beforeWriting = {},
+                              bool* written = nullptr);
 
 }  // namespace pdffile

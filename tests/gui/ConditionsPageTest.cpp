@@ -212,7 +212,7 @@ TEST_F(ConditionsPage, MetricTemperaturesAreStoredInWholeFahrenheit) {
   w->EditCFM->setText("5");
   w->EditSP->setText("1000");
   w->EditTemp->setText("20");
-  ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
+  ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry)) << (messages.Texts().empty() ? "" : messages.Texts().back());
   EXPECT_EQ(+schedule->Current().STARTTEMP, 68.0);
   EXPECT_NEAR(+schedule->Current().SP, 1000 / 249.082, 1e-12);
 }
@@ -233,10 +233,13 @@ TEST_F(ConditionsPage, ChoosingAFanTypeSetsTheEvaseAndTheMetals) {
 }
 
 TEST_F(ConditionsPage, CaptionsTakeTheWidthOfTheirTexts) {
-  // Wet bulb, then metric: the layout sizes the label for the wet-bulb text, and showing the
-  // entry (relative humidity) writes the longer one.
+  // Wet bulb, then metric: the page keeps its wet bulb with the caption in the new unit; the
+  // relative humidity chosen then writes the longer caption after the layout.
   w->RadioButtonWBTemp->setChecked(true);
   SwitchUnits(true);
+  EXPECT_EQ(w->LabelTop->text(), QString::fromUtf8("Wet Bulb (°C)"));
+  EXPECT_TRUE(Unclipped(w->LabelTop));
+  w->RadioButtonRelHum->setChecked(true);
   EXPECT_EQ(w->LabelTop->text(), "% Relative Humidity");
   EXPECT_TRUE(Unclipped(w->LabelTop));
 

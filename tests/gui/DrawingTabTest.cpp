@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <chrono>
@@ -438,4 +439,21 @@ TEST_F(DrawingTab, PicturesAreDrawnWhenFirstShown) {
   EXPECT_TRUE(w->DischargeImages[1]->isVisible());
   EXPECT_EQ(w->DischargeImages[1]->pixmap().toImage(),
             drawingtab::DischargePicture(0, true).toImage());
+}
+
+TEST_F(DrawingTab, ADrawingNoViewerOpensSaysWhereItWasWritten) {
+  SelectH245();
+  EnterDrawingTab();
+  for (bool viewer : {true, false}) {
+    SCOPED_TRACE(viewer ? "a viewer opens it" : "no viewer");
+    w->statusBar()->clearMessage();
+    const QString job = out.filePath(viewer ? "shown" : "unshown");
+    platform::qt::DesktopHooks hooks = Hooks({job});
+    hooks.shellOpen = [viewer](const QString&) { return viewer; };
+    platform::qt::ScopedDesktopHooks scoped(hooks);
+    w->SpeedButtonFanClick();
+    ASSERT_TRUE(fs::exists(fs::path((job + ".PDF").toStdString())));
+    EXPECT_EQ(w->statusBar()->currentMessage().contains(job + ".PDF"), !viewer)
+        << w->statusBar()->currentMessage().toStdString();
+  }
 }

@@ -7,29 +7,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
-#include <climits>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "ScriptedDialogs.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
-#include "engine/FixedText.h"
-#include "engine/Schedule.h"
-#include "engine/ScheduleColumns.h"
 #include "mainwindow/ProjectFile.h"
 #include "mainwindow/SelCriteria.h"
 #include "mainwindow/SelectDriverRPMForm.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
-#include "output/PDFFanCurves.h"
+#include "output/UnitFactorTables.h"
 #include "platform/core/Convert.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/StringGrid.h"
@@ -37,31 +37,58 @@
 namespace {
 
 const char* const kWalkStepNames[WalkStep::kKinds] = {
-    "TypeDuty", "MakeSelection", "PickRow", "Add",      "LineClick", "ViewPrevious",
-    "ViewNext", "Reset",         "DriverRpm", "Criteria", "Curve",     "Units",
-    "Save",     "Open",          "New",     "Drawing"};
+    "TypeDuty", "TypeField", "HotHumid", "MakeSelection", "PickRow", "Add",     "LineClick",
+    "ViewPrevious", "ViewNext", "Reset", "DriverRpm",     "Criteria", "Curve",  "Units",
+    "Save",     "Open",      "New",      "Drawing",       "Copy",     "Paste",  "Delete",
+    "Exit",     "Pdf",       "StoreFan", "OddDuty"};
 
-// The stored fans as their file holds them: every column's bytes, the customer, the job
-// location and the count.
-std::string WalkFileImage(const Schedule& s) {
-  std::string image = std::to_string(s.EntryCount) + "|" + FixedText(s.Customer) + "|" +
-                      FixedText(s.JobLocation) + "|";
-  for (int i = 0; i + 1 < s.EntryCount; ++i) {
-    const auto* entry = reinterpret_cast<const char*>(&s.Entries[i]);
-    for (const ScheduleColumn& column : kScheduleEntryColumns) {
-      image.append(entry + column.offset, column.size);
-    }
-  }
-  return image;
+// The Conditions page's fields with what a user may type into each, in the units shown:
+// ordinary figures, the ends of each range and beyond, and figures too large for a unit with
+// a small factor. "toggle", "wb" and "rh" click the field's mode buttons instead.
+struct WalkField {
+  QLineEdit* TFormMainWindow::*field;
+  void (TFormMainWindow::*leave)();  // the exit handler, or none
+  std::vector<const char*> texts;
+};
+
+const std::vector<WalkField>& WalkFields() {
+  static const std::vector<WalkField> fields = {
+      {&TFormMainWindow::EditCFM, nullptr, {"0", "-10", "1e308", "25000", "abc"}},
+      {&TFormMainWindow::EditSP, nullptr, {"0", "1e308", "2.5", "-1"}},
+      {&TFormMainWindow::EditASP, nullptr, {"0", "0.5", "-1", "1e308"}},
+      {&TFormMainWindow::EditTempF, &TFormMainWindow::EditTempFExit,
+       {"70", "300", "-500", "450", "150", "-40", "5000"}},
+      {&TFormMainWindow::EditTemp, &TFormMainWindow::EditTempExit, {"70", "-500", "200", "-40"}},
+      {&TFormMainWindow::EditMaxDesignTemp, nullptr, {"0", "800", "-40"}},
+      {&TFormMainWindow::EditBarAlt, &TFormMainWindow::EditBarAltExit,
+       {"0", "1000", "5000", "16000", "-2000", "14999", "29.92", "760", "toggle"}},
+      {&TFormMainWindow::EditHumTemp, &TFormMainWindow::EditHumTempExit,
+       {"0", "50", "80", "100", "120", "-5", "60", "wb", "rh"}},
+      {&TFormMainWindow::EditInlet, &TFormMainWindow::EditInletExit,
+       {"0", "-5", "-500", "1e308", "10"}},
+      {&TFormMainWindow::EditSpecGrav, &TFormMainWindow::EditSpecGravExit,
+       {"1", "0", "1.5", "1e308"}},
+      {&TFormMainWindow::EditDensity, nullptr, {"0.06", "0.09", "1.2"}},
+      {&TFormMainWindow::EditRPM, nullptr, {"1750", "0", "3600", "1e308"}},
+      {&TFormMainWindow::EditFanWidth, nullptr, {"100%", "90%", "abc"}},
+      // A letter the project's texts cannot hold.
+      {&TFormMainWindow::EditFanTag, nullptr, {"EF-301", "EF-\u03A9"}},
+  };
+  return fields;
 }
 
-// The highest of an entry's three temperatures in whole °F, as its search rates it.
-int WalkRatingTemperature(const ScheduleEntry& e) {
-  const double highest = std::max({+e.AirState.TEMP, +e.STARTTEMP, +e.MAXTEMP});
-  return static_cast<int>(std::clamp(std::trunc(highest), double{INT_MIN}, double{INT_MAX}));
+// Figures beyond what each field takes, in the units shown: huge ones become infinite in the
+// units with small factors.
+const std::vector<std::pair<QLineEdit* TFormMainWindow::*, const char*>>& OddFigures() {
+  static const std::vector<std::pair<QLineEdit* TFormMainWindow::*, const char*>> odd = {
+      {&TFormMainWindow::EditCFM, "1e308"},       {&TFormMainWindow::EditSP, "1e308"},
+      {&TFormMainWindow::EditASP, "1e308"},       {&TFormMainWindow::EditInlet, "1e308"},
+      {&TFormMainWindow::EditTempF, "-500"},      {&TFormMainWindow::EditTemp, "-500"},
+      {&TFormMainWindow::EditBarAlt, "16000"},    {&TFormMainWindow::EditHumTemp, "120"},
+      {&TFormMainWindow::EditSpecGrav, "0"},      {&TFormMainWindow::EditRPM, "1e308"},
+      {&TFormMainWindow::EditFanTag, "EF-\u03A9"}, {&TFormMainWindow::EditCFM, "-10"}};
+  return odd;
 }
-
-double WalkRoundHalfUp(double value) { return std::floor(value + 0.5); }
 
 }  // namespace
 
@@ -85,7 +112,7 @@ void MainWindowWalk::SetUp() {
   platform::qt::DesktopHooks hooks = platform::qt::Desktop();
   hooks.openFileDialog = [this](const platform::qt::FileDialogRequest&) { return openName_; };
   hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) { return saveName_; };
-  hooks.shellOpen = [](const QString&) { return true; };
+  hooks.shellOpen = [this](const QString&) { return viewerOpens_; };
   hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
 }
 
@@ -100,6 +127,8 @@ std::string MainWindowWalk::Walk(const std::vector<WalkStep>& steps) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     stepMessages_.clear();
     problem_.clear();
+    linesBefore_ = std::string(reinterpret_cast<const char*>(schedule->Entries),
+                               sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
     platform::qt::RunHandler([&] { Run(steps[i]); });
     QApplication::processEvents();
     mostStoredLines_ = std::max(mostStoredLines_, schedule->EntryCount - 1);
@@ -112,6 +141,15 @@ std::string MainWindowWalk::Walk(const std::vector<WalkStep>& steps) {
     }
   }
   return {};
+}
+
+bool MainWindowWalk::Expect(bool holds, const std::string& problem) {
+  if (!holds && problem_.empty()) problem_ = problem;
+  return holds;
+}
+
+bool MainWindowWalk::Said(const std::string& text) const {
+  return std::find(stepMessages_.begin(), stepMessages_.end(), text) != stepMessages_.end();
 }
 
 void MainWindowWalk::EnterDuty(int a, int b) {
@@ -127,13 +165,34 @@ void MainWindowWalk::EnterDuty(int a, int b) {
   const FanData fan(*record, false, true);
   const double flow = std::round(0.6 * record->WOV);
   const double pressure = scales[b % 5] * fan.StaticPressure(flow, record->BaseRPM, 0.075, 100.0);
-  const auto& factor = pdfFanCurves->unitFactor;
-  w->EditCFM->setText(QString::number(std::round(flow * factor[factorslot::kVolume])));
-  w->EditSP->setText(
-      QString::number(std::floor(pressure * factor[factorslot::kPressure] * 10.0) / 10.0));
+  w->EditCFM->setText(QString::number(std::round(flow * Factor(unittables::kVolumeQuantity))));
+  w->EditSP->setText(QString::number(
+      std::floor(pressure * Factor(unittables::kPressureQuantity) * 10.0) / 10.0));
   w->ComboBoxDrive->setCurrentIndex(b % 6 == 5 ? 1 : 0);
   w->EditFanWidth->setText(b % 4 == 3 ? QStringLiteral("90%") : QStringLiteral("100%"));
   w->EditRPM->setText(QStringLiteral("1750"));
+  pageTouched_ = true;
+}
+
+void MainWindowWalk::TypeOneField(int a, int b) {
+  w->TabControl->setCurrentIndex(PageConditions);
+  const WalkField& f = WalkFields()[static_cast<std::size_t>(a) % WalkFields().size()];
+  const std::string text = f.texts[static_cast<std::size_t>(b) % f.texts.size()];
+  QLineEdit* field = w->*f.field;
+  if (text == "toggle") {
+    w->ButtonAltBarPress->click();
+  } else if (text == "wb" || text == "rh") {
+    (text == "wb" ? w->RadioButtonWBTemp : w->RadioButtonRelHum)->setChecked(true);
+  } else {
+    field->setText(QString::fromStdString(text));
+    if (field == w->EditDensity) {
+      if (const auto typed = WalkNumber(field)) {
+        typedDensities_.push_back(*typed / Factor(unittables::kDensityQuantity));
+      }
+    }
+    // Leaving the field, as the user goes on to the next.
+    if (f.leave) (w->*f.leave)();
+  }
   pageTouched_ = true;
 }
 
@@ -146,8 +205,256 @@ void MainWindowWalk::SwitchUnitsTo(int system) {
     (system == 1 ? FormUnits->RadioButtonmhr : FormUnits->RadioButtonmsec)->setChecked(true);
     (system == 1 ? FormUnits->RadioButtonPa : FormUnits->RadioButtonkPa)->setChecked(true);
   }
+  units_ = system;
   FormUnits->close();
   QApplication::processEvents();
+}
+
+void MainWindowWalk::PickSolutionRow(int row) {
+  w->StringGridSolution->SetRow(row);
+  const int index = row - 1 + w->MoreFansScrollBar->value();
+  if (index >= 0 && index < findSolution->SolutionCount) {
+    pickedSize_ = findSolution->Solutions[index].FanSize;
+  }
+}
+
+// What a search leaves to Add and to the pages: its first solution picked.
+void MainWindowWalk::NoteSearch() {
+  addable_ = findSolution->SolutionCount > 0;
+  pickedSize_.reset();
+  if (findSolution->SolutionCount > 0) pickedSize_ = findSolution->Solutions[0].FanSize;
+}
+
+void MainWindowWalk::StepMakeSelection() {
+  // An untouched page searches the figures of the entry it shows, whatever the units.
+  const bool untouched = !pageTouched_;
+  const ScheduleEntry shown = schedule->Current();
+  w->TabControl->setCurrentIndex(PageConditions);
+  const std::string refusal = ExpectedRefusal();
+  const std::size_t first = stepMessages_.size();  // what the step said before the click
+  w->ButtonMakeASelection->click();
+  if (!refusal.empty()) {
+    Expect(stepMessages_.size() > first && stepMessages_[first] == refusal,
+           "Make Selection was not refused with \"" + refusal + "\"");
+    return;
+  }
+  const bool searched = findSolution->SolutionCount > 0 ||
+                        Said("Operating Conditions do not meet the specifications for the selected fan type.");
+  if (!Expect(searched, "Make Selection on a page that passes its checks did not search")) return;
+  NoteSearch();
+  if (untouched && findSolution->SolutionCount > 0) {
+    const ScheduleEntry& s = findSolution->SearchedEntry;
+    Expect(s.ACFM == shown.ACFM && s.SP == shown.SP && s.AirState.TEMP == shown.AirState.TEMP &&
+               s.AirState.ALTITUDE == shown.AirState.ALTITUDE &&
+               s.AirState.DENSITY == shown.AirState.DENSITY,
+           "an untouched page searched other figures than its entry's");
+  }
+  if (findSolution->SolutionCount > 0) {
+    // The flow searched is the one the page shows, through the unit table.
+    const double flow = WalkNumber(w->EditCFM).value_or(0.0) / Factor(unittables::kVolumeQuantity);
+    Expect(std::abs(findSolution->SearchedEntry.ACFM - flow) <= 1e-5 * flow,
+           "the search's flow " + platform::FloatToStr(findSolution->SearchedEntry.ACFM) +
+               " is not the page's " + platform::FloatToStr(flow));
+  }
+}
+
+void MainWindowWalk::StepAdd() {
+  w->TabControl->setCurrentIndex(PageSelections);
+  const int count = schedule->EntryCount;
+  const int row = w->StringGridScheduleList->Row();
+  const bool storedRow = row >= 1 && row < count;
+  const std::string refusal = ExpectedRefusal();
+  w->AddFanButton->click();
+  // A stored fan leaves the page showing the working entry; a refused Add leaves it as typed.
+  const std::string lines(reinterpret_cast<const char*>(schedule->Entries),
+                          sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
+  if (lines != linesBefore_) pageTouched_ = false;
+  if (count >= Schedule::kMaxEntries) {
+    Expect(Said("Can not add a new Solution.  Project is full."), "Add to a full project said nothing");
+    return;
+  }
+  if (!addable_) {
+    addable_.reset();
+    return;
+  }
+  if (!*addable_) {
+    Expect(Said("There is no selected fan to add.  Please Make a Selection first."),
+           "Add without a search was not refused");
+    return;
+  }
+  Expect(storedRow == Said("Overwrite current fan in the schedule?"),
+         "Add asked about overwriting otherwise than its row calls for");
+  const bool overwrite = storedRow && answer_ == platform::Answer::Yes;
+  if (!overwrite && !refusal.empty()) {
+    Expect(Said(refusal), "Add from a page refused by its checks did not say \"" + refusal + "\"");
+    Expect(schedule->EntryCount == count, "a refused Add changed the number of lines");
+    return;
+  }
+  Expect(schedule->EntryCount == count + (overwrite ? 0 : 1),
+         "Add of a searched fan did not store it");
+  // Storing over a line goes through the schedule clipboard, which keeps the new line.
+  if (overwrite && schedule->EntryCount == count) {
+    clip_.assign(1, schedule->Entries[row - 1]);
+    clipHasWorkingRow_ = false;
+  }
+}
+
+void MainWindowWalk::StepUnits(const WalkStep& step) {
+  const int target = step.a % 3;
+  const ScheduleEntry shown = schedule->Current();
+  const bool untouched = !pageTouched_;
+  // A typed flow goes along converted; an untouched page shows its entry's figures.
+  const std::optional<double> flow = WalkNumber(w->EditCFM);
+  const double flowFigure = flow ? *flow / Factor(unittables::kVolumeQuantity) : 0.0;
+  const auto shownProblem = [&]() -> std::string {
+    if (untouched) return ShownFiguresProblem(shown);
+    if (!flow || !std::isfinite(flowFigure) || !(flowFigure > 0.0)) return {};
+    const double expected = flowFigure * Factor(unittables::kVolumeQuantity);
+    const std::optional<double> now = WalkNumber(w->EditCFM);
+    if (now && std::abs(*now - expected) <= 1e-5 * expected) return {};
+    return "a typed flow did not survive the units switch: " + w->EditCFM->text().toStdString() +
+           " shown, " + platform::FloatToStr(expected) + " typed";
+  };
+  SwitchUnitsTo(target);
+  const std::string before = ConditionsPageTexts();
+  if (!Expect(shownProblem().empty(), shownProblem())) return;
+  SwitchUnitsTo((target + 1 + step.b % 2) % 3);
+  if (!Expect(shownProblem().empty(), shownProblem())) return;
+  SwitchUnitsTo(target);
+  ++unitRoundTrips_;
+  if (!Expect(shownProblem().empty(), shownProblem())) return;
+  const std::string after = ConditionsPageTexts();
+  if (untouched) Expect(after == before, "a units round trip changed the page:\n  " + before + "\n  " + after);
+}
+
+void MainWindowWalk::StepSave() {
+  const bool stored = schedule->EntryCount > 1;
+  w->Save1->trigger();
+  if (!stored) {
+    Expect(Said("Schedule is empty! Add Fan data before saving!") || Said("There is no stored fan to save."),
+           "Save of no line said nothing");
+    return;
+  }
+  if (schedule->IsModified != 0 || schedule->IsUntitled) return;
+  const std::string file = ProjectFileName;
+  if (std::find(savedFiles_.begin(), savedFiles_.end(), file) == savedFiles_.end()) {
+    savedFiles_.push_back(file);
+  }
+  auto back = std::make_unique<Schedule>();
+  projectfile::Read(file, *back);
+  Expect(FileImage(*back) == FileImage(*schedule), "the saved project reads back otherwise");
+}
+
+void MainWindowWalk::StepExit(const WalkStep& step) {
+  // Yes with a name, Yes with the save dialog cancelled, or No.
+  const int variant = step.a % 3;
+  answer_ = variant == 2 ? platform::Answer::No : platform::Answer::Yes;
+  if (variant == 1) saveName_.reset();
+  const bool modified = schedule->IsModified != 0;
+  const std::string lines = linesBefore_;
+  w->Exit->trigger();
+  QApplication::processEvents();
+  const bool open = w->isVisible();
+  const bool saved = modified && answer_ == platform::Answer::Yes && schedule->IsModified == 0;
+  Expect(open == (modified && answer_ == platform::Answer::Yes && !saved),
+         open ? "Exit kept the program open without a cancelled save"
+              : "Exit closed the program though the save it asked for was not made");
+  Expect(linesBefore_ == lines, "Exit changed the stored lines");
+  // The user starts the program again on the same work.
+  if (!open) {
+    w->show();
+    QApplication::processEvents();
+  }
+}
+
+void MainWindowWalk::SelectScheduleRow(int row, bool click) {
+  StringGrid* grid = w->StringGridScheduleList;
+  const bool moved = grid->Row() != row;
+  if (moved) {
+    grid->SetRow(row);
+  } else if (click) {
+    w->StringGridScheduleListClick();
+  }
+  // A stored line reached is searched again with its own size picked.
+  if ((moved || click) && row < schedule->EntryCount) {
+    addable_ = findSolution->SolutionCount > 0;
+    pickedSize_ = static_cast<int>(schedule->Entries[row - 1].SIZE);
+    pageTouched_ = false;
+  }
+}
+
+void MainWindowWalk::StepCopy(int a) {
+  w->TabControl->setCurrentIndex(PageSchedule);
+  const int count = schedule->EntryCount;
+  const int row = 1 + a % count;
+  SelectScheduleRow(row, false);
+  w->Copy1Click();
+  clipHasWorkingRow_ = row == count;
+  clip_.clear();
+  if (!clipHasWorkingRow_) clip_.push_back(schedule->Entries[row - 1]);
+}
+
+void MainWindowWalk::StepPaste(int a) {
+  w->TabControl->setCurrentIndex(PageSchedule);
+  const int count = schedule->EntryCount;
+  const int row = 1 + a % count;
+  SelectScheduleRow(row, false);
+  // Paste is offered only while the schedule clipboard holds lines.
+  w->PopupMenu1Popup();
+  if (!w->Paste1->isEnabled()) return;
+  std::vector<ScheduleEntry> lines(schedule->Entries, schedule->Entries + count - 1);
+  const std::string before(reinterpret_cast<const char*>(lines.data()), sizeof(ScheduleEntry) * lines.size());
+  w->Paste1Click();
+  const std::string now(reinterpret_cast<const char*>(schedule->Entries),
+                        sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
+  if (!clipHasWorkingRow_ && clip_.empty()) return;  // nothing copied by this walk
+  if (count + 1 > Schedule::kMaxEntries) {
+    Expect(Said("Can not add a new Solution.  Project is full."), "Paste into a full project said nothing");
+    Expect(now == before, "Paste into a full project changed the lines");
+    return;
+  }
+  if (clipHasWorkingRow_) {
+    // Either refused with its message or a line that passes the stored-line checks.
+    if (schedule->EntryCount == count) {
+      Expect(Said("There is no selected fan to add.  Please Make a Selection first."),
+             "Paste of the working row was refused without a word");
+    }
+    return;
+  }
+  lines.insert(lines.begin() + (row - 1), clip_.front());
+  Expect(now == std::string(reinterpret_cast<const char*>(lines.data()), sizeof(ScheduleEntry) * lines.size()),
+         "Paste did not insert the copied line at row " + std::to_string(row));
+  clip_.clear();  // the schedule clipboard holds what was pasted
+  clip_.push_back(lines[static_cast<std::size_t>(row - 1)]);
+}
+
+void MainWindowWalk::StepDelete(int a) {
+  w->TabControl->setCurrentIndex(PageSchedule);
+  const int count = schedule->EntryCount;
+  const int row = 1 + a % count;
+  SelectScheduleRow(row, false);
+  std::vector<ScheduleEntry> lines(schedule->Entries, schedule->Entries + count - 1);
+  w->Delete->click();
+  if (row < count) {
+    clip_.assign(1, lines[static_cast<std::size_t>(row - 1)]);
+    clipHasWorkingRow_ = false;
+    lines.erase(lines.begin() + (row - 1));
+  }
+  const std::string now(reinterpret_cast<const char*>(schedule->Entries),
+                        sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
+  Expect(now == std::string(reinterpret_cast<const char*>(lines.data()), sizeof(ScheduleEntry) * lines.size()),
+         "Delete of row " + std::to_string(row) + " left other lines");
+}
+
+void MainWindowWalk::StepPdf() {
+  if (schedule->EntryCount < 2) return;
+  w->TabControl->setCurrentIndex(PageSchedule);
+  w->ToolButton6->click();
+  const std::string file = saveName_->toStdString() + ".PDF";
+  if (std::filesystem::exists(file)) {
+    Expect(w->statusBar()->currentMessage().contains(QString::fromStdString(file)),
+           "the status bar does not say where the PDF went");
+  }
 }
 
 void MainWindowWalk::Run(const WalkStep& step) {
@@ -159,48 +466,66 @@ void MainWindowWalk::Run(const WalkStep& step) {
   if (!savedFiles_.empty()) {
     openName_ = QString::fromStdString(savedFiles_[static_cast<std::size_t>(step.b) % savedFiles_.size()]);
   }
+  viewerOpens_ = step.b % 2 == 0;
   const int count = schedule->EntryCount;
   switch (step.kind) {
     case WalkStep::TypeDuty:
       EnterDuty(step.a, step.b);
       break;
+    case WalkStep::TypeField:
+      TypeOneField(step.a, step.b);
+      break;
+    case WalkStep::HotHumid:
+      // Hot and humid: more vapour than the barometer can carry.
+      w->TabControl->setCurrentIndex(PageConditions);
+      w->RadioButtonRelHum->setChecked(true);
+      w->EditTempF->setText(units_ == 0 ? QStringLiteral("300") : QStringLiteral("150"));
+      w->EditTempFExit();
+      w->EditHumTemp->setText(QStringLiteral("80"));
+      w->EditHumTempExit();
+      pageTouched_ = true;
+      // Where the rest of the page passes, leaving the fields says so.
+      if (ExpectedRefusal() == "Vapor pressure can not be greater than Barometer.") {
+        Expect(Said("Vapor pressure can not be greater than Barometer."),
+               "a hot humid duty was taken without a word");
+      }
+      break;
     case WalkStep::MakeSelection:
       // Mostly on a duty typed just before, as a user does.
       if (step.b % 3 != 2) EnterDuty(step.a, step.b / 3);
-      w->TabControl->setCurrentIndex(PageConditions);
-      w->ButtonMakeASelection->click();
+      StepMakeSelection();
       break;
     case WalkStep::PickRow:
       w->TabControl->setCurrentIndex(PageSelections);
       if (findSolution->SolutionCount > 0) {
-        w->StringGridSolution->SetRow(1 + step.a % std::min(findSolution->SolutionCount, 4));
+        PickSolutionRow(1 + step.a % std::min(findSolution->SolutionCount, 4));
       }
       break;
     case WalkStep::Add:
-      w->TabControl->setCurrentIndex(PageSelections);
-      w->AddFanButton->click();
+      StepAdd();
+      break;
+    case WalkStep::LineClick:
+      w->TabControl->setCurrentIndex(PageSchedule);
+      SelectScheduleRow(1 + step.a % count, true);
       pageTouched_ = false;
       break;
-    case WalkStep::LineClick: {
-      w->TabControl->setCurrentIndex(PageSchedule);
-      const int row = 1 + step.a % count;
-      if (w->StringGridScheduleList->Row() == row) {
-        w->StringGridScheduleListClick();
-      } else {
-        w->StringGridScheduleList->SetRow(row);
+    case WalkStep::ViewPrevious:
+    case WalkStep::ViewNext: {
+      w->TabControl->setCurrentIndex(PageConditions);
+      const int row = w->StringGridScheduleList->Row();
+      (step.kind == WalkStep::ViewPrevious ? w->ButtonPreviousFan : w->ButtonNextFan)->click();
+      // A move shows the line reached, searched again.
+      if (w->StringGridScheduleList->Row() != row) {
+        addable_.reset();
+        pickedSize_.reset();
+        pageTouched_ = false;
       }
-      pageTouched_ = false;
       break;
     }
-    case WalkStep::ViewPrevious:
-    case WalkStep::ViewNext:
-      w->TabControl->setCurrentIndex(PageConditions);
-      (step.kind == WalkStep::ViewPrevious ? w->ButtonPreviousFan : w->ButtonNextFan)->click();
-      pageTouched_ = false;
-      break;
     case WalkStep::Reset:
       w->TabControl->setCurrentIndex(PageConditions);
       w->ButtonReset->click();
+      Expect(ResetPageProblem().empty(), ResetPageProblem());
       pageTouched_ = true;
       break;
     case WalkStep::DriverRpm: {
@@ -228,60 +553,103 @@ void MainWindowWalk::Run(const WalkStep& step) {
       break;
     }
     case WalkStep::Curve:
+      // Often for a flow just edited, as a user looks before searching, at times of the line
+      // before, brought onto the page.
+      if (step.a % 4 == 1) {
+        w->ButtonPreviousFan->click();
+        addable_.reset();
+        pickedSize_.reset();
+      }
+      if (step.a % 2) {
+        if (const auto flow = WalkNumber(w->EditCFM)) w->EditCFM->setText(QString::number(std::round(*flow * 1.1)));
+      }
       w->ButtonGenerateRPMCurve->click();
       if (FormGraphSelectedOutput) FormGraphSelectedOutput->hide();
+      // One size at a speed is nothing to add; the pages show that size.
+      if (!stepMessages_.empty()) break;
+      addable_ = false;
+      pickedSize_.reset();
       pageTouched_ = true;
       break;
-    case WalkStep::Units: {
-      const int target = step.a % 3;
-      SwitchUnitsTo(target);
-      if (kWalkChecksUnitRoundTrip && !pageTouched_) {
-        const std::string before = ConditionsPageTexts();
-        SwitchUnitsTo((target + 1 + step.b % 2) % 3);
-        SwitchUnitsTo(target);
-        ++unitRoundTrips_;
-        const std::string after = ConditionsPageTexts();
-        if (after != before) problem_ = "a units round trip changed the page:\n  " + before + "\n  " + after;
-      }
-      pageTouched_ = false;
+    case WalkStep::Units:
+      // What was typed stays typed, converted.
+      StepUnits(step);
       break;
-    }
-    case WalkStep::Save: {
-      w->Save1->trigger();
-      if (schedule->IsModified == 0 && !schedule->IsUntitled && schedule->EntryCount > 1) {
-        const std::string file = ProjectFileName;
-        if (std::find(savedFiles_.begin(), savedFiles_.end(), file) == savedFiles_.end()) {
-          savedFiles_.push_back(file);
-        }
-        auto back = std::make_unique<Schedule>();
-        projectfile::Read(file, *back);
-        if (WalkFileImage(*back) != WalkFileImage(*schedule)) {
-          problem_ = "the saved project reads back otherwise";
-        }
-      }
+    case WalkStep::Save:
+      StepSave();
       break;
-    }
     case WalkStep::Open:
       if (!openName_) break;
       w->Open1->trigger();
       ++opened_;
-      pageTouched_ = false;
+      addable_.reset();
+      pickedSize_.reset();
+      // Unless a save it asked for was not made.
+      if (!schedule->IsModified) pageTouched_ = false;
       break;
     case WalkStep::New:
       w->New1->trigger();
-      pageTouched_ = false;
+      addable_.reset();
+      if (!schedule->IsModified) pageTouched_ = false;
       break;
     case WalkStep::Drawing:
       if (w->TabControl->isTabVisible(PageDrawing)) {
         w->TabControl->setCurrentIndex(PageDrawing);
         ++drawingChecks_;
-        if (kWalkChecksDrawingTab) problem_ = DrawingTabProblem();
+        Expect(DrawingTabProblem().empty(), DrawingTabProblem());
+      }
+      break;
+    case WalkStep::Copy:
+      StepCopy(step.a);
+      break;
+    case WalkStep::Paste:
+      StepPaste(step.a);
+      pastedOrDeleted_ = true;
+      break;
+    case WalkStep::Delete:
+      StepDelete(step.a);
+      pastedOrDeleted_ = true;
+      break;
+    case WalkStep::Exit:
+      StepExit(step);
+      break;
+    case WalkStep::Pdf:
+      StepPdf();
+      break;
+    case WalkStep::OddDuty: {
+      // In the units with small factors half the time, where huge figures overflow.
+      if (step.b % 2) SwitchUnitsTo(2);
+      const auto& [member, text] = OddFigures()[static_cast<std::size_t>(step.a) % OddFigures().size()];
+      QLineEdit* field = w->*member;
+      const QString previous = field->text();
+      w->TabControl->setCurrentIndex(PageConditions);
+      field->setText(QString::fromUtf8(text));
+      pageTouched_ = true;
+      StepMakeSelection();
+      field->setText(previous);
+      pageTouched_ = true;
+      break;
+    }
+    case WalkStep::StoreFan:
+      w->TabControl->setCurrentIndex(PageConditions);
+      w->ButtonReset->click();
+      EnterDuty(step.a, step.b % 4);
+      // At a site of its own: the altitude in the units shown.
+      w->EditBarAlt->setText(QString::number(std::array{0, 1000, 2500, 4000}[step.b % 4]));
+      w->EditBarAltExit();
+      StepMakeSelection();
+      if (problem_.empty() && findSolution->SolutionCount > 0) {
+        w->TabControl->setCurrentIndex(PageSelections);
+        PickSolutionRow(1 + step.a % std::min(findSolution->SolutionCount, 4));
+        StepAdd();
       }
       break;
     default:
       break;
   }
-  // A save inside New or Open (answered Yes) adds a file to open later.
+  if (schedule->IsModified == 0) pastedOrDeleted_ = false;
+  // A save inside New, Open or Exit (answered Yes) adds a file to open later.
+  if (!saveName_) return;
   const std::string saved = saveName_->toStdString() + ".MDB";
   if (std::filesystem::exists(saved) &&
       std::find(savedFiles_.begin(), savedFiles_.end(), saved) == savedFiles_.end()) {
@@ -289,85 +657,15 @@ void MainWindowWalk::Run(const WalkStep& step) {
   }
 }
 
-std::string MainWindowWalk::Broken(const WalkStep&) {
+std::string MainWindowWalk::Broken(const WalkStep& step) {
+  // Lines change only by the commands that store, paste, delete or open them.
+  const int k = step.kind;
+  const bool changesLines = k == WalkStep::Add || k == WalkStep::StoreFan || k == WalkStep::Paste ||
+                            k == WalkStep::Delete || k == WalkStep::Open || k == WalkStep::New;
+  const std::string lines(reinterpret_cast<const char*>(schedule->Entries),
+                          sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
+  if (!changesLines && lines != linesBefore_) return "a stored line changed";
   std::string problem = StoredLinesProblem();
   if (problem.empty()) problem = ModifiedFlagProblem();
   return problem;
-}
-
-std::string MainWindowWalk::StoredLinesProblem() const {
-  auto scratch = std::make_unique<Schedule>(*schedule);
-  for (int i = 0; i + 1 < schedule->EntryCount; ++i) {
-    const ScheduleEntry& line = schedule->Entries[i];
-    const std::string name = "line " + std::to_string(i) + " (size " +
-                             platform::FloatToStr(line.SIZE) + ")";
-    for (const ScheduleColumn& column : kScheduleEntryColumns) {
-      if (column.kind == ColumnKind::Double && !std::isfinite(GetColumnDouble(line, column))) {
-        return name + ": " + column.name + " is not finite";
-      }
-    }
-    // The line's size searched again for its own duty.
-    scratch->CurrentEntry = i;
-    scratch->Entries[i].SpecificSize = static_cast<std::int16_t>(line.SIZE);
-    FindSolution search;
-    search.Search(*fanDBF, *scratch, WalkRatingTemperature(line), nullptr);
-    const SolutionRecord* found = nullptr;
-    for (int s = 0; s < search.SolutionCount; ++s) {
-      if (search.Solutions[s].FanSize == line.SIZE) found = &search.Solutions[s];
-    }
-    if (found == nullptr) return name + ": a search of its duty does not list its size";
-    if (line.DIRECTDRIVE == 0 ? line.RPM != static_cast<std::int32_t>(std::trunc(found->Speed))
-                              : line.WIDTH != WalkRoundHalfUp(found->Width)) {
-      return name + ": its speed or width is not the one searched for its duty (RPM " +
-             std::to_string(line.RPM) + ", width " + platform::FloatToStr(line.WIDTH) +
-             "; searched " + platform::FloatToStr(found->Speed) + " rpm, " +
-             platform::FloatToStr(found->Width) + " %)";
-    }
-    if (std::abs(line.BHP - found->BrakeHP) > 0.051 * found->BrakeHP + 0.01) {
-      return name + ": its power " + platform::FloatToStr(line.BHP) + " is not the " +
-             platform::FloatToStr(found->BrakeHP) + " searched for its duty";
-    }
-  }
-  return {};
-}
-
-std::string MainWindowWalk::ModifiedFlagProblem() const {
-  auto file = std::make_unique<Schedule>();
-  if (schedule->IsUntitled) {
-    file->Reset();
-  } else {
-    projectfile::Read(ProjectFileName, *file);
-  }
-  const bool differs = WalkFileImage(*schedule) != WalkFileImage(*file);
-  if (differs == (schedule->IsModified != 0)) return {};
-  return differs ? "the schedule differs from its file but is not marked modified"
-                 : "the project is marked modified but equals its file";
-}
-
-std::string MainWindowWalk::DrawingTabProblem() const {
-  if (findSolution->SelectedIndex < 0 ||
-      findSolution->SelectedIndex >= findSolution->SolutionCount) {
-    return {};
-  }
-  const SolutionRecord& s = findSolution->Solutions[findSolution->SelectedIndex];
-  // A type without drawings shows another.
-  if (w->ComboBoxFanName2->currentText().left(5).trimmed().toStdString() != FixedText(s.ModelCode)) {
-    return {};
-  }
-  const std::string size = w->ComboBoxSize->currentText().toStdString();
-  if (size != std::to_string(s.FanSize)) {
-    return "the Drawing tab shows size " + size + ", the selected fan is " + std::to_string(s.FanSize);
-  }
-  const bool direct = findSolution->SearchedEntry.DIRECTDRIVE != 0;
-  if (!direct && w->EditSpeed->text().toStdString() != platform::FloatToStr(s.Speed)) {
-    return "the Drawing tab shows speed " + w->EditSpeed->text().toStdString() +
-           ", the selected fan runs at " + platform::FloatToStr(s.Speed);
-  }
-  const double factor = pdfFanCurves->unitFactor[factorslot::kPower];
-  const double motor = s.BrakeHP * (direct ? 1.0 : 1.03) * factor;
-  if (w->EditPower->text().toStdString() != pdfFanCurves->FormatValue(motor)) {
-    return "the Drawing tab shows power " + w->EditPower->text().toStdString() +
-           ", the selected fan needs " + platform::FloatToStr(motor);
-  }
-  return {};
 }

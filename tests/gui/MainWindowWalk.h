@@ -1,9 +1,13 @@
 #pragma once
-// The main window driven by a walk of user commands on the sample data, with what must hold
-// after every step: each stored line is the solution of a search of its own duty, a saved
-// project reads back bit for bit, no stored number is infinite, the modified flag tells
-// whether the schedule differs from its file, an untouched page shows the same texts after a
-// units round trip, and the Drawing tab shows the selected fan.
+// The main window driven by a walk of user commands on the sample data, checked after every
+// step against what is computed outside the window: each stored line is the engine's solution
+// of a search of its own duty, at the density of its own conditions or the one typed; a step
+// that must succeed did, and a refused one gave the message the page's checks call for; lines
+// change only by Add, Paste and Delete, as those commands say; a saved project reads back bit
+// for bit; the modified flag tells whether the schedule differs from its file; the page shows
+// its figures through the unit tables after a units switch and after Reset; the Drawing tab
+// shows the fan picked on the solution grid; Exit keeps the program open while a save it asked
+// for was not made.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -12,18 +16,18 @@
 #include <vector>
 
 #include "SampleProgram.h"
+#include "engine/Schedule.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
 
-// The checks that hold only with the mends of the converted fields' rounding and of the
-// Drawing tab; switched off, the walks check the rest on a branch without those mends.
-inline constexpr bool kWalkChecksUnitRoundTrip = true;
-inline constexpr bool kWalkChecksDrawingTab = true;
+class QLineEdit;
 
 // One user command; `a` and `b` pick among its variants.
 struct WalkStep {
   enum Kind {
     TypeDuty,
+    TypeField,
+    HotHumid,
     MakeSelection,
     PickRow,
     Add,
@@ -39,6 +43,13 @@ struct WalkStep {
     Open,
     New,
     Drawing,
+    Copy,
+    Paste,
+    Delete,
+    Exit,
+    Pdf,
+    StoreFan,  // Reset, a duty, Make Selection, a row and Add: a fan stored as users do
+    OddDuty,   // one figure beyond its field's range searched, then typed back as it was
     kKinds
   };
   WalkStep() = default;
@@ -68,10 +79,38 @@ class MainWindowWalk : public SampleProgram {
   void Run(const WalkStep& step);
   std::string Broken(const WalkStep& step);
   void EnterDuty(int a, int b);
+  void TypeOneField(int a, int b);
   void SwitchUnitsTo(int system);
+  void PickSolutionRow(int row);
+  // Moves the schedule grid's row (a click on it when `click`), as the row click does.
+  void SelectScheduleRow(int row, bool click);
+  void StepAdd();
+  void StepUnits(const WalkStep& step);
+  void StepSave();
+  void StepExit(const WalkStep& step);
+  void StepCopy(int a);
+  void StepPaste(int a);
+  void StepDelete(int a);
+  void StepMakeSelection();
+  void StepPdf();
+  void NoteSearch();
+
+  // The stored fans as their file holds them: every column's bytes, the customer, the job
+  // location and the count.
+  static std::string FileImage(const Schedule& s);
+  // The checks, outside the window (MainWindowWalkChecks.cpp).
   std::string StoredLinesProblem() const;
   std::string ModifiedFlagProblem() const;
   std::string DrawingTabProblem() const;
+  std::string ResetPageProblem() const;
+  std::string ShownFiguresProblem(const ScheduleEntry& entry) const;
+  // The message the page's checks give Make Selection and Add, empty when the page passes.
+  std::string ExpectedRefusal() const;
+  // A field's number in the units of the walk's unit system; none for a text that is none.
+  std::optional<double> WalkNumber(const QLineEdit* field) const;
+  double Factor(int quantity) const;
+  bool Expect(bool holds, const std::string& problem);
+  bool Said(const std::string& text) const;
 
   platform::MessageHandler previousHandler_;
   std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
@@ -80,7 +119,21 @@ class MainWindowWalk : public SampleProgram {
   std::optional<QString> openName_;
   std::vector<std::string> savedFiles_;
   std::vector<std::string> stepMessages_;
-  std::string problem_;     // found while a step ran
+  std::vector<double> typedDensities_;  // lb/ft³
+  std::string problem_;       // found while a step ran
+  std::string linesBefore_;   // the stored lines before the step
   bool pageTouched_ = false;  // typed since the page last showed an entry
+  bool viewerOpens_ = true;
+  int units_ = 0;             // 0 English, 1 metric m³/hr and Pa, 2 metric m³/sec and kPa
   int saves_ = 0;
+  // Whether Add has a search to store: unknown after commands that may leave one or not.
+  std::optional<bool> addable_;
+  // The size picked on the solution grid, from the engine's solution record.
+  std::optional<int> pickedSize_;
+  // What Copy put on the schedule clipboard: stored lines, or the working row.
+  std::vector<ScheduleEntry> clip_;
+  bool clipHasWorkingRow_ = false;
+  // Paste and Delete mark the project modified even where they give back the lines of its
+  // file; only a save, New or Open clears that.
+  bool pastedOrDeleted_ = false;
 };

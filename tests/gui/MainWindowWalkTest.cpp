@@ -1,8 +1,10 @@
-// Random walks of user commands through the main window, and the walks they once failed on.
+// Random walks of user commands through the main window, how far they go, and the walks they
+// once failed on.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,29 +12,27 @@
 #include "MainWindowWalk.h"
 #include "engine/FindSolution.h"
 
-namespace rc {
-
-template <>
-struct Arbitrary<WalkStep> {
-  static constexpr int kNominalSize = 100;
-  static Gen<WalkStep> arbitrary() {
-    // Every command and variant from the first walk on: only the walks' length grows.
-    // Storing a fan takes a duty, a search and an Add in turn: those come more often.
-    const Gen<int> kinds = gen::weightedElement<int>({
-        {3, WalkStep::TypeDuty}, {5, WalkStep::MakeSelection}, {2, WalkStep::PickRow},
-        {6, WalkStep::Add},      {2, WalkStep::LineClick},     {2, WalkStep::ViewPrevious},
-        {2, WalkStep::ViewNext}, {1, WalkStep::Reset},         {1, WalkStep::DriverRpm},
-        {1, WalkStep::Criteria}, {1, WalkStep::Curve},         {2, WalkStep::Units},
-        {3, WalkStep::Save},     {3, WalkStep::Open},          {1, WalkStep::New},
-        {2, WalkStep::Drawing}});
-    return gen::resize(kNominalSize, gen::construct<WalkStep>(kinds, gen::inRange(0, 12),
-                                                              gen::inRange(0, 12)));
-  }
-};
-
-}  // namespace rc
-
 namespace {
+
+// Every command and variant from the first walk on. Storing a fan takes a duty, a search and
+// an Add in turn: those come more often, and a walk is long enough for a user's session.
+rc::Gen<std::vector<WalkStep>> WalkSteps() {
+  const rc::Gen<int> kinds = rc::gen::weightedElement<int>({
+      {3, WalkStep::TypeDuty}, {2, WalkStep::TypeField},    {1, WalkStep::HotHumid},
+      {7, WalkStep::MakeSelection}, {3, WalkStep::PickRow}, {7, WalkStep::Add},
+      {2, WalkStep::LineClick}, {2, WalkStep::ViewPrevious}, {1, WalkStep::ViewNext},
+      {2, WalkStep::Reset},     {2, WalkStep::DriverRpm},    {2, WalkStep::Criteria},
+      {3, WalkStep::Curve},     {3, WalkStep::Units},        {8, WalkStep::Save},
+      {10, WalkStep::Open},      {1, WalkStep::New},          {5, WalkStep::Drawing},
+      {2, WalkStep::Copy},      {2, WalkStep::Paste},        {1, WalkStep::Delete},
+      {2, WalkStep::Exit},      {1, WalkStep::Pdf},          {3, WalkStep::StoreFan},
+      {2, WalkStep::OddDuty}});
+  const rc::Gen<WalkStep> step = rc::gen::construct<WalkStep>(kinds, rc::gen::inRange(0, 12), rc::gen::inRange(0, 12));
+  // Every walk at full size from the first: the test command's few walks are all long ones.
+  return rc::gen::resize(100, rc::gen::mapcat(rc::gen::inRange(25, 50), [step](int n) {
+    return rc::gen::container<std::vector<WalkStep>>(static_cast<std::size_t>(n), step);
+  }));
+}
 
 // A fixed seed and a few walks in the test command; DROVAN_WALKS asks for more (or RC_PARAMS
 // for anything rapidcheck takes). The sanitized build walks less: it runs several times slower.
@@ -41,27 +41,77 @@ constexpr int kDefaultWalks = 8;
 #else
 constexpr int kDefaultWalks = 30;
 #endif
+constexpr std::uint64_t kWalkSeed = 2026121434;
+
+int WalkCount() {
+  const char* walks = std::getenv("DROVAN_WALKS");
+  return walks && *walks ? std::atoi(walks) : kDefaultWalks;
+}
 
 const bool kWalkParamsSet = [] {
-  const char* walks = std::getenv("DROVAN_WALKS");
-  const std::string count = walks && *walks ? walks : std::to_string(kDefaultWalks);
-  const std::string params = "seed=2026121434 max_success=" + count + " max_size=60";
+  const std::string params =
+      "seed=" + std::to_string(kWalkSeed) + " max_success=" + std::to_string(WalkCount()) + " max_size=60";
   setenv("RC_PARAMS", params.c_str(), 0);
   return true;
 }();
 
+// One walk in a program of its own: what broke and what it reached.
+class WalkInItsOwnProgram : public MainWindowWalk {
+ public:
+  void TestBody() override {}
+  struct Result {
+    std::string broken;
+    bool twoFans, reopened, unitsRoundTrip, drawingTab;
+  };
+  Result RunWalk(const std::vector<WalkStep>& steps) {
+    SetUp();
+    Result r{Walk(steps), false, false, false, false};
+    r.twoFans = mostStoredLines_ >= 2;
+    r.reopened = opened_ > 0;
+    r.unitsRoundTrip = unitRoundTrips_ > 0;
+    r.drawingTab = drawingChecks_ > 0;
+    TearDown();
+    return r;
+  }
+};
+
 }  // namespace
 
-RC_GTEST_FIXTURE_PROP(MainWindowWalk, EveryStepKeepsTheStoredFansTheirFileAndTheirPages,
-                      (const std::vector<WalkStep>& steps)) {
-  const std::string broken = Walk(steps);
-  if (!broken.empty()) RC_FAIL(broken);
-  RC_CLASSIFY(mostStoredLines_ >= 2, "two or more fans stored");
-  RC_CLASSIFY(opened_ > 0, "a project opened");
-  RC_CLASSIFY(drawingChecks_ > 0, "the Drawing tab checked");
-  RC_CLASSIFY(unitRoundTrips_ > 0, "a units round trip checked");
+// Each walk runs in a program of its own, the only one running.
+TEST(MainWindowWalk_RapidCheck, EveryStepKeepsTheStoredFansTheirFileAndTheirPages) {
+  EXPECT_TRUE(rc::check([] {
+    WalkInItsOwnProgram walk;
+    const WalkInItsOwnProgram::Result r = walk.RunWalk(*WalkSteps());
+    if (!r.broken.empty()) RC_FAIL(r.broken);
+    RC_CLASSIFY(r.twoFans, "two or more fans stored");
+    RC_CLASSIFY(r.reopened, "a project opened");
+    RC_CLASSIFY(r.drawingTab, "the Drawing tab checked");
+    RC_CLASSIFY(r.unitsRoundTrip, "a units round trip checked");
+  }));
 }
 
+// The walks of the test command, the same as the property's, go far: most store two fans,
+// reopen a project, switch the units there and back and enter the Drawing tab.
+TEST(MainWindowWalkReach, MostWalksReachEveryMilestone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitized build walks too few times to tell how far walks go";
+#endif
+  int walks = 0, twoFans = 0, reopened = 0, unitsRoundTrip = 0, drawingTab = 0;
+  rc::check([&] {
+    WalkInItsOwnProgram walk;
+    const WalkInItsOwnProgram::Result r = walk.RunWalk(*WalkSteps());
+    ++walks;
+    twoFans += r.twoFans;
+    reopened += r.reopened;
+    unitsRoundTrip += r.unitsRoundTrip;
+    drawingTab += r.drawingTab;
+  });
+  ASSERT_EQ(walks, WalkCount());
+  EXPECT_GT(2 * twoFans, walks) << "two fans stored";
+  EXPECT_GT(2 * reopened, walks) << "a project reopened";
+  EXPECT_GT(2 * unitsRoundTrip, walks) << "a units round trip";
+  EXPECT_GT(2 * drawingTab, walks) << "the Drawing tab";
+}
 
 // Walks the property once failed on, shrunk.
 TEST_F(MainWindowWalk, ACurveOfAViewedLineLeavesTheLineItsSpeed) {
@@ -106,3 +156,4 @@ TEST_F(MainWindowWalk, TheDrawingTabShowsTheSelectedFanOfAnOpenedProject) {
                   {WalkStep::Drawing, 0, 0}}),
             "");
 }
+

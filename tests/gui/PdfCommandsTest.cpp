@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <cmath>
 #include <deque>
@@ -92,6 +93,9 @@ TEST_F(PdfCommands, MakePdfOfScreenWritesTheActivePageWithForcedExtension) {
   EXPECT_NE(text.find("OKV MODEL J"), std::string::npos) << text;
   EXPECT_NE(text.find("M\xC3\xBCller & S\xC3\xB6hne (Nord)"), std::string::npos) << text;
   EXPECT_TRUE(messages.Messages().empty());
+  // No viewer is started: the status bar says where the file went.
+  EXPECT_TRUE(w->statusBar()->currentMessage().contains(QString::fromStdString(Pdf("report.PDF"))))
+      << w->statusBar()->currentMessage().toStdString();
   if (const char* shots = std::getenv("DROVAN_SCREENSHOTS")) {
     fs::copy_file(Pdf("report.PDF"), fs::path(shots) / "make-pdf-of-screen-curve.PDF",
                   fs::copy_options::overwrite_existing);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ScriptedDialogs.h"
+#include "SearchedLine.h"
 #include "StoredFanFixture.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
@@ -31,6 +32,7 @@
 #include "mainwindow/SelectDriverRPMForm.h"
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
+#include "output/UnitFactorTables.h"
 #include "output/GraphSelectedOutput.h"
 #include "platform/core/Convert.h"
 #include "platform/qt/StringGrid.h"
@@ -291,6 +293,150 @@ TEST_F(StoredLine, AddAfterResetStoresTheLinesDutyWithItsOwnSolution) {
     EXPECT_EQ(FixedText(stored.SELECTIONSTRING), FixedText(line.SELECTIONSTRING));
     schedule->IsModified = 0;
   }
+}
+
+TEST_F(StoredLine, PasteStoresOnlyLinesSearchedForTheirOwnDuty) {
+  w->New1Click();
+  AddFans(1);
+  ASSERT_EQ(schedule->EntryCount, 2);
+  StringGrid* lines = w->StringGridScheduleList;
+  // The stored line clicked, its flow changed and searched; the working row copied and pasted
+  // at row 1 is that duty with the solution searched for it.
+  w->TabControl->setCurrentIndex(PageSchedule);
+  lines->SetRow(1);
+  w->TabControl->setCurrentIndex(PageConditions);
+  const double flow = std::round(schedule->Entries[0].ACFM * 1.15);
+  w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(flow)));
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
+  w->TabControl->setCurrentIndex(PageSchedule);
+  lines->SetRow(2);
+  w->Copy1Click();
+  lines->SetRow(1);
+  messages.Clear();
+  w->Paste1Click();
+  ASSERT_EQ(schedule->EntryCount, 3) << (messages.Texts().empty() ? "" : messages.Texts().back());
+  const ScheduleEntry& pasted = schedule->Entries[0];
+  EXPECT_EQ(+pasted.ACFM, flow);
+  const auto searched = SearchedLineSolution(*schedule, 0);
+  ASSERT_TRUE(searched) << "no search of the pasted duty lists size " << pasted.SIZE;
+  EXPECT_EQ(+pasted.RPM, static_cast<int>(std::trunc(searched->Speed)));
+  EXPECT_NEAR(+pasted.BHP, searched->BrakeHP, 1e-9);
+
+  // A working row that was never searched is refused, and so is a paste into a full project.
+  struct Case {
+    const char* how;
+    int lines;  // stored lines before the paste
+    int copiedRow;
+    const char* message;
+  } cases[] = {
+      {"a new project's working row", 0, 1, "There is no selected fan to add.  Please Make a Selection first."},
+      {"a stored line into 49", 49, 1, "Can not add a new Solution.  Project is full."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const ScheduleEntry line = schedule->Entries[0];
+    schedule->IsModified = 0;
+    w->New1Click();
+    for (int i = 0; i < c.lines; ++i) schedule->Entries[i] = line;
+    schedule->EntryCount = static_cast<std::uint16_t>(c.lines + 1);
+    w->RefreshSchedule();
+    lines->SetRow(c.copiedRow);
+    w->Copy1Click();
+    const std::string before = StoredLines();
+    messages.Clear();
+    w->Paste1Click();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(schedule->EntryCount, c.lines + 1);
+    EXPECT_TRUE(StoredLines() == before);
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, AHotHumidDutyIsRefusedByMakeSelectionAndAdd) {
+  struct Case {
+    const char* how;
+    bool metric;
+    const char* temperature;
+  } cases[] = {{"300 F", false, "300"}, {"150 C", true, "150"}};
+  const std::vector<std::string> refused{"Vapor pressure can not be greater than Barometer."};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    schedule->IsModified = 0;
+    w->New1Click();
+    SwitchUnits(false);
+    AddFans(1);
+    SelectTypeJ(1);  // a search for Add to store
+    SwitchUnits(c.metric);
+    w->TabControl->setCurrentIndex(PageConditions);
+    ASSERT_TRUE(w->RadioButtonRelHum->isChecked());
+    w->EditTempF->setText(QString::fromLatin1(c.temperature));
+    w->EditHumTemp->setText(QStringLiteral("80"));
+    messages.Clear();
+    w->EditTempFExit();
+    EXPECT_EQ(messages.Texts(), refused);
+    const std::string before = StoredLines();
+    messages.Clear();
+    w->ButtonMakeASelection->click();
+    EXPECT_EQ(messages.Texts(), refused) << "Make Selection";
+    messages.Clear();
+    Add(Answer::No);
+    EXPECT_EQ(messages.Texts(), refused) << "Add";
+    EXPECT_EQ(schedule->EntryCount, 2);
+    EXPECT_TRUE(StoredLines() == before);
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, AddStoresTheSolutionsOwnPowerNotTheGridsRoundedText) {
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "kW shown" : "BHP shown");
+    schedule->IsModified = 0;
+    w->New1Click();
+    SwitchUnits(false);
+    SelectTypeJ(0);
+    SwitchUnits(metric);
+    Add(Answer::No);
+    ASSERT_EQ(schedule->EntryCount, 2);
+    const auto searched = SearchedLineSolution(*schedule, 0);
+    ASSERT_TRUE(searched);
+    EXPECT_NEAR(+schedule->Entries[0].BHP, searched->BrakeHP, 1e-9);
+  }
+  schedule->IsModified = 0;
+}
+
+TEST_F(StoredLine, EditsOfAViewedLineSurviveAUnitsSwitchConverted) {
+  TwoSavedFansWithTheFirstOnThePage("units-edits");
+  if (HasFatalFailure()) return;
+  const double flow = std::round(schedule->Entries[0].ACFM * 1.2);
+  const double pressure = std::round(schedule->Entries[0].SP * 110.0) / 100.0;
+  w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(flow)));
+  w->EditSP->setText(QString::fromStdString(platform::FloatToStr(pressure)));
+  w->EditRPM->setText(QStringLiteral("1180"));
+  const std::string before = StoredLines();
+  MetricWithSmallFactors();
+  const double metricFlow = flow * unittables::kVolume[1].factor;
+  const double metricPressure = pressure * unittables::kPressure[2].factor;
+  EXPECT_NEAR(platform::StrToFloat(w->EditCFM->text().toStdString()), metricFlow, metricFlow * 1e-5);
+  EXPECT_NEAR(platform::StrToFloat(w->EditSP->text().toStdString()), metricPressure,
+              metricPressure * 1e-5);
+  EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
+  SwitchUnits(false);
+  EXPECT_EQ(w->EditCFM->text().toStdString(), platform::FloatToStr(flow));
+  EXPECT_EQ(w->EditSP->text().toStdString(), platform::FloatToStr(pressure));
+  EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
+  EXPECT_EQ(w->StringGridScheduleList->Row(), 1) << "the viewed line's row";
+  EXPECT_TRUE(StoredLines() == before);
+  // Searched and added, the edits replace the viewed line after the question.
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0);
+  messages.Clear();
+  Add(Answer::Yes);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Overwrite current fan in the schedule?"});
+  ASSERT_EQ(schedule->EntryCount, 3);
+  EXPECT_EQ(+schedule->Entries[0].ACFM, flow);
+  EXPECT_EQ(+schedule->Entries[0].DRIVERRPM, 1180);
+  schedule->IsModified = 0;
 }
 
 }  // namespace
