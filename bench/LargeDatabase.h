@@ -74,13 +74,15 @@ inline Contents ManyTypes(const Contents& sample, std::size_t count) {
   return out;
 }
 
-// count records of one type, sizes 1 to count, each a copy of the next sample record.
-inline Contents OneType(const Contents& sample, std::size_t count, const std::string& name) {
+// count records of one type, sizes firstSize to firstSize + count - 1, each a copy of the next
+// sample record.
+inline Contents OneType(const Contents& sample, std::size_t count, const std::string& name,
+                        std::size_t firstSize = 1) {
   Contents out;
   for (std::size_t i = 0; i < count; ++i) {
     FanRecord c = sample.fans[i % sample.fans.size()];
     SetFixedText(c.TypeName, name);
-    c.Size = static_cast<uint16_t>(i + 1);
+    c.Size = static_cast<uint16_t>(firstSize + i);
     out.fans.push_back(c);
   }
   DerateTable t = sample.tables.front();

@@ -199,11 +199,12 @@ void TFormSpeedTorque::ComboBoxFanNamesChange() {
   ListBoxFanSizes->clear();
   if (fanDBF == nullptr) return;
   const std::string name = tools::TextBytes(ComboBoxFanNames->currentText());
-  for (int i = 0;; ++i) {
-    const FanRecord* rec = fanDBF->GetFan(name.c_str(), i);
-    if (rec == nullptr) break;
-    ListBoxFanSizes->addItem(QString::number(static_cast<unsigned>(rec->Size)));
-  }
+  // One walk along the type's sizes.
+  QStringList sizes;
+  for (const FanRecord* rec = fanDBF->GetFan(name.c_str(), 0);
+       rec != nullptr && FixedText(rec->TypeName) == name; rec = fanDBF->NextFan())
+    sizes.append(QString::number(rec->Size));
+  ListBoxFanSizes->addItems(sizes);
   if (ListBoxFanSizes->count() > 0) ListBoxFanSizes->setCurrentRow(0);
 }
 
