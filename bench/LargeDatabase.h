@@ -91,6 +91,26 @@ inline Contents OneType(const Contents& sample, std::size_t count, const std::st
   return out;
 }
 
+// 65,535 records: the first sample records with their tables, then one type of count sizes
+// (a copy of the next sample record each) whose last size is 65,535.
+inline Contents WithLargeType(const Contents& sample, std::size_t count, const std::string& name) {
+  Contents out;
+  for (std::size_t i = 0; i + count < 65535 && i < sample.fans.size(); ++i)
+    out.fans.push_back(sample.fans[i]);
+  // Only the tables of the types kept: a table without records would be dropped at load.
+  for (const DerateTable& t : sample.tables) {
+    for (const FanRecord& r : out.fans) {
+      if (std::strncmp(r.TypeName, t.Name, sizeof r.TypeName) != 0) continue;
+      out.tables.push_back(t);
+      break;
+    }
+  }
+  const Contents large = OneType(sample, count, name, 65536 - count);
+  out.fans.insert(out.fans.end(), large.fans.begin(), large.fans.end());
+  out.tables.insert(out.tables.end(), large.tables.begin(), large.tables.end());
+  return out;
+}
+
 // The middle size of the type at the typical driver speed nearest its rating, at 55 % width
 // and 70 % of the wide-open volume: a duty that both drives can meet. Returns the number of
 // sizes of the type.

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,22 +110,8 @@ const benchdb::TempDatabase& LargeTypeFile(std::size_t count) {
   static std::map<std::size_t, std::unique_ptr<benchdb::TempDatabase>> files;
   auto& file = files[count];
   if (!file) {
-    benchdb::Contents contents;
-    for (std::size_t i = 0; i + count < 65535 && i < sample.fans.size(); ++i) {
-      contents.fans.push_back(sample.fans[i]);
-    }
-    // The tables of the sample types kept; a table without records would be dropped at load.
-    for (const DerateTable& t : sample.tables) {
-      for (const FanRecord& r : contents.fans) {
-        if (std::strncmp(r.TypeName, t.Name, sizeof r.TypeName) != 0) continue;
-        contents.tables.push_back(t);
-        break;
-      }
-    }
-    const benchdb::Contents big = benchdb::OneType(sample, count, "ZZBIG", 65536 - count);
-    contents.fans.insert(contents.fans.end(), big.fans.begin(), big.fans.end());
-    contents.tables.insert(contents.tables.end(), big.tables.begin(), big.tables.end());
-    file = std::make_unique<benchdb::TempDatabase>(contents, "large" + std::to_string(count));
+    file = std::make_unique<benchdb::TempDatabase>(benchdb::WithLargeType(sample, count, "ZZBIG"),
+                                                    "large" + std::to_string(count));
   }
   return *file;
 }

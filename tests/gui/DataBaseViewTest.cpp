@@ -42,9 +42,9 @@ std::pair<Bytes, std::vector<std::string>> Snapshot() {
   return {fans, tables};
 }
 
-QStringList Items(const QListWidget* list) {
+QStringList Items(const inhouse::SizeList* list) {
   QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  for (int i = 0; i < list->count(); ++i) items << list->text(i);
   return items;
 }
 
@@ -392,14 +392,14 @@ TEST_F(DataBaseWorld, DeleteAsksThenSelectsANeighbour) {
   messages.Script({platform::Answer::Yes});
   view->ButtonDeleteFanClick();
   EXPECT_EQ(Items(view->ListBoxFanSizes), (QStringList{"330", "365"}));
-  EXPECT_EQ(view->ListBoxFanSizes->currentItem()->text(), "330");
+  EXPECT_EQ(view->ListBoxFanSizes->text(view->ListBoxFanSizes->currentRow()), "330");
   EXPECT_TRUE(fanDBF->IsAltered);
   // A later size: the previous one.
   view->ListBoxFanSizes->setCurrentRow(1);
   messages.Script({platform::Answer::Yes});
   view->ButtonDeleteFanClick();
   EXPECT_EQ(view->ComboBoxFanNames->currentText(), "J");
-  EXPECT_EQ(view->ListBoxFanSizes->currentItem()->text(), "330");
+  EXPECT_EQ(view->ListBoxFanSizes->text(view->ListBoxFanSizes->currentRow()), "330");
   // The last size of a type takes its derate table along; the first type is shown.
   messages.Script({platform::Answer::Yes});
   view->ButtonDeleteFanClick();
