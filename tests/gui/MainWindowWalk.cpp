@@ -308,7 +308,7 @@ std::string MainWindowWalk::StoredLinesProblem() const {
     }
     // The line's size searched again for its own duty.
     scratch->CurrentEntry = i;
-    scratch->Entries[i].SpecificSize = static_cast<std::int16_t>(line.SIZE);
+    scratch->Entries[i].SpecificSize = static_cast<std::uint16_t>(line.SIZE);
     FindSolution search;
     search.Search(*fanDBF, *scratch, WalkRatingTemperature(line), nullptr);
     const SolutionRecord* found = nullptr;

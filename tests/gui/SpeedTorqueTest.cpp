@@ -63,6 +63,12 @@ TEST_F(SpeedTorqueTest, TypesAndSizesComeFromTheDatabase) {
   }
   EXPECT_EQ(types.size(), 14);
   EXPECT_EQ(types.removeDuplicates(), 0);
+
+  // The last type's sizes come from one walk along the list, not a walk per size.
+  const uint64_t before = fanDBF->RecordsVisited();
+  input->ComboBoxFanNames->setCurrentIndex(input->ComboBoxFanNames->count() - 1);
+  EXPECT_GT(input->ListBoxFanSizes->count(), 5);
+  EXPECT_LE(fanDBF->RecordsVisited() - before, static_cast<uint64_t>(fanDBF->FanCount) + 2);
 }
 
 TEST_F(SpeedTorqueTest, DefaultsDrawTheChart) {
