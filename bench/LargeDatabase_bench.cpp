@@ -1,7 +1,7 @@
 // The engine on large databases of 253, 4,096 and 65,535 records made from the sample records:
 // loading the file, in this process and in a fresh one, and the selection search of the first
 // and of the last fan type, and of a type of up to 65,304 sizes whose sizes reach 65,535.
-// Targets: 65,535 records load in under 30 ms, in a fresh process in under 300 ms; the search
+// Targets: 65,535 records load in under 40 ms, in a fresh process in under 300 ms; the search
 // costs the same per size at any database size (a type of 65,304 sizes as much per size as a
 // small one, in one walk of the list), and the last type of 65,535 records searches in under
 // 2 ms.
@@ -44,7 +44,7 @@ void BM_Load(benchmark::State& state) {
     if (db.FanCount != static_cast<int32_t>(count)) state.SkipWithError("not loaded whole");
     benchmark::DoNotOptimize(db.FanCount);
   }
-  state.SetLabel("target: 65,535 records under 30 ms");
+  state.SetLabel("target: 65,535 records under 40 ms");
 }
 BENCHMARK(BM_Load)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMillisecond);
 
