@@ -390,7 +390,7 @@ TEST(FindSolutionTest, SizesAbove32767SearchAsSmallSizes) {
   for (int i = 0; i < 6; ++i) {
     const SolutionRecord& a = smallRun->search.Solutions[i];
     const SolutionRecord& b = largeRun->search.Solutions[i];
-    const int at = static_cast<int>(std::find(small, small + 6, a.FanSize) - small);
+    const int at = static_cast<int>(std::find(small, small + 6, +a.FanSize) - small);
     ASSERT_LT(at, 6);
     EXPECT_EQ(+b.FanSize, large[at]);
     EXPECT_EQ(+b.Speed, +a.Speed) << +b.FanSize;
