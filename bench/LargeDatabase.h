@@ -74,18 +74,40 @@ inline Contents ManyTypes(const Contents& sample, std::size_t count) {
   return out;
 }
 
-// count records of one type, sizes 1 to count, each a copy of the next sample record.
-inline Contents OneType(const Contents& sample, std::size_t count, const std::string& name) {
+// count records of one type, sizes firstSize to firstSize + count - 1, each a copy of the next
+// sample record.
+inline Contents OneType(const Contents& sample, std::size_t count, const std::string& name,
+                        std::size_t firstSize = 1) {
   Contents out;
   for (std::size_t i = 0; i < count; ++i) {
     FanRecord c = sample.fans[i % sample.fans.size()];
     SetFixedText(c.TypeName, name);
-    c.Size = static_cast<uint16_t>(i + 1);
+    c.Size = static_cast<uint16_t>(firstSize + i);
     out.fans.push_back(c);
   }
   DerateTable t = sample.tables.front();
   SetFixedText(t.Name, name);
   out.tables.push_back(t);
+  return out;
+}
+
+// 65,535 records: the first sample records with their tables, then one type of count sizes
+// (a copy of the next sample record each) whose last size is 65,535.
+inline Contents WithLargeType(const Contents& sample, std::size_t count, const std::string& name) {
+  Contents out;
+  for (std::size_t i = 0; i + count < 65535 && i < sample.fans.size(); ++i)
+    out.fans.push_back(sample.fans[i]);
+  // Only the tables of the types kept: a table without records would be dropped at load.
+  for (const DerateTable& t : sample.tables) {
+    for (const FanRecord& r : out.fans) {
+      if (std::strncmp(r.TypeName, t.Name, sizeof r.TypeName) != 0) continue;
+      out.tables.push_back(t);
+      break;
+    }
+  }
+  const Contents large = OneType(sample, count, name, 65536 - count);
+  out.fans.insert(out.fans.end(), large.fans.begin(), large.fans.end());
+  out.tables.insert(out.tables.end(), large.tables.begin(), large.tables.end());
   return out;
 }
 

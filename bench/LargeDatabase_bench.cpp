@@ -1,8 +1,10 @@
 // The engine on large databases of 253, 4,096 and 65,535 records made from the sample records:
 // loading the file, in this process and in a fresh one, and the selection search of the first
-// and of the last fan type.
-// Targets: a fresh process loads 65,535 records in under 300 ms; the search costs the same per
-// size at any database size, and any type searches in under 2 ms at 65,535 records.
+// and of the last fan type, and of a type of up to 65,304 sizes whose sizes reach 65,535.
+// Targets: 65,535 records load in under 40 ms, in a fresh process in under 300 ms; the search
+// costs the same per size at any database size (a type of 65,304 sizes as much per size as a
+// small one, in one walk of the list), and the last type of 65,535 records searches in under
+// 2 ms.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -42,7 +44,7 @@ void BM_Load(benchmark::State& state) {
     if (db.FanCount != static_cast<int32_t>(count)) state.SkipWithError("not loaded whole");
     benchmark::DoNotOptimize(db.FanCount);
   }
-  state.SetLabel("target: 65,535 records in a fresh process under 300 ms");
+  state.SetLabel("target: 65,535 records under 40 ms");
 }
 BENCHMARK(BM_Load)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMillisecond);
 
@@ -102,6 +104,47 @@ void Search(benchmark::State& state, bool lastType) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetLabel("target: the same per size at any count; under 2 ms at 65,535");
 }
+
+// A database of 65,535 records whose last type holds sizes up to 65,535: the sample records
+// before it, then one type of count sizes ending at 65,535.
+const benchdb::TempDatabase& LargeTypeFile(std::size_t count) {
+  static const benchdb::Contents sample = benchdb::SampleContents();
+  static std::map<std::size_t, std::unique_ptr<benchdb::TempDatabase>> files;
+  auto& file = files[count];
+  if (!file) {
+    file = std::make_unique<benchdb::TempDatabase>(benchdb::WithLargeType(sample, count, "ZZBIG"),
+                                                    "large" + std::to_string(count));
+  }
+  return *file;
+}
+
+// The type of count sizes, the largest 65,535: the cost per size is that of a small type.
+void BM_SearchLargeType(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  platform::MessageRecorder quiet;
+  FanDBF db(LargeTypeFile(count).Dir());
+  Schedule schedule;
+  const std::size_t sizes = benchdb::MiddleDuty(db, "ZZBIG", schedule.Current());
+  if (sizes != count) {
+    state.SkipWithError("the type is not whole");
+    return;
+  }
+  FindSolution search;
+  const uint64_t visitedBefore = db.RecordsVisited();
+  for (auto _ : state) {
+    search.Search(db, schedule, 70);
+    benchmark::DoNotOptimize(search.SolutionCount);
+  }
+  state.counters["solutions"] = search.SolutionCount;
+  // Records stepped over per search: one walk of the list.
+  state.counters["records_visited"] = benchmark::Counter(
+      static_cast<double>(db.RecordsVisited() - visitedBefore), benchmark::Counter::kAvgIterations);
+  state.counters["per_size"] = benchmark::Counter(
+      static_cast<double>(sizes),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel("target: per size as in BM_SearchFirstType; one walk of 65,535 records");
+}
+BENCHMARK(BM_SearchLargeType)->Arg(4096)->Arg(65304)->Unit(benchmark::kMillisecond);
 
 void BM_SearchFirstType(benchmark::State& state) { Search(state, false); }
 void BM_SearchLastType(benchmark::State& state) { Search(state, true); }

@@ -1,13 +1,21 @@
 // The fan database editor's size list on a type of 253, 4,096 and 65,535 sizes (copies of the
 // sample records): choosing the type fills the size list and shows its first size, on the form
-// shown on the screen, until the events the fill leaves are done.
-// Target: linear in the sizes, under 50 ms at 65,535.
+// shown on the screen, until the events the fill leaves are done. The warm benchmark repeats
+// the fill in one process; the first-fill benchmark times the first fill of a process that has
+// just loaded a database of 65,535 records whose last type holds 65,304 sizes, in a new process
+// each time (its processor time).
+// Target: linear in the sizes, under 50 ms at 65,535, the first fill too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../LargeDatabase.h"
 #include "engine/FanDBF.h"
@@ -44,6 +52,83 @@ void BM_EditorSizeList(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorSizeList)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kFirstFillChild = "--first-fill";
+
+double ProcessCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
+// The child: loads the database in the folder, makes the editor and shows it on its first type,
+// then chooses the last type; writes the processor milliseconds of that choice.
+int RunFirstFill(int argc, char** argv, const char* folder) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  platform::MessageRecorder quiet;
+  FanDBF db{std::filesystem::path(folder)};
+  fanDBF = &db;
+  int sizes = 0;
+  {
+    TFormDataBaseView view;
+    view.show();
+    QApplication::processEvents();
+    const double before = ProcessCpuMs();
+    view.ComboBoxFanNames->setCurrentIndex(view.ComboBoxFanNames->count() - 1);
+    view.ComboBoxFanNamesChange();
+    QApplication::processEvents();
+    const double spent = ProcessCpuMs() - before;
+    sizes = view.ListBoxFanSizes->count();
+    std::printf("%d %f\n", sizes, spent);
+    std::fflush(stdout);
+  }
+  fanDBF = nullptr;
+  return 0;
+}
+
+void BM_EditorFirstSizeList(benchmark::State& state) {
+  constexpr std::size_t kBig = 65304;
+  const benchdb::Contents contents =
+      benchdb::WithLargeType(benchdb::SampleContents(), kBig, "ZZBIG");
+  const benchdb::TempDatabase file(contents, "editor-first");
+  const std::string folder = file.Dir().string();
+  for (auto _ : state) {
+    int out[2];
+    if (::pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::execl("/proc/self/exe", "EditorLists_bench", kFirstFillChild, folder.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    char text[128] = {};
+    std::size_t got = 0;
+    for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
+      got += static_cast<std::size_t>(n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    int sizes = 0;
+    double ms = 0.0;
+    if (std::sscanf(text, "%d %lf", &sizes, &ms) != 2 || sizes != static_cast<int>(kBig)) {
+      state.SkipWithError("the child did not fill the list");
+      return;
+    }
+    state.SetIterationTime(ms / 1000.0);
+  }
+  state.SetLabel("processor time of the first fill; target: under 50 ms at 65,304 sizes");
+}
+BENCHMARK(BM_EditorFirstSizeList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kFirstFillChild) == 0) return RunFirstFill(argc, argv, argv[2]);
+  return RunWindowBenchmarks(argc, argv);
+}

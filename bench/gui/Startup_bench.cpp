@@ -8,6 +8,9 @@
 // DISPLAY, else a private Xvfb; skipped when there is neither). The step counters split the
 // program's start (median milliseconds); the later_ counters time making each other form, which
 // the program does when one is first used, once the main window is on screen (not in the start).
+// A child that fails (a signal, an exit status, no window shown) is reported on the error output
+// with its turn, how it ended and its last message; its turn runs again, at most three times
+// (failed_turns counts the failed runs).
 // Target: ratio_to_empty_window under 1.3.
 #include <benchmark/benchmark.h>
 
@@ -111,12 +114,38 @@ void ShowUntilExposed(QWidget* window) {
   std::_Exit(0);
 }
 
-// Starts a child and returns the milliseconds until it reports its window shown; adds its
-// step times (also those reported after it) to steps when given.
-double StartChild(const std::string& command, std::map<std::string, std::vector<double>>* steps) {
+// What a child did: the milliseconds until it reported its window shown (negative when it
+// did not), and when it failed, why.
+struct ChildRun {
+  double ms = -1.0;
+  std::string failure;
+};
+
+// The last line a child wrote to its error output.
+std::string LastLine(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (f == nullptr) return {};
+  std::string last;
+  char line[512];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (line[0] != '\n') last = std::string(line, std::strcspn(line, "\n"));
+  }
+  std::fclose(f);
+  return last;
+}
+
+// Starts a child and times it until it reports its window shown; adds its step times (also
+// those reported after it) to steps when given. Its error output goes to errPath.
+ChildRun StartChild(const std::string& command, const std::string& errPath,
+                    std::map<std::string, std::vector<double>>* steps) {
+  ChildRun run;
   const Clock::time_point start = Clock::now();
-  std::FILE* child = ::popen(command.c_str(), "r");
-  if (child == nullptr) return -1.0;
+  // exec: the status is the child's own, not that of the shell that started it.
+  std::FILE* child = ::popen(("exec " + command + " 2>'" + errPath + "'").c_str(), "r");
+  if (child == nullptr) {
+    run.failure = "could not be started";
+    return run;
+  }
   double elapsed = -1.0;
   char line[256];
   while (std::fgets(line, sizeof line, child) != nullptr) {
@@ -130,7 +159,24 @@ double StartChild(const std::string& command, std::map<std::string, std::vector<
       (*steps)[name].push_back(ms);
     }
   }
-  return ::pclose(child) == 0 ? elapsed : -1.0;
+  const int status = ::pclose(child);
+  if (status == 0 && elapsed >= 0.0) {
+    run.ms = elapsed;
+    return run;
+  }
+  if (status == -1) {
+    run.failure = "could not be waited for";
+  } else if (WIFSIGNALED(status)) {
+    run.failure = std::string("ended by signal ") + std::to_string(WTERMSIG(status)) + " (" +
+                  ::strsignal(WTERMSIG(status)) + ")";
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    run.failure = "exited with status " + std::to_string(WEXITSTATUS(status));
+  } else {
+    run.failure = "ended without showing its window";
+  }
+  const std::string said = LastLine(errPath);
+  if (!said.empty()) run.failure += "; its last message: " + said;
+  return run;
 }
 
 double Median(std::vector<double> values) {
@@ -208,18 +254,36 @@ void BM_StartUp(benchmark::State& state, Platform platform) {
   const std::string self = "'" + selfPath + "' ";
   const std::string children[3] = {self + kProgramChild, std::string("'") + DROVAN_EMPTY_WINDOW + "'",
                                    self + kEmptyChild};
+  const char* names[3] = {"the program", "the empty window", "this binary's empty window"};
+  const std::string errPath = (data.path() + "/child-errors.txt").toStdString();
   std::map<std::string, std::vector<double>> steps;
   std::vector<double> times[3];
   int turn = 0;
+  int failedTurns = 0;
   for (auto _ : state) {
     double ms[3] = {};
-    for (int k = 0; k < 3; ++k) {
-      const int which = turn % 2 == 0 ? k : 2 - k;  // every other turn the other way round
-      // Lets the display and the machine settle after the previous child.
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      ms[which] = StartChild(children[which], which == 0 ? &steps : nullptr);
-      if (ms[which] < 0.0) {
-        state.SkipWithError("a child did not show its window");
+    // A turn whose child fails is reported and run again, a few times at most.
+    for (int attempt = 0;; ++attempt) {
+      std::map<std::string, std::vector<double>> turnSteps;
+      std::string failure;
+      for (int k = 0; k < 3 && failure.empty(); ++k) {
+        const int which = turn % 2 == 0 ? k : 2 - k;  // every other turn the other way round
+        // Lets the display and the machine settle after the previous child.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const ChildRun run = StartChild(children[which], errPath, which == 0 ? &turnSteps : nullptr);
+        ms[which] = run.ms;
+        if (!run.failure.empty()) failure = std::string(names[which]) + " " + run.failure;
+      }
+      if (failure.empty()) {
+        for (auto& [name, values] : turnSteps)
+          steps[name].insert(steps[name].end(), values.begin(), values.end());
+        break;
+      }
+      ++failedTurns;
+      std::fprintf(stderr, "turn %d: %s\n", turn + 1, failure.c_str());
+      if (attempt == 2) {
+        state.SkipWithError(("turn " + std::to_string(turn + 1) + " failed three times: " +
+                             failure).c_str());
         return;
       }
     }
@@ -227,6 +291,7 @@ void BM_StartUp(benchmark::State& state, Platform platform) {
     state.SetIterationTime(ms[0] / 1000.0);
     for (int k = 0; k < 3; ++k) times[k].push_back(ms[k]);
   }
+  state.counters["failed_turns"] = failedTurns;
   for (const auto& [name, values] : steps) state.counters[name + "_ms"] = Median(values);
   const double program = Median(times[0]);
   const double empty = Median(times[1]);

@@ -310,7 +310,7 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
   }
   const double startDensity = startAir.DENSITY < 0.0 ? 0.0 : startAir.DENSITY;
 
-  s.FanSize = static_cast<int16_t>(r.Size);
+  s.FanSize = r.Size;
   std::memcpy(s.ModelCode, r.TypeName, sizeof(s.ModelCode));
   if (speed != 0.0) {
     s.Speed = speed;
@@ -379,7 +379,7 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
   if (e.BHPMAX != 0 && s.BrakeHP > e.MAXBHP) return;
   if (e.RPMMAX != 0 && speedNow > e.MAXRPM) return;
 
-  // The size as the solution holds it (16 bits, signed) names the record to look up.
+  // The size as the solution holds it (its full 16 bits) names the record to look up.
   s.LwA = soundRecord_ != nullptr && soundRecord_->Size == s.FanSize
               ? CalcSoundPower(*soundRecord_, speedNow, q, sink_)
               : CalcSoundPower(*db_, speedNow, q, model, s.FanSize, sink_);

@@ -33,7 +33,7 @@ struct ScheduleEntry {
   double MAXBHP;
   double LWA;
   int32_t MAXRPM;
-  int16_t SpecificSize;
+  uint16_t SpecificSize;  // 0 = Computer Select
   double STARTTEMP;
   double MAXTEMP;
   double ADDITIONALLOSS;

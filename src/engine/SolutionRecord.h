@@ -4,7 +4,7 @@
 
 #pragma pack(push, 1)
 struct SolutionRecord {
-  int16_t FanSize;
+  uint16_t FanSize;
   char ModelCode[10];
   double Speed;              // rpm
   double SpeedNoAdded;       // belt drive: speed for the required pressure alone; 0 if nothing added

@@ -66,12 +66,10 @@ void TFormDataBaseView::BuildLeftColumn() {
   ComboBoxFanNames = new QComboBox(this);
   ComboBoxFanNames->setObjectName(QStringLiteral("ComboBoxFanNames"));
   ComboBoxFanNames->setGeometry(8, 24, 121, 22);
-  ListBoxFanSizes = new QListWidget(this);
+  Sizes = new inhouse::SizeListModel(this);
+  ListBoxFanSizes = new inhouse::SizeList(Sizes, this);
   ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
   ListBoxFanSizes->setGeometry(8, 52, 121, 186);
-  // Every line is one size in one font: laid out once, not line by line, so a type of many
-  // thousand sizes fills the list at once.
-  ListBoxFanSizes->setUniformItemSizes(true);
   ButtonNewFan = NewButton(this, "ButtonNewFan", "New Fan", 8, 248, 121);
   ButtonDeleteFan = NewButton(this, "ButtonDeleteFan", "Delete Fan", 8, 278, 121);
   ButtonPlot = NewButton(this, "ButtonPlot", "Plot", 8, 308, 121);
@@ -104,10 +102,9 @@ void TFormDataBaseView::BuildTestPointsTab() {
   NewLabel(tab, "Import Curve Data", 384, 140);
   EditImportHeader = NewEdit(tab, "EditImportHeader", 384, 158, 90);
   EditImportHeader->setEnabled(false);
-  OrganizeListBox = new QListWidget(tab);
+  OrganizeListBox = new inhouse::SizeList(Sizes, tab);
   OrganizeListBox->setObjectName(QStringLiteral("OrganizeListBox"));
   OrganizeListBox->setGeometry(384, 184, 90, 210);
-  OrganizeListBox->setUniformItemSizes(true);
 }
 
 void TFormDataBaseView::BuildPerformanceTab() {

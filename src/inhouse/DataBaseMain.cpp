@@ -79,9 +79,9 @@ TFormDataBaseView::~TFormDataBaseView() {
 void TFormDataBaseView::ConnectHandlers() {
   connect(ComboBoxFanNames, &QComboBox::activated, this,
           Guarded([this] { ComboBoxFanNamesChange(); }));
-  connect(ListBoxFanSizes, &QListWidget::currentRowChanged, this,
+  connect(ListBoxFanSizes, &inhouse::SizeList::currentRowChanged, this,
           Guarded([this] { ListBoxFanSizesClick(); }));
-  connect(OrganizeListBox, &QListWidget::itemDoubleClicked, this,
+  connect(OrganizeListBox, &QAbstractItemView::doubleClicked, this,
           Guarded([this] { zListBoxClickOrganize(); }));
   const std::pair<QPushButton*, void (T::*)()> buttons[] = {
       {ButtonNewFan, &T::ButtonNewFanClick},
@@ -149,20 +149,17 @@ void TFormDataBaseView::FillFanSizes(const FanRecord* rec) {
   int selected = 0;
   {
     const QSignalBlocker quietSizes(ListBoxFanSizes);
-    ListBoxFanSizes->clear();
-    OrganizeListBox->clear();
     EditImportHeader->setText(ComboBoxFanNames->currentText());
     const std::string name = inhouse::TextBytes(ComboBoxFanNames->currentText());
     // One walk along the type's sizes.
-    QStringList sizes;
+    std::vector<std::uint16_t> sizes;
     const FanRecord* r =
         fanDBF && ComboBoxFanNames->count() > 0 ? fanDBF->GetFan(name.c_str(), 0) : nullptr;
     for (int i = 0; r && FixedText(r->TypeName) == name; r = fanDBF->NextFan(), ++i) {
-      sizes.append(QString::number(r->Size));
+      sizes.push_back(r->Size);
       if (rec && rec->Size == r->Size) selected = i;
     }
-    ListBoxFanSizes->addItems(sizes);
-    OrganizeListBox->addItems(sizes);
+    Sizes->SetSizes(std::move(sizes));
     if (ListBoxFanSizes->count() > 0) ListBoxFanSizes->setCurrentRow(selected);
   }
   ListBoxFanSizesClick();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "inhouse/InHouseForms.h"
+#include "inhouse/SizeList.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,7 @@ struct DerateTable;
 namespace platform {
 class TableCursor;
 }
+
 namespace platform::qt {
 class Canvas;
 }
@@ -96,8 +98,10 @@ class TFormDataBaseView : public QWidget {
 
   // Left column.
   QLabel* Label1 = nullptr;
+  // The sizes of the chosen type, shown by ListBoxFanSizes and OrganizeListBox.
+  inhouse::SizeListModel* Sizes = nullptr;
   QComboBox* ComboBoxFanNames = nullptr;
-  QListWidget* ListBoxFanSizes = nullptr;
+  inhouse::SizeList* ListBoxFanSizes = nullptr;
   QPushButton* ButtonNewFan = nullptr;
   QPushButton* ButtonDeleteFan = nullptr;
   QPushButton* ButtonPlot = nullptr;
@@ -116,7 +120,7 @@ class TFormDataBaseView : public QWidget {
   QPushButton* OrganizeButton = nullptr;
   QPushButton* TestPointClick = nullptr;
   QLineEdit* EditImportHeader = nullptr;
-  QListWidget* OrganizeListBox = nullptr;
+  inhouse::SizeList* OrganizeListBox = nullptr;
 
   // "Performance Specs"
   QWidget* TabSheet1 = nullptr;

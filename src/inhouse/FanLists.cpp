@@ -43,11 +43,14 @@ void RefillTypeNames(QComboBox* names) {
 void RefillSizes(QListWidget* sizes, const QString& typeName) {
   const QSignalBlocker quiet(sizes);
   sizes->clear();
-  for (int i = 0;; ++i) {
-    const FanRecord* r = FanOfType(typeName, i);
-    if (!r) break;
-    sizes->addItem(QString::number(r->Size));
-  }
+  // One walk along the type: looking each size up by its index would walk the list again for
+  // every size.
+  QStringList texts;
+  const std::string name = platform::qt::TextBytes(typeName);
+  for (const FanRecord* r = FanOfType(typeName, 0); r && FixedText(r->TypeName) == name;
+       r = fanDBF->NextFan())
+    texts.append(QString::number(r->Size));
+  sizes->addItems(texts);
   if (sizes->count() > 0) sizes->setCurrentRow(0);
 }
 

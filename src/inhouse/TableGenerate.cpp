@@ -204,9 +204,10 @@ bool TFormTableGenerator::ReadSections() {
 void TFormTableGenerator::ButtonGenerateClick() {
   if (!ReadSections()) return;
   QPrinter& printer = platform::qt::ThePrinter();
-  // Without a printer, the print dialog's "Print to File" gives the page a file, as for the other
-  // outputs; the page setup dialog has no such choice.
-  const bool chosen = platform::qt::HasDestination(printer)
+  // A print to a file, or without a printer, asks for its destination in the print dialog each
+  // time, as the other outputs do: the page setup dialog shows no file, and would let the page
+  // silently replace the file of the last print.
+  const bool chosen = platform::qt::PrintsToPrinter(printer)
                           ? platform::qt::Desktop().printerSetupDialog(printer)
                           : platform::qt::Desktop().printDialog(printer);
   if (!chosen) return;

@@ -42,12 +42,9 @@ QString ScreenField(const char (&field)[N]) {
 QString Text(const std::string& ascii) { return QString::fromStdString(ascii); }
 
 // The size's whole number; a value no size can have (a damaged project) gives 0.
-std::int16_t WholeSize(double size) {
-  if (!(size > std::numeric_limits<std::int16_t>::min() - 1.0 &&
-        size < std::numeric_limits<std::int16_t>::max() + 1.0)) {
-    return 0;
-  }
-  return static_cast<std::int16_t>(size);
+std::uint16_t WholeSize(double size) {
+  if (!(size > -1.0 && size < std::numeric_limits<std::uint16_t>::max() + 1.0)) return 0;
+  return static_cast<std::uint16_t>(size);
 }
 
 // A number truncated toward zero into a 32-bit field; beyond its range it stops at the limit.

@@ -149,8 +149,8 @@ void TFormSelCriteria::ButtonOKClick() {
       rpm ? WholeIn<std::int32_t>(FieldText(EditRPM), std::trunc(FieldNumber(EditRPM))) : 0;
   const std::string sizeText = RecordText(ComboBoxFanSizeList->currentText());
   const bool anySize = sizeText.empty() || sizeText == kComputerSelect;
-  const std::int16_t size =
-      anySize ? 0 : WholeIn<std::int16_t>(sizeText, platform::StrToInt(sizeText));
+  const std::uint16_t size =
+      anySize ? 0 : WholeIn<std::uint16_t>(sizeText, platform::StrToInt(sizeText));
 
   ScheduleEntry& entry = schedule->Current();
   std::string text;

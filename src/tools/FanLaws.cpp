@@ -74,6 +74,7 @@ Outcome Refuse(const RowError& error) {
 }  // namespace
 
 Outcome Calculate(std::array<double, 14> v, Mode mode, const std::array<bool, 4>& ticked) {
+  Outcome out;
   if (mode != Change) {
     static constexpr RowError const* kErrors[3] = {&kFlowError, &kPressureError, &kPowerError};
     const int driving = CFM1 + 2 * mode;
@@ -86,6 +87,7 @@ Outcome Calculate(std::array<double, 14> v, Mode mode, const std::array<bool, 4>
       const double k = kDrivingExponents[mode][i];
       const double factor = k == 0.0 ? 1.0 : Ratio(newValue, oldValue, k);
       v[initial[i] + 1] = v[initial[i]] * factor;
+      out.computed[initial[i] + 1] = true;
     }
   } else {
     double factor[3] = {1.0, 1.0, 1.0};  // flow, static pressure, power
@@ -103,9 +105,10 @@ Outcome Calculate(std::array<double, 14> v, Mode mode, const std::array<bool, 4>
     v[CFM2] = v[CFM1] * factor[0];
     v[SP2] = v[SP1] * factor[1];
     v[HP2] = v[HP1] * factor[2];
+    out.computed[CFM2] = out.computed[SP2] = out.computed[HP2] = true;
   }
-  Outcome out;
   for (int i = CFM2; i <= Width2; i += 2) {
+    if (!out.computed[i]) continue;
     v[i] = FanDBF::Round2(v[i]);
     // A fractional power of a negative ratio or an overflow has no value to show.
     if (!std::isfinite(v[i])) {
@@ -196,7 +199,10 @@ void TFormFanLaws::ButtonCalculateClick() {
     platform::ShowMessage(out.message, out.caption);
     return;
   }
+  // Only the results are rounded and written: an input keeps what was typed, so that the next
+  // Calculate works with it and not with its rounded form.
   for (int r = 0; r < kRows; ++r) {
+    if (!out.computed[2 * r + 1]) continue;
     rows[r].edit2->setText(QString::fromStdString(platform::FloatToStr(out.values[2 * r + 1])));
   }
 }

@@ -119,6 +119,9 @@ struct Outcome {
   std::string message;  // when not ok
   std::string caption;
   std::array<double, 14> values{};
+  // The new conditions the mode computes, rounded to hundredths; the others are inputs and
+  // keep what was typed.
+  std::array<bool, 14> computed{};
 };
 
 // ticked: speed, diameter, density, width.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/FanDBF.h"
@@ -72,9 +73,16 @@ constexpr double kChartTop = 1e15;
 
 bool Drawable(double v) { return std::isfinite(v) && v <= kChartTop; }
 
+// An input the chart cannot draw, and whether its value is too small rather than too large.
+struct Undrawable {
+  const Input* input;
+  bool tooSmall;
+};
+
 // The input that drives a torque that is too large furthest from its design value: the one
-// whose message tells the user what to change.
-const Input& Culprit(const Values& values, int Input::*power) {
+// whose message tells the user what to change. An input that divides the torque drives it by
+// being too small.
+Undrawable Culprit(const Values& values, int Input::*power) {
   std::size_t worst = 0;
   double push = -INFINITY;
   for (std::size_t i = 0; i < kInputs.size(); ++i) {
@@ -86,18 +94,18 @@ const Input& Culprit(const Values& values, int Input::*power) {
       worst = i;
     }
   }
-  return kInputs[worst];
+  return {&kInputs[worst], kInputs[worst].*power < 0};
 }
 
 // The input whose value leaves the chart without a drawing, or none.
-const Input* OutOfRange(const Values& v, double frictionCoefficient) {
-  if (!Drawable(v[kSpeed])) return &kInputs[kSpeed];
+std::optional<Undrawable> OutOfRange(const Values& v, double frictionCoefficient) {
+  if (!Drawable(v[kSpeed])) return Undrawable{&kInputs[kSpeed], false};
   const TorqueQuantities q =
       ComputeTorque(v[kSpeed], v[kDesignDensity], v[kColdDensity], v[kWheel], v[kShaft],
                     frictionCoefficient, v[kPower]);
-  if (!Drawable(q.fullLoadTorque)) return &Culprit(v, &Input::fullLoadPower);
-  if (!Drawable(q.frictionTorque)) return &Culprit(v, &Input::frictionPower);
-  return nullptr;
+  if (!Drawable(q.fullLoadTorque)) return Culprit(v, &Input::fullLoadPower);
+  if (!Drawable(q.frictionTorque)) return Culprit(v, &Input::frictionPower);
+  return std::nullopt;
 }
 
 // The input's refusal of a value out of range, with the range where it is a simple one.
@@ -199,11 +207,12 @@ void TFormSpeedTorque::ComboBoxFanNamesChange() {
   ListBoxFanSizes->clear();
   if (fanDBF == nullptr) return;
   const std::string name = tools::TextBytes(ComboBoxFanNames->currentText());
-  for (int i = 0;; ++i) {
-    const FanRecord* rec = fanDBF->GetFan(name.c_str(), i);
-    if (rec == nullptr) break;
-    ListBoxFanSizes->addItem(QString::number(static_cast<unsigned>(rec->Size)));
-  }
+  // One walk along the type's sizes.
+  QStringList sizes;
+  for (const FanRecord* rec = fanDBF->GetFan(name.c_str(), 0);
+       rec != nullptr && FixedText(rec->TypeName) == name; rec = fanDBF->NextFan())
+    sizes.append(QString::number(rec->Size));
+  ListBoxFanSizes->addItems(sizes);
   if (ListBoxFanSizes->count() > 0) ListBoxFanSizes->setCurrentRow(0);
 }
 
@@ -243,8 +252,8 @@ void TFormSpeedTorque::ButtonOKClick() {
   }
   const QString bearing = ComboBoxBearingType->currentText();
   // Values the chart cannot draw are refused before anything is stored or drawn.
-  if (const Input* wrong = OutOfRange(values, FrictionCoefficient(bearing))) {
-    RefuseRange(*wrong, " (too large to draw)");
+  if (const auto wrong = OutOfRange(values, FrictionCoefficient(bearing))) {
+    RefuseRange(*wrong->input, wrong->tooSmall ? " (too small to draw)" : " (too large to draw)");
     return;
   }
   for (std::size_t i = 0; i < kInputs.size(); ++i) this->*kInputs[i].value = values[i];

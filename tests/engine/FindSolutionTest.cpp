@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -364,6 +365,48 @@ TEST(FindSolutionTest, SearchOfTheLastTypeWalksTheListOnce) {
   const uint64_t before = db.RecordsVisited();
   run->search.Search(db, *run->schedule, 70);
   EXPECT_LE(db.RecordsVisited() - before, fans.size() + 1);
+}
+
+// Sizes use all 16 bits: a type whose sizes lie above 32,767 searches as the same records do
+// under small sizes, each size sounding as its own record, in one walk of the list; a chosen
+// size above 32,767 is found.
+TEST(FindSolutionTest, SizesAbove32767SearchAsSmallSizes) {
+  const int small[] = {270, 300, 330, 365, 400, 445};
+  const int large[] = {32768, 40000, 50000, 60000, 65534, 65535};
+  const auto database = [](const int (&sizes)[6]) {
+    std::vector<FanRecord> fans;
+    for (int i = 1; i <= 1500; ++i) fans.push_back(MakeRecord("A", i));
+    for (int i = 0; i < 6; ++i) {
+      FanRecord r = MakeRecord("J", sizes[i], 1.0 + 0.01 * i);
+      r.FanDiameter = static_cast<float>(30 + 3 * i);  // a level of its own
+      fans.push_back(r);
+    }
+    return fans;
+  };
+  auto smallRun = RunSearch(database(small), nullptr);
+  auto largeRun = RunSearch(database(large), nullptr);
+  ASSERT_EQ(smallRun->search.SolutionCount, 6);
+  ASSERT_EQ(largeRun->search.SolutionCount, 6);
+  for (int i = 0; i < 6; ++i) {
+    const SolutionRecord& a = smallRun->search.Solutions[i];
+    const SolutionRecord& b = largeRun->search.Solutions[i];
+    const int at = static_cast<int>(std::find(small, small + 6, +a.FanSize) - small);
+    ASSERT_LT(at, 6);
+    EXPECT_EQ(+b.FanSize, large[at]);
+    EXPECT_EQ(+b.Speed, +a.Speed) << +b.FanSize;
+    EXPECT_EQ(+b.StaticEff, +a.StaticEff) << +b.FanSize;
+    EXPECT_GT(+a.LwA, 0.0);
+    EXPECT_EQ(+b.LwA, +a.LwA) << +b.FanSize;
+  }
+  FanDBF& db = *largeRun->db;
+  const uint64_t before = db.RecordsVisited();
+  largeRun->search.Search(db, *largeRun->schedule, 70);
+  EXPECT_LE(db.RecordsVisited() - before, 1500u + 6u + 1u);
+
+  largeRun->schedule->Current().SpecificSize = 60000;
+  largeRun->search.Search(db, *largeRun->schedule, 70);
+  ASSERT_EQ(largeRun->search.SolutionCount, 1);
+  EXPECT_EQ(+largeRun->search.Solutions[0].FanSize, 60000);
 }
 
 // Two records of one name and size: each sounds as the first of them in the list (the newer,

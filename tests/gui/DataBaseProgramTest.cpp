@@ -25,9 +25,12 @@ namespace {
 void SelectFan(TFormDataBaseView& view, const char* type, int size) {
   view.ComboBoxFanNames->setCurrentIndex(view.ComboBoxFanNames->findText(type));
   view.ComboBoxFanNamesChange();
-  const auto items = view.ListBoxFanSizes->findItems(QString::number(size), Qt::MatchExactly);
-  ASSERT_FALSE(items.isEmpty());
-  view.ListBoxFanSizes->setCurrentItem(items.front());
+  int row = 0;
+  while (row < view.ListBoxFanSizes->count() &&
+         view.ListBoxFanSizes->text(row) != QString::number(size))
+    ++row;
+  ASSERT_LT(row, view.ListBoxFanSizes->count());
+  view.ListBoxFanSizes->setCurrentRow(row);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ std::pair<Bytes, std::vector<std::string>> Snapshot() {
   return {fans, tables};
 }
 
-QStringList Items(const QListWidget* list) {
+QStringList Items(const inhouse::SizeList* list) {
   QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  for (int i = 0; i < list->count(); ++i) items << list->text(i);
   return items;
 }
 
@@ -310,6 +310,31 @@ TEST_F(DataBaseWorld, TheSizeListsOfAShownEditorAreNotLaidOutLineByLine) {
   view->hide();
 }
 
+// The diameter as the editor shows it, typed again, changes nothing: also the many stored
+// diameters that a float does not hold exactly (18.2 is 18.2000007... as stored).
+TEST_F(DataBaseWorld, NewDiameterWithTheStoredInexactDiameterChangesNothing) {
+  QString answer;
+  platform::qt::SetInputBoxHandler(
+      [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        return answer;
+      });
+  for (const char* diameter : {"18.2", "33.3", "0.7", "182.35", "40"}) {
+    SCOPED_TRACE(diameter);
+    fanDBF->GetFan("J", 1)->FanDiameter = std::stof(diameter);
+    fanDBF->GetFan("J", 1)->TestSP[0] = 1.234f;  // finer than hundredths
+    fanDBF->IsAltered = false;
+    Select("J", 1);
+    const FanRecord before = Stored("J", 1);
+    answer = QString::fromLatin1(diameter);
+    messages.Clear();
+    view->DiaButtonClick();
+    const FanRecord same = Stored("J", 1);
+    EXPECT_EQ(std::memcmp(&same, &before, sizeof same), 0);
+    EXPECT_FALSE(fanDBF->IsAltered);
+    EXPECT_TRUE(messages.Texts().empty());
+  }
+}
+
 TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {
   QString answer;
   bool cancel = false;
@@ -392,14 +417,14 @@ TEST_F(DataBaseWorld, DeleteAsksThenSelectsANeighbour) {
   messages.Script({platform::Answer::Yes});
   view->ButtonDeleteFanClick();
   EXPECT_EQ(Items(view->ListBoxFanSizes), (QStringList{"330", "365"}));
-  EXPECT_EQ(view->ListBoxFanSizes->currentItem()->text(), "330");
+  EXPECT_EQ(view->ListBoxFanSizes->text(view->ListBoxFanSizes->currentRow()), "330");
   EXPECT_TRUE(fanDBF->IsAltered);
   // A later size: the previous one.
   view->ListBoxFanSizes->setCurrentRow(1);
   messages.Script({platform::Answer::Yes});
   view->ButtonDeleteFanClick();
   EXPECT_EQ(view->ComboBoxFanNames->currentText(), "J");
-  EXPECT_EQ(view->ListBoxFanSizes->currentItem()->text(), "330");
+  EXPECT_EQ(view->ListBoxFanSizes->text(view->ListBoxFanSizes->currentRow()), "330");
   // The last size of a type takes its derate table along; the first type is shown.
   messages.Script({platform::Answer::Yes});
   view->ButtonDeleteFanClick();

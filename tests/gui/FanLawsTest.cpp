@@ -50,7 +50,10 @@ TEST_F(FanLawsTest, DrivingQuantityModes) {
        {{"CFM1", "1000"}, {"CFM2", "1200"}, {"RPM1", "1000"}, {"DIA1", "30"},
         {"Width1", "100"}, {"Dens1", "0.08"}},
        {{"CFM2", "1200"}, {"RPM2", "1200"}, {"DIA2", "31.88"}, {"Width2", "120"},
-        {"Dens2", "0.08"}, {"SP2", "0"}, {"HP2", "0"}}},
+        {"Dens2", "0.08"}, {"SP2", ""}, {"HP2", ""}}},
+      {"inputs keep what was typed", form->RadioButtonSP,
+       {{"SP1", "1"}, {"SP2", "4.000"}, {"CFM2", "1234.567"}, {"RPM1", "1000"}},
+       {{"SP2", "4.000"}, {"CFM2", "1234.567"}, {"HP2", ""}, {"RPM2", "2000"}}},
       {"static pressure x 4", form->RadioButtonSP,
        {{"SP1", "1.5"}, {"SP2", "6"}, {"RPM1", "1000"}, {"DIA1", "30"}, {"Width1", "100"},
         {"Dens1", "0.075"}},
@@ -85,12 +88,24 @@ TEST_F(FanLawsTest, ChangeMode) {
   EXPECT_EQ(Text("CFM2"), "16000");
   EXPECT_EQ(Text("SP2"), "16");
   EXPECT_EQ(Text("HP2"), "256");
-  EXPECT_EQ(Text("RPM2"), "2000");  // inputs written back rounded
-  EXPECT_EQ(Text("Dens2"), "5");    // an unticked row does not count
+  EXPECT_EQ(Text("RPM2"), "2000");
+  EXPECT_EQ(Text("Dens2"), "5");  // an unticked row does not count
 
-  // Nothing ticked: rounded copies of the initial values.
+  // An input keeps what was typed, also when a second Calculate reads it again: a density
+  // ratio of 0.075 / 0.0625 = 1.2 each time (0.08 rounded would give 1.28).
   form->CheckBoxRPM->click();
   form->CheckBoxDIA->click();
+  form->CheckBoxDens->click();
+  Type({{"SP1", "10"}, {"HP1", "12"}, {"Dens1", "0.0625"}, {"Dens2", "0.075"}});
+  for (int round = 0; round < 2; ++round) {
+    form->ButtonCalculateClick();
+    EXPECT_EQ(Text("Dens2"), "0.075") << round;
+    EXPECT_EQ(Text("SP2"), "12") << round;
+    EXPECT_EQ(Text("HP2"), "14.4") << round;
+  }
+  form->CheckBoxDens->click();
+
+  // Nothing ticked: rounded copies of the initial values.
   Type({{"CFM1", "1000.126"}, {"SP1", "2.346"}, {"HP1", "3"}});
   form->ButtonCalculateClick();
   EXPECT_EQ(Text("CFM2"), "1000.13");

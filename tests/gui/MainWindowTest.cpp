@@ -395,10 +395,16 @@ TEST_F(MainWindowTest, ScheduleGridShowsStoredFansAndTheResultTabs) {
   EXPECT_FALSE(w->ButtonNextFan->isEnabled());
   EXPECT_TRUE(w->ButtonPreviousFan->isEnabled());
 
-  // A damaged size never reaches the specific size as garbage.
-  schedule_.Entries[1].SIZE = 1e300;
-  w->RefreshSchedule();
-  EXPECT_EQ(static_cast<int>(schedule_.Entries[1].SpecificSize), 0);
+  // A size uses all 16 bits; a damaged size never reaches the specific size as garbage.
+  const struct {
+    double size;
+    int specific;
+  } sizes[] = {{40000, 40000}, {65535, 65535}, {65536, 0}, {-1, 0}, {1e300, 0}};
+  for (const auto& c : sizes) {
+    schedule_.Entries[1].SIZE = c.size;
+    w->RefreshSchedule();
+    EXPECT_EQ(static_cast<int>(schedule_.Entries[1].SpecificSize), c.specific) << c.size;
+  }
 }
 
 TEST_F(MainWindowTest, EnteringConditionsAfterAStoredLineLendsItsSpecificSize) {

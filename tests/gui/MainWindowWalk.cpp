@@ -214,7 +214,7 @@ void MainWindowWalk::PickSolutionRow(int row) {
   w->StringGridSolution->SetRow(row);
   const int index = row - 1 + w->MoreFansScrollBar->value();
   if (index >= 0 && index < findSolution->SolutionCount) {
-    pickedSize_ = findSolution->Solutions[index].FanSize;
+    pickedSize_ = +findSolution->Solutions[index].FanSize;
   }
 }
 
@@ -222,7 +222,7 @@ void MainWindowWalk::PickSolutionRow(int row) {
 void MainWindowWalk::NoteSearch() {
   addable_ = findSolution->SolutionCount > 0;
   pickedSize_.reset();
-  if (findSolution->SolutionCount > 0) pickedSize_ = findSolution->Solutions[0].FanSize;
+  if (findSolution->SolutionCount > 0) pickedSize_ = +findSolution->Solutions[0].FanSize;
 }
 
 void MainWindowWalk::StepMakeSelection() {

@@ -135,7 +135,7 @@ TEST_F(MakeSelection, AChosenSizeLimitsTheSearchUntilTheCaptionNamesAProjectFile
   const int size = findSolution->Solutions[1].FanSize;
 
   w->TabControl->setCurrentIndex(PageConditions);
-  schedule->Current().SpecificSize = static_cast<int16_t>(size);
+  schedule->Current().SpecificSize = static_cast<uint16_t>(size);
   w->ButtonMakeASelectionClick();
   ASSERT_EQ(findSolution->SolutionCount, 1);
   EXPECT_EQ(+findSolution->Solutions[0].FanSize, size);

@@ -34,7 +34,7 @@ TEST_F(DataBaseWorld, NewFanWithoutCopyHoldsOnlyItsNameAndSize) {
   EXPECT_EQ(+table->Factor[0][0], 0.0f);
   // The editor shows the new fan; the dialog is gone.
   EXPECT_EQ(view->ComboBoxFanNames->currentText(), "ABCDEFGHI");
-  EXPECT_EQ(view->ListBoxFanSizes->currentItem()->text(), "20");
+  EXPECT_EQ(view->ListBoxFanSizes->text(view->ListBoxFanSizes->currentRow()), "20");
   EXPECT_FALSE(newFan->isVisible());
   EXPECT_TRUE(messages.Texts().empty());
 }

@@ -90,6 +90,17 @@ TEST(RangedCurvesScale, FlowRangeHorsepowerLinesAndIntermediateSpeeds) {
             (std::vector<double>{800, 950, 1100, 1400, 1550, 1700, 1850}));
 }
 
+// Choosing the last type fills its sizes in one walk along the list, not a walk per size (and
+// resolves its first size in another).
+TEST_F(RangedCurvesTest, TheSizesOfATypeComeFromOneWalk) {
+  form->show();
+  const int last = form->ComboBoxFanNames->count() - 1;
+  const uint64_t before = fanDBF->RecordsVisited();
+  ShowType(form->ComboBoxFanNames->itemText(last).toStdString().c_str());
+  EXPECT_GT(form->ListBoxFanSizes->count(), 5);
+  EXPECT_LE(fanDBF->RecordsVisited() - before, 3u * static_cast<uint64_t>(fanDBF->FanCount));
+}
+
 TEST_F(RangedCurvesTest, ChartOfTheShownRecordEndsAtItsFlowRange) {
   struct Case {
     unsigned wov;

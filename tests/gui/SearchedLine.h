@@ -24,7 +24,7 @@ inline std::optional<SolutionRecord> SearchedLineSolution(const Schedule& s, int
   auto scratch = std::make_unique<Schedule>(s);
   const ScheduleEntry& line = s.Entries[i];
   scratch->CurrentEntry = i;
-  scratch->Entries[i].SpecificSize = static_cast<std::int16_t>(line.SIZE);
+  scratch->Entries[i].SpecificSize = static_cast<std::uint16_t>(line.SIZE);
   auto search = std::make_unique<FindSolution>();
   search->Search(*fanDBF, *scratch, SearchedLineRatingTemperature(line), nullptr);
   for (int k = 0; k < search->SolutionCount; ++k) {

@@ -171,6 +171,21 @@ TEST_F(SelectionDialogs, CriteriaWriteTheLimitsTheSizeAndTheCriteriaText) {
   EXPECT_EQ(+entry.OVMAX, 0);
   EXPECT_EQ(+entry.SpecificSize, size.toInt());
 
+  // A size uses all 16 bits: 40000 is taken, 65536 is not a size.
+  {
+    ScriptedDialogs script([&](QDialog&) {
+      TFormSelCriteria& c = *FormSelCriteria;
+      messages.Clear();
+      c.ComboBoxFanSizeList->setCurrentText("65536");
+      c.ButtonOK->click();
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'65536' is not a valid integer value"});
+      c.ComboBoxFanSizeList->setCurrentText("40000");
+      c.ButtonOK->click();
+    });
+    w->ButtonAlterCriteriaClick();
+  }
+  EXPECT_EQ(+entry.SpecificSize, 40000);
+
   // Reset clears the limits and the size.
   w->ButtonResetClick();
   EXPECT_EQ(FixedText(entry.SELECTIONSTRING), "Computer Select");

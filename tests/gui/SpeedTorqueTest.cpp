@@ -63,6 +63,12 @@ TEST_F(SpeedTorqueTest, TypesAndSizesComeFromTheDatabase) {
   }
   EXPECT_EQ(types.size(), 14);
   EXPECT_EQ(types.removeDuplicates(), 0);
+
+  // The last type's sizes come from one walk along the list, not a walk per size.
+  const uint64_t before = fanDBF->RecordsVisited();
+  input->ComboBoxFanNames->setCurrentIndex(input->ComboBoxFanNames->count() - 1);
+  EXPECT_GT(input->ListBoxFanSizes->count(), 5);
+  EXPECT_LE(fanDBF->RecordsVisited() - before, static_cast<uint64_t>(fanDBF->FanCount) + 2);
 }
 
 TEST_F(SpeedTorqueTest, DefaultsDrawTheChart) {
@@ -154,32 +160,35 @@ TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
   using F = TFormSpeedTorque;
   struct Field {
     QLineEdit* F::*edit;
-    const char* message;
+    const char* name;
     const char* caption;
   };
   // Each field's refusal names that field.
-  const Field fields[] = {
-      {&F::EditOperatingSpeed, "Operating Speed is out of valid range (too large to draw).",
-       "Operating Speed Error"},
-      {&F::EditOperatingDensity, "Operating Density is out of valid range (too large to draw).",
-       "Operating Density Error"},
-      {&F::EditWheel, "Wheel and Shaft Weight(LB) is out of valid range (too large to draw).",
-       "Weight Error"},
-      {&F::EditShaft, "Shaft Diameter(IN) is out of valid range (too large to draw).",
-       "Diameter Error"},
-      {&F::EditBHP, "BHP @ 10% ACFM @ Design Density is out of valid range (too large to draw).",
-       "BHP Error"},
-      {&F::EditDensity, "Density @ Cold Start is out of valid range (too large to draw).",
-       "Cold Density Error"}};
-  const char* values[] = {"1E20", "1E300", "1E-300", "1.7976931348623157E308"};
+  const Field fields[] = {{&F::EditOperatingSpeed, "Operating Speed", "Operating Speed Error"},
+                          {&F::EditOperatingDensity, "Operating Density", "Operating Density Error"},
+                          {&F::EditWheel, "Wheel and Shaft Weight(LB)", "Weight Error"},
+                          {&F::EditShaft, "Shaft Diameter(IN)", "Diameter Error"},
+                          {&F::EditBHP, "BHP @ 10% ACFM @ Design Density", "BHP Error"},
+                          {&F::EditDensity, "Density @ Cold Start", "Cold Density Error"}};
+  const char* values[] = {"1E20", "1E300", "1E-300", "1.7976931348623157E308", "1E-12",
+                          "4.9E-324"};
   // Whether each field's value draws (true) or gets the field's message, in the order above.
-  const bool draws[6][4] = {{false, false, false, false}, {true, true, false, true},
-                            {false, false, true, false},  {false, false, true, false},
-                            {false, false, true, false},  {false, false, true, false}};
+  const bool draws[6][6] = {{false, false, false, false, false, false},
+                            {true, true, false, true, true, false},
+                            {false, false, true, false, true, true},
+                            {false, false, true, false, true, true},
+                            {false, false, true, false, true, true},
+                            {false, false, true, false, true, true}};
+  // A speed or an operating density divides the torque: a tiny one is too small to draw.
+  const auto message = [&](int f, int v) {
+    const bool tiny = v == 2 || v >= 4;
+    return std::string(fields[f].name) + " is out of valid range (" +
+           (tiny ? "too small" : "too large") + " to draw).";
+  };
   graph->resize(459, 480);
   for (int f = 0; f < 6; ++f) {
-    for (int v = 0; v < 4; ++v) {
-      SCOPED_TRACE(std::string(values[v]) + " into " + fields[f].message);
+    for (int v = 0; v < 6; ++v) {
+      SCOPED_TRACE(std::string(values[v]) + " into " + fields[f].name);
       graph->hide();
       input->hide();
       input->show();
@@ -189,7 +198,7 @@ TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
       input->ButtonOKClick();
       if (!draws[f][v]) {
         ASSERT_EQ(messages.Messages().size(), 1u);
-        EXPECT_EQ(messages.Messages()[0].text, fields[f].message);
+        EXPECT_EQ(messages.Messages()[0].text, message(f, v));
         EXPECT_EQ(messages.Messages()[0].caption, fields[f].caption);
         EXPECT_FALSE(graph->isVisible());
         continue;

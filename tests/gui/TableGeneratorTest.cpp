@@ -222,40 +222,63 @@ TEST_F(TableWorld, GenerateChecksSectionsThenTheFanAndPrintsOnlyAfterTheSetupDia
   EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(TableWorld, WithoutAPrinterThePagePrintsToTheFileOfThePrintDialog) {
+// Printing into a file, each Generate asks for the file in the print dialog: the page never
+// replaces the file of an earlier print (its own or another output's) without a word.
+TEST_F(TableWorld, EveryPrintToAFileAsksForItsFileInThePrintDialog) {
   QTemporaryDir dir;
-  const QString pdf = dir.filePath("tables.pdf");
   QPrinter& printer = platform::qt::ThePrinter();
   const QString savedFile = printer.outputFileName();
   const QPrinter::OutputFormat savedFormat = printer.outputFormat();
   int setups = 0;
   int prints = 0;
+  QString chosen;  // the dialog's "Print to File" name; empty = Cancel
   platform::qt::DesktopHooks hooks;
   hooks.printerSetupDialog = [&](QPrinter&) { return ++setups > 0; };
-  hooks.printDialog = [&](QPrinter& p) {  // "Print to File"
+  hooks.printDialog = [&](QPrinter& p) {
     ++prints;
+    if (chosen.isEmpty()) return false;
     p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(pdf);
+    p.setOutputFileName(chosen);
     return true;
   };
   hooks.beginPrintJob = [](QPrinter&) {};  // no printer of a test's own
+  const auto readAll = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
   {
     platform::qt::ScopedDesktopHooks scoped(hooks);
     SetAll({"5000", "8000", "2", "0.5"});
     // A machine without a printer: the printer prints to a file that has no name yet.
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString());
-    printer.setOutputFormat(QPrinter::PdfFormat);
     ASSERT_FALSE(platform::qt::HasDestination(printer));
+    chosen = dir.filePath("first.pdf");
     platform::qt::RunHandler([&] { gen->ButtonGenerateClick(); });
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
     EXPECT_EQ(prints, 1);
-    EXPECT_EQ(setups, 0);
-    EXPECT_GT(QFile(pdf).size(), 1000);
-    // Once the printer has a destination, the page setup dialog as before.
+    const QByteArray first = readAll(dir.filePath("first.pdf"));
+    EXPECT_GT(first.size(), 1000);
+
+    // The next Generate asks again; Cancel writes nothing.
+    chosen.clear();
     platform::qt::RunHandler([&] { gen->ButtonGenerateClick(); });
-    EXPECT_EQ(prints, 1);
-    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(prints, 2);
+    // Another output's print left its file in the printer: the page asks, too.
+    const QString report = dir.filePath("fan-laws.pdf");
+    {
+      QFile other(report);
+      ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+      other.write("another output's print");
+    }
+    printer.setOutputFileName(report);
+    chosen = dir.filePath("second.pdf");
+    platform::qt::RunHandler([&] { gen->ButtonGenerateClick(); });
+    EXPECT_EQ(prints, 3);
+    EXPECT_EQ(setups, 0);
+    EXPECT_EQ(readAll(report), QByteArray("another output's print"));
+    EXPECT_EQ(readAll(dir.filePath("first.pdf")), first);
+    EXPECT_GT(QFile(dir.filePath("second.pdf")).size(), 1000);
   }
   printer.setOutputFileName(savedFile);
   printer.setOutputFormat(savedFormat);

@@ -181,12 +181,48 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   return true;
 }
 
+namespace {
+
+// One block into the four lanes: a multiply-rotate-multiply round per 8 bytes, each lane on
+// its own so that the rounds run side by side.
+void StampBlock(ContentStamp& stamp, const unsigned char* block) {
+  constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
+  constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+  for (std::size_t lane = 0; lane < stamp.lanes.size(); ++lane) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, block + 8 * lane, sizeof word);
+    std::uint64_t& acc = stamp.lanes[lane];
+    acc += word * kPrime2;
+    acc = (acc << 31) | (acc >> 33);
+    acc *= kPrime1;
+  }
+}
+
+}  // namespace
+
+bool ContentStamp::operator==(const ContentStamp& other) const {
+  return exists == other.exists && size == other.size && lanes == other.lanes &&
+         std::memcmp(pending.data(), other.pending.data(), size % kBlock) == 0;
+}
+
 void AddToStamp(ContentStamp& stamp, std::string_view bytes) {
-  // FNV-1a, enough to tell one state of a file from another.
-  constexpr std::uint64_t kPrime = 1099511628211ULL;
+  // The same digest however the bytes are split between calls.
+  constexpr std::size_t kBlock = ContentStamp::kBlock;
   stamp.exists = true;
-  stamp.size += bytes.size();
-  for (const char c : bytes) stamp.digest = (stamp.digest ^ static_cast<unsigned char>(c)) * kPrime;
+  const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t left = bytes.size();
+  const std::size_t filled = stamp.size % kBlock;
+  stamp.size += left;
+  if (filled != 0) {
+    const std::size_t take = std::min(kBlock - filled, left);
+    std::memcpy(stamp.pending.data() + filled, next, take);
+    next += take;
+    left -= take;
+    if (filled + take < kBlock) return;
+    StampBlock(stamp, stamp.pending.data());
+  }
+  for (; left >= kBlock; next += kBlock, left -= kBlock) StampBlock(stamp, next);
+  if (left != 0) std::memcpy(stamp.pending.data(), next, left);
 }
 
 ContentStamp StampOfBytes(std::string_view bytes) {

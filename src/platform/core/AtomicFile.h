@@ -3,7 +3,9 @@
 // mix: the bytes go to a uniquely named temporary file beside the real one, are flushed to
 // disk and then renamed over it. A symbolic link stays a link (its target is replaced), an
 // existing file keeps its permission bits, and a file the user may not write is left alone.
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,12 +30,17 @@ int MakeTemporaryFile(const std::filesystem::path& folder, const std::string& le
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
-// What a file held: absent, or its length and a digest of its bytes.
+// What a file held: absent, or its length and a digest of its bytes. The digest takes the
+// bytes 32 at a time in four independent lanes, so that stamping a file costs little beside
+// reading it; the bytes of the last, unfinished block are kept and compared as they are.
 struct ContentStamp {
+  static constexpr std::size_t kBlock = 32;
   bool exists = false;
   std::uint64_t size = 0;
-  std::uint64_t digest = 14695981039346656037ULL;
-  bool operator==(const ContentStamp&) const = default;
+  std::array<std::uint64_t, 4> lanes = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL,
+                                        0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
+  std::array<unsigned char, kBlock> pending{};  // the first size % kBlock bytes count
+  bool operator==(const ContentStamp& other) const;
 };
 // The next bytes of a file, read in order; the stamp then counts as a file that exists.
 void AddToStamp(ContentStamp& stamp, std::string_view bytes);

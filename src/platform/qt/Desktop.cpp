@@ -96,6 +96,10 @@ bool HasDestination(const QPrinter& printer) {
   return printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
 }
 
+bool PrintsToPrinter(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
 int TakeCopyCount(QPrinter& printer) {
   const int copies = std::max(1, printer.copyCount());
   printer.setCopyCount(1);

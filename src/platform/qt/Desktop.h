@@ -65,6 +65,8 @@ int PageHeight(QPrinter& printer);
 // Whether the printer has somewhere to print: a printer, or a file once "Print to File" was
 // chosen. Without a printer installed, the printer prints to a file it has yet to be given.
 bool HasDestination(const QPrinter& printer);
+// Whether the printer prints on a printer rather than into a file.
+bool PrintsToPrinter(const QPrinter& printer);
 // The copies asked for in the dialog; the printer's own count is set back to 1, so that a
 // caller that sends one job per copy prints each copy once.
 int TakeCopyCount(QPrinter& printer);
