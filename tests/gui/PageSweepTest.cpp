@@ -461,3 +461,36 @@ TEST_F(PageSweep, AirfoilDoubleWidthDirectDrivePrintedCopiedAndInPdf) {
   Outputs();
   Pdfs();
 }
+
+// The Sound screen's fonts follow the paint box's height (the title at a twentieth of it)
+// wherever the page fits the box's width at them; only a square or portrait box lowers them,
+// and then the page keeps its shape: the note stands as far below the title, in title heights,
+// as on a landscape screen, instead of small text spread down the box.
+TEST_F(PageSweep, SoundScreenKeepsItsFontsWhereTheyFit) {
+  Select(kJDirectEnglish);
+  const struct {
+    QSize window;
+    bool fits;
+  } cases[] = {{{1600, 1000}, true}, {{1920, 1080}, true}, {{1280, 800}, true},
+               {{1024, 1024}, false}, {{1080, 1920}, false}, {{640, 1024}, false}};
+  w->TabControl->setCurrentIndex(PageSound);
+  for (const auto& [window, fits] : cases) {
+    w->resize(window);
+    QApplication::processEvents();
+    RecordingCanvas c;
+    c.surface = w->PaintBoxSoundOutput->size();
+    w->PaintBoxSoundOutputPaint(c);
+    const std::string at = "sound screen " + ShapeName(window);
+    const auto* title = c.FindText(QStringLiteral("Sound Power"));
+    const auto* note = c.FindText(QStringLiteral("to distance deductions."));
+    ASSERT_TRUE(title && note) << at;
+    const int boxHeight = c.surface.height();
+    if (fits) {
+      EXPECT_EQ(title->font.height, boxHeight / 20) << at;
+    } else {
+      EXPECT_LT(title->font.height, boxHeight / 20) << at;
+    }
+    EXPECT_LE(note->points[0].y() - title->points[0].y(), 18 * title->font.height) << at;
+    Check(c, c.surface, at);
+  }
+}
