@@ -285,7 +285,7 @@ class PDFFanCurves {
   // label's offset from that point, and its colour.
   struct ChartLabel {
     std::string text;
-    std::vector<std::pair<int, double>> points;
+    const std::vector<std::pair<int, double>>* points = nullptr;  // the whole curve's
     std::size_t at = 0;
     double dx = 0, dy = 0;
     int red = 0, green = 0, blue = 0;

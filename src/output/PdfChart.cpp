@@ -161,7 +161,7 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
   std::vector<ChartLabel> labels;
   const auto label = [&](const std::string& text, const std::vector<std::pair<int, double>>& on,
                          double dx, double dy, int red, int blue) {
-    labels.push_back({text, on, on.size() - 1, dx, dy, red, 0, blue});
+    labels.push_back({text, &on, on.size() - 1, dx, dy, red, 0, blue});
   };
   const int xEnd = plotWidth + 25;
   bool started = false;  // a point with pressure has been met

@@ -20,6 +20,20 @@ struct TextBox {
   }
 };
 
+// Whether a curve through the points runs through the box.
+bool CurveMeets(const std::vector<std::pair<int, double>>& points, const TextBox& b) {
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const auto& [x0, y0] = points[i];
+    const auto& [x1, y1] = points[i + 1];
+    const double from = std::max<double>(x0, b.left), to = std::min<double>(x1, b.right);
+    if (from > to || x1 == x0) continue;
+    const auto at = [&](double x) { return y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+    const double low = std::min(at(from), at(to)), high = std::max(at(from), at(to));
+    if (low < b.top && high > b.bottom) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels, const FanData& fan,
@@ -77,19 +91,19 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels, const F
       // A point of air about the letters.
       return TextBox{x - 1, y - 0.2 * fontSize - 1, x + width + 1, y + 0.72 * fontSize + 1};
     };
-    double x = label.points[label.at].first + label.dx;
-    double y = label.points[label.at].second + label.dy;
+    double x = (*label.points)[label.at].first + label.dx;
+    double y = (*label.points)[label.at].second + label.dy;
     bool found = false;
-    const std::size_t n = label.points.size();
+    const std::size_t n = label.points->size();
     for (std::size_t d = 0; d < n && !found; ++d) {
       for (int sign : {1, -1}) {
         if (d == 0 && sign < 0) continue;
         const long k = static_cast<long>(label.at) + sign * static_cast<long>(d);
         if (k < 0 || k >= static_cast<long>(n)) continue;
-        const auto& [px, py] = label.points[static_cast<std::size_t>(k)];
+        const auto& [px, py] = (*label.points)[static_cast<std::size_t>(k)];
         for (double dy : {label.dy, -fontSize - 2.0}) {
           const TextBox b = box(px + label.dx, py + dy);
-          if (!clear(b) || std::any_of(placed.begin(), placed.end(),
+          if (!clear(b) || CurveMeets(*label.points, b) || std::any_of(placed.begin(), placed.end(),
                                        [&](const TextBox& o) { return o.Meets(b); })) {
             continue;
           }

@@ -53,6 +53,17 @@ bool PlotFanCurves::LabelOnRule(const QRect& box) const {
   return false;
 }
 
+// Whether the label's own curve runs through its box (a moved label stands beside its curve).
+bool PlotFanCurves::CrossesOwnCurve(const QRect& box, const std::function<int(int)>& curveY) const {
+  for (int x = box.left(); x <= box.right() + 1; ++x) {
+    const int i = x - CurveArea.left;
+    if (i < 0 || i > CurveArea.Width()) continue;
+    const int y = CurveArea.top + curveY(i);
+    if (y >= box.top() && y <= box.bottom()) return true;
+  }
+  return false;
+}
+
 void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int shift,
                               const std::function<int(int)>& curveY) {
   if (Canvas == nullptr) return;
@@ -78,6 +89,7 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
           const QRect air = box.adjusted(-2, -1, 2, 1);
           if (air.left() <= CurveArea.left || air.right() >= PowerAxisArea.left ||
               air.top() <= ceiling || air.bottom() >= CurveArea.bottom || LabelOnRule(air) ||
+              CrossesOwnCurve(air, curveY) ||
               std::any_of(placedLabels_.begin(), placedLabels_.end(),
                           [&](const QRect& r) { return r.intersects(air); })) {
             continue;

@@ -238,12 +238,13 @@ class PageSweep : public SampleProgram {
         if (p.index == PageCurve) w->PaintBoxCurvesPaint(c);
         if (p.index == PageProposal) w->PaintBoxProposalPaint(c);
         if (p.index == PageSound) w->PaintBoxSoundOutputPaint(c);
-        Shot(p.name, size);
         Check(c, c.surface, at + " screen " + p.name);
         if (p.index == PageCurve) {
           CheckChart(c, at + " screen curve");
           CurveBitmap(c.surface, at);
         }
+        // Last: the Curve page's copy lays the plotter out again.
+        Shot(p.name, size);
       }
     }
   }
