@@ -1,5 +1,5 @@
 // The curve labels of the PDF chart kept readable: each stands at the point the chart names it
-// at, or at the nearest point of its curve where it crosses no rule and no other label.
+// at, or at the nearest point of its curve where it crosses no rule, no curve and no other label.
 #include <algorithm>
 #include <cmath>
 
@@ -103,7 +103,10 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels, const F
         const auto& [px, py] = (*label.points)[static_cast<std::size_t>(k)];
         for (double dy : {label.dy, -fontSize - 2.0}) {
           const TextBox b = box(px + label.dx, py + dy);
-          if (!clear(b) || CurveMeets(*label.points, b) || std::any_of(placed.begin(), placed.end(),
+          if (!clear(b) ||
+              std::any_of(labels.begin(), labels.end(),
+                          [&](const ChartLabel& l) { return CurveMeets(*l.points, b); }) ||
+              std::any_of(placed.begin(), placed.end(),
                                        [&](const TextBox& o) { return o.Meets(b); })) {
             continue;
           }

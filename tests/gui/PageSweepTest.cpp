@@ -378,6 +378,13 @@ class PageSweep : public SampleProgram {
       platform::qt::ScopedDesktopHooks scoped(hooks);
       w->ToolButton6Click();
       ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+      // With DROVAN_SCREENSHOTS naming a folder, the PDF is kept there too.
+      const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+      if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QFile::remove(QDir(folder).filePath(QString::fromStdString(base)));
+        QFile::copy(file, QDir(folder).filePath(QString::fromStdString(base)));
+      }
       const std::string what = name_ + " pdf " + p.name;
       const pdfboxes::Page written = pdfboxes::Read(file.toStdString(), 1);
       const std::vector<Box> boxes = pagesweep::PdfBoxes(written, p.size.height());
