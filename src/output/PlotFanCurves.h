@@ -142,7 +142,8 @@ class PlotFanCurves {
   // at the nearest column (above or below its curve, lower where it must) clear of the rules.
   void DrawLabel(int column, const QString& text, double rise, int shift,
                  const std::function<int(int)>& curveY);
-  bool CrossesOwnCurve(const QRect& box, const std::function<int(int)>& curveY) const;
+  bool CrossesCurves(const QRect& box, const std::function<int(int)>& curveY,
+                     const std::vector<std::array<int, 3>>& columns) const;
   // The curve labels drawn since the last SetCanvas, which later labels keep clear of.
   std::vector<QRect> placedLabels_;
   // A lower font for the flow numbers where they would run together.

@@ -2,7 +2,9 @@
 // column its curve names it at, but off every rule of the chart (frame, grid and the operating
 // point's lines), and the flow numbers keep apart where a narrow chart has a tall font.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "output/DrawText.h"
 #include "output/PDFFanCurves.h"
@@ -53,13 +55,18 @@ bool PlotFanCurves::LabelOnRule(const QRect& box) const {
   return false;
 }
 
-// Whether the label's own curve runs through its box (a moved label stands beside its curve).
-bool PlotFanCurves::CrossesOwnCurve(const QRect& box, const std::function<int(int)>& curveY) const {
+// Whether a curve runs through the box: the label's own, or one of the chart's three curves
+// (columns holds their heights, column by column).
+bool PlotFanCurves::CrossesCurves(const QRect& box, const std::function<int(int)>& curveY,
+                                  const std::vector<std::array<int, 3>>& columns) const {
   for (int x = box.left(); x <= box.right() + 1; ++x) {
     const int i = x - CurveArea.left;
     if (i < 0 || i > CurveArea.Width()) continue;
-    const int y = CurveArea.top + curveY(i);
-    if (y >= box.top() && y <= box.bottom()) return true;
+    const auto inside = [&](int y) { return y >= box.top() && y <= box.bottom(); };
+    if (inside(CurveArea.top + curveY(i))) return true;
+    for (const int y : columns[static_cast<std::size_t>(i)]) {
+      if (inside(CurveArea.top + y)) return true;
+    }
   }
   return false;
 }
@@ -72,6 +79,16 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
   const int W = CurveArea.Width();
   const int ceiling = ShowGrid ? CurveArea.top : Bounds.top;
   const int step = std::max(1, HalfFont / 2);
+  // The efficiency, power and pressure curves' heights by column, which a label keeps off.
+  std::vector<std::array<int, 3>> columns(static_cast<std::size_t>(std::max(0, W) + 1));
+  const double H = CurveArea.Height();
+  for (int i = 0; i <= W; ++i) {
+    const double q = ColumnFlow(i);
+    columns[static_cast<std::size_t>(i)] = {
+        Trunc(H - H * SE(q)),
+        Trunc(H - H * BHP(q) * unittext::Factor(factorslot::kPower) / PowerAxisMax),
+        Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) / PressureAxisMax)};
+  }
   // Nearest columns first, above the curve and then below it; where a tall narrow chart's
   // grid leaves no room for the label at its height, in a lower font.
   for (int h = height; h >= std::max(1, height / 3); h = h > 1 ? h - std::max(1, height / 10) : 0) {
@@ -89,7 +106,7 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
           const QRect air = box.adjusted(-2, -1, 2, 1);
           if (air.left() <= CurveArea.left || air.right() >= PowerAxisArea.left ||
               air.top() <= ceiling || air.bottom() >= CurveArea.bottom || LabelOnRule(air) ||
-              CrossesOwnCurve(air, curveY) ||
+              CrossesCurves(air, curveY, columns) ||
               std::any_of(placedLabels_.begin(), placedLabels_.end(),
                           [&](const QRect& r) { return r.intersects(air); })) {
             continue;

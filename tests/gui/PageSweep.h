@@ -403,7 +403,7 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
     int long_ = 0;
     for (const PdfLine* l : segments) {
       EXPECT_GE(l->x2, l->x1) << what << ": a " << curve.name << " segment runs backwards";
-      EXPECT_GE((std::min(l->x1, l->x2) - chart.left + step) * flowAt, firstFlow)
+      EXPECT_GE((std::min(l->x1, l->x2) - chart.left + 1) * flowAt, firstFlow)
           << what << ": the " << curve.name << " curve starts below the first rated flow "
           << firstFlow << " at x " << l->x1;
       if (l->x2 - l->x1 > step + 1) ++long_;
