@@ -69,7 +69,7 @@ const SweepTexts kWidest = {"WMWMWMWMWMWMWMWMWMWMWMWMW", "MWMWMWMWMWMWMWMWMWMWMW
 struct SweepDuty {
   const char* type;
   Units units;
-  bool direct;      // direct drive at 1770 rpm and 200 °F, designed for 450 °F
+  bool direct;      // direct drive (or belt), 1770 rpm at 200 °F, designed for 450 °F
   bool accessories;
   const SweepTexts* texts;
 };
@@ -119,12 +119,10 @@ class PageSweep : public SampleProgram {
     w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(acfm)));
     w->EditSP->setText(QString::fromStdString(platform::FloatToStr(sp)));
     w->ComboBoxDrive->setCurrentIndex(duty.direct ? 1 : 0);
-    w->EditRPM->setText(duty.direct ? "1770" : "1750");
-    if (duty.direct) {
-      w->EditTempF->setText("200");
-      w->EditTempFExit();
-      w->EditMaxDesignTemp->setText("450");
-    }
+    w->EditRPM->setText("1770");
+    w->EditTempF->setText("200");
+    w->EditTempFExit();
+    w->EditMaxDesignTemp->setText("450");
     w->EditBarAlt->setText("1000");
     w->EditBarAltExit();
     w->EditCustomerID->setText(duty.texts->customer);
