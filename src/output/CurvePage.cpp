@@ -50,16 +50,42 @@ std::string EntryTag() { return schedule ? FixedText(schedule->Current().TAG) : 
 
 }  // namespace
 
-void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int pageWidth, int top,
-                       int lineHeight, const char* firstName) {
+namespace {
+
+// The accessory list's names in the order listed, five to the first column.
+std::vector<QString> ListedAccessories(const PageContext& ctx, const char* firstName) {
   const char* const names[AccCount] = {firstName,          "Arrangement 3", "Inlet Box",
                                        "Inlet Box Damper", "Inlet Box w/Vanes",
                                        "Outlet Damper",    "Evase"};
-  int listed = 0;
+  std::vector<QString> listed;
   for (int i = 0; i < AccCount; ++i) {
-    if (!ctx.accessories[i]) continue;
+    if (ctx.accessories[i]) listed.push_back(QString::fromLatin1(names[i]));
+  }
+  return listed;
+}
+
+// The room each listed accessory takes: right-aligned in two columns.
+std::vector<QRect> AccessoryListBoxes(platform::qt::Canvas& c, const PageContext& ctx,
+                                      int pageWidth, int top, int lineHeight,
+                                      const char* firstName) {
+  std::vector<QRect> boxes;
+  for (const QString& name : ListedAccessories(ctx, firstName)) {
+    const int listed = static_cast<int>(boxes.size());
+    const int right = Trunc((listed < 5 ? 0.9 : 0.75) * pageWidth);
+    const int width = c.TextWidth(name);
+    boxes.emplace_back(right - width, top + (listed % 5) * lineHeight, width, c.TextHeight(name));
+  }
+  return boxes;
+}
+
+}  // namespace
+
+void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int pageWidth, int top,
+                       int lineHeight, const char* firstName) {
+  int listed = 0;
+  for (const QString& name : ListedAccessories(ctx, firstName)) {
     const double right = listed < 5 ? 0.9 : 0.75;
-    c.TextOutRight(Trunc(right * pageWidth), top + (listed % 5) * lineHeight, names[i]);
+    c.TextOutRight(Trunc(right * pageWidth), top + (listed % 5) * lineHeight, name);
     ++listed;
   }
 }
@@ -159,14 +185,19 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   }
   // No test points: they stand at base speed and standard density, the curves at the
   // solution's speed and density.
+  // The curve labels keep off the operating point's lines; the plotter serves other charts
+  // after this one.
+  plot->MarkedFlow = state.operatingFlow;
   plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, title);
   if (target == CurveTarget::Screen) {
     plot->DrawSystemCurve(s->Flow, s->StaticPressure);
     plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
+    plot->MarkedFlow = -1.0;
     return;
   }
   plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
   plot->DrawSystemCurve(s->Flow, s->StaticPressure);
+  plot->MarkedFlow = -1.0;
 
   // Page furniture of printer and bitmap.
   const bool printer = target == CurveTarget::Printer;
@@ -180,10 +211,18 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     logo = QRect(QPoint(Trunc(0.1 * pageWidth), m / 14),
                  QPoint(Trunc(0.28 * pageWidth) - 1, Trunc(0.064 * pageWidth + m / 14.0) - 1));
   } else {
+    // A wide bitmap's logo would reach down over the chart's top pressure number: it keeps
+    // its shape and ends a font height above the chart.
     const int left = Trunc(2.5 * plot->FontHeight);
     const int top = plot->FontHeight / 2;
-    logo = QRect(QPoint(left, top), QPoint(left + Trunc(0.195 * pageWidth) - 1,
-                                           top + Trunc(0.0695 * pageWidth) - 1));
+    int width = Trunc(0.195 * pageWidth);
+    int height = Trunc(0.0695 * pageWidth);
+    const int room = plot->CurveArea.top - plot->FontHeight - top;
+    if (height > room && room > 0) {
+      width = Trunc(static_cast<double>(width) * room / height);
+      height = room;
+    }
+    logo = QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
   }
   c.StretchDraw(logo, ctx.logo);
 
@@ -208,13 +247,9 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   const std::string tag = EntryTag();
   if (!tag.empty()) lines.push_back("Fan Tag: " + tag);
   const int top = printer ? m / 14 : 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    c.TextOutCentred(pageWidth / 2, top + static_cast<int>(i) * fh, Text(lines[i]));
-  }
   const QString date = Text(platform::TodayText());
-  if (printer) {
-    c.TextOut(logo.left(), Trunc(1.15 * (logo.bottom() + 1)), date);
-  } else {
+  QPoint dateAt(logo.left(), Trunc(1.15 * (logo.bottom() + 1)));
+  if (!printer) {
     // On a wide, short bitmap the logo reaches down past the date's line: the date then
     // stands right of the logo instead of in it.
     const int dateY = chart.top + Trunc(0.01 * (chart.bottom - chart.top));
@@ -222,9 +257,35 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     if (dateY < logo.bottom() + 1 && dateY + c.TextHeight(date) > logo.top()) {
       dateX = std::max(dateX, logo.right() + 1 + fh / 2);
     }
-    c.TextOut(dateX, dateY, date);
+    dateAt = QPoint(dateX, dateY);
   }
-  DrawAccessoryList(c, ctx, pageWidth, top, fh, printer ? "Variable Inlet Vanes" : "Inlet Vane");
+  // The header lines are centred on the page; where one would run into the logo, the date or
+  // the accessory list beside it, it takes the room between them, in a lower font if it must.
+  const char* const firstAccessory = printer ? "Variable Inlet Vanes" : "Inlet Vane";
+  std::vector<QRect> beside = {logo, QRect(dateAt, QSize(c.TextWidth(date), c.TextHeight(date)))};
+  for (const QRect& r : AccessoryListBoxes(c, ctx, pageWidth, top, fh, firstAccessory)) {
+    beside.push_back(r);
+  }
+  const int gap = std::max(1, fh / 2);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int y = top + static_cast<int>(i) * fh;
+    const QString text = Text(lines[i]);
+    int left = gap;
+    int right = pageWidth - gap;
+    for (const QRect& r : beside) {
+      if (r.top() >= y + c.TextHeight(text) || r.bottom() < y) continue;
+      if (r.center().x() < pageWidth / 2) left = std::max(left, r.right() + 1 + gap);
+      if (r.center().x() >= pageWidth / 2) right = std::min(right, r.left() - gap);
+    }
+    const int half = std::min(pageWidth / 2 - left, right - pageWidth / 2);
+    if (c.TextWidth(text) <= 2 * half) {
+      c.TextOutCentred(pageWidth / 2, y, text);
+    } else if (right > left) {
+      c.TextOutFitted(left, right, y, text);
+    }
+  }
+  c.TextOut(dateAt.x(), dateAt.y(), date);
+  DrawAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory);
 
   const QString appTitle = Text(ctx.applicationTitle);
   if (printer) {
@@ -234,7 +295,8 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   } else {
     c.font.height = plot->CurveArea.Height() / 35;
     const int bitmapHeight = Trunc(1.1 * pageHeight);
-    c.TextOut(pageWidth - c.TextWidth(appTitle), bitmapHeight - c.TextHeight(appTitle),
-              appTitle);
+    // A little in from the bitmap's edges, so that its last letter's ink stays on it.
+    c.TextOut(pageWidth - c.TextWidth(appTitle) - std::max(1, c.font.height / 4),
+              bitmapHeight - c.TextHeight(appTitle), appTitle);
   }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ScheduleEntry;
@@ -131,10 +132,13 @@ class PDFFanCurves {
   void WriteSchedulePage(int x, int top, int width, int height, int left, int page, int rows);
 
   // ---- Page blocks ----
+  // The customer and job lines; the job line ends before jobRight when it is given (another
+  // text shares its line), otherwise at the content's right edge.
   void WriteCustomerLines(double a, double b, int c, double d, double e, int f, int left,
-                          int width, double stepFactor);
-  void WriteQuotationRow(int labelX, int valueX, int y);
-  void WriteFanTagRow(int labelX, int valueX, int y);
+                          int width, double stepFactor, double jobRight = 0);
+  // The label and its value, which ends before right.
+  void WriteQuotationRow(int labelX, int valueX, int y, double right);
+  void WriteFanTagRow(int labelX, int valueX, int y, double right);
   void WriteFlowRow(int edge, int valueX, int y);
   void WriteAirTemperatureRow(int edge, int valueX, int y);
   void WriteStartUpTemperatureRow(int edge, int valueX, int y);
@@ -277,6 +281,21 @@ class PDFFanCurves {
   std::string DegreeLabel();
   // The static pressure at standard density text of a row, with its separator.
   std::string PressureAtDensity(double pressure, double density, const char* separator);
+  // A curve label of the chart: the points of its curve, the one the chart names it at and the
+  // label's offset from that point, and its colour.
+  struct ChartLabel {
+    std::string text;
+    const std::vector<std::pair<int, double>>* points = nullptr;  // the whole curve's
+    std::size_t at = 0;
+    double dx = 0, dy = 0;
+    int red = 0, green = 0, blue = 0;
+  };
+  // Writes the labels each at its point, or at the nearest point of its curve (above or below
+  // it) where it crosses no rule of the chart (frame, grid, operating-point lines) and no label
+  // written before it.
+  void PutChartLabels(const std::vector<ChartLabel>& labels, const FanData& fan,
+                      const SolutionRecord& solution, int height);
+  int chartSpan_ = 0;  // the flow axis's length in points
   // Sets searchedEntry and solution_ from the search; false when there is no solution.
   bool TakeSelectedSolution();
   void WriteCurveTitle(int margin);

@@ -98,32 +98,36 @@ std::string PDFFanCurves::PressureAtDensity(double pressure, double density,
 // ---- Customer lines ----
 
 void PDFFanCurves::WriteCustomerLines(double a, double b, int c, double d, double e, int f,
-                                      int left, int width, double stepFactor) {
+                                      int left, int width, double stepFactor, double jobRight) {
+  // Long texts in capitals are written smaller rather than off the page or into the text
+  // that shares their line.
   const std::string customer = FixedText(schedule->Customer);
   if (!customer.empty()) {
     const int n = static_cast<int>(customer.size());
-    Put(left + width * (a + (c - n) * b), cursorY, customer, titleFontSize);
+    PutInCell(fontNumber, titleFontSize, 1, left + width * (a + (c - n) * b), cursorY,
+              left + width, customer);
   }
   cursorY -= lineStep * stepFactor;
   const std::string job = FixedText(schedule->JobLocation);
   if (!job.empty()) {
     const int m = static_cast<int>(job.size());
-    Put(left + width * (d + (f - m) * e), cursorY, job);
+    PutInCell(fontNumber, fontSize, 1, left + width * (d + (f - m) * e), cursorY,
+              jobRight > 0 ? jobRight : left + width, job);
   }
 }
 
 // ---- Labelled rows ----
 
-void PDFFanCurves::WriteQuotationRow(int labelX, int valueX, int y) {
+void PDFFanCurves::WriteQuotationRow(int labelX, int valueX, int y, double right) {
   Put(labelX, y, "Quotation:");
   const std::string quotation = FixedText(CurrentEntry().QUOTATION);
-  if (!quotation.empty()) Put(valueX, y, quotation);
+  if (!quotation.empty()) PutInCell(fontNumber, fontSize, 1, valueX, y, right, quotation);
 }
 
-void PDFFanCurves::WriteFanTagRow(int labelX, int valueX, int y) {
+void PDFFanCurves::WriteFanTagRow(int labelX, int valueX, int y, double right) {
   Put(labelX, y, "Fan Tag:");
   const std::string tag = FixedText(CurrentEntry().TAG);
-  if (!tag.empty()) Put(valueX, y, tag);
+  if (!tag.empty()) PutInCell(fontNumber, fontSize, 1, valueX, y, right, tag);
 }
 
 void PDFFanCurves::WriteFlowRow(int edge, int valueX, int y) {

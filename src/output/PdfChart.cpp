@@ -46,6 +46,7 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
   plotIndent = 30;
   plotLeft = x + plotIndent;
   plotWidth = Trunc(maxFlow / flowAxisMax * (width - 80));
+  chartSpan_ = width - 80;
   lineWidth = 2;
   const int r = plotLeft + width - 80;  // the efficiency axis
   const int p = plotLeft + width - 35;  // the power axis
@@ -155,6 +156,13 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     spY = height * fan.StaticPressureAtFlow(q) * pf / spAxisMax + chartBottom;
   };
   seY = bhpY = spY = systemY = chartBottom;  // nothing of an earlier chart carries over
+  // The points of each curve, where its label may stand.
+  std::vector<std::pair<int, double>> spPoints, sePoints, bhpPoints, systemPoints;
+  std::vector<ChartLabel> labels;
+  const auto label = [&](const std::string& text, const std::vector<std::pair<int, double>>& on,
+                         double dx, double dy, int red, int blue) {
+    labels.push_back({text, &on, on.size() - 1, dx, dy, red, 0, blue});
+  };
   const int xEnd = plotWidth + 25;
   bool started = false;  // a point with pressure has been met
   for (plotX = 0; plotX <= xEnd; plotX += 15) {
@@ -191,7 +199,11 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     }
     DrawLine(1, 0, 0, 1, x0, Trunc(bhpYBefore), x1, Trunc(bhpY));
     DrawLine(0, 0, 1, 1, x0, Trunc(spYBefore), x1, Trunc(spY));
+    spPoints.emplace_back(x1, spY);
+    sePoints.emplace_back(x1, seY);
+    bhpPoints.emplace_back(x1, bhpY);
     if (!noOperatingPoint && drawSystemCurve) {
+      if (systemY < top) systemPoints.emplace_back(x1, systemY);
       if (systemY < top) {
         DrawLine(0, 0, 0, 1, x0, Trunc(systemYBefore), x1, Trunc(systemY));
       } else {
@@ -201,18 +213,17 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
         drawSystemCurve = 0;
       }
     }
-    if (Passes(labelXFractionBefore, labelXFraction, 0.1)) {
-      PutColoured(x1, spY + 10, spLabel, 0, 0, 1);
-    }
+    if (Passes(labelXFractionBefore, labelXFraction, 0.1)) label(spLabel, spPoints, 0, 10, 0, 1);
     if (Passes(labelXFractionBefore, labelXFraction, 0.2) && !noOperatingPoint &&
-        drawSystemCurve) {
-      Put(x0, systemY + 15, "SYS");
+        drawSystemCurve && !systemPoints.empty()) {
+      label("SYS", systemPoints, -15, 15, 0, 0);
     }
-    if (Passes(labelXFractionBefore, labelXFraction, 0.8)) Put(x1, seY + 10, "SE");
+    if (Passes(labelXFractionBefore, labelXFraction, 0.8)) label("SE", sePoints, 0, 10, 0, 0);
     if (Passes(labelXFractionBefore, labelXFraction, 0.95)) {
-      PutColoured(x0, bhpY + 10, unitLabel[labelslot::kPower], 1, 0, 0);
+      label(unitLabel[labelslot::kPower], bhpPoints, -15, 10, 1, 0);
     }
   }
+  PutChartLabels(labels, fan, solution, height);
 
   // The efficiency and pressure curves run on to where the pressure gives out.
   int k = plotX - 15;
@@ -220,8 +231,11 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
   const double seBefore = seYBefore;
   const double spBefore = spYBefore;
   evaluate((k - 2) * maxFlow / plotWidth);
-  DrawLine(0, 0, 0, 1, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
-  DrawLine(0, 0, 1, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
+  // Only forwards: where the pressure gives out within the last step, the curves end there.
+  if (k - 2 > plotX - 15) {
+    DrawLine(0, 0, 0, 1, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
+    DrawLine(0, 0, 1, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
+  }
 }
 
 void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution,
@@ -236,7 +250,24 @@ void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord&
   DrawDashedLine(0, 0, 1, 1, plotLeft, Trunc(spAt), at, Trunc(spAt), 3, 3);
   const double bhpAt =
       operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax + chartBottom;
-  DrawDashedLine(1, 0, 0, 1, at, Trunc(bhpAt), p, Trunc(bhpAt), 3, 3);
+  // The power line crosses the efficiency band: it pauses at a per-cent number in its way.
+  int pause = p;
+  int resume = p;
+  const double h = fontSize / 2;
+  for (int i = 1; i <= 5; ++i) {
+    const double base = height * i * 0.2 + chartBottom - 5;
+    const std::string text = platform::IntToStr(i * 20) + "%";
+    if (bhpAt > base - 0.2 * fontSize - 1 && bhpAt < base + 0.72 * fontSize + 1) {
+      pause = Trunc(r + 1.2 * h) - 2;
+      resume = Trunc(r + 1.2 * h + pdftext::TextWidth(fontNumber, fontSize, text)) + 2;
+    }
+  }
+  if (pause > at) {
+    DrawDashedLine(1, 0, 0, 1, at, Trunc(bhpAt), pause, Trunc(bhpAt), 3, 3);
+    if (resume < p) DrawDashedLine(1, 0, 0, 1, resume, Trunc(bhpAt), p, Trunc(bhpAt), 3, 3);
+  } else {
+    DrawDashedLine(1, 0, 0, 1, at, Trunc(bhpAt), p, Trunc(bhpAt), 3, 3);
+  }
   const double seAt = height * fan.StaticEfficiency(solution.Flow) + chartBottom;
   DrawDashedLine(0, 0, 0, 1, at, Trunc(seAt), r, Trunc(seAt), 3, 3);
 }

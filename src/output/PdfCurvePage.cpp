@@ -1,5 +1,6 @@
 // The Curve page in PDF (landscape), also the chart at the foot of the Proposal page: the
 // title block with the duty and the accessories, then the fan-curve chart of the shown solution.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -82,10 +83,29 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
     Put(x, cursorY, text);
     cursorY -= lineStep;
   };
+  // The customer's texts end before the accessory listed on their line, or the page's edge;
+  // long ones in capitals are written smaller.
+  const int cw = contentWidth;
+  const auto customerLine = [&](const std::string& text) {
+    double right = w - margin;
+    int row = 0;
+    for (std::size_t i = 0; i < kAccessories.size(); ++i) {
+      if (!accessoryFlags[i]) continue;
+      const int column = row / kLinesInFirstColumn;
+      const double at = 0.9 * h - (row % kLinesInFirstColumn) * lineStep;
+      const double rightEdge = column == 0 ? 0.95 * cw + margin : margin + 0.75 * cw;
+      if (std::abs(at - cursorY) < lineStep) {
+        right = std::min(right, rightEdge - kAccessories[i].offset - 6);
+      }
+      ++row;
+    }
+    PutInCell(fontNumber, fontSize, 1, x, cursorY, right, text);
+    cursorY -= lineStep;
+  };
   const std::string customer = FixedText(schedule->Customer);
-  if (!customer.empty()) line(customer);
+  if (!customer.empty()) customerLine(customer);
   const std::string job = FixedText(schedule->JobLocation);
-  if (!job.empty()) line(job);
+  if (!job.empty()) customerLine(job);
   line("OKV MODEL " + FixedText(searchedEntry->TYPE) + " SIZE " +
        platform::IntToStr(solution.FanSize) + " - " +
        platform::IntToStr(static_cast<long long>(pdftext::Finite(solution.Width) + 0.5)) + "%");
@@ -115,9 +135,8 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
   cursorY -= lineStep;
 
   const std::string tag = FixedText(schedule->Current().TAG);
-  if (!tag.empty()) line("Fan Tag: " + tag);
+  if (!tag.empty()) customerLine("Fan Tag: " + tag);
 
-  const int cw = contentWidth;
   accessoryY = static_cast<int>(0.9 * h);
   accessoryLines = 0;
   cursorX = 0.95 * cw + margin;

@@ -37,12 +37,15 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
 
   lineStep = 20;
   cursorY = b - 0.1 * d;
+  // A text that is no whole number raises the conversion error here, before any file exists.
+  const bool designNote = platform::StrToInt(window_->airTemperatureText) < window_->maxTemperature;
   fontNumber = 10;
-  WriteCustomerLines(0.37, 0.008, 16, 0.43, 0.006, 13, e, width, 0.8);
+  // The job location shares its line with the design-temperature note and ends before it.
+  WriteCustomerLines(0.37, 0.008, 16, 0.43, 0.006, 13, e, width, 0.8,
+                     designNote ? 0.74 * c + a - 6 : 0);
   fontNumber = 5;
 
-  // A text that is no whole number raises the conversion error here, before any file exists.
-  if (platform::StrToInt(window_->airTemperatureText) < window_->maxTemperature) {
+  if (designNote) {
     Put(0.74 * c + a, cursorY,
         "Fan Designed for " + platform::IntToStr(window_->maxTemperature) + " " +
             DegreeLabel());
@@ -50,8 +53,9 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
 
   cursorY -= 1.25 * lineStep;
   int y = static_cast<int>(cursorY);
-  WriteQuotationRow(static_cast<int>(0.12 * c + e), static_cast<int>(0.27 * c + e), y);
-  WriteFanTagRow(static_cast<int>(0.63 * c + e), static_cast<int>(0.78 * c + e), y);
+  WriteQuotationRow(static_cast<int>(0.12 * c + e), static_cast<int>(0.27 * c + e), y,
+                    0.63 * c + e - 4);
+  WriteFanTagRow(static_cast<int>(0.63 * c + e), static_cast<int>(0.78 * c + e), y, c + e);
 
   cursorY -= lineStep;
   const int boxTop = static_cast<int>(cursorY + 0.4 * lineStep);

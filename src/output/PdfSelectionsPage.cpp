@@ -22,8 +22,9 @@ void PDFFanCurves::WriteSelectionsPage() {
 
   cursorY -= 2 * lineStep;
   int y = static_cast<int>(cursorY);
-  WriteQuotationRow(static_cast<int>(l + 0.22 * cw - 55), static_cast<int>(l + 0.3 * cw), y);
-  WriteFanTagRow(static_cast<int>(l + 0.65 * cw), static_cast<int>(l + 0.75 * cw), y);
+  WriteQuotationRow(static_cast<int>(l + 0.22 * cw - 55), static_cast<int>(l + 0.3 * cw), y,
+                    l + 0.65 * cw - 4);
+  WriteFanTagRow(static_cast<int>(l + 0.65 * cw), static_cast<int>(l + 0.75 * cw), y, l + cw);
 
   lineStep = 14;
   cursorY -= 1.5 * lineStep;

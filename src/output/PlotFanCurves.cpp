@@ -92,6 +92,7 @@ void PlotFanCurves::SetFont(int angle, int height) {
 void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target) {
   Canvas = canvas;
   Bounds = target;
+  placedLabels_.clear();
   const double hr = target.Height();
   FontHeight = 0.03 * hr < 10.0 ? 10 : Trunc(0.03 * hr);
   HalfFont = FontHeight / 2;
@@ -223,7 +224,8 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
       }
       if (i == 4 * W / 5) {
         c.font.color = seColour;
-        c.TextOut(left + i, Trunc(top + y - 1.5 * FontHeight), QStringLiteral("SE"));
+        DrawLabel(i, QStringLiteral("SE"), 1.5, 0,
+                  [&](int k) { return Trunc(H - H * SE(ColumnFlow(k))); });
         c.MoveTo(left + i, top + y);
       }
     }
@@ -267,8 +269,11 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
         c.brush.style = BrushStyle::Clear;
         c.font.color = bhpColour;
         SetFont(0, FontHeight);
-        c.TextOut(left + i, Trunc(top + y - 1.25 * FontHeight),
-                  Text(unittext::Label(labelslot::kPower)));
+        const QString label = Text(unittext::Label(labelslot::kPower));
+        const int end = i;
+        DrawLabel(i, label, 1.25, 0, [&](int k) {
+          return k >= end ? y : Trunc(H - H * power(k) / PowerAxisMax);
+        });
         c.MoveTo(left + i, top + y);
       }
     }
@@ -294,7 +299,9 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
                                          choiceslot::kCustomPressure
                                      ? label
                                      : unittext::UnitSystemText("SP", label);
-        c.TextOut(left + i, Trunc(top + y - 1.5 * FontHeight), Text(text));
+        DrawLabel(i, Text(text), 1.5, 0, [&](int k) {
+          return Trunc(H - H * SP(ColumnFlow(k)) * pf / PressureAxisMax);
+        });
         c.MoveTo(left + i, top + y);
       }
     }
@@ -345,12 +352,15 @@ void PlotFanCurves::DrawFlowAxis(double value, const PlotRect& area) {
   int n = 0;
   NiceScale(value, a, n, FlowMinorTicks);
   c.Line(area.left, area.top, area.right, area.top);
+  const int height = c.font.height;
+  FitFlowNumbers(a, area.Width() / 7);
   for (int j = 0; j <= 7; ++j) {
     const int x = area.left + (j * area.Width()) / 7;
     c.Line(x, area.top, x, area.top + HalfFont);
     const QString number = Text(platform::FloatToStr(j * a / 7));
     c.TextOut(x - c.TextWidth(number) / 2, Trunc(area.top + 1.5 * HalfFont), number);
   }
+  c.font.height = height;
 }
 
 int PlotFanCurves::WidestAxisLabel(double axisMax) {
@@ -492,9 +502,9 @@ void PlotFanCurves::DrawSystemCurve(double flow, double staticPressure) {
       labelPending = false;
       c.font.height = FontHeight;
       c.font.color = Qt::black;
-      c.TextOut(Trunc(CurveArea.left + i - 1.3 * FontHeight),
-                Trunc(CurveArea.bottom - h - 1.3 * FontHeight),
-                QStringLiteral("SYS"));
+      DrawLabel(i, QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight), [&](int k) {
+        return Trunc(H - H * (s * s * k * k * spop / (qop * qop)) / PressureAxisMax);
+      });
       c.MoveTo(CurveArea.left + i, y);
     }
   }

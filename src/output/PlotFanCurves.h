@@ -7,8 +7,11 @@
 // window. Flows, pressures and powers come in internal English units; the fan-curve charts show
 // them in the unit settings in force when they draw.
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,8 @@ class PlotFanCurves {
 
   // The lowest flow at which the fan's curves have values (0 for data from no flow on).
   double FirstFlow() const;
+  // The operating point's internal flow whose lines the curve labels keep off; below 0 none.
+  double MarkedFlow = -1.0;
 
  private:
   // Column i of CurveArea as an internal flow.
@@ -131,6 +136,18 @@ class PlotFanCurves {
   double BHP(double q) const;
   double SE(double q) const;
   void Circle(double x, int u);
+  // Whether a text box crosses a rule of the chart (frame, grid, operating-point lines).
+  bool LabelOnRule(const QRect& box) const;
+  // A curve's label at its column's point raised by rise font heights and moved by shift, or
+  // at the nearest column (above or below its curve, lower where it must) clear of the rules.
+  void DrawLabel(int column, const QString& text, double rise, int shift,
+                 const std::function<int(int)>& curveY);
+  bool CrossesCurves(const QRect& box, const std::function<int(int)>& curveY,
+                     const std::vector<std::array<int, 3>>& columns) const;
+  // The curve labels drawn since the last SetCanvas, which later labels keep clear of.
+  std::vector<QRect> placedLabels_;
+  // A lower font for the flow numbers where they would run together.
+  void FitFlowNumbers(double axisMax, int spacing);
   // The value the torque axis is scaled to.
   double TorqueAxisValue(double startTorque) const;
 };

@@ -264,6 +264,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     plot.SetFan(fan.get());
     plot.SetCanvas(&c, chart);
     // Without the test points, which stand at base speed and standard density.
+    plot.MarkedFlow = s->Flow;  // its labels keep off the operating point's lines
     plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
     plot.DrawOperatingPoint(s->Flow, true, true, true);
     plot.SetFont(0, c.font.height);

@@ -86,7 +86,8 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   if (y > H) return;
   const std::string customer = schedule ? FixedText(schedule->Customer) : std::string();
   const std::string job = schedule ? FixedText(schedule->JobLocation) : std::string();
-  c.TextOutCentred(x0 + W / 2, y, Text(customer));
+  // Long customer texts in capitals are drawn smaller rather than past the page's edges.
+  c.TextOutFitted(x0, x0 + W, y, Text(customer));
   y += l1;
 
   c.SetFont("MS Sans Serif", H / 30);
@@ -95,11 +96,15 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
       !output ? H / 30 : (!printer ? H / 25 : (ctx.printedLandscape ? H / 30 : H / 50));
   c.font.height = conditionsHeight;
 
-  c.TextOutCentred(x0 + W / 2, y, Text(job));
+  c.TextOutFitted(x0, x0 + W, y, Text(job));
   y += 2 * L;
   const ScheduleEntry* current = schedule ? &schedule->Current() : nullptr;
   c.TextOutRight(x0 + Trunc(0.22 * W), y, "Quotation:");
-  c.TextOut(x0 + Trunc(0.32 * W), y, Text(current ? FixedText(current->QUOTATION) : ""));
+  // The quotation ends before the tag's label, smaller where a narrow page has no room.
+  c.TextOutFitted(x0 + Trunc(0.32 * W),
+                  x0 + Trunc(0.65 * W) - c.TextWidth("Fan Tag:") - std::max(1, L / 2), y,
+                  Text(current ? FixedText(current->QUOTATION) : ""),
+                  platform::qt::Canvas::Fit::FromLeft);
   c.TextOutRight(x0 + Trunc(0.65 * W), y, "Fan Tag:");
   // A long tag is drawn smaller rather than off the page's right edge.
   c.TextOutFitted(x0 + Trunc(0.75 * W), x0 + W, y, Text(current ? FixedText(current->TAG) : ""),

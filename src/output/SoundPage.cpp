@@ -42,6 +42,34 @@ const char* const kNote[3] = {"Please note: Above LwA is an unducted, free air l
                               "fan is ducted, average LwA deductions are 15-18 LwA in addition",
                               "to distance deductions."};
 
+// The height the screen's fonts and blocks follow: the paint box's height where the page fits
+// its width at the sizes that height gives, otherwise the largest lower height at which it
+// does (a square or portrait window), so that the page keeps its shape at the box's top.
+int ScreenLayoutHeight(platform::qt::Canvas& c, int W, int H, const QString& typeLine) {
+  const auto fits = [&](int h) {
+    const int gap = std::max(1, h / 100);
+    c.SetFont("Times New Roman", h / 28);
+    if (Trunc(0.1 * W + 10) + c.TextWidth(typeLine) + gap > W / 2 - 10) return false;
+    c.SetFont("MS Sans Serif", h / 50);
+    int widest = 0;
+    for (int p = 0; p < 3; ++p) {
+      for (int line = 0; line < kParagraphLines[p]; ++line) {
+        widest = std::max(widest, c.TextWidth(QString::fromLatin1(kParagraphs[p][line])));
+      }
+    }
+    for (const char* line : kNote) widest = std::max(widest, c.TextWidth(QString::fromLatin1(line)));
+    if (widest > W - 20) return false;
+    // The band heads and values, the rule under them, and the deduction table's columns.
+    if (Trunc(0.22 * W + 10) + 8 * 5 * c.TextWidth("8") + c.TextWidth("LwA") > W) return false;
+    if (Trunc(0.12 * W) + 39 * c.TextWidth("R") > 6 * W / 5) return false;
+    return c.TextWidth("LwA -") + gap <= Trunc(0.67 * W) - Trunc(0.59 * W) &&
+           c.TextWidth("15.5") + gap <= Trunc(0.735 * W) - Trunc(0.67 * W);
+  };
+  int h = H;
+  while (h > 20 && !fits(h)) h -= std::max(1, h / 50);
+  return h;
+}
+
 }  // namespace
 
 void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool printer,
@@ -62,12 +90,15 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
     c.TextOutFitted(Trunc(0.1 * W), Trunc(0.35 * W) - c.font.height / 2, Trunc(0.05 * H + e0),
                     Text(platform::TodayText()), platform::qt::Canvas::Fit::FromLeft);
   }
-  c.SetFont("Times New Roman", H / 25);
+  const SolutionRecord* s = SelectedSolution();
+  const QString typeLine =
+      s ? Text("Type " + FixedText(s->ModelCode) + " Size " + platform::IntToStr(s->FanSize))
+        : QString();
+  // On screen the fonts follow the paint box's height where the page fits its width at them.
+  const int Hs = !output ? ScreenLayoutHeight(c, W, H, typeLine) : H;
+  c.SetFont("Times New Roman", (!output ? Hs : H) / 25);
   int y = e0 + c.TextHeight("");
   if (output) y = Trunc(0.16 * H + y);
-  // On screen the fonts follow the paint box's height, but no further than its width allows: in
-  // a square window the type line would run into "Octave Bands" and the table's columns meet.
-  const int Hs = std::min(H, W);
   if (!output) c.font.height = Hs / 20;
   if (y > H) return;
   c.TextOut(Trunc(W / 2.0 - c.TextWidth("Sound Power") / 2.0 + 0.08 * W), y, "Sound Power");
@@ -87,12 +118,8 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
             Trunc(y1 - 0.1 * h1), "-12");
   if (y1 > H) return;
 
-  const SolutionRecord* s = SelectedSolution();
   c.SetFont("Times New Roman", !output ? Hs / 28 : H / 35);
   const int yt = y + 2 * h1;
-  const QString typeLine =
-      s ? Text("Type " + FixedText(s->ModelCode) + " Size " + platform::IntToStr(s->FanSize))
-        : QString();
   c.TextOut(X0, yt, typeLine);
   c.SetFont("MS Sans Serif", !output ? Hs / 50 : H / 45);
   const int h2 = c.TextHeight(typeLine);
@@ -136,7 +163,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
 
   const int lineHeight = c.TextHeight("Tolan");
   const int width = W - 20;
-  const int screenTops[3] = {Trunc(0.275 * H), Trunc(0.38 * H), Trunc(0.485 * H)};
+  const int screenTops[3] = {Trunc(0.275 * Hs), Trunc(0.38 * Hs), Trunc(0.485 * Hs)};
   int py = yv + lineHeight;  // end of the previous block
   for (int p = 0; p < 3; ++p) {
     py = !output ? screenTops[p] : py + 2 * lineHeight;
@@ -152,7 +179,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
     }
   }
 
-  int ty = !output ? Trunc(0.69 * H) : py + lineHeight;
+  int ty = !output ? Trunc(0.69 * Hs) : py + lineHeight;
   if (ty > H) return;
   ty += lineHeight;
   c.TextOutCentred(Trunc(0.57 * W), ty, "Distance (Feet)    Sound Pressure");
@@ -170,7 +197,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
     c.TextOut(Trunc(0.735 * W), ty, "= dBA");
   }
 
-  int ny = !output ? Trunc(0.86 * H) : ty + 2 * lineHeight;
+  int ny = !output ? Trunc(0.86 * Hs) : ty + 2 * lineHeight;
   if (ny > H) return;
   for (int line = 0; line < 3; ++line) {
     if (line < 2) {

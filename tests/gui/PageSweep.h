@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -167,14 +169,15 @@ inline void ExpectReadable(const std::vector<Box>& boxes, const QRectF& surface,
   }
 }
 
-// No long black rule (a frame or table line) runs through a text.
+// No long rule (a frame, table, grid or operating-point line of any colour) runs through a
+// text. Curves are drawn column by column and are never long straight rules.
 inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
                                     const std::vector<Box>& boxes, int minimumLength,
                                     const std::string& what) {
   using Kind = platform::qt::RecordingCanvas::Kind;
   std::vector<QLineF> rules;
   for (const auto& op : c.ops) {
-    if (op.pen.color != QColor(Qt::black)) continue;
+    if (op.pen.color == QColor(Qt::white)) continue;
     if (op.kind == Kind::Line) {
       rules.emplace_back(op.points[0], op.points[1]);
     } else if (op.kind == Kind::Rectangle) {
@@ -185,6 +188,7 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
       rules.emplace_back(QPointF(a.x(), b.y()), a);
     }
   }
+  int reported = 0;
   for (const QLineF& r : rules) {
     const bool vertical = r.x1() == r.x2();
     const bool horizontal = r.y1() == r.y2();
@@ -196,8 +200,10 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
                       std::min(r.y1(), r.y2()) < in.bottom() && std::max(r.y1(), r.y2()) > in.top())
                    : (r.y1() > in.top() && r.y1() < in.bottom() &&
                       std::min(r.x1(), r.x2()) < in.right() && std::max(r.x1(), r.x2()) > in.left());
-      EXPECT_FALSE(cuts) << what << ": a rule " << r.x1() << "," << r.y1() << "-" << r.x2()
-                         << "," << r.y2() << " runs through \"" << b.text << "\"";
+      if (cuts && ++reported <= 5) {
+        ADD_FAILURE() << what << ": a rule " << r.x1() << "," << r.y1() << "-" << r.x2() << ","
+                      << r.y2() << " runs through \"" << b.text << "\"";
+      }
     }
   }
 }
@@ -207,6 +213,7 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
 struct PdfLine {
   double r, g, b;
   int width, x1, y1, x2, y2;
+  bool dashed;
 };
 
 inline std::string PdfStream(const std::string& path) {
@@ -220,13 +227,13 @@ inline std::string PdfStream(const std::string& path) {
 inline std::vector<PdfLine> PdfLines(const std::string& stream) {
   std::vector<PdfLine> lines;
   const std::regex line(
-      "([0-9.]+) ([0-9.]+) ([0-9.]+) RG \\[\\] 0 d 0 J (\\d+) w (-?\\d+) (-?\\d+) m (-?\\d+) "
-      "(-?\\d+) l S");
+      "([0-9.]+) ([0-9.]+) ([0-9.]+) RG \\[\\] 0 d 0 J (\\d+) w (\\[ \\d+ \\d+ \\] 0 d )?"
+      "(-?\\d+) (-?\\d+) m (-?\\d+) (-?\\d+) l S");
   for (auto it = std::sregex_iterator(stream.begin(), stream.end(), line);
        it != std::sregex_iterator(); ++it) {
     lines.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                     std::stoi((*it)[4]), std::stoi((*it)[5]), std::stoi((*it)[6]),
-                     std::stoi((*it)[7]), std::stoi((*it)[8])});
+                     std::stoi((*it)[4]), std::stoi((*it)[6]), std::stoi((*it)[7]),
+                     std::stoi((*it)[8]), std::stoi((*it)[9]), (*it)[5].matched});
   }
   return lines;
 }
@@ -245,7 +252,75 @@ inline std::vector<Box> PdfBoxes(const pdfboxes::Page& page, double pageHeight) 
   return boxes;
 }
 
-// No frame or table rule of a PDF page (black, two points or wider) runs through a text.
+// The widths the sweep gives a PDF's texts agree with a reader's own font metrics: every
+// one-word text as wide as the PDF reader finds it.
+inline void ExpectPdfWidthsAsReaderMeasures(const std::string& path, const std::vector<Box>& boxes,
+                                            double pageHeight, const std::string& what) {
+  FILE* pipe = ::popen(("pdftotext -bbox -f 1 -l 1 '" + path + "' - 2>/dev/null").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string html;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) html.append(buffer, n);
+  ::pclose(pipe);
+  const std::regex word(
+      "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<");
+  int compared = 0;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+       it != std::sregex_iterator(); ++it) {
+    const std::string text = (*it)[5];
+    if (text.size() < 4 || text.find('&') != std::string::npos) continue;
+    const double xMin = std::stod((*it)[1]), xMax = std::stod((*it)[3]);
+    const double yMid = (std::stod((*it)[2]) + std::stod((*it)[4])) / 2;
+    for (const Box& b : boxes) {
+      if (b.text != text || yMid < b.rect.top() - 2 || yMid > b.rect.bottom() + 2) continue;
+      if (std::abs(b.rect.left() - xMin) > 1) continue;
+      ++compared;
+      EXPECT_NEAR(b.rect.right(), xMax, 1.0) << what << ": \"" << text << "\" measured apart";
+    }
+  }
+  (void)pageHeight;
+  EXPECT_GT(compared, 3) << what << ": the reader's words were found";
+}
+
+// The parts of a PDF page's chart: the frame's pressure axis (a black vertical of width 2 with
+// the flow axis from its foot), the efficiency axis, and the run of curve segments between the
+// frame's last heavy stroke and the operating point's green line.
+struct PdfChart {
+  std::size_t frame = 0, curvesFrom = 0, curvesTo = 0;
+  double left = 0, bottom = 0, top = 0, right = 0, efficiencyAxis = 0;
+  bool found = false;
+};
+
+inline PdfChart FindPdfChart(const std::vector<PdfLine>& lines) {
+  PdfChart chart;
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    const PdfLine& a = lines[i];
+    const PdfLine& b = lines[i + 1];
+    if (a.width == 2 && a.x1 == a.x2 && a.y2 > a.y1 && b.width == 2 && b.x1 == a.x1 &&
+        b.y1 == a.y1 && b.y2 == b.y1 && a.r == 0 && a.g == 0 && a.b == 0) {
+      chart.frame = i;
+      chart.found = true;
+      break;
+    }
+  }
+  if (!chart.found) return chart;
+  chart.left = lines[chart.frame].x1;
+  chart.bottom = lines[chart.frame].y1;
+  chart.top = lines[chart.frame].y2;
+  chart.right = lines[chart.frame + 1].x2;
+  chart.efficiencyAxis = lines[chart.frame + 2].x1;
+  std::size_t to = chart.frame;
+  while (to < lines.size() && !(lines[to].g == 1 && lines[to].r == 0 && lines[to].b == 0)) ++to;
+  std::size_t from = to;
+  while (from > chart.frame && lines[from - 1].width == 1) --from;
+  chart.curvesFrom = from;
+  chart.curvesTo = to;
+  return chart;
+}
+
+// No rule of a PDF page (frame, table, grid or operating-point line, of any colour or dash)
+// runs through a text; the chart's curve segments are no rules.
 inline void ExpectNoPdfRuleThroughText(const std::vector<PdfLine>& lines,
                                        const std::vector<Box>& boxes, double pageHeight,
                                        const std::vector<Exception>& exceptions,
@@ -256,9 +331,15 @@ inline void ExpectNoPdfRuleThroughText(const std::vector<PdfLine>& lines,
       if (std::string(e.b) == "<on the emblem>" && Matches(boxes[i].text, e.a)) onStrokes[i] = true;
     }
   }
-  for (const PdfLine& l : lines) {
-    if (l.width < 2 || l.r != 0 || l.g != 0 || l.b != 0) continue;
+  const PdfChart chart = FindPdfChart(lines);
+  int reported = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const PdfLine& l = lines[k];
+    if (chart.found && k >= chart.curvesFrom && k < chart.curvesTo) continue;
     if (l.x1 != l.x2 && l.y1 != l.y2) continue;
+    if (std::abs(l.x2 - l.x1) + std::abs(l.y2 - l.y1) < 8) continue;  // a tick
+    const bool white = l.r == 1 && l.g == 1 && l.b == 1;
+    if (white) continue;
     const QLineF r(l.x1, pageHeight - l.y1, l.x2, pageHeight - l.y2);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& b = boxes[i];
@@ -270,44 +351,86 @@ inline void ExpectNoPdfRuleThroughText(const std::vector<PdfLine>& lines,
                  std::min(r.y1(), r.y2()) < in.bottom() && std::max(r.y1(), r.y2()) > in.top())
               : (r.y1() > in.top() && r.y1() < in.bottom() &&
                  std::min(r.x1(), r.x2()) < in.right() && std::max(r.x1(), r.x2()) > in.left());
-      EXPECT_FALSE(cuts) << what << ": a rule " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
-                         << l.y2 << " runs through \"" << b.text << "\"";
+      if (cuts && ++reported <= 5) {
+        ADD_FAILURE() << what << ": a rule " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
+                      << l.y2 << " (" << l.r << " " << l.g << " " << l.b << (l.dashed ? " dashed" : "")
+                      << ") runs through \"" << b.text << "\"";
+      }
     }
   }
 }
 
-// The chart of a PDF page: the frame's pressure axis (a black vertical of width 2) and the flow
-// axis from its foot; every thin solid line drawn after it (curves, grid, ticks) stays inside.
-inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, const std::string& what) {
-  std::size_t frame = lines.size();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const PdfLine& a = lines[i];
-    const PdfLine& b = lines[i + 1];
-    if (a.width == 2 && a.x1 == a.x2 && a.y2 > a.y1 && b.width == 2 && b.x1 == a.x1 &&
-        b.y1 == a.y1 && b.y2 == b.y1 && a.r == 0 && a.g == 0 && a.b == 0) {
-      frame = i;
-      break;
-    }
-  }
-  ASSERT_LT(frame, lines.size()) << what << ": no chart frame";
-  const double left = lines[frame].x1, bottom = lines[frame].y1, top = lines[frame].y2;
-  const double right = lines[frame + 1].x2;
+// The chart of a PDF page: every thin line drawn after the frame (curves, grid, ticks) stays
+// inside it; the curves run from left to right in steps of the chart's sampling, the last one
+// of a curve may close it on the right, and no curve starts below the fan's first rated flow
+// (firstFlow and flowAxisMax in display units).
+inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double firstFlow,
+                                   double flowAxisMax, const std::string& what) {
+  const PdfChart chart = FindPdfChart(lines);
+  ASSERT_TRUE(chart.found) << what << ": no chart frame";
   const double tick = 10;  // ticks reach out of the frame by half a font
   int outside = 0;
-  for (std::size_t i = frame + 2; i < lines.size(); ++i) {
+  for (std::size_t i = chart.frame + 2; i < lines.size(); ++i) {
     const PdfLine& l = lines[i];
     if (l.width != 1) continue;
     for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-      if (x < left - tick || x > right + tick || y < bottom - tick || y > top + 1) {
+      if (x < chart.left - tick || x > chart.right + tick || y < chart.bottom - tick ||
+          y > chart.top + 1) {
         if (++outside <= 5) {
           ADD_FAILURE() << what << ": a line " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
                         << l.y2 << " (" << l.r << " " << l.g << " " << l.b
-                        << ") leaves the chart " << left << "," << bottom << "-" << right << ","
-                        << top;
+                        << ") leaves the chart " << chart.left << "," << chart.bottom << "-"
+                        << chart.right << "," << chart.top;
         }
       }
     }
   }
+  // The curves by colour: power red, pressure blue, efficiency and system black.
+  const double step = 15;
+  const double flowAt = flowAxisMax / (chart.efficiencyAxis - chart.left);
+  struct Curve {
+    const char* name;
+    double r, g, b;
+  };
+  for (const Curve& curve : {Curve{"power", 1, 0, 0}, Curve{"pressure", 0, 0, 1},
+                             Curve{"efficiency or system", 0, 0, 0}}) {
+    std::vector<const PdfLine*> segments;
+    for (std::size_t i = chart.curvesFrom; i < chart.curvesTo; ++i) {
+      const PdfLine& l = lines[i];
+      if (l.r == curve.r && l.g == curve.g && l.b == curve.b && !l.dashed) segments.push_back(&l);
+    }
+    EXPECT_FALSE(segments.empty()) << what << ": no " << curve.name << " curve";
+    int long_ = 0;
+    for (const PdfLine* l : segments) {
+      EXPECT_GE(l->x2, l->x1) << what << ": a " << curve.name << " segment runs backwards";
+      EXPECT_GE((std::min(l->x1, l->x2) - chart.left + 1) * flowAt, firstFlow)
+          << what << ": the " << curve.name << " curve starts below the first rated flow "
+          << firstFlow << " at x " << l->x1;
+      if (l->x2 - l->x1 > step + 1) ++long_;
+    }
+    // One closing segment per curve (two where system and efficiency share the colour).
+    EXPECT_LE(long_, curve.r == 0 && curve.b == 0 ? 2 : 1)
+        << what << ": the " << curve.name << " curve leaps across the chart " << long_ << " times";
+  }
+}
+
+// The greatest number among the flow-axis labels of a PDF chart (below the frame's foot).
+inline double PdfFlowAxisMax(const std::vector<Box>& boxes, const std::vector<PdfLine>& lines,
+                             double pageHeight) {
+  const PdfChart chart = FindPdfChart(lines);
+  double most = 0;
+  for (const Box& b : boxes) {
+    const double y = pageHeight - b.rect.bottom();
+    if (y > chart.bottom - 8 || y < chart.bottom - 30) continue;
+    if (b.rect.left() < chart.left - 10 || b.rect.right() > chart.efficiencyAxis + 30) continue;
+    try {
+      std::size_t used = 0;
+      const double v = std::stod(b.text, &used);
+      if (used == b.text.size()) most = std::max(most, v);
+    } catch (const std::exception&) {
+    }
+  }
+  return most;
 }
 
 }  // namespace pagesweep

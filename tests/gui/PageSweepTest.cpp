@@ -1,8 +1,10 @@
 // Every result page and chart of the running program read as a customer reads it: on screen at
-// window sizes from 800 x 600 to 1920 x 1200 (square ones too), printed portrait and landscape,
-// copied as bitmaps and written as PDF, for duties in English and metric units with the longest
-// texts the customer fields take. Every text stays on its surface and inside its frame, clear of
-// every other text and of the logo, and the PDF chart's curves stay inside the chart.
+// every window shape a screen gives (640 x 480 to 3440 x 1440, portrait ones too), printed
+// portrait and landscape, copied as bitmaps and written as PDF, for several fan types (belt and
+// direct drive, with and without accessories) in English and metric units, with customer texts
+// of their fields' greatest length in capitals and in the widest letters. Every text stays on
+// its surface and inside its frame, clear of every other text, of the logo and of every rule;
+// every curve stays inside its chart, from the fan's first rated flow on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,12 +15,17 @@
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "PageSweep.h"
 #include "PdfTextBoxes.h"
 #include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
 #include "engine/FindSolution.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
@@ -46,6 +53,37 @@ const std::vector<Exception> kSweepExceptions = {
 
 enum class Units { English, Metric, MetricHourWatts };
 
+// The four customer texts of a duty, each as long as its field takes.
+struct SweepTexts {
+  const char* customer;  // 25
+  const char* job;       // 39
+  const char* tag;       // 20
+  const char* quotation;  // 10
+};
+const SweepTexts kCapitals = {"NORTHWESTERN PULP & PAPER", "SPRINGFIELD MUNICIPAL WATER WORKS PLANT",
+                              "ID FAN EF-1234 NORTH", "Q-2026-999"};
+// The widest letters of the pages' faces.
+const SweepTexts kWidest = {"WMWMWMWMWMWMWMWMWMWMWMWMW", "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM",
+                            "WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWW"};
+
+struct SweepDuty {
+  const char* type;
+  Units units;
+  bool direct;      // direct drive (or belt), 1770 rpm at 200 °F, designed for 450 °F
+  bool accessories;
+  const SweepTexts* texts;
+};
+
+// The window shapes of the screens a customer has, landscape, square and portrait.
+const QSize kWindowShapes[] = {{640, 480},   {800, 600},   {1024, 768},  {1280, 1024},
+                               {1600, 1200}, {1920, 1080}, {1920, 1200}, {2560, 1080},
+                               {3440, 1440}, {1024, 1024}, {1600, 1600}, {640, 1024},
+                               {900, 1440},  {768, 1366},  {1080, 1920}, {1200, 1920}};
+
+std::string ShapeName(const QSize& s) {
+  return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
 class PageSweep : public SampleProgram {
  protected:
   void Choose(Units units) {
@@ -62,34 +100,49 @@ class PageSweep : public SampleProgram {
     QApplication::processEvents();
   }
 
-  // Type J: direct drive at 1770 rpm and 200 °F in English units; belt drive otherwise, with
-  // every accessory. The customer fields hold texts of their greatest length.
-  void Select(Units units) {
+  // The duty for the type's middle size, entered in English units and then shown in the
+  // duty's units.
+  void Select(const SweepDuty& duty) {
     Choose(Units::English);
-    EnterTypeJDuty(0);
-    w->ComboBoxDrive->setCurrentIndex(units == Units::English ? 1 : 0);
+    const int item = w->ComboBoxFanName->findText(
+        QString::fromStdString(std::string(duty.type) + std::string(5 - std::strlen(duty.type), ' ')),
+        Qt::MatchStartsWith);
+    ASSERT_GE(item, 0) << duty.type;
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    int sizes = 0;
+    while (fanDBF->GetFan(duty.type, sizes)) ++sizes;
+    const FanRecord record = *fanDBF->GetFan(duty.type, sizes / 2);
+    const FanData curve(record, false, true);
+    const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
+    const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
+    w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(acfm)));
+    w->EditSP->setText(QString::fromStdString(platform::FloatToStr(sp)));
+    w->ComboBoxDrive->setCurrentIndex(duty.direct ? 1 : 0);
     w->EditRPM->setText("1770");
     w->EditTempF->setText("200");
     w->EditTempFExit();
     w->EditMaxDesignTemp->setText("450");
     w->EditBarAlt->setText("1000");
     w->EditBarAltExit();
-    w->EditCustomerID->setText("NORTHWESTERN PAPER MILLS,");  // 25
-    w->EditJobLocation->setText("Cogeneration Plant Boiler House, Unit 4");  // 39
-    w->EditFanTag->setText("ID FAN EF-1234 NORTH");  // 20
-    w->EditQuotation->setText("Q-2026-999");  // 10
-    if (units != Units::English) {
+    w->EditCustomerID->setText(duty.texts->customer);
+    w->EditJobLocation->setText(duty.texts->job);
+    w->EditFanTag->setText(duty.texts->tag);
+    w->EditQuotation->setText(duty.texts->quotation);
+    if (duty.accessories) {
       for (QCheckBox* box : {w->CheckBoxInletVanes, w->CheckBoxArrangement3, w->CheckBoxInletBox,
                              w->CheckBoxOutletDamper, w->CheckBoxEvase}) {
         box->setChecked(true);
       }
     }
     MakeSelection();
-    // The duty entered in English units, then shown in the other units.
-    if (units != Units::English) {
-      Choose(units);
+    if (duty.units != Units::English) {
+      Choose(duty.units);
       MakeSelection();
     }
+    name_ = std::string(duty.type) + (duty.units == Units::English ? " english"
+                                      : duty.units == Units::Metric ? " metric"
+                                                                    : " m3hr-w");
   }
   void MakeSelection() {
     w->TabControl->setCurrentIndex(PageConditions);
@@ -99,50 +152,82 @@ class PageSweep : public SampleProgram {
     QApplication::processEvents();
   }
 
-  static void Check(const RecordingCanvas& c, const QSize& surface, const std::string& what,
-                    bool rules = true) {
+  // Texts on the surface and apart, and no rule through them.
+  static void Check(const RecordingCanvas& c, const QSize& surface, const std::string& what) {
     const std::vector<Box> boxes = pagesweep::CanvasBoxes(c);
     ASSERT_FALSE(boxes.empty()) << what;
     pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(surface)),
                               pagesweep::CanvasPictures(c), kSweepExceptions, what);
-    if (rules) pagesweep::ExpectNoRuleThroughText(c, boxes, surface.height() / 20, what);
+    pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, surface.height() / 20), what);
   }
 
-  // The chart's curves inside its curve area (the plotter keeps the last layout).
-  static void CheckChart(const RecordingCanvas& c, std::size_t from, const std::string& what) {
+  // The fan's first rated flow in display units: the first test point of its pressure and
+  // power data moved to the solution's speed and width by the fan laws.
+  double FirstRatedFlow() const {
+    const FanData& fan = *w->CurveState.fan;
+    const double base = fan.Record.BaseRPM;
+    const auto first = [base](const SmoothSpline& s, double speed, double width) {
+      return s.XData.empty() ? 0.0 : s.XData[0] * speed / base * width / 100.0;
+    };
+    return std::max(first(fan.SPCurve, fan.SPSpeed, fan.SPWidth),
+                    first(fan.BHPCurve, fan.BHPSpeed, fan.BHPWidth)) *
+           pdfFanCurves->unitFactor[factorslot::kVolume];
+  }
+
+  // The chart's curves inside its curve area (the plotter keeps the last layout), drawn
+  // column by column from the first rated flow, each closed at most once by a longer step.
+  void CheckChart(const RecordingCanvas& c, const std::string& what) const {
     const PlotRect& area = plotFanCurves->CurveArea;
     const int right = plotFanCurves->PowerAxisArea.left;
+    const double flowPerColumn =
+        plotFanCurves->MaxFlow * pdfFanCurves->unitFactor[factorslot::kVolume] / area.Width();
+    const double first = FirstRatedFlow();
     int outside = 0;
-    for (std::size_t i = from; i < c.ops.size(); ++i) {
-      const auto& op = c.ops[i];
-      if (op.kind != RecordingCanvas::Kind::Line) continue;
-      if (op.pen.color != QColor(Qt::blue) && op.pen.color != QColor(Qt::red)) continue;
-      for (const QPoint& p : op.points) {
-        if (p.x() < area.left - 1 || p.x() > right + 1 || p.y() < area.top - 1 ||
-            p.y() > area.bottom + 1) {
-          if (++outside <= 3) ADD_FAILURE() << what << ": a curve point leaves the chart";
+    for (const QColor colour : {QColor(Qt::blue), QColor(Qt::red)}) {
+      int leaps = 0;
+      bool any = false;
+      for (const auto& op : c.ops) {
+        if (op.kind != RecordingCanvas::Kind::Line || op.pen.color != colour ||
+            op.pen.style != platform::qt::PenStyle::Solid) {
+          continue;
         }
+        any = true;
+        for (const QPoint& p : op.points) {
+          if (p.x() < area.left - 1 || p.x() > right + 1 || p.y() < area.top - 1 ||
+              p.y() > area.bottom + 1) {
+            if (++outside <= 3) ADD_FAILURE() << what << ": a curve point leaves the chart";
+          }
+        }
+        const int from = std::min(op.points[0].x(), op.points[1].x());
+        EXPECT_GE((from - area.left + 1) * flowPerColumn, first)
+            << what << ": a curve starts below the first rated flow";
+        if (std::abs(op.points[1].x() - op.points[0].x()) > 1) ++leaps;
       }
+      EXPECT_TRUE(any) << what << ": no curve";
+      EXPECT_LE(leaps, 1) << what << ": a curve leaps across the chart";
     }
   }
 
-  void Screens(const std::string& name) {
-    const QSize sizes[] = {{800, 600},   {1024, 768},  {1024, 1024}, {1280, 1024},
-                           {1600, 1200}, {1600, 1600}, {1920, 1080}, {1920, 1200}};
-    for (const QSize& size : sizes) {
+  struct ScreenPage {
+    int index;
+    platform::qt::PaintBox* box;
+    const char* name;
+  };
+  std::vector<ScreenPage> ScreenPages() const {
+    return {{PageSelections, w->PaintBoxSelections, "selections"},
+            {PageCurve, w->PaintBoxCurves, "curve"},
+            {PageProposal, w->PaintBoxProposal, "proposal"},
+            {PageSound, w->PaintBoxSoundOutput, "sound"}};
+  }
+
+  // Every page at every window shape, and the Curve page's Copy bitmap, which takes the paint
+  // box's shape.
+  void Screens() {
+    for (const QSize& size : kWindowShapes) {
       w->resize(size);
       QApplication::processEvents();
-      const std::string at =
-          name + " " + std::to_string(size.width()) + "x" + std::to_string(size.height());
-      struct Page {
-        int index;
-        platform::qt::PaintBox* box;
-        const char* name;
-      } pages[] = {{PageSelections, w->PaintBoxSelections, "selections"},
-                   {PageCurve, w->PaintBoxCurves, "curve"},
-                   {PageProposal, w->PaintBoxProposal, "proposal"},
-                   {PageSound, w->PaintBoxSoundOutput, "sound"}};
-      for (const Page& p : pages) {
+      const std::string at = name_ + " " + ShapeName(size);
+      for (const ScreenPage& p : ScreenPages()) {
         w->TabControl->setCurrentIndex(p.index);
         QApplication::processEvents();
         RecordingCanvas c;
@@ -151,21 +236,46 @@ class PageSweep : public SampleProgram {
         if (p.index == PageCurve) w->PaintBoxCurvesPaint(c);
         if (p.index == PageProposal) w->PaintBoxProposalPaint(c);
         if (p.index == PageSound) w->PaintBoxSoundOutputPaint(c);
-        if (size == QSize(1280, 1024) && p.index != PageSelections) Shot(name + "-" + p.name);
-        // The Selections screen's frame runs to the paint box's foot behind the grid control.
-        Check(c, c.surface, at + " screen " + p.name, p.index != PageCurve);
-        if (p.index == PageCurve) CheckChart(c, 0, at + " screen curve");
+        Check(c, c.surface, at + " screen " + p.name);
+        if (p.index == PageCurve) {
+          CheckChart(c, at + " screen curve");
+          CurveBitmap(c.surface, at);
+        }
+        // Last: the Curve page's copy lays the plotter out again.
+        Shot(p.name, size);
       }
     }
   }
 
-  // With DROVAN_SCREENSHOTS naming a folder, the window as it stands is saved there as PNG.
-  void Shot(const std::string& name) {
+  void CurveBitmap(const QSize& box, const std::string& at) {
+    PageContext ctx = w->MakePageContext();
+    RecordingCanvas c;
+    c.surface = QSize(box.width(), static_cast<int>(1.1 * box.height()));
+    DrawCurvePage(c, CurveTarget::Bitmap, box.width(), box.height(), w->CurveState, ctx);
+    Check(c, c.surface, at + " bitmap curve");
+    CheckChart(c, at + " bitmap curve");
+  }
+
+  // With DROVAN_SCREENSHOTS naming a folder, the window as it stands is saved there as PNG at
+  // a few shapes, and on the Curve page its Copy bitmap too.
+  void Shot(const char* page, const QSize& size) {
     const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
     if (folder.isEmpty()) return;
+    if (size != QSize(1280, 1024) && size != QSize(1080, 1920) && size != QSize(900, 1440) &&
+        size != QSize(3440, 1440) && size != QSize(640, 480)) {
+      return;
+    }
     QDir().mkpath(folder);
-    EXPECT_TRUE(w->grab().save(QDir(folder).filePath(
-        QStringLiteral("sweep-%1-1280x1024.png").arg(QString::fromStdString(name)))));
+    QString name = QString::fromStdString(name_ + "-" + page + "-" + ShapeName(size));
+    name.replace(' ', '-');
+    EXPECT_TRUE(w->grab().save(QDir(folder).filePath(QStringLiteral("sweep-%1.png").arg(name))));
+    if (std::string(page) != "curve") return;
+    platform::qt::DesktopHooks hooks;
+    hooks.setClipboardImage = [&](const QImage& image) {
+      image.save(QDir(folder).filePath(QStringLiteral("sweep-%1-bitmap.png").arg(name)));
+    };
+    platform::qt::ScopedDesktopHooks scoped(hooks);
+    w->CBClick();
   }
 
   // The printable page of the program's printer, portrait or landscape.
@@ -175,48 +285,50 @@ class PageSweep : public SampleProgram {
     return QSize(printer.width(), printer.height());
   }
 
-  void Outputs(const std::string& name) {
+  void Outputs() {
     // The Curve page builds its fan data when it is shown.
     w->TabControl->setCurrentIndex(PageCurve);
     QApplication::processEvents();
     ASSERT_NE(w->CurveState.fan, nullptr);
+    // Stored once, so that the Schedule print has a line.
+    w->AddFanButtonClick();
     PageContext ctx = w->MakePageContext();
     ctx.elevationWarningArmed = nullptr;
+    ASSERT_FALSE(ctx.scheduleRows.empty());
     const auto trunc = [](double v) { return static_cast<int>(v); };
     for (bool landscape : {false, true}) {
       const QSize page = PrinterPage(landscape);
       const int pw = page.width(), ph = page.height();
-      const std::string at = name + (landscape ? " print landscape " : " print portrait ");
+      const std::string at = name_ + (landscape ? " print landscape " : " print portrait ");
       ctx.printedLandscape = landscape;
-      {
+      const auto print = [&](const char* what, const auto& draw) {
         RecordingCanvas c;
         c.surface = page;
+        draw(c);
+        Check(c, page, at + what);
+        return c;
+      };
+      print("selections", [&](RecordingCanvas& c) {
         DrawSelectionsPage(c, trunc(0.85 * pw), trunc(0.7 * ph), true, true, trunc(0.08 * pw),
                            ctx);
-        Check(c, page, at + "selections");
-      }
-      {
-        RecordingCanvas c;
-        c.surface = page;
+      });
+      print("proposal", [&](RecordingCanvas& c) {
         DrawProposalPage(c, trunc(0.8 * pw), trunc(0.95 * ph), true, true, trunc(0.1 * pw), ctx);
-        Check(c, page, at + "proposal", false);
-      }
-      {
-        RecordingCanvas c;
-        c.surface = page;
+      });
+      print("sound", [&](RecordingCanvas& c) {
         DrawSoundPage(c, trunc(0.82 * pw), trunc(0.9 * ph), true, true, ctx);
-        Check(c, page, at + "sound");
-      }
-      {
-        RecordingCanvas c;
-        c.surface = page;
+      });
+      print("schedule", [&](RecordingCanvas& c) {
+        DrawSchedulePage(c, trunc(0.8 * pw), trunc(0.9 * ph), true, trunc(0.1 * pw), 1,
+                         static_cast<int>(ctx.scheduleRows.size()), ctx);
+      });
+      const RecordingCanvas curve = print("curve", [&](RecordingCanvas& c) {
         DrawCurvePage(c, CurveTarget::Printer, pw, ph, w->CurveState, ctx);
-        Check(c, page, at + "curve", false);
-        CheckChart(c, 0, at + "curve");
-      }
+      });
+      CheckChart(curve, at + "curve");
     }
     ctx.printedLandscape = false;
-    const std::string at = name + " bitmap ";
+    const std::string at = name_ + " bitmap ";
     {
       RecordingCanvas c;
       c.surface = QSize(900, 650);
@@ -227,7 +339,7 @@ class PageSweep : public SampleProgram {
       RecordingCanvas c;
       c.surface = QSize(775, 1100);
       DrawProposalPage(c, 774, 1199, true, false, 0, ctx);
-      Check(c, c.surface, at + "proposal", false);
+      Check(c, c.surface, at + "proposal");
     }
     {
       RecordingCanvas c;
@@ -235,16 +347,9 @@ class PageSweep : public SampleProgram {
       DrawSoundPage(c, 525, 800, true, false, ctx);
       Check(c, c.surface, at + "sound");
     }
-    for (const QSize& box : {QSize(1276, 930), QSize(1916, 960), QSize(760, 760)}) {
-      RecordingCanvas c;
-      c.surface = QSize(box.width(), static_cast<int>(1.1 * box.height()));
-      DrawCurvePage(c, CurveTarget::Bitmap, box.width(), box.height(), w->CurveState, ctx);
-      Check(c, c.surface, at + "curve", false);
-      CheckChart(c, 0, at + "curve");
-    }
   }
 
-  void Pdfs(const std::string& name) {
+  void Pdfs() {
     struct Page {
       int index;
       const char* name;
@@ -252,13 +357,18 @@ class PageSweep : public SampleProgram {
     } pages[] = {{PageSelections, "selections", {792, 612}},
                  {PageCurve, "curve", {792, 612}},
                  {PageProposal, "proposal", {612, 792}},
-                 {PageSound, "sound", {612, 792}}};
+                 {PageSound, "sound", {612, 792}},
+                 {PageSchedule, "schedule", {612, 792}}};
+    // The Schedule page prints the stored lines.
+    w->AddFanButtonClick();
     for (const Page& p : pages) {
       // Entered afresh, as a person enters the page before asking for its PDF.
       w->TabControl->setCurrentIndex(PageConditions);
       w->TabControl->setCurrentIndex(p.index);
       QApplication::processEvents();
-      const QString file = dir_.filePath(QString::fromStdString(name + "-" + p.name + ".PDF"));
+      std::string base = name_ + "-" + p.name + ".PDF";
+      std::replace(base.begin(), base.end(), ' ', '-');
+      const QString file = dir_.filePath(QString::fromStdString(base));
       platform::qt::DesktopHooks hooks;
       hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) {
         return std::optional<QString>(file);
@@ -266,52 +376,127 @@ class PageSweep : public SampleProgram {
       platform::qt::ScopedDesktopHooks scoped(hooks);
       w->ToolButton6Click();
       ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
-      const std::string what = name + " pdf " + p.name;
+      // With DROVAN_SCREENSHOTS naming a folder, the PDF is kept there too.
+      const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+      if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QFile::remove(QDir(folder).filePath(QString::fromStdString(base)));
+        QFile::copy(file, QDir(folder).filePath(QString::fromStdString(base)));
+      }
+      const std::string what = name_ + " pdf " + p.name;
       const pdfboxes::Page written = pdfboxes::Read(file.toStdString(), 1);
       const std::vector<Box> boxes = pagesweep::PdfBoxes(written, p.size.height());
+      pagesweep::ExpectPdfWidthsAsReaderMeasures(file.toStdString(), boxes, p.size.height(), what);
       pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), p.size), {}, kSweepExceptions, what);
       const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(file.toStdString()));
       pagesweep::ExpectNoPdfRuleThroughText(lines, boxes, p.size.height(), kSweepExceptions, what);
       if (p.index == PageCurve || p.index == PageProposal) {
-        pagesweep::ExpectPdfCurvesInChart(lines, what);
+        pagesweep::ExpectPdfCurvesInChart(
+            lines, FirstRatedFlow(), pagesweep::PdfFlowAxisMax(boxes, lines, p.size.height()),
+            what);
       }
     }
   }
 
+  std::string name_;
   QTemporaryDir dir_;
 };
 
 }  // namespace
 
-TEST_F(PageSweep, EnglishDirectDriveOnScreen) {
-  Select(Units::English);
-  Screens("english");
+// The duties of the sweep; each is read on screen in one test and in print, bitmap and PDF in
+// another, so that the slices run side by side.
+const SweepDuty kJDirectEnglish = {"J", Units::English, true, false, &kCapitals};
+const SweepDuty kJBeltMetric = {"J", Units::Metric, false, true, &kWidest};
+const SweepDuty kJBeltCubicMetresPerHourWatts = {"J", Units::MetricHourWatts, false, true,
+                                                 &kCapitals};
+const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, true, &kWidest};
+const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, false, &kCapitals};
+
+TEST_F(PageSweep, TypeJDirectDriveEnglishOnScreen) {
+  Select(kJDirectEnglish);
+  Screens();
 }
 
-TEST_F(PageSweep, EnglishDirectDrivePrintedCopiedAndInPdf) {
-  Select(Units::English);
-  Outputs("english");
-  Pdfs("english");
+TEST_F(PageSweep, TypeJDirectDriveEnglishPrintedCopiedAndInPdf) {
+  Select(kJDirectEnglish);
+  Outputs();
+  Pdfs();
 }
 
-TEST_F(PageSweep, MetricBeltDriveOnScreen) {
-  Select(Units::Metric);
-  Screens("metric");
+TEST_F(PageSweep, TypeJBeltDriveMetricOnScreen) {
+  Select(kJBeltMetric);
+  Screens();
 }
 
-TEST_F(PageSweep, MetricBeltDrivePrintedCopiedAndInPdf) {
-  Select(Units::Metric);
-  Outputs("metric");
-  Pdfs("metric");
+TEST_F(PageSweep, TypeJBeltDriveMetricPrintedCopiedAndInPdf) {
+  Select(kJBeltMetric);
+  Outputs();
+  Pdfs();
 }
 
 TEST_F(PageSweep, CubicMetresPerHourAndWattsOnScreen) {
-  Select(Units::MetricHourWatts);
-  Screens("m3hr-w");
+  Select(kJBeltCubicMetresPerHourWatts);
+  Screens();
 }
 
 TEST_F(PageSweep, CubicMetresPerHourAndWattsPrintedCopiedAndInPdf) {
-  Select(Units::MetricHourWatts);
-  Outputs("m3hr-w");
-  Pdfs("m3hr-w");
+  Select(kJBeltCubicMetresPerHourWatts);
+  Outputs();
+  Pdfs();
+}
+
+TEST_F(PageSweep, RadialBladeBeltDriveOnScreen) {
+  Select(kRadialBeltEnglish);
+  Screens();
+}
+
+TEST_F(PageSweep, RadialBladeBeltDrivePrintedCopiedAndInPdf) {
+  Select(kRadialBeltEnglish);
+  Outputs();
+  Pdfs();
+}
+
+TEST_F(PageSweep, AirfoilDoubleWidthDirectDriveOnScreen) {
+  Select(kAirfoilDoubleWidthDirectMetric);
+  Screens();
+}
+
+TEST_F(PageSweep, AirfoilDoubleWidthDirectDrivePrintedCopiedAndInPdf) {
+  Select(kAirfoilDoubleWidthDirectMetric);
+  Outputs();
+  Pdfs();
+}
+
+// The Sound screen's fonts follow the paint box's height (the title at a twentieth of it)
+// wherever the page fits the box's width at them; only a square or portrait box lowers them,
+// and then the page keeps its shape: the note stands as far below the title, in title heights,
+// as on a landscape screen, instead of small text spread down the box.
+TEST_F(PageSweep, SoundScreenKeepsItsFontsWhereTheyFit) {
+  Select(kJDirectEnglish);
+  const struct {
+    QSize window;
+    bool fits;
+  } cases[] = {{{1600, 1000}, true}, {{1920, 1080}, true}, {{1280, 800}, true},
+               {{1024, 1024}, false}, {{1080, 1920}, false}, {{640, 1024}, false}};
+  w->TabControl->setCurrentIndex(PageSound);
+  for (const auto& [window, fits] : cases) {
+    w->resize(window);
+    QApplication::processEvents();
+    RecordingCanvas c;
+    c.surface = w->PaintBoxSoundOutput->size();
+    w->PaintBoxSoundOutputPaint(c);
+    const std::string at = "sound screen " + ShapeName(window);
+    const auto* title = c.FindText(QStringLiteral("Sound Power"));
+    const auto* note = c.FindText(QStringLiteral("to distance deductions."));
+    ASSERT_TRUE(title && note) << at;
+    const int boxHeight = c.surface.height();
+    if (fits) {
+      EXPECT_EQ(title->font.height, boxHeight / 20) << at;
+    } else {
+      EXPECT_LT(title->font.height, boxHeight / 20) << at;
+    }
+    EXPECT_LE(note->points[0].y() - title->points[0].y(), 18 * title->font.height) << at;
+    Check(c, c.surface, at);
+  }
 }
