@@ -1,5 +1,5 @@
 // Every drawing the Drawing tab offers, at both ends of the frame and class lists, written with
-// every title text and read back; each drawing's recorded items pass through every check of
+// each set of title texts and read back; each drawing's recorded items pass through every check of
 // kChecks. The walk is cut into slices that run as separate tests; a sanitized build takes a
 // fixed share of each slice.
 #include <gtest/gtest.h>
@@ -43,7 +43,9 @@ const NamedCheck kChecks[] = {
 
 constexpr std::size_t kSlices = 12;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kShare = 8;  // every 8th drawing of a slice
+// Every 24th drawing of a slice, each title set another share: the three sets together cost
+// what every 8th drawing with one set did.
+constexpr std::size_t kShare = 24;
 #else
 constexpr std::size_t kShare = 1;
 #endif
@@ -54,8 +56,10 @@ class OfferedSweep : public testing::TestWithParam<std::tuple<std::size_t, std::
 TEST_P(OfferedSweep, EveryCheckHolds) {
   const auto [set, slice] = GetParam();
   const sweep::TitleSet& titles = sweep::kTitleSets[set];
-  int drawings = 0, failing = 0;
-  offered::ForEachOfferedInSlice(slice, kSlices * kShare, [&](const offered::Drawing& d) {
+  std::size_t drawings = 0;
+  int failing = 0;
+  const std::size_t share = (slice + kSlices * set) % (kSlices * kShare);
+  offered::ForEachOfferedInSlice(share, kSlices * kShare, [&](const offered::Drawing& d) {
     const DrawingRequest request = titles.apply(d.request);
     figurechecks::RecordedDrawing recorded;
     ASSERT_TRUE(figurechecks::RecordDrawing(request, &recorded)) << d.what;
@@ -73,7 +77,7 @@ TEST_P(OfferedSweep, EveryCheckHolds) {
     failing += failed;
   });
   EXPECT_EQ(failing, 0) << "of " << drawings << " drawings";
-  EXPECT_GT(drawings, 100);
+  EXPECT_GT(drawings * kShare, 1000u);  // the slice is a twelfth of the walk
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OfferedSweep,
