@@ -100,3 +100,43 @@ TEST(FigureChecks, NoLineRunsThroughTheFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The checks' own crossing test: a line through a box's inside crosses it, one along or ending
+// on its edge, or passing a corner, does not.
+TEST(PaintCrossing, ALineCrossesOnlyTheBoxInside) {
+  const paint::Box box{10, 10, 20, 14};
+  const struct {
+    const char* what;
+    paint::Pt a, b;
+    bool crosses;
+  } cases[] = {
+      {"across the middle", {0, 12}, {30, 12}, true},
+      {"ending inside", {0, 12}, {11, 12}, true},
+      {"wholly inside", {12, 11}, {13, 13}, true},
+      {"steep, through a corner's inside", {9, 9}, {11, 16}, true},
+      {"along the top edge", {0, 14}, {30, 14}, false},
+      {"ending on the left edge", {0, 12}, {10, 12}, false},
+      {"touching one corner only", {8, 12}, {12, 16}, false},
+      {"beside it", {21, 0}, {21, 30}, false},
+      {"a diagonal passing outside the corner", {15, 0}, {25, 13}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(paint::Crosses(c.a, c.b, box), c.crosses) << c.what;
+    EXPECT_EQ(paint::Crosses(c.b, c.a, box), c.crosses) << c.what << ", reversed";
+  }
+}
+
+// Text boxes come from the fonts' metric files: a figure's advance, and the ink of a capital
+// letter and of a descender.
+TEST(PaintCrossing, TextsAreMeasuredFromTheFontMetrics) {
+  const afm::Extent digits = afm::Measure(5, 10, 1, 1, "1234567890");
+  EXPECT_NEAR(digits.width, 55.6, 1e-9);  // every digit of the sans face is 556/1000 wide
+  const afm::Extent word = afm::Measure(5, 10, 1, 1, "Hg");
+  EXPECT_NEAR(word.high, 7.29, 1e-9);  // H's cap height
+  EXPECT_LT(word.low, -1.5);           // g's descender
+  EXPECT_GT(afm::Measure(10, 10, 1, 1, "W").width, afm::Measure(5, 10, 1, 1, "W").width);
+}
+
+}  // namespace

@@ -1,15 +1,19 @@
 // Every drawing the Drawing tab offers, at both ends of the frame and class lists, written with
-// every title text and read back; each drawing's recorded items pass through every check of
+// each set of title texts and read back; each drawing's recorded items pass through every check of
 // kChecks. The walk is cut into slices that run as separate tests; a sanitized build takes a
 // fixed share of each slice.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "drawings/OfferedSpace.h"
 #include "drawings/SweepChecks.h"
+#include "drawings/sheet/PDFDrawings.h"
+#include "platform/core/MessageBox.h"
 
 namespace {
 
@@ -33,21 +37,30 @@ const NamedCheck kChecks[] = {
     {"notes clear of leaders", sweep::NotesClearOfLeaders},
     {"nested figures in order", NestedFiguresInOrder},
     {"no line through a figure", NoLineThroughAFigure},
+    {"lines inside the border", sweep::LinesInsideBorder},
+    {"title frame and rules clear", sweep::TitleFrameAndRulesClear},
 };
 
 constexpr std::size_t kSlices = 12;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kShare = 8;  // every 8th drawing of a slice
+// Every 24th drawing of a slice, each title set another share: the three sets together cost
+// what every 8th drawing with one set did.
+constexpr std::size_t kShare = 24;
 #else
 constexpr std::size_t kShare = 1;
 #endif
 
-class OfferedSweep : public testing::TestWithParam<std::size_t> {};
+// A slice of the walk, drawn with one set of title texts.
+class OfferedSweep : public testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
 TEST_P(OfferedSweep, EveryCheckHolds) {
-  int drawings = 0, failing = 0;
-  offered::ForEachOfferedInSlice(GetParam(), kSlices * kShare, [&](const offered::Drawing& d) {
-    const DrawingRequest request = sweep::Titled(d.request);
+  const auto [set, slice] = GetParam();
+  const sweep::TitleSet& titles = sweep::kTitleSets[set];
+  std::size_t drawings = 0;
+  int failing = 0;
+  const std::size_t share = (slice + kSlices * set) % (kSlices * kShare);
+  offered::ForEachOfferedInSlice(share, kSlices * kShare, [&](const offered::Drawing& d) {
+    const DrawingRequest request = titles.apply(d.request);
     figurechecks::RecordedDrawing recorded;
     ASSERT_TRUE(figurechecks::RecordDrawing(request, &recorded)) << d.what;
     ++drawings;
@@ -58,16 +71,19 @@ TEST_P(OfferedSweep, EveryCheckHolds) {
       if (faults.empty()) continue;
       failed = true;
       if (failing < 25)
-        ADD_FAILURE() << d.what << ": " << c.name << ": " << faults.front() << " ("
-                      << faults.size() << " faults)";
+        ADD_FAILURE() << d.what << ", " << titles.name << " titles: " << c.name << ": "
+                      << faults.front() << " (" << faults.size() << " faults)";
     }
     failing += failed;
   });
   EXPECT_EQ(failing, 0) << "of " << drawings << " drawings";
-  EXPECT_GT(drawings, 100);
+  EXPECT_GT(drawings * kShare, 1000u);  // the slice is a twelfth of the walk
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, OfferedSweep, testing::Range<std::size_t>(0, kSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, OfferedSweep,
+                         testing::Combine(testing::Range<std::size_t>(0,
+                                                                      std::size(sweep::kTitleSets)),
+                                          testing::Range<std::size_t>(0, kSlices)));
 
 struct Named {
   int type;
@@ -112,6 +128,58 @@ TEST(OfferedSweepCases, NotesMovedInsideTheBorderKeepClearOfTheirLeaders) {
     EXPECT_TRUE(faults.empty()) << n.size << ": " << faults.front();
     EXPECT_TRUE(sweep::TextsInsideBorder(s).empty()) << n.size;
   }
+}
+
+// A metric duty hot enough that its standard-density pressure passes 1,000 mm wg: no move of
+// the whole sheet clears the pressure texts, so the views and the base detail move each clear
+// of them, and the detail clear of the views.
+TEST(OfferedSweepCases, DetailMovesOnItsOwnWhenTheWholeSheetCannotClear) {
+  for (const char* size : {"542", "600", "660", "730"})
+    for (int end : {0, 1}) {
+      const Named n{9, size, "Arrangement 1", "Top Angular Up", 1};
+      const DrawingRequest r = offered::AtEnd(
+          sweep::TitledMetricHot(SampleRequest(n.type, n.size, n.arrangement, n.discharge, 1)),
+          end);
+      figurechecks::RecordedDrawing recorded;
+      ASSERT_TRUE(figurechecks::RecordDrawing(r, &recorded)) << size;
+      const sweep::Swept s = sweep::ReadSwept(size, r, std::move(recorded));
+      const std::vector<std::string> faults = sweep::TitleTextsClear(s);
+      EXPECT_TRUE(faults.empty()) << size << " end " << end << ": " << faults.front();
+      EXPECT_TRUE(sweep::TextsInsideBorder(s).empty()) << size << " end " << end;
+      EXPECT_TRUE(figurechecks::StrokesThroughFigures(s.recorded).empty()) << size;
+    }
+}
+
+// A side-view dimension line ended just short of the performance heading's double underline,
+// reading as if it ran on under it: the underlines are kept free like the texts.
+TEST(OfferedSweepCases, LinesKeepClearOfTheHeadingsUnderlines) {
+  for (int type : {0, 2})
+    for (const char* size : {"182", "330"}) {
+      const sweep::Swept s = Drawn({type, size, "Arrangement 4", "Top Angular Up", 0});
+      const std::vector<std::string> faults = sweep::TitleFrameAndRulesClear(s);
+      EXPECT_TRUE(faults.empty()) << type << " " << size << ": " << faults.front();
+    }
+}
+
+// Title texts so long that no placement clears them: the drawing is refused with a message and
+// nothing is written, rather than printed with its lines on the texts.
+TEST(OfferedSweepCases, ASheetThatCannotClearTheTitleIsRefused) {
+  std::vector<std::string> captions;
+  const platform::MessageHandler previous = platform::SetMessageHandler(
+      [&](const std::string&, const std::string& caption, platform::Buttons) {
+        captions.push_back(caption);
+        return platform::Answer::Ok;
+      });
+  DrawingRequest r = sweep::Titled(SampleRequest(9, "600", "Arrangement 1", "Top Angular Up", 1));
+  const std::string longUnit = " " + std::string(40, 'W');
+  r.titles.staticPressureText = "1161" + longUnit;
+  r.titles.standardStaticPressureText = "2322" + longUnit;
+  std::string bytes;
+  PDFDrawings d;
+  EXPECT_FALSE(d.ComposeDrawing(r, &bytes));
+  EXPECT_TRUE(bytes.empty());
+  platform::SetMessageHandler(previous);
+  EXPECT_EQ(captions, std::vector<std::string>{"Drawing Error"});
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 // What a drawing's content stream paints, in painting order: stroked paths (curves sampled),
-// filled boxes with their colour, and texts with the box their glyphs cover on the page.
+// filled boxes with their colour, and texts with the box their glyphs cover on the page. Texts
+// are measured with the fonts' own metric files, crossings by a test of this file's own.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "drawings/sheet/SheetInk.h"
-#include "drawings/sheet/TextExtent.h"
+#include "drawings/AfmMetrics.h"
 
 namespace paint {
 
@@ -90,7 +90,7 @@ inline Painted Read(const std::vector<std::string>& lines) {
   bool inRotation = false;
   int cmSeen = 0;  // a rotated text writes three: turn to its start, turn back, move back
   auto text = [&](const std::string& s, double sx, double sy, double x, double y) {
-    const TextExtent e = MeasureText(font, size, sx, sy, s);
+    const afm::Extent e = afm::Measure(font, size, sx, sy, s);
     Text t{++order, s, x, y, size, inRotation, {}};
     if (!inRotation) {
       t.box = {x, y + e.low, x + e.width, y + e.high};
@@ -156,9 +156,20 @@ inline Painted Read(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Whether the segment a-b passes through the inside of the box.
+// Whether the segment a-b passes through the inside of the box: their extents overlap on both
+// axes and the segment's line has box corners strictly on either side (separating axes).
 inline bool Crosses(Pt a, Pt b, const Box& box) {
-  return SegmentCrossesBox(a.x, a.y, b.x, b.y, {box.x0, box.y0, box.x1, box.y1});
+  if (std::max(a.x, b.x) <= box.x0 || std::min(a.x, b.x) >= box.x1) return false;
+  if (std::max(a.y, b.y) <= box.y0 || std::min(a.y, b.y) >= box.y1) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  bool below = false, above = false;
+  for (const Pt c : {Pt{box.x0, box.y0}, Pt{box.x1, box.y0}, Pt{box.x1, box.y1},
+                     Pt{box.x0, box.y1}}) {
+    const double side = dx * (c.y - a.y) - dy * (c.x - a.x);
+    below = below || side < 0;
+    above = above || side > 0;
+  }
+  return below && above;
 }
 
 inline bool Crosses(const Stroke& s, const Box& box) {

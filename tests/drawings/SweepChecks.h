@@ -1,6 +1,8 @@
 #pragma once
 // One swept drawing as its checks see it, and the checks of the title texts, the border and the
 // notes. A check takes the drawing and returns its faults, one line each.
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,12 +13,29 @@
 
 namespace sweep {
 
-constexpr const char* kCustomer = "Sample Customer";
-constexpr const char* kJobLine = "Sample Customer - Plant 2";
+// The performance texts of a duty, in the order the block prints them: flow and speed, then the
+// row of pressure, power, density and temperature as run and at standard density.
+struct DutyTexts {
+  const char *flow, *speed, *pressure, *power, *density, *temperature;
+  const char *standardPressure, *standardPower, *standardDensity, *standardTemperature;
+};
 
-// Every title text filled in, as long as the program makes them.
+inline void SetDuty(DrawingTitleTexts& t, const DutyTexts& d) {
+  t.flowText = d.flow;
+  t.speedText = d.speed;
+  t.staticPressureText = d.pressure;
+  t.brakeHorsepowerText = d.power;
+  t.densityText = d.density;
+  t.temperatureText = d.temperature;
+  t.standardStaticPressureText = d.standardPressure;
+  t.standardBrakeHorsepowerText = d.standardPower;
+  t.standardDensityText = d.standardDensity;
+  t.standardTemperatureText = d.standardTemperature;
+}
+
+// Every title text filled in, as long as the program makes them for an English duty.
 inline DrawingRequest Titled(DrawingRequest r) {
-  r.customerText = kCustomer;
+  r.customerText = "Sample Customer";
   r.jobLocationText = "Plant 2";
   r.fanTagText = "EF-1";
   r.quotationText = "Q-1742";
@@ -24,18 +43,72 @@ inline DrawingRequest Titled(DrawingRequest r) {
   t.motorText = "213T FRAME, 1800 RPM, 7.5 HP";
   t.customMotor = true;
   if (r.flangeDrawingMode || r.evaseDrawingMode) return r;  // no performance block on these
-  t.flowText = "12000 ACFM ";
-  t.speedText = "1450 RPM";
-  t.staticPressureText = "4 SP ";
-  t.brakeHorsepowerText = ", 10.5 BHP ";
-  t.densityText = "0.07 lb/ft , ";
-  t.temperatureText = "100  F";
-  t.standardStaticPressureText = "4.29 SP ";
-  t.standardBrakeHorsepowerText = ", 11.25 BHP ";
-  t.standardDensityText = "0.0750 lb/ft , ";
-  t.standardTemperatureText = "70  F";
+  SetDuty(t, {"12000 ACFM ", "1450 RPM", "4 SP ", ", 10.5 BHP ", "0.07 lb/ft , ", "100  F",
+              "4.29 SP ", ", 11.25 BHP ", "0.0750 lb/ft , ", "70  F"});
   return r;
 }
+
+// The widest date the sheet can print ("September 30, 2026"), by the fonts' metrics: every
+// month with the widest day.
+inline std::chrono::year_month_day WidestDate() {
+  using namespace std::chrono;
+  static const char* const months[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+  unsigned widest = 1;
+  double width = 0;
+  for (unsigned m = 1; m <= 12; ++m) {
+    const double w = afm::Measure(5, 12, 1, 1, months[m - 1]).width;
+    if (w > width) width = w, widest = m;
+  }
+  const year_month_day_last last{year{2026}, month_day_last{month{widest}}};
+  return year_month_day{last.year(), last.month(), last.day()};
+}
+
+// A metric duty in mm wg hot enough that the standard-density pressure passes 1,000 mm wg, with
+// the widest date.
+inline DrawingRequest TitledMetricHot(DrawingRequest r) {
+  r = Titled(r);
+  r.date = WidestDate();
+  if (r.flangeDrawingMode || r.evaseDrawingMode) return r;
+  r.englishUnits = false;
+  r.volumeChoice = 3;    // m³/hr
+  r.pressureChoice = 4;  // mm wg
+  DrawingTitleTexts& t = r.titles;
+  SetDuty(t, {"20388 m /hr ", "1450 RPM", "635 mm wg", ", 7.8 kW ", "0.6600 kg/m , ", "315  C",
+              "1161 mm wg", ", 14.2 kW ", "1.2014 kg/m , ", "21  C"});
+  return r;
+}
+
+// Every text as long as its field or the duty's figures make it, with the widest date: job
+// fields at their typing limits, and the metric units with the longest texts (flow in l/hr,
+// pressures of four whole mm wg, power in W, a hot gas in °C). The block places these texts by
+// counting characters, and these still stand apart there.
+inline DrawingRequest TitledFieldMaxima(DrawingRequest r) {
+  r.customerText = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+  r.jobLocationText = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM";
+  r.fanTagText = "ABCDEFGHIJKLMNOPQRST";
+  r.quotationText = "ABCDEFGHIJ";
+  r.date = WidestDate();
+  DrawingTitleTexts& t = r.titles;
+  t.motorText = "445TS FRAME, 1800 RPM, 0.75 HP";
+  t.customMotor = true;
+  if (r.flangeDrawingMode || r.evaseDrawingMode) return r;
+  r.englishUnits = false;
+  r.volumeChoice = 6;    // l/hr
+  r.pressureChoice = 4;  // mm wg
+  SetDuty(t, {"849510000 l/hr ", "3600 RPM", "2540 mm wg", ", 745700 W ", "0.3300 kg/m , ",
+              "999  C", "9999 mm wg", ", 999999 W ", "1.2014 kg/m , ", "21  C"});
+  return r;
+}
+
+struct TitleSet {
+  const char* name;
+  DrawingRequest (*apply)(DrawingRequest);
+};
+
+inline constexpr TitleSet kTitleSets[] = {
+    {"English", Titled}, {"metric hot", TitledMetricHot}, {"field maxima", TitledFieldMaxima}};
 
 // A written drawing read back: what it paints in order, and where the title block begins
 // (everything painted before it belongs to the sheet's views and details).
@@ -53,8 +126,9 @@ inline Swept ReadSwept(const std::string& what, const DrawingRequest& request,
                        figurechecks::RecordedDrawing recorded) {
   Swept s{what, request, std::move(recorded), {}, 0};
   s.painted = paint::Read(s.recorded.lines);
+  const std::string jobLine = request.customerText + " - " + request.jobLocationText;
   for (const paint::Text& t : s.painted.texts)
-    if (t.text == kJobLine) s.titleStart = t.order;
+    if (t.text == jobLine) s.titleStart = t.order;
   return s;
 }
 
@@ -111,6 +185,60 @@ inline std::vector<std::string> TextsInsideBorder(const Swept& s) {
     if (Inked(t) && !jobLine && Overlaps(t.box, kPage) && !kInsideBorder.Contains(t.box))
       faults.push_back(Quoted(t) + " at " + std::to_string(t.x) + " " + std::to_string(t.y) +
                        " leaves the border");
+  }
+  return faults;
+}
+
+// Every line and mark of the sheet stays inside the border's inside edge.
+inline std::vector<std::string> LinesInsideBorder(const Swept& s) {
+  std::vector<std::string> faults;
+  for (const paint::Stroke& k : s.painted.strokes) {
+    if (!s.Sheet(k.order)) continue;
+    for (const paint::Pt& p : k.points)
+      if (!kInsideBorder.Contains({p.x, p.y, p.x, p.y})) {
+        faults.push_back("a line at " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                         " runs onto or over the border");
+        break;
+      }
+  }
+  return faults;
+}
+
+// The title block's frame (drawn 2 wide about x 594 and y 140.76).
+constexpr paint::Box kTitleFrame{593, 30, 762, 141.76};
+
+inline paint::Box BoundsOf(const paint::Stroke& k) {
+  paint::Box b{1e9, 1e9, -1e9, -1e9};
+  for (const paint::Pt& p : k.points)
+    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  return b;
+}
+
+// Nothing of the sheet inside the title frame, and no line or text of the sheet within the
+// keep-clear distance of a rule of the title block: the frame's lines, the headings' double
+// underlines and the marks of the texts (a line ending there reads as running on under them).
+inline std::vector<std::string> TitleFrameAndRulesClear(const Swept& s) {
+  constexpr double kClear = 2;
+  std::vector<paint::Box> keepOut{kTitleFrame};
+  for (const paint::Stroke& k : s.painted.strokes) {
+    if (s.Sheet(k.order)) continue;
+    const paint::Box b = BoundsOf(k);
+    if (kTitleFrame.Contains(b) || b.x1 - b.x0 > 600) continue;  // the logo, the border
+    keepOut.push_back({b.x0 - kClear, b.y0 - kClear, b.x1 + kClear, b.y1 + kClear});
+  }
+  std::vector<std::string> faults;
+  auto name = [](const paint::Box& b) {
+    return "the title's rule or frame about " + std::to_string(b.x0) + " " + std::to_string(b.y0) +
+           " to " + std::to_string(b.x1) + " " + std::to_string(b.y1);
+  };
+  for (const paint::Box& box : keepOut) {
+    for (const paint::Stroke& k : s.painted.strokes)
+      if (s.Sheet(k.order) && paint::Crosses(k, box))
+        faults.push_back("a line at " + std::to_string(k.points.front().x) + " " +
+                         std::to_string(k.points.front().y) + " runs into " + name(box));
+    for (const paint::Text& t : s.painted.texts)
+      if (s.Sheet(t.order) && Inked(t) && Overlaps(t.box, box))
+        faults.push_back(Quoted(t) + " lies on " + name(box));
   }
   return faults;
 }

@@ -8,9 +8,11 @@
 #include "drawings/sheet/ViewPlacement.h"
 #include "output/PdfText.h"
 
-// Every view call of a driver goes through VIEW, which notes the call and the shared state in
-// viewTrace when a test asks for it.
-#define VIEW(member, ...) (NoteView(#member, Args(__VA_ARGS__)), member(__VA_ARGS__))
+// Every view call of a driver goes through VIEW, which starts a part of the sheet (the detail is
+// placed on its own when the whole sheet cannot clear the title) and notes the call and the
+// shared state in viewTrace when a test asks for it.
+#define VIEW(member, ...) \
+  (StartPart(#member), NoteView(#member, Args(__VA_ARGS__)), member(__VA_ARGS__))
 
 namespace {
 
@@ -23,6 +25,15 @@ std::vector<double> Args(A... a) {
 bool LowDischarge(int angle) { return angle == 135 || angle == 180 || angle == 270; }
 
 }  // namespace
+
+void PDFDrawings::StartPart(std::string_view member) {
+  // Every driver draws its detail last.
+  if (member.find("Detail") != std::string_view::npos) {
+    if (ink_ && detailInk_) ink_ = detailInk_;
+    sheetShift_ = detailShift_;
+  }
+  if (ink_) ink_->StartPart();
+}
 
 void PDFDrawings::NoteView(const char* member, const std::vector<double>& args) {
   if (!viewTrace) return;

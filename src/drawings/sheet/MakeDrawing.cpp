@@ -126,24 +126,44 @@ void PDFDrawings::DrawSheet() {
   else DrawArrangement9s();
 }
 
-void PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
+bool PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
   // Drawn once as the Parts place it, recording what it puts on the page; drawn again, moved,
-  // only when that reaches under a title text or leaves the border.
-  SheetInk ink;
+  // only when that reaches under a title text or leaves the border. False when no placement
+  // within reach clears the title texts and the border.
+  SheetInk views, detail;
   const std::size_t traced = viewTrace ? viewTrace->size() : 0;
   const std::size_t counted = viewStreamLines ? viewStreamLines->size() : 0;
-  ink_ = &ink;
+  ink_ = &views;
+  detailInk_ = &detail;
   DrawSheet();
-  ink_ = nullptr;
+  ink_ = detailInk_ = nullptr;
   const InkBox border{kBorderLeft, kBorderBottom, kBorderRight, kBorderTop};
-  const InkShift shift = ink.ClearShift(TitleKeepOut(), border);
-  if (shift.dx == 0 && shift.dy == 0) return;
+  const std::vector<InkBox> keepOut = TitleKeepOut();
+  SheetInk whole = views;
+  whole.Append(detail);
+  InkShift shift = whole.ClearShift(keepOut, border), detailShift = shift;
+  bool clear = whole.Faults(keepOut, border, shift) == 0;
+  if (!clear && !detail.Empty()) {
+    // No move of the whole sheet clears the title: the views move clear, then the detail moves
+    // clear of the title and of the moved views.
+    const InkShift viewsShift = views.ClearShift(keepOut, border);
+    std::vector<InkBox> detailKeepOut = keepOut;
+    for (const InkBox& b : views.Parts(viewsShift)) detailKeepOut.push_back(b);
+    const InkShift own = detail.ClearShift(detailKeepOut, border);
+    clear = views.Faults(keepOut, border, viewsShift) == 0 &&
+            detail.Faults(detailKeepOut, border, own) == 0;
+    if (clear) shift = viewsShift, detailShift = own;
+  }
+  if (!clear) return false;
+  if (shift.dx == 0 && shift.dy == 0 && detailShift.dx == 0 && detailShift.dy == 0) return true;
   if (viewTrace) viewTrace->resize(traced);
   if (viewStreamLines) viewStreamLines->resize(counted);
   OpenInMemory(request);
   sheetShift_ = shift;
+  detailShift_ = detailShift;
   DrawSheet();
-  sheetShift_ = {};
+  sheetShift_ = detailShift_ = {};
+  return true;
 }
 
 bool PDFDrawings::ComposeDrawing(const DrawingRequest& request, std::string* bytes) {
@@ -151,7 +171,13 @@ bool PDFDrawings::ComposeDrawing(const DrawingRequest& request, std::string* byt
     ResetState();
     return false;
   }
-  DrawFittedSheet(request);
+  // A sheet printed with its lines or texts on the title texts would read wrong.
+  if (!DrawFittedSheet(request)) {
+    ResetState();
+    return Refuse(
+        "The title texts leave no room for the drawing's views. Please choose units with "
+        "shorter names.");
+  }
   DrawTitleBlock();
   *bytes = CloseInMemory();
   return true;

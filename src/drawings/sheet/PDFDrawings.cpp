@@ -75,7 +75,8 @@ void PDFDrawings::ResetState() {
   offsets_.fill(0);
   drawnSheet_.clear();
   ink_ = nullptr;
-  sheetShift_ = {};
+  detailInk_ = nullptr;
+  sheetShift_ = detailShift_ = {};
   inkFont_ = 5;
   inkSize_ = 12;
 }

@@ -292,13 +292,15 @@ class PDFDrawings {
   bool ApplyRequest(const DrawingRequest& request);
   void DrawSheet();
   void DrawTitleBlockPass(TitlePass& pass);
-  // Draws the sheet, moved as a whole when its views would reach under the title texts.
-  void DrawFittedSheet(const DrawingRequest& request);
+  // Draws the sheet, moved as a whole when its views would reach under the title texts, or its
+  // views and detail each moved when no move of the whole clears them; false when nothing does.
+  bool DrawFittedSheet(const DrawingRequest& request);
   void WriteCurve(double x0, double y0, double c1x, double c1y, double c2x, double c2y,
                   double x1, double y1);
   void InkBoxOutline(double x, double y, double width, double height);
   void Line(std::string_view text);
   std::size_t OrientationRow() const;
+  void StartPart(std::string_view member);
   void NoteView(const char* member, const std::vector<double>& args);  // orientation kept inside the 14-row tables
   void LoadDimensions(int family, int size, int code, int angle);
   void LoadHoleTexts(int family, int row, int angle);
@@ -309,8 +311,10 @@ class PDFDrawings {
   std::size_t streamTaken_ = 0;
   std::array<std::size_t, 20> offsets_{};  // byte offset of each object
   std::string drawnSheet_;
-  SheetInk* ink_ = nullptr;  // records the sheet's geometry while it is fitted
-  InkShift sheetShift_{};    // the move of the whole sheet, added as each primitive writes
-  int inkFont_ = 5;          // the font and size a rotated text shows in
+  SheetInk* ink_ = nullptr;        // records the sheet's geometry while it is fitted
+  SheetInk* detailInk_ = nullptr;  // records the detail apart while the sheet is fitted
+  InkShift sheetShift_{};          // the move of the whole sheet, added as each primitive writes
+  InkShift detailShift_{};         // the detail's move, which it takes once it starts
+  int inkFont_ = 5;                // the font and size a rotated text shows in
   int inkSize_ = 12;
 };

@@ -67,9 +67,38 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const InkBox&
 void SheetInk::AddSegment(double x0, double y0, double x1, double y1) {
   segments_.push_back({x0, y0, x1, y1,
                        {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}});
+  Widen(segments_.back().bounds);
 }
 
-void SheetInk::AddText(const InkBox& box) { texts_.push_back(box); }
+void SheetInk::AddText(const InkBox& box) {
+  texts_.push_back(box);
+  Widen(box);
+}
+
+void SheetInk::StartPart() { partOpen_ = false; }
+
+void SheetInk::Widen(const InkBox& b) {
+  if (!partOpen_) {
+    parts_.push_back(b);
+    partOpen_ = true;
+    return;
+  }
+  InkBox& p = parts_.back();
+  p = {std::min(p.x0, b.x0), std::min(p.y0, b.y0), std::max(p.x1, b.x1), std::max(p.y1, b.y1)};
+}
+
+void SheetInk::Append(const SheetInk& other) {
+  segments_.insert(segments_.end(), other.segments_.begin(), other.segments_.end());
+  texts_.insert(texts_.end(), other.texts_.begin(), other.texts_.end());
+  parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
+  partOpen_ = false;
+}
+
+std::vector<InkBox> SheetInk::Parts(InkShift shift) const {
+  std::vector<InkBox> out;
+  for (const InkBox& p : parts_) out.push_back(Moved(p, shift));
+  return out;
+}
 
 void SheetInk::AddPolygon(const double* xs, const double* ys, int n) {
   for (int i = 0; i < n; ++i) {

@@ -22,6 +22,12 @@ class SheetInk {
   void AddText(const InkBox& box);
   // A filled and stroked closed path: its outline.
   void AddPolygon(const double* xs, const double* ys, int n);
+  // Starts a part of the sheet (a view, its dimensions): what follows widens that part's bounds.
+  void StartPart();
+  // Adds what another record holds, its parts as parts.
+  void Append(const SheetInk& other);
+  // The bounds of each part, moved by shift.
+  std::vector<InkBox> Parts(InkShift shift) const;
 
   // The smallest move of the whole sheet that keeps every segment and text clear of the
   // keep-out boxes and inside the border, or the move with the fewest faults when none is
@@ -38,6 +44,10 @@ class SheetInk {
     double x0, y0, x1, y1;
     InkBox bounds;
   };
+  void Widen(const InkBox& b);
+
   std::vector<Segment> segments_;
   std::vector<InkBox> texts_;
+  std::vector<InkBox> parts_;
+  bool partOpen_ = false;  // whether parts_.back() has taken anything yet
 };

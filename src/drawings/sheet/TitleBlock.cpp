@@ -4,6 +4,7 @@
 //
 // The block is also read without drawing, for the boxes of its texts: the sheet's views are
 // moved clear of them before the block is drawn (MakeDrawing).
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -56,6 +57,26 @@ class TitlePass {
     const double bx = static_cast<float>(x), by = static_cast<float>(y);
     boxes_->push_back({bx - kKeepOutMargin, by + e.low - kKeepOutMargin,
                        bx + e.width + kKeepOutMargin, by + e.high + kKeepOutMargin});
+  }
+  // A rule of the block (an underline): drawn, or kept free like a text, since a line of the
+  // sheet ending beside it reads as running on under the heading.
+  void Rule(double x0, double y0, double x1, double y1) {
+    if (!boxes_) {
+      d_.DrawLine(x0, y0, x1, y1);
+      return;
+    }
+    boxes_->push_back({std::min(x0, x1) - kKeepOutMargin, std::min(y0, y1) - kKeepOutMargin,
+                       std::max(x0, x1) + kKeepOutMargin, std::max(y0, y1) + kKeepOutMargin});
+  }
+  // A text's degree mark: drawn, or kept free with the text.
+  void Degree(double x, double y) {
+    constexpr double kRadius = 0.75;
+    if (!boxes_) {
+      d_.DrawCircle(x, y, kRadius);
+      return;
+    }
+    const double r = kRadius + kKeepOutMargin;
+    boxes_->push_back({x - r, y - r, x + r, y + r});
   }
   // Lines, marks and state changes: drawing only.
   template <class Draw>
@@ -121,10 +142,8 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
   // 2. Performance data, when the drawing is of the selected solution's size.
   if (!t.flowText.empty()) {
     pass.Text(12, 9, sx, sy, 625, 240, "PERFORMANCE DATA");
-    pass.Marks([&] {
-      DrawLine(625, 238, 719, 238);
-      DrawLine(623, 237, 721, 237);
-    });
+    pass.Rule(625, 238, 719, 238);
+    pass.Rule(623, 237, 721, 237);
     text(8, 670, 226, "@ " + t.speedText);
     text(8, 670, 214, "@ " + t.densityText);
     const bool standard = !t.standardStaticPressureText.empty();
@@ -140,14 +159,14 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
         text(8, 670 + (d + 1) * 3.6, y, temperature);
         text(4, 670 + (d - 1) * 3.6, y + 3, "3");
         const double back = (standardRow || tl < 6) ? 5.5 : 4.5;
-        pass.Marks([&] { DrawCircle(670 + (d + tl + 1) * 3.6 - back, y + 5, 0.75); });
+        pass.Degree(670 + (d + tl + 1) * 3.6 - back, y + 5);
       } else {
         const double p = Len(sp) + (q.pressureChoice > 3 ? 1 : 0);
         text(8, 670 - (p + h + 1) * 3.9, y, sp);
         text(8, 670 - (h + 1) * 3.6, y, bhp);
         text(8, 670 + (d + 1) * 4.2, y, temperature);
         text(4, 670 + (d - 1) * 4.2, y + 3, "3");
-        pass.Marks([&] { DrawCircle(670 + (d + tl + 1) * 4.2 - 8.5, y + 5, 0.75); });
+        pass.Degree(670 + (d + tl + 1) * 4.2 - 8.5, y + 5);
       }
     };
     if (q.englishUnits) {
@@ -167,10 +186,8 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
 
   // 3. Motor data.
   pass.Text(12, 9, sx, sy, 644, 186, "MOTOR DATA");
-  pass.Marks([&] {
-    DrawLine(644, 184, 702, 184);
-    DrawLine(642, 183, 704, 183);
-  });
+  pass.Rule(644, 184, 702, 184);
+  pass.Rule(642, 183, 704, 183);
   text(8, 616, 174, t.motorText);
   if (t.customMotor) text(8, 630, 164, "Custom motor required!");
 
@@ -201,10 +218,7 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
   }
   text(8, 600, 128, line1);
   text(8, 600, 116, line2);
-  if (degreeMark)
-    pass.Marks([&] {
-      DrawCircle(dischargeAngle >= 45 && dischargeAngle <= 90 ? 610 : 614.3, 121, 0.75);
-    });
+  if (degreeMark) pass.Degree(dischargeAngle >= 45 && dischargeAngle <= 90 ? 610 : 614.3, 121);
 
   // 5.-6. Border, title-block lines and the logo.
   pass.Marks([&] {
