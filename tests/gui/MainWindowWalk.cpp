@@ -47,7 +47,9 @@ const char* const kWalkStepNames[WalkStep::kKinds] = {
 // a small factor. "toggle", "wb" and "rh" click the field's mode buttons instead.
 struct WalkField {
   QLineEdit* TFormMainWindow::*field;
-  void (TFormMainWindow::*leave)();  // the exit handler, or none
+  // The exit handler, or none. A plain function: the sanitizer misreads a call through a member
+  // pointer of a class with several bases.
+  void (*leave)(TFormMainWindow&);
   std::vector<const char*> texts;
 };
 
@@ -56,17 +58,17 @@ const std::vector<WalkField>& WalkFields() {
       {&TFormMainWindow::EditCFM, nullptr, {"0", "-10", "1e308", "25000", "abc"}},
       {&TFormMainWindow::EditSP, nullptr, {"0", "1e308", "2.5", "-1"}},
       {&TFormMainWindow::EditASP, nullptr, {"0", "0.5", "-1", "1e308"}},
-      {&TFormMainWindow::EditTempF, &TFormMainWindow::EditTempFExit,
+      {&TFormMainWindow::EditTempF, [](TFormMainWindow& m) { m.EditTempFExit(); },
        {"70", "300", "-500", "450", "150", "-40", "5000"}},
-      {&TFormMainWindow::EditTemp, &TFormMainWindow::EditTempExit, {"70", "-500", "200", "-40"}},
+      {&TFormMainWindow::EditTemp, [](TFormMainWindow& m) { m.EditTempExit(); }, {"70", "-500", "200", "-40"}},
       {&TFormMainWindow::EditMaxDesignTemp, nullptr, {"0", "800", "-40"}},
-      {&TFormMainWindow::EditBarAlt, &TFormMainWindow::EditBarAltExit,
+      {&TFormMainWindow::EditBarAlt, [](TFormMainWindow& m) { m.EditBarAltExit(); },
        {"0", "1000", "5000", "16000", "-2000", "14999", "29.92", "760", "toggle"}},
-      {&TFormMainWindow::EditHumTemp, &TFormMainWindow::EditHumTempExit,
+      {&TFormMainWindow::EditHumTemp, [](TFormMainWindow& m) { m.EditHumTempExit(); },
        {"0", "50", "80", "100", "120", "-5", "60", "wb", "rh"}},
-      {&TFormMainWindow::EditInlet, &TFormMainWindow::EditInletExit,
+      {&TFormMainWindow::EditInlet, [](TFormMainWindow& m) { m.EditInletExit(); },
        {"0", "-5", "-500", "1e308", "10"}},
-      {&TFormMainWindow::EditSpecGrav, &TFormMainWindow::EditSpecGravExit,
+      {&TFormMainWindow::EditSpecGrav, [](TFormMainWindow& m) { m.EditSpecGravExit(); },
        {"1", "0", "1.5", "1e308"}},
       {&TFormMainWindow::EditDensity, nullptr, {"0.06", "0.09", "1.2"}},
       {&TFormMainWindow::EditRPM, nullptr, {"1750", "0", "3600", "1e308"}},
@@ -191,7 +193,7 @@ void MainWindowWalk::TypeOneField(int a, int b) {
       }
     }
     // Leaving the field, as the user goes on to the next.
-    if (f.leave) (w->*f.leave)();
+    if (f.leave) f.leave(*w);
   }
   pageTouched_ = true;
 }
