@@ -40,13 +40,14 @@ const char* Mapped(const char* name) {
   return names.insert(folder + ".drovan-journal." + hex).first->c_str();
 }
 
-int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+int JournalShimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
   return base->xOpen(base, Mapped(name), file, flags, outFlags);
 }
-int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+int JournalShimDelete(sqlite3_vfs*, const char* name, int syncDir) {
   return base->xDelete(base, Mapped(name), syncDir);
 }
-int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
+int JournalShimAccess(sqlite3_vfs*, const char* name, int flags, int* result) {
   return base->xAccess(base, Mapped(name), flags, result);
 }
 
@@ -60,9 +61,9 @@ void UseShortJournalNames() {
     shim = *base;
     shim.zName = "drovan-unix";
     shim.pNext = nullptr;
-    shim.xOpen = Open;
-    shim.xDelete = Delete;
-    shim.xAccess = Access;
+    shim.xOpen = JournalShimOpen;
+    shim.xDelete = JournalShimDelete;
+    shim.xAccess = JournalShimAccess;
     sqlite3_vfs_register(&shim, 1);
   });
 }
