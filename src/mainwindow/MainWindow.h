@@ -114,8 +114,11 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void LayoutMainWindow();
   // Places every control for the current page size (also run when the pages resize).
   void PlaceControls();
-  // Rebuilds the schedule grid, the title labels, the result tabs and the Conditions page.
+  // Rebuilds the schedule grid, the title labels, the result tabs and the Conditions page; the
+  // grid's row becomes the current entry's.
   void RefreshSchedule();
+  // The same with the grid's row moved to `row` (a move runs the row click).
+  void RefreshScheduleAt(int row);
   // Shows the current entry of the schedule on the Conditions page.
   void ShowConditions();
   void FillFanTypeCombo();
