@@ -68,14 +68,13 @@ void Schedule::DeleteEntries(int start, int end) {
 
 void Schedule::PasteEntries(int position) {
   if (position < 0 || position > EntryCount) return;
-  int n = std::min<int>(ClipboardCount, kMaxEntries - position - ClipboardCount);
-  // Never more lines than there are free slots: the schedule holds 50 at most.
-  n = std::min(n, kMaxEntries - static_cast<int>(EntryCount));
-  if (n < 0) n = 0;
-  std::copy_backward(Entries + position, Entries + kMaxEntries - n, Entries + kMaxEntries);
+  // Every line on the clipboard goes back, or none when they do not all fit: a paste never
+  // drops lines, and the clipboard stays whole for the user to make room.
+  const int n = ClipboardCount;
+  if (n <= 0 || n > kMaxEntries - static_cast<int>(EntryCount)) return;
+  std::copy_backward(Entries + position, Entries + EntryCount, Entries + EntryCount + n);
   std::copy(Clipboard, Clipboard + n, Entries + position);
   EntryCount = static_cast<uint16_t>(EntryCount + n);
-  ClipboardCount = n;
   IsModified = 1;
   CurrentEntry = position;
 }

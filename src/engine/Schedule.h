@@ -17,7 +17,8 @@ class Schedule {
   void CopyEntries(int first, int last);
   // Grid rows, 1-based, inclusive; the working entry is never removed.
   void DeleteEntries(int start, int end);
-  // Entry index, 0-based.
+  // Entry index, 0-based: inserts every clipboard line there, or nothing when they do not all
+  // fit in the 50 slots.
   void PasteEntries(int position);
 
   ScheduleEntry& Current() { return Entries[CurrentEntry]; }

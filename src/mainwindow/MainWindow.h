@@ -114,8 +114,11 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void LayoutMainWindow();
   // Places every control for the current page size (also run when the pages resize).
   void PlaceControls();
-  // Rebuilds the schedule grid, the title labels, the result tabs and the Conditions page.
+  // Rebuilds the schedule grid, the title labels, the result tabs and the Conditions page; the
+  // grid's row becomes the current entry's.
   void RefreshSchedule();
+  // The same with the grid's row moved to `row` (a move runs the row click).
+  void RefreshScheduleAt(int row);
   // Shows the current entry of the schedule on the Conditions page.
   void ShowConditions();
   void FillFanTypeCombo();
@@ -140,16 +143,14 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // A stored line on the page is worked on in a copy, the working entry, which becomes the
   // current entry: the line changes only when Add stores over it. Returns its index.
   int WorkOnWorkingEntry();
-  // The Conditions page's converted fields (MainWindowFigures.cpp). A field shows a stored figure
-  // (internal units) converted by its unit slot and rounded to its precision, and remembers it;
-  // reading it gives that figure back while the field still shows it in the same units,
-  // otherwise the number typed converted to internal units (a text that is no number raises
-  // the conversion error).
-  void ShowFigure(QLineEdit* field, double value, int slot);
-  double FieldFigure(const QLineEdit* field, int slot) const;
-  void ShowTemperatureFigure(QLineEdit* field, double fahrenheit);
-  double FieldFahrenheit(const QLineEdit* field) const;
-  void ShowDensity(double density);
+  // The Conditions page's converted fields (MainWindowFigures.cpp): flow, the pressures, the
+  // temperatures, the altitude or barometer and the density. A field shows a stored figure
+  // (internal units) converted to the units in force and rounded to its precision, and
+  // remembers it; reading it gives that figure back while the field still shows it in the same
+  // units, otherwise the number typed converted to internal units (a text that is no number
+  // raises the conversion error).
+  void ShowFigure(QLineEdit* field, double value);
+  double FieldFigure(const QLineEdit* field) const;
   // What the Conditions page shows, typed or not, kept across a change of units: the texts,
   // the converted fields' figures in internal units, the lists, boxes and modes.
   struct KeptPage {
@@ -174,9 +175,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
     bool english = true;
   };
   PageUnitSet PageUnits;
-  // The altitude (altitude mode, ft) or the barometer (in Hg) in the altitude-or-barometer field.
-  void ShowAltitudeOrBarometer(double value);
-  double FieldAltitudeOrBarometer() const;
+  static PageUnitSet UnitsInForce();
+  // A converted field's figure read in the given units.
+  double FigureIn(const QLineEdit* field, const PageUnitSet& units) const;
   // The barometer of the altitude-or-barometer field in its mode (in Hg); PageBarometer when
   // the field is empty.
   double FieldBarometer() const;

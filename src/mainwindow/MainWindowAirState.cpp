@@ -46,7 +46,7 @@ double WholeCelsiusOf(double shown) {
 
 double TFormMainWindow::FieldBarometer() const {
   if (EditBarAlt->text().isEmpty()) return PageBarometer;
-  const double value = FieldAltitudeOrBarometer();
+  const double value = FieldFigure(EditBarAlt);
   return AltitudeMode ? Density::BarometerFromAltitude(value) : value;
 }
 
@@ -59,7 +59,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
 
   if (EditTempF->text().isEmpty()) return false;
   SetFieldText(EditTempF, WholeDegreesText(FieldText(EditTempF)));
-  air.TEMP = FieldFahrenheit(EditTempF);
+  air.TEMP = FieldFigure(EditTempF);
   // The density formula divides by the absolute temperature.
   if (air.TEMP <= kAbsoluteZeroF) {
     platform::ShowMessage("Operating Temperature must be above absolute zero.",
@@ -68,7 +68,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
   }
 
   if (EditInlet->text().isEmpty()) return false;
-  air.INLETSP = FieldFigure(EditInlet, factorslot::kPressure);
+  air.INLETSP = FieldFigure(EditInlet);
   // Too large a figure for its unit converts to infinity.
   if (!std::isfinite(air.INLETSP)) {
     platform::ShowMessage("Please Enter a Smaller Value for the Inlet Static", "Inlet Static Error");
@@ -85,7 +85,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
 
   if (EditBarAlt->text().isEmpty()) return false;
   if (AltitudeMode) {
-    const double altitude = FieldAltitudeOrBarometer();
+    const double altitude = FieldFigure(EditBarAlt);
     if (altitude > 15000.0 || altitude < -1000.0) {
       platform::ShowMessage("Altitude is out of valid range (-1000 to 15000)", "Density");
       return false;
@@ -93,7 +93,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
     air.ALTITUDE = altitude;
     air.BAROMETRICPRESSURE = Density::BarometerFromAltitude(altitude);
   } else {
-    const double barometer = FieldAltitudeOrBarometer();
+    const double barometer = FieldFigure(EditBarAlt);
     if (barometer > 31.02 || barometer < 16.89) {
       platform::ShowMessage("Error, Density Barometer", "Barometer");
       return false;
@@ -119,7 +119,7 @@ bool TFormMainWindow::CalcConditionsDensity() {
   if (EditHumTemp->text().isEmpty()) return false;
   if (RadioButtonWBTemp->isChecked()) {
     const double wetBulb = FieldNumber(EditHumTemp);
-    const double wetBulbF = FieldFahrenheit(EditHumTemp);
+    const double wetBulbF = FieldFigure(EditHumTemp);
     if (wetBulbF < 32.0 || wetBulbF > 400.0) {
       platform::ShowMessage("Wet Bulb Temperature is out of range.", "WB Temperature");
       return false;
@@ -188,7 +188,7 @@ bool TFormMainWindow::RefreshConditionsDensity() {
     rho = ((absolute - vapour) * gravity + vapour * Density::VapourGravity(a, t)) / divisor;
   }
   air.DENSITY = std::trunc((rho + 0.000065) * 10000.0) * 0.0001;
-  ShowDensity(air.DENSITY);
+  ShowFigure(EditDensity, air.DENSITY);
   return true;
 }
 
@@ -196,19 +196,19 @@ void TFormMainWindow::ButtonAltBarPressClick() {
   // The field is read before anything changes: a text that is no number leaves the mode and
   // its caption as they were.
   if (AltitudeMode) {
-    const double altitude = FieldAltitudeOrBarometer();
+    const double altitude = FieldFigure(EditBarAlt);
     ButtonAltBarPress->setText(QStringLiteral("Barometer (") + UnitLabelText(labelslot::kBarometer) + u')');
     PageAltitude = altitude;
     PageBarometer = Density::BarometerFromAltitude(PageAltitude);
     AltitudeMode = 0;
-    ShowAltitudeOrBarometer(PageBarometer);
+    ShowFigure(EditBarAlt, PageBarometer);
   } else {
     const double barometer = FieldBarometer();
     ButtonAltBarPress->setText(QStringLiteral("Altitude (") + UnitLabelText(labelslot::kElevation) + u')');
     PageBarometer = barometer;
     PageAltitude = Density::AltitudeFromBarometer(PageBarometer);
     AltitudeMode = 1;
-    ShowAltitudeOrBarometer(PageAltitude);
+    ShowFigure(EditBarAlt, PageAltitude);
   }
   PlaceControls();
   RefreshConditionsDensity();
@@ -287,9 +287,9 @@ void TFormMainWindow::EditBarAltExit() {
     return;
   }
   if (AltitudeMode) {
-    PageAltitude = FieldAltitudeOrBarometer();
+    PageAltitude = FieldFigure(EditBarAlt);
   } else {
-    PageBarometer = FieldAltitudeOrBarometer();
+    PageBarometer = FieldFigure(EditBarAlt);
   }
   RefreshConditionsDensity();
 }

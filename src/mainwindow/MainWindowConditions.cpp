@@ -86,9 +86,7 @@ void TFormMainWindow::FillMetalCombo() {
 void TFormMainWindow::ShowConditions() {
   if (!schedule || !pdfFanCurves) return;
   ScheduleEntry& entry = schedule->Current();
-  PageUnits = {UnitFactor(factorslot::kVolume), UnitFactor(factorslot::kPressure),
-               UnitFactor(factorslot::kDensity), UnitFactor(factorslot::kElevation),
-               UnitFactor(factorslot::kBarometer), pdfFanCurves->englishUnits != 0};
+  PageUnits = UnitsInForce();
 
   EditQuotation->setText(ScreenField(entry.QUOTATION));
   EditFanTag->setText(ScreenField(entry.TAG));
@@ -107,10 +105,10 @@ void TFormMainWindow::ShowConditions() {
   CheckBoxEvase->setVisible(first && first->AllowEvase);
 
   // Each converted field remembers the figure it shows, to store it back unchanged.
-  ShowFigure(EditCFM, entry.ACFM, factorslot::kVolume);
-  ShowFigure(EditSP, entry.SP, factorslot::kPressure);
-  ShowTemperatureFigure(EditTempF, entry.AirState.TEMP);
-  ShowTemperatureFigure(EditMaxDesignTemp, entry.MAXTEMP);
+  ShowFigure(EditCFM, entry.ACFM);
+  ShowFigure(EditSP, entry.SP);
+  ShowFigure(EditTempF, entry.AirState.TEMP);
+  ShowFigure(EditMaxDesignTemp, entry.MAXTEMP);
 
   AltitudeMode = entry.AirState.BBARALT;
   // The conversions between the page's modes start from the entry shown.
@@ -119,11 +117,11 @@ void TFormMainWindow::ShowConditions() {
   if (AltitudeMode) {
     ButtonAltBarPress->setText(QStringLiteral("Altitude (") +
                                ScreenText(pdfFanCurves->unitLabel[labelslot::kElevation]) + u')');
-    ShowAltitudeOrBarometer(entry.AirState.ALTITUDE);
+    ShowFigure(EditBarAlt, entry.AirState.ALTITUDE);
   } else {
     ButtonAltBarPress->setText(QStringLiteral("Barometer (") +
                                ScreenText(pdfFanCurves->unitLabel[labelslot::kBarometer]) + u')');
-    ShowAltitudeOrBarometer(entry.AirState.BAROMETRICPRESSURE);
+    ShowFigure(EditBarAlt, entry.AirState.BAROMETRICPRESSURE);
   }
 
   ComboBoxDrive->setCurrentIndex(entry.DIRECTDRIVE < ComboBoxDrive->count() ? entry.DIRECTDRIVE
@@ -135,13 +133,13 @@ void TFormMainWindow::ShowConditions() {
   ComboBoxMetalName->setCurrentIndex(
       entry.METALTYPE < ComboBoxMetalName->count() ? entry.METALTYPE : -1);
 
-  ShowFigure(EditInlet, entry.AirState.INLETSP, factorslot::kPressure);
-  ShowFigure(EditASP, entry.ADDITIONALLOSS, factorslot::kPressure);
-  ShowTemperatureFigure(EditTemp, entry.STARTTEMP);
+  ShowFigure(EditInlet, entry.AirState.INLETSP);
+  ShowFigure(EditASP, entry.ADDITIONALLOSS);
+  ShowFigure(EditTemp, entry.STARTTEMP);
 
   if (entry.AirState.BHUMWB) {
     RadioButtonWBTemp->setChecked(true);
-    ShowTemperatureFigure(EditHumTemp, entry.AirState.WETBULB);
+    ShowFigure(EditHumTemp, entry.AirState.WETBULB);
     LabelTop->setText(QStringLiteral("Wet Bulb (") +
                       ScreenText(pdfFanCurves->unitLabel[labelslot::kTemperature]) + u')');
   } else {
@@ -152,7 +150,7 @@ void TFormMainWindow::ShowConditions() {
   }
 
   EditSpecGrav->setText(Text(platform::FloatToStr(entry.AirState.SPECIFICGRAVITY)));
-  ShowDensity(entry.AirState.DENSITY);
+  ShowFigure(EditDensity, entry.AirState.DENSITY);
 
   // In this order: a change of an inlet-box box can clear the damper box set just before.
   CheckBoxInletVanes->setChecked(entry.IV != 0);

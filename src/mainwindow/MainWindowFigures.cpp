@@ -29,88 +29,101 @@ bool SameFigureText(const QString& a, const QString& b) {
   }
 }
 
-// The unit of a temperature field: the unit system.
-double TemperatureUnit() { return unittext::EnglishInForce() ? 1.0 : 0.0; }
+// What a converted field holds: its unit and how it is rounded for showing follow from it.
+// The altitude-or-barometer field holds either by the page's mode.
+enum class Quantity { Volume, Pressure, Density, Temperature, AltitudeOrBarometer, Altitude, Barometer };
 
-// The unit of the altitude-or-barometer field: the mode's factor, negative for the barometer.
-double AltitudeOrBarometerUnit(bool altitudeMode) {
-  return altitudeMode ? UnitFactor(factorslot::kElevation) : -UnitFactor(factorslot::kBarometer);
+struct ConvertedField {
+  QLineEdit* TFormMainWindow::*field;
+  Quantity quantity;
+};
+
+// The page's converted fields, in the order a kept page shows them again.
+constexpr ConvertedField kConvertedFields[] = {
+    {&TFormMainWindow::EditCFM, Quantity::Volume},
+    {&TFormMainWindow::EditSP, Quantity::Pressure},
+    {&TFormMainWindow::EditTempF, Quantity::Temperature},
+    {&TFormMainWindow::EditBarAlt, Quantity::AltitudeOrBarometer},
+    {&TFormMainWindow::EditInlet, Quantity::Pressure},
+    {&TFormMainWindow::EditASP, Quantity::Pressure},
+    {&TFormMainWindow::EditTemp, Quantity::Temperature},
+    {&TFormMainWindow::EditHumTemp, Quantity::Temperature},
+    {&TFormMainWindow::EditMaxDesignTemp, Quantity::Temperature},
+    {&TFormMainWindow::EditDensity, Quantity::Density},
+};
+
+}  // namespace
+
+TFormMainWindow::PageUnitSet TFormMainWindow::UnitsInForce() {
+  return {UnitFactor(factorslot::kVolume),    UnitFactor(factorslot::kPressure),
+          UnitFactor(factorslot::kDensity),   UnitFactor(factorslot::kElevation),
+          UnitFactor(factorslot::kBarometer), unittext::EnglishInForce()};
+}
+
+namespace {
+
+// The quantity a field shows in the given mode, with the unit it is shown in: the factor, or
+// for a temperature 1 for °F and 0 for °C.
+FigureUnit UnitOf(Quantity quantity, const TFormMainWindow::PageUnitSet& u, bool altitudeMode) {
+  switch (quantity) {
+    case Quantity::Volume: return {static_cast<int>(quantity), u.volume};
+    case Quantity::Density: return {static_cast<int>(quantity), u.density};
+    case Quantity::Temperature: return {static_cast<int>(quantity), u.english ? 1.0 : 0.0};
+    case Quantity::AltitudeOrBarometer:
+    case Quantity::Altitude:
+    case Quantity::Barometer:
+      return altitudeMode ? FigureUnit{static_cast<int>(Quantity::Altitude), u.elevation}
+                          : FigureUnit{static_cast<int>(Quantity::Barometer), u.barometer};
+    default: return {static_cast<int>(Quantity::Pressure), u.pressure};
+  }
+}
+
+Quantity QuantityOf(const TFormMainWindow& window, const QLineEdit* field) {
+  for (const ConvertedField& c : kConvertedFields) {
+    if (window.*c.field == field) return c.quantity;
+  }
+  return Quantity::Pressure;
 }
 
 }  // namespace
 
-void TFormMainWindow::ShowFigure(QLineEdit* field, double value, int slot) {
-  const double factor = UnitFactor(slot);
-  SetFieldText(field, FigureText(value * factor));
-  FiguresShown.Shown(field, value, factor);
-}
-
-double TFormMainWindow::FieldFigure(const QLineEdit* field, int slot) const {
-  const double factor = UnitFactor(slot);
-  if (const auto stored = FiguresShown.Untouched(field, factor)) return *stored;
-  return FieldNumber(field) / factor;
-}
-
-void TFormMainWindow::ShowTemperatureFigure(QLineEdit* field, double fahrenheit) {
-  SetFieldText(field, pagetext::ShowTemperature(fahrenheit));
-  FiguresShown.Shown(field, fahrenheit, TemperatureUnit());
-}
-
-double TFormMainWindow::FieldFahrenheit(const QLineEdit* field) const {
-  if (const auto stored = FiguresShown.Untouched(field, TemperatureUnit())) return *stored;
-  return FahrenheitOf(FieldNumber(field));
-}
-
-void TFormMainWindow::ShowDensity(double density) {
-  const double factor = UnitFactor(factorslot::kDensity);
-  SetFieldText(EditDensity, TFormUnits::FormatFixed4(density * factor));
-  FiguresShown.Shown(EditDensity, density, factor);
-}
-
-void TFormMainWindow::ShowAltitudeOrBarometer(double value) {
-  // An altitude in whole display units, a barometer to thousandths, both to the nearest.
-  if (AltitudeMode) {
-    SetFieldText(EditBarAlt, FigureText(value * UnitFactor(factorslot::kElevation), 0));
+void TFormMainWindow::ShowFigure(QLineEdit* field, double value) {
+  const Quantity quantity = QuantityOf(*this, field);
+  const FigureUnit unit = UnitOf(quantity, UnitsInForce(), AltitudeMode != 0);
+  if (quantity == Quantity::Temperature) {
+    SetFieldText(field, pagetext::ShowTemperature(value));
+  } else if (quantity == Quantity::Density) {
+    SetFieldText(field, TFormUnits::FormatFixed4(value * unit.factor));
+  } else if (quantity == Quantity::AltitudeOrBarometer) {
+    // An altitude in whole display units, a barometer to thousandths, both to the nearest.
+    SetFieldText(field, FigureText(value * unit.factor, AltitudeMode ? 0 : 3));
   } else {
-    SetFieldText(EditBarAlt, FigureText(value * UnitFactor(factorslot::kBarometer), 3));
+    SetFieldText(field, FigureText(value * unit.factor));
   }
-  FiguresShown.Shown(EditBarAlt, value, AltitudeOrBarometerUnit(AltitudeMode != 0));
+  FiguresShown.Shown(field, value, unit);
 }
 
-double TFormMainWindow::FieldAltitudeOrBarometer() const {
-  if (const auto stored = FiguresShown.Untouched(EditBarAlt, AltitudeOrBarometerUnit(AltitudeMode != 0))) {
-    return *stored;
+double TFormMainWindow::FieldFigure(const QLineEdit* field) const { return FigureIn(field, UnitsInForce()); }
+
+double TFormMainWindow::FigureIn(const QLineEdit* field, const PageUnitSet& units) const {
+  const Quantity quantity = QuantityOf(*this, field);
+  const FigureUnit unit = UnitOf(quantity, units, AltitudeMode != 0);
+  if (const auto stored = FiguresShown.Untouched(field, unit)) return *stored;
+  const double typed = FieldNumber(field);
+  if (quantity == Quantity::Temperature) {
+    return units.english ? typed : TFormUnits::CelsiusToFahrenheit(typed);
   }
-  return FieldNumber(EditBarAlt) /
-         UnitFactor(AltitudeMode ? factorslot::kElevation : factorslot::kBarometer);
+  return typed / unit.factor;
 }
 
 std::optional<double> TFormMainWindow::KeptFigure(const QLineEdit* field) const {
   // The humidity field holds a temperature only as a wet bulb.
   if (field == EditHumTemp && !RadioButtonWBTemp->isChecked()) return std::nullopt;
-  const PageUnitSet& u = PageUnits;
-  const bool temperature = field == EditTempF || field == EditTemp ||
-                           field == EditMaxDesignTemp || field == EditHumTemp;
-  // Each unit as the shown figures key it.
-  double unit = u.pressure;
-  if (temperature) {
-    unit = u.english ? 1.0 : 0.0;
-  } else if (field == EditBarAlt) {
-    unit = AltitudeMode ? u.elevation : -u.barometer;
-  } else if (field == EditCFM) {
-    unit = u.volume;
-  } else if (field == EditDensity) {
-    unit = u.density;
-  }
-  if (const auto stored = FiguresShown.Untouched(field, unit)) return stored;
-  double typed = 0.0;
   try {
-    typed = FieldNumber(field);
+    return FigureIn(field, PageUnits);
   } catch (const platform::ConvertError&) {
     return std::nullopt;
   }
-  if (temperature) return u.english ? typed : TFormUnits::CelsiusToFahrenheit(typed);
-  return typed / std::fabs(unit);
 }
 
 TFormMainWindow::KeptPage TFormMainWindow::KeepConditionsPage() const {
@@ -120,9 +133,8 @@ TFormMainWindow::KeptPage TFormMainWindow::KeepConditionsPage() const {
                            EditSpecGrav, EditMaxDesignTemp, EditDensity}) {
     page.texts.emplace_back(field, field->text());
   }
-  for (QLineEdit* field : {EditCFM, EditSP, EditTempF, EditBarAlt, EditInlet, EditASP, EditTemp,
-                           EditHumTemp, EditMaxDesignTemp, EditDensity}) {
-    if (const auto figure = KeptFigure(field)) page.figures.emplace_back(field, *figure);
+  for (const ConvertedField& c : kConvertedFields) {
+    if (const auto figure = KeptFigure(this->*c.field)) page.figures.emplace_back(this->*c.field, *figure);
   }
   page.lists = {ComboBoxFanName->currentIndex(), ComboBoxDrive->currentIndex(),
                 ComboBoxMetalName->currentIndex()};
@@ -156,19 +168,7 @@ void TFormMainWindow::ShowKeptConditionsPage(const KeptPage& page) {
     if (!SameFigureText(field->text(), text)) field->setText(text);
   }
   if (!page.wetBulb) FiguresShown.Forget(EditHumTemp);
-  for (const auto& [field, figure] : page.figures) {
-    if (field == EditBarAlt) {
-      ShowAltitudeOrBarometer(figure);
-    } else if (field == EditDensity) {
-      ShowDensity(figure);
-    } else if (field == EditCFM) {
-      ShowFigure(field, figure, factorslot::kVolume);
-    } else if (field == EditSP || field == EditASP || field == EditInlet) {
-      ShowFigure(field, figure, factorslot::kPressure);
-    } else {
-      ShowTemperatureFigure(field, figure);
-    }
-  }
+  for (const auto& [field, figure] : page.figures) ShowFigure(field, figure);
   QCheckBox* const boxes[] = {CheckBoxInletVanes, CheckBoxArrangement3, CheckBoxInletBox,
                               CheckBoxInletBoxDamper, CheckBoxInletBoxVanes, CheckBoxOutletDamper,
                               CheckBoxEvase};

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "platform/qt/StringGrid.h"
@@ -61,7 +62,14 @@ void TFormMainWindow::LayoutMainWindow() {
   PageWidth = ConditionsSheet->width();
   PageHeight = ConditionsSheet->height();
   PlaceControls();
-  RefreshSchedule();
+  // A stored line selected in the grid keeps its row: on the Conditions page the working entry
+  // is current while its line stays selected, and Add asks to store over that line.
+  const int row = StringGridScheduleList->Row();
+  if (schedule && row >= 1 && row < schedule->EntryCount) {
+    RefreshScheduleAt(row);
+  } else {
+    RefreshSchedule();
+  }
 }
 
 QMargins TFormMainWindow::FrameMargins() const {

@@ -80,6 +80,10 @@ void TFormMainWindow::ConnectScheduleHandlers() {
 }
 
 void TFormMainWindow::RefreshSchedule() {
+  if (schedule) RefreshScheduleAt(schedule->CurrentEntry + 1);
+}
+
+void TFormMainWindow::RefreshScheduleAt(int shownRow) {
   if (!schedule || !pdfFanCurves) return;
   const int count = schedule->EntryCount;
   for (int page : {PageSelections, PageCurve, PageProposal, PageSound}) {
@@ -120,7 +124,7 @@ void TFormMainWindow::RefreshSchedule() {
     grid->SetCell(11, row, Text(platform::FloatToStr(e.LWA)));
     e.SpecificSize = WholeSize(e.SIZE);
   }
-  grid->SetRow(schedule->CurrentEntry + 1);
+  grid->SetRow(shownRow);
 
   ShowConditions();
 

@@ -202,7 +202,7 @@ void TFormMainWindow::ButtonResetClick() {
   EditSP->setText(QStringLiteral("0"));
   // Standard air in the units shown: 70 °F, start and maximum design temperature 0 °F and
   // 0.075 lb/ft³, the English texts as they always were.
-  ShowTemperatureFigure(EditTempF, 70.0);
+  ShowFigure(EditTempF, 70.0);
   EditBarAlt->setText(QStringLiteral("0"));
   ComboBoxDrive->setCurrentIndex(0);
   EditFanWidth->setText(QStringLiteral("100%"));
@@ -210,12 +210,12 @@ void TFormMainWindow::ButtonResetClick() {
   ComboBoxMetalName->setCurrentIndex(ComboBoxMetalName->count() > 0 ? 0 : -1);
   EditInlet->setText(QStringLiteral("0"));
   EditASP->setText(QStringLiteral("0"));
-  ShowTemperatureFigure(EditTemp, 0.0);
+  ShowFigure(EditTemp, 0.0);
   EditHumTemp->setText(QStringLiteral("0"));
   RadioButtonRelHum->setChecked(true);
   EditSpecGrav->setText(QStringLiteral("1"));
-  ShowTemperatureFigure(EditMaxDesignTemp, 0.0);
-  ShowDensity(0.075);
+  ShowFigure(EditMaxDesignTemp, 0.0);
+  ShowFigure(EditDensity, 0.075);
   if (unittext::EnglishInForce()) EditDensity->setText(QStringLiteral("0.075"));
   CheckBoxInletVanes->setChecked(false);
   CheckBoxArrangement3->setChecked(false);

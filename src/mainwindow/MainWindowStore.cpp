@@ -79,12 +79,12 @@ bool TFormMainWindow::StoreConditions(bool check, int index) {
   // Every number is read before anything is stored: a text that is no number raises the
   // conversion error and leaves the entry as it was.
   PageValues v;
-  v.acfm = FieldFigure(EditCFM, factorslot::kVolume);
-  v.sp = FieldFigure(EditSP, factorslot::kPressure);
-  v.additional = EditASP->text().isEmpty() ? 0.0 : FieldFigure(EditASP, factorslot::kPressure);
-  v.startTemp = FieldFahrenheit(EditTemp);
-  v.maxTemp = FieldFahrenheit(EditMaxDesignTemp);
-  v.density = FieldFigure(EditDensity, factorslot::kDensity);
+  v.acfm = FieldFigure(EditCFM);
+  v.sp = FieldFigure(EditSP);
+  v.additional = EditASP->text().isEmpty() ? 0.0 : FieldFigure(EditASP);
+  v.startTemp = FieldFigure(EditTemp);
+  v.maxTemp = FieldFigure(EditMaxDesignTemp);
+  v.density = FieldFigure(EditDensity);
   std::string width = FieldText(EditFanWidth);
   if (!width.empty() && width.back() == '%') width.pop_back();
   v.width = platform::StrToFloat(width);

@@ -16,7 +16,7 @@ const ShownFigures::Slot* ShownFigures::Find(const QLineEdit* field) const {
   return nullptr;
 }
 
-void ShownFigures::Shown(const QLineEdit* field, double value, double unit) {
+void ShownFigures::Shown(const QLineEdit* field, double value, FigureUnit unit) {
   Slot* slot = Find(field);
   if (!slot) slot = Find(nullptr);
   if (!slot) return;
@@ -27,7 +27,7 @@ void ShownFigures::Forget(const QLineEdit* field) {
   if (Slot* slot = Find(field)) *slot = Slot{};
 }
 
-std::optional<double> ShownFigures::Untouched(const QLineEdit* field, double unit) const {
+std::optional<double> ShownFigures::Untouched(const QLineEdit* field, FigureUnit unit) const {
   const Slot* s = Find(field);
   if (s && s->text == field->text() && s->unit == unit) return s->value;
   return std::nullopt;

@@ -109,30 +109,46 @@ TEST(Schedule, CopyThenPasteDuplicatesLines) {
   EXPECT_EQ(s->IsModified, 1);
 }
 
-TEST(Schedule, PasteIsLimitedByItsFormula) {
-  auto s = MakeSchedule(20);  // 21 entries, the working one at 20
-  s->CopyEntries(0, 19);
-  s->PasteEntries(20);  // 50 - 20 - 20 = 10 lines
-  EXPECT_EQ(s->EntryCount, 31);
-  EXPECT_EQ(s->ClipboardCount, 10);
-  EXPECT_STREQ(s->Entries[20].TAG, "F1");
-  EXPECT_STREQ(s->Entries[29].TAG, "F10");
-  EXPECT_STREQ(s->Entries[30].TAG, "W");
+TEST(Schedule, PastePutsBackEveryLineOrNoneWhenTheyDoNotFit) {
+  struct Case {
+    const char* how;
+    int stored;       // stored fans before the copy
+    int first, last;  // entries copied
+    int position;     // where they are pasted
+    bool fits;
+  } cases[] = {
+      {"20 lines at entry 20 of 21", 20, 0, 19, 20, true},
+      {"3 lines into 46 stored, at the working entry", 46, 0, 2, 46, true},
+      {"3 lines into 46 stored, at the top", 46, 0, 2, 0, true},
+      {"4 lines into 46 stored", 46, 0, 3, 46, false},
+      {"10 lines into 44 stored", 44, 0, 9, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto s = MakeSchedule(c.stored);
+    s->CopyEntries(c.first, c.last);
+    const int k = c.last - c.first + 1;
+    // The expected lines, built by hand: the copied tags inserted at the position.
+    Tags_ expected = Tags(*s);
+    if (c.fits) {
+      Tags_ copied(expected.begin() + c.first, expected.begin() + c.last + 1);
+      expected.insert(expected.begin() + c.position, copied.begin(), copied.end());
+    }
+    s->PasteEntries(c.position);
+    EXPECT_EQ(Tags(*s), expected);
+    EXPECT_EQ(s->EntryCount, c.stored + 1 + (c.fits ? k : 0));
+    EXPECT_EQ(s->ClipboardCount, k) << "the clipboard stays whole";
+    EXPECT_EQ(s->IsModified, c.fits ? 1 : 0);
+    if (c.fits) {
+      EXPECT_EQ(s->CurrentEntry, c.position);
+    }
+  }
 }
 
-TEST(Schedule, PasteNeverPassesFiftyEntries) {
-  auto s = MakeSchedule(44);  // 45 entries
-  s->CopyEntries(0, 9);
-  s->PasteEntries(5);  // the formula allows 10, only 5 slots are free
-  EXPECT_EQ(s->EntryCount, Schedule::kMaxEntries);
-  EXPECT_EQ(s->ClipboardCount, 5);
-  EXPECT_STREQ(s->Entries[5].TAG, "F1");
-  EXPECT_STREQ(s->Entries[9].TAG, "F5");
-  EXPECT_STREQ(s->Entries[10].TAG, "F6");
-  EXPECT_STREQ(s->Entries[48].TAG, "F44");
-  EXPECT_STREQ(s->Entries[49].TAG, "W");
-
-  s->PasteEntries(0);  // full: nothing is pasted
+TEST(Schedule, AFullScheduleTakesNoLine) {
+  auto s = MakeSchedule(49);
+  s->CopyEntries(0, 0);
+  s->PasteEntries(0);
   EXPECT_EQ(s->EntryCount, Schedule::kMaxEntries);
   EXPECT_STREQ(s->Entries[0].TAG, "F1");
   EXPECT_STREQ(s->Entries[49].TAG, "W");

@@ -223,6 +223,8 @@ void MainWindowWalk::PickSolutionRow(int row) {
 // What a search leaves to Add and to the pages: its first solution picked.
 void MainWindowWalk::NoteSearch() {
   addable_ = findSolution->SolutionCount > 0;
+  workingSearched_ = findSolution->SolutionCount > 0;
+  searchedDuty_ = findSolution->SearchedEntry;
   pickedSize_.reset();
   if (findSolution->SolutionCount > 0) pickedSize_ = +findSolution->Solutions[0].FanSize;
 }
@@ -234,6 +236,7 @@ void MainWindowWalk::StepMakeSelection() {
   w->TabControl->setCurrentIndex(PageConditions);
   const std::string refusal = ExpectedRefusal();
   const std::size_t first = stepMessages_.size();  // what the step said before the click
+  workingSearched_.reset();
   w->ButtonMakeASelection->click();
   if (!refusal.empty()) {
     Expect(stepMessages_.size() > first && stepMessages_[first] == refusal,
@@ -261,6 +264,8 @@ void MainWindowWalk::StepMakeSelection() {
 }
 
 void MainWindowWalk::StepAdd() {
+  // A stored fan leaves a new working row from the page.
+  workingSearched_.reset();
   w->TabControl->setCurrentIndex(PageSelections);
   const int count = schedule->EntryCount;
   const int row = w->StringGridScheduleList->Row();
@@ -317,14 +322,22 @@ void MainWindowWalk::StepUnits(const WalkStep& step) {
     return "a typed flow did not survive the units switch: " + w->EditCFM->text().toStdString() +
            " shown, " + platform::FloatToStr(expected) + " typed";
   };
+  // The line the page works on stays: its row in the schedule grid, for Add to store over it.
+  const int row = w->StringGridScheduleList->Row();
+  const int current = schedule->CurrentEntry;
+  const auto lineProblem = [&]() -> std::string {
+    if (w->StringGridScheduleList->Row() == row && schedule->CurrentEntry == current) return {};
+    return "a units switch moved the schedule grid from row " + std::to_string(row) + " to " +
+           std::to_string(w->StringGridScheduleList->Row());
+  };
   SwitchUnitsTo(target);
   const std::string before = ConditionsPageTexts();
-  if (!Expect(shownProblem().empty(), shownProblem())) return;
+  if (!Expect(shownProblem().empty(), shownProblem()) || !Expect(lineProblem().empty(), lineProblem())) return;
   SwitchUnitsTo((target + 1 + step.b % 2) % 3);
   if (!Expect(shownProblem().empty(), shownProblem())) return;
   SwitchUnitsTo(target);
   ++unitRoundTrips_;
-  if (!Expect(shownProblem().empty(), shownProblem())) return;
+  if (!Expect(shownProblem().empty(), shownProblem()) || !Expect(lineProblem().empty(), lineProblem())) return;
   const std::string after = ConditionsPageTexts();
   if (untouched) Expect(after == before, "a units round trip changed the page:\n  " + before + "\n  " + after);
 }
@@ -379,21 +392,48 @@ void MainWindowWalk::SelectScheduleRow(int row, bool click) {
   }
   // A stored line reached is searched again with its own size picked.
   if ((moved || click) && row < schedule->EntryCount) {
+    workingSearched_.reset();
     addable_ = findSolution->SolutionCount > 0;
     pickedSize_ = static_cast<int>(schedule->Entries[row - 1].SIZE);
     pageTouched_ = false;
   }
 }
 
-void MainWindowWalk::StepCopy(int a) {
+StringGrid::Range MainWindowWalk::TakenRows(int a, int b) const {
+  const int count = schedule->EntryCount;
+  if (b % 6 == 5) return {1, std::max(count - 1 + a % 2, 1)};
+  const int top = 1 + a % count;
+  return {top, std::min(top + b % 4, count)};
+}
+
+namespace {
+
+// The stored lines, top to bottom, byte for byte.
+std::string LinesImage(const ScheduleEntry* lines, std::size_t n) {
+  return std::string(reinterpret_cast<const char*>(lines), sizeof(ScheduleEntry) * n);
+}
+
+// The duty of a line: what the page stores and the search reads.
+bool SameDuty(const ScheduleEntry& a, const ScheduleEntry& b) {
+  return a.ACFM == b.ACFM && a.SP == b.SP && a.ADDITIONALLOSS == b.ADDITIONALLOSS &&
+         std::memcmp(a.TYPE, b.TYPE, sizeof a.TYPE) == 0 && a.DIRECTDRIVE == b.DIRECTDRIVE &&
+         a.DRIVERRPM == b.DRIVERRPM && std::memcmp(&a.AirState, &b.AirState, sizeof a.AirState) == 0;
+}
+
+}  // namespace
+
+void MainWindowWalk::StepCopy(int a, int b) {
   w->TabControl->setCurrentIndex(PageSchedule);
   const int count = schedule->EntryCount;
-  const int row = 1 + a % count;
-  SelectScheduleRow(row, false);
-  w->Copy1Click();
-  clipHasWorkingRow_ = row == count;
-  clip_.clear();
-  if (!clipHasWorkingRow_) clip_.push_back(schedule->Entries[row - 1]);
+  const StringGrid::Range rows = TakenRows(a, b);
+  SelectScheduleRow(rows.top, false);
+  w->StringGridScheduleList->SetSelection(rows.top, rows.bottom);
+  w->PopupMenu1Popup();
+  w->Copy1->trigger();
+  clipHasWorkingRow_ = rows.bottom == count;
+  clip_.assign(schedule->Entries + rows.top - 1, schedule->Entries + std::min(rows.bottom, count - 1));
+  clipWorkingSearched_ = workingSearched_;
+  clipWorkingDuty_ = searchedDuty_;
 }
 
 void MainWindowWalk::StepPaste(int a) {
@@ -405,47 +445,69 @@ void MainWindowWalk::StepPaste(int a) {
   w->PopupMenu1Popup();
   if (!w->Paste1->isEnabled()) return;
   std::vector<ScheduleEntry> lines(schedule->Entries, schedule->Entries + count - 1);
-  const std::string before(reinterpret_cast<const char*>(lines.data()), sizeof(ScheduleEntry) * lines.size());
-  w->Paste1Click();
-  const std::string now(reinterpret_cast<const char*>(schedule->Entries),
-                        sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
+  const std::string before = LinesImage(lines.data(), lines.size());
+  w->Paste1->trigger();
+  const std::string now = LinesImage(schedule->Entries, static_cast<std::size_t>(schedule->EntryCount - 1));
   if (!clipHasWorkingRow_ && clip_.empty()) return;  // nothing copied by this walk
-  if (count + 1 > Schedule::kMaxEntries) {
-    Expect(Said("Can not add a new Solution.  Project is full."), "Paste into a full project said nothing");
-    Expect(now == before, "Paste into a full project changed the lines");
+  const int k = static_cast<int>(clip_.size()) + (clipHasWorkingRow_ ? 1 : 0);
+  // Every line goes back, or none when they do not all fit.
+  if (count + k > Schedule::kMaxEntries) {
+    Expect(Said("Can not add a new Solution.  Project is full."), "Paste of lines that do not fit said nothing");
+    Expect(now == before, "Paste of lines that do not fit changed the lines");
     return;
   }
-  if (clipHasWorkingRow_) {
-    // Either refused with its message or a line that passes the stored-line checks.
+  if (clipHasWorkingRow_ && !clipWorkingSearched_) {
+    // Nothing tells whether the working row held its search: refused with the message, or
+    // pasted whole.
     if (schedule->EntryCount == count) {
       Expect(Said("There is no selected fan to add.  Please Make a Selection first."),
              "Paste of the working row was refused without a word");
+      return;
     }
+  } else if (clipHasWorkingRow_ && !*clipWorkingSearched_) {
+    Expect(Said("There is no selected fan to add.  Please Make a Selection first."),
+           "Paste of a working row never searched was not refused");
+    Expect(now == before, "Paste of a working row never searched changed the lines");
     return;
   }
-  lines.insert(lines.begin() + (row - 1), clip_.front());
-  Expect(now == std::string(reinterpret_cast<const char*>(lines.data()), sizeof(ScheduleEntry) * lines.size()),
-         "Paste did not insert the copied line at row " + std::to_string(row));
-  clip_.clear();  // the schedule clipboard holds what was pasted
-  clip_.push_back(lines[static_cast<std::size_t>(row - 1)]);
+  if (!Expect(schedule->EntryCount == count + k,
+              "Paste of " + std::to_string(k) + " lines into " + std::to_string(count - 1) + " gave " +
+                  std::to_string(schedule->EntryCount - 1))) {
+    return;
+  }
+  // The working row comes back as the duty searched, with the solution picked for it; the
+  // stored-line checks rate that solution.
+  if (clipHasWorkingRow_) {
+    const ScheduleEntry& pasted = schedule->Entries[row - 1 + k - 1];
+    if (clipWorkingSearched_) {
+      Expect(SameDuty(pasted, clipWorkingDuty_), "the pasted working row is not the duty searched");
+    }
+    clip_.push_back(pasted);
+  }
+  lines.insert(lines.begin() + (row - 1), clip_.begin(), clip_.end());
+  Expect(now == LinesImage(lines.data(), lines.size()),
+         "Paste did not insert the " + std::to_string(k) + " copied lines at row " + std::to_string(row));
+  // The schedule clipboard holds what was pasted.
+  clipHasWorkingRow_ = false;
 }
 
-void MainWindowWalk::StepDelete(int a) {
+void MainWindowWalk::StepDelete(int a, int b) {
   w->TabControl->setCurrentIndex(PageSchedule);
   const int count = schedule->EntryCount;
-  const int row = 1 + a % count;
-  SelectScheduleRow(row, false);
+  const StringGrid::Range rows = TakenRows(a, b);
+  SelectScheduleRow(rows.top, false);
+  w->StringGridScheduleList->SetSelection(rows.top, rows.bottom);
   std::vector<ScheduleEntry> lines(schedule->Entries, schedule->Entries + count - 1);
   w->Delete->click();
-  if (row < count) {
-    clip_.assign(1, lines[static_cast<std::size_t>(row - 1)]);
+  // A range that reaches the working row deletes nothing.
+  if (rows.bottom < count) {
+    clip_.assign(lines.begin() + (rows.top - 1), lines.begin() + rows.bottom);
     clipHasWorkingRow_ = false;
-    lines.erase(lines.begin() + (row - 1));
+    lines.erase(lines.begin() + (rows.top - 1), lines.begin() + rows.bottom);
   }
-  const std::string now(reinterpret_cast<const char*>(schedule->Entries),
-                        sizeof(ScheduleEntry) * static_cast<std::size_t>(schedule->EntryCount - 1));
-  Expect(now == std::string(reinterpret_cast<const char*>(lines.data()), sizeof(ScheduleEntry) * lines.size()),
-         "Delete of row " + std::to_string(row) + " left other lines");
+  Expect(LinesImage(schedule->Entries, static_cast<std::size_t>(schedule->EntryCount - 1)) ==
+             LinesImage(lines.data(), lines.size()),
+         "Delete of rows " + std::to_string(rows.top) + "-" + std::to_string(rows.bottom) + " left other lines");
 }
 
 void MainWindowWalk::StepPdf() {
@@ -470,8 +532,18 @@ void MainWindowWalk::Run(const WalkStep& step) {
   }
   viewerOpens_ = step.b % 2 == 0;
   const int count = schedule->EntryCount;
+  // Only these commands leave the working row and the solution picked for it as they were
+  // (a stored line they reach is searched again, which SelectScheduleRow tells); a search
+  // decides anew; every other command may change either.
+  const int keeping[] = {WalkStep::TypeField, WalkStep::HotHumid, WalkStep::PickRow, WalkStep::LineClick,
+                         WalkStep::Units,     WalkStep::Save,     WalkStep::Drawing, WalkStep::Copy,
+                         WalkStep::Paste,     WalkStep::Delete,   WalkStep::Pdf};
+  if (std::find(std::begin(keeping), std::end(keeping), step.kind) == std::end(keeping)) {
+    workingSearched_.reset();
+  }
   switch (step.kind) {
     case WalkStep::TypeDuty:
+      // Picking the fan type writes it into the working entry.
       EnterDuty(step.a, step.b);
       break;
     case WalkStep::TypeField:
@@ -518,6 +590,7 @@ void MainWindowWalk::Run(const WalkStep& step) {
       (step.kind == WalkStep::ViewPrevious ? w->ButtonPreviousFan : w->ButtonNextFan)->click();
       // A move shows the line reached, searched again.
       if (w->StringGridScheduleList->Row() != row) {
+        workingSearched_.reset();
         addable_.reset();
         pickedSize_.reset();
         pageTouched_ = false;
@@ -569,6 +642,7 @@ void MainWindowWalk::Run(const WalkStep& step) {
       if (FormGraphSelectedOutput) FormGraphSelectedOutput->hide();
       // One size at a speed is nothing to add; the pages show that size.
       if (!stepMessages_.empty()) break;
+      workingSearched_ = false;
       addable_ = false;
       pickedSize_.reset();
       pageTouched_ = true;
@@ -602,14 +676,14 @@ void MainWindowWalk::Run(const WalkStep& step) {
       }
       break;
     case WalkStep::Copy:
-      StepCopy(step.a);
+      StepCopy(step.a, step.b);
       break;
     case WalkStep::Paste:
       StepPaste(step.a);
       pastedOrDeleted_ = true;
       break;
     case WalkStep::Delete:
-      StepDelete(step.a);
+      StepDelete(step.a, step.b);
       pastedOrDeleted_ = true;
       break;
     case WalkStep::Exit:

@@ -19,6 +19,7 @@
 #include "engine/Schedule.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/StringGrid.h"
 
 class QLineEdit;
 
@@ -88,9 +89,12 @@ class MainWindowWalk : public SampleProgram {
   void StepUnits(const WalkStep& step);
   void StepSave();
   void StepExit(const WalkStep& step);
-  void StepCopy(int a);
+  // The grid rows a Copy or Cut takes: from row 1 + a % count, 1 to 4 rows, or every line
+  // (with the working row for an odd a) when b % 6 is 5.
+  StringGrid::Range TakenRows(int a, int b) const;
+  void StepCopy(int a, int b);
   void StepPaste(int a);
-  void StepDelete(int a);
+  void StepDelete(int a, int b);
   void StepMakeSelection();
   void StepPdf();
   void NoteSearch();
@@ -130,9 +134,18 @@ class MainWindowWalk : public SampleProgram {
   std::optional<bool> addable_;
   // The size picked on the solution grid, from the engine's solution record.
   std::optional<int> pickedSize_;
-  // What Copy put on the schedule clipboard: stored lines, or the working row.
+  // What Copy put on the schedule clipboard: stored lines, then the working row when it was
+  // copied too.
   std::vector<ScheduleEntry> clip_;
   bool clipHasWorkingRow_ = false;
+  // Whether the working row holds the duty of the last search with a solution picked, so that
+  // Copy takes it as Add would store it: known after the commands that decide it, unknown
+  // after those that may leave it either way. The duty searched, as the search took it.
+  std::optional<bool> workingSearched_ = false;
+  ScheduleEntry searchedDuty_{};
+  // The same for the working row on the clipboard.
+  std::optional<bool> clipWorkingSearched_;
+  ScheduleEntry clipWorkingDuty_{};
   // Paste and Delete mark the project modified even where they give back the lines of its
   // file; only a save, New or Open clears that.
   bool pastedOrDeleted_ = false;

@@ -6,11 +6,13 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "MainWindowWalk.h"
 #include "SearchedLine.h"
-#include "engine/Density.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
 #include "engine/ScheduleColumns.h"
@@ -42,13 +44,137 @@ std::string MainWindowWalk::FileImage(const Schedule& s) {
 
 namespace {
 
-// The density of an entry's own conditions by the engine; none when it has none.
+// Saturation pressure of water, in Hg, at a temperature in °F: the Wagner-Pruss equation of
+// the vapour curve, independent of the program's table.
+double WalkSaturation(double fahrenheit) {
+  const double kelvin = (fahrenheit - 32.0) / 1.8 + 273.15;
+  const double critical = 647.096;
+  const double tau = 1.0 - kelvin / critical;
+  const double ln = critical / kelvin *
+                    (-7.85951783 * tau + 1.84408259 * std::pow(tau, 1.5) - 11.7866497 * std::pow(tau, 3.0) +
+                     22.6807411 * std::pow(tau, 3.5) - 15.9618719 * std::pow(tau, 4.0) +
+                     1.80122502 * std::pow(tau, 7.5));
+  return 22.064e6 * std::exp(ln) / 3386.389;
+}
+
+// A temperature in °F as whole °C, as the humidity conversions take it.
+double WalkWholeCelsius(double fahrenheit) { return std::trunc((fahrenheit - 32.0) * 0.55555555555555 + 0.5); }
+
+// Relative humidity, %, from dry and wet bulb in °C and the barometer in in Hg: the
+// psychrometer equation.
+double WalkHumidity(double dry, double wet, double barometer) {
+  const auto es = [](double t) { return std::exp((16.78 * t - 116.9) / (t + 237.3)); };
+  return 100.0 * (es(wet) - 0.00066 * (1.0 + 0.00115 * wet) * barometer * 3.38638 * (dry - wet)) / es(dry);
+}
+
+// The density of an entry's own conditions as the page rounds it (lb/ft³), its humidity taken
+// from the wet bulb when that was given; none when more vapour than the barometer carries.
 std::optional<double> WalkConditionsDensity(const ScheduleEntry& e) {
-  Density air = e.AirState;
-  air.DENSITY = std::nan("");
-  Density::Calculate(air);
-  if (std::isnan(air.DENSITY)) return std::nullopt;
-  return air.DENSITY;
+  const Density& d = e.AirState;
+  const double t = d.TEMP;
+  const double absolute = d.BAROMETRICPRESSURE + kWalkInHgPerInWg * d.INLETSP;
+  const double humidity = d.BHUMWB ? WalkHumidity(WalkWholeCelsius(e.STARTTEMP), WalkWholeCelsius(d.WETBULB),
+                                                  d.BAROMETRICPRESSURE)
+                                   : d.RELATIVEHUMIDITY;
+  const double a = humidity * 0.01;
+  const double divisor = (t - kWalkAbsoluteZeroF) * 0.7538;
+  double rho = absolute * d.SPECIFICGRAVITY / divisor;
+  if (a > 0.0 && t >= 32.0 && t <= 400.0) {
+    const double vapour = a * WalkSaturation(t);
+    if (vapour > absolute) return std::nullopt;
+    const double vapourGravity = 0.6214 + a * std::pow(WalkSaturation(t), 1.0 / 1.42) / 1130.0;
+    rho = ((absolute - vapour) * d.SPECIFICGRAVITY + vapour * vapourGravity) / divisor;
+  }
+  return std::trunc((rho + 0.000065) * 10000.0) * 0.0001;
+}
+
+// A stored line rated again for its own duty from its fan record's curves: the speed (belt
+// drive, at the line's width) or the width (direct drive, at its speed) that meets the
+// pressure with the accessories' loss, and the power there.
+struct WalkRating {
+  double speed = 0.0;
+  double width = 0.0;
+  double power = 0.0;
+};
+
+std::optional<WalkRating> WalkRate(const ScheduleEntry& e) {
+  const std::string type = FixedText(e.TYPE);
+  const FanRecord* record = fanDBF->FindFan(type.c_str(), static_cast<int>(e.SIZE));
+  if (record == nullptr) return std::nullopt;
+  const FanRecord& r = *record;
+  const FanData fan(r, false, true);
+  const double q = e.ACFM;
+  const double rho = e.AirState.DENSITY;
+  const auto vp = [&](double velocity) { return rho * (velocity / 1096.0) * (velocity / 1096.0); };
+  // The evase's outlet ratio by the first three letters of the model.
+  const auto evaseRatio = [&] {
+    const char* const models[] = {"H", "HDW", "J", "JDW", "K", "KDW", "W", "KVL", "XJ", "NVE", "ZMN", "ZMN2", "UC"};
+    for (int i = 0; i < 13; ++i) {
+      if (std::strncmp(models[i], type.c_str(), 3) == 0) {
+        return i >= 6 && i <= 8 ? 2.13 : i >= 9 && i <= 11 ? 1.46 : i == 12 ? 2.06 : 1.75;
+      }
+    }
+    return 1.75;
+  };
+  const auto added = [&](double width) {
+    const double outlet = (width * 0.01 * r.Multiplier + r.Offset) * r.OutletArea;
+    const double inlet = r.InletArea != 0.0f ? q / r.InletArea : 0.0;
+    const double box = r.InletBoxArea != 0.0f ? q / r.InletBoxArea : 0.0;
+    double loss = 0.0;
+    if (e.EVASE) loss = -0.7 * (vp(q / outlet) - vp(q / (evaseRatio() * outlet)));
+    if (e.INLETBOX) {
+      loss += vp(box);
+    } else if (e.IBWITHVANES) {
+      loss += 0.6 * vp(box);
+    }
+    if (e.IBDAMPER) loss += 0.25 * vp(box);
+    if (e.OUTLETDAMPER) loss += 0.25 * vp(q / outlet);
+    if (e.IV) loss += 0.5 * vp(inlet);
+    if (e.ARNG3) loss += 0.25 * vp(inlet);
+    return e.ADDITIONALLOSS + loss;
+  };
+  WalkRating rating;
+  if (e.DIRECTDRIVE == 0) {
+    double top = 0.0;
+    for (int c = 4; c >= 0 && top == 0.0; --c) top = r.FanRPM[c];
+    if (top == 0.0 || q / (r.WOV * 1.5 * top / r.BaseRPM) > r.MaxCFM * 0.01) return std::nullopt;
+    const double target = e.SP + added(e.WIDTH);
+    double best = 99999.0, kept = 0.0;
+    for (double n = 0.02 * top; n <= 1.5 * top; n += 1.0) {
+      const double f = q / (n * r.WOV / r.BaseRPM * e.WIDTH * 0.01);
+      if (f < r.MinCFM * 0.01 || f > r.MaxCFM * 0.01) continue;
+      const double d = std::fabs(target - fan.StaticPressure(q, n, rho, e.WIDTH));
+      if (d < best) best = d, kept = n;
+    }
+    if (best > 0.05) return std::nullopt;
+    rating.speed = std::trunc(kept + 0.5);
+    rating.width = e.WIDTH;
+  } else {
+    const double speed = e.RPM;
+    const auto findWidth = [&](double target) {
+      double best = 9999.0, kept = 0.0;
+      const double lowest = std::max<double>(r.MinWidth, 1.0);
+      for (double w = r.MaxWidth; w >= lowest; w -= 0.1) {
+        const double f = q / (speed / r.BaseRPM * r.WOV * w * 0.01);
+        if (f > r.MaxCFM * 0.01) break;
+        if (f < r.MinCFM * 0.01) continue;
+        const double d = std::fabs(target - fan.StaticPressure(q, speed, rho, w));
+        if (d < best) best = d, kept = w;
+      }
+      return best > 0.05 ? 0.0 : kept;
+    };
+    double previous = -1.0;
+    double w = findWidth(e.SP + added(100.0));
+    for (int round = 0; round < 50 && w != 0.0 && std::trunc(previous + 0.5) != std::trunc(w + 0.5); ++round) {
+      previous = w;
+      w = findWidth(e.SP + added(w));
+    }
+    if (w == 0.0) return std::nullopt;
+    rating.speed = speed;
+    rating.width = w;
+  }
+  rating.power = fan.BrakeHorsepower(q, rating.speed, rho, rating.width);
+  return rating;
 }
 
 // A shown figure against the one expected: `decimals` places, or six significant digits.
@@ -103,23 +229,25 @@ std::string MainWindowWalk::StoredLinesProblem() const {
     const bool typed = std::any_of(typedDensities_.begin(), typedDensities_.end(), [&](double d) {
       return std::fabs(d - line.AirState.DENSITY) <= 1e-9 * d;
     });
-    if (!typed && !(density && std::fabs(*density - line.AirState.DENSITY) <= 0.0006)) {
+    if (!typed && !(density && std::fabs(*density - line.AirState.DENSITY) <= 0.0003)) {
       return name + ": its density " + platform::FloatToStr(line.AirState.DENSITY) +
              (density ? " is not its conditions' " + platform::FloatToStr(*density)
                       : " belongs to conditions that have none");
     }
-    // The line's size searched again for its own duty.
-    const std::optional<SolutionRecord> found = SearchedLineSolution(*schedule, i);
-    if (!found) return name + ": a search of its duty does not list its size";
-    if (line.DIRECTDRIVE == 0 ? line.RPM != static_cast<std::int32_t>(std::trunc(found->Speed))
-                              : line.WIDTH != std::floor(found->Width + 0.5)) {
-      return name + ": its speed or width is not the one searched for its duty (RPM " +
-             std::to_string(line.RPM) + ", width " + platform::FloatToStr(line.WIDTH) + "; searched " +
-             platform::FloatToStr(found->Speed) + " rpm, " + platform::FloatToStr(found->Width) + " %)";
+    // The line's size listed by a search of its own duty, at the speed or width and power
+    // that its curves give for that duty.
+    if (!SearchedLineSolution(*schedule, i)) return name + ": a search of its duty does not list its size";
+    const std::optional<WalkRating> rated = WalkRate(line);
+    if (!rated) return name + ": its curves do not meet its duty";
+    if (line.DIRECTDRIVE == 0 ? line.RPM != static_cast<std::int32_t>(rated->speed)
+                              : line.WIDTH != std::floor(rated->width + 0.5)) {
+      return name + ": its speed or width is not the one its duty needs (RPM " + std::to_string(line.RPM) +
+             ", width " + platform::FloatToStr(line.WIDTH) + "; rated " + platform::FloatToStr(rated->speed) +
+             " rpm, " + platform::FloatToStr(rated->width) + " %)";
     }
-    if (std::fabs(line.BHP - found->BrakeHP) > 1e-9 * found->BrakeHP) {
+    if (std::fabs(line.BHP - rated->power) > 1e-9 * rated->power) {
       return name + ": its power " + platform::FloatToStr(line.BHP) + " is not the " +
-             platform::FloatToStr(found->BrakeHP) + " searched for its duty";
+             platform::FloatToStr(rated->power) + " its duty needs";
     }
   }
   return {};
@@ -273,7 +401,7 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   if (w->AltitudeMode) {
     const double feet = *level / Factor(kElevationQuantity);
     if (feet > 15000.0 || feet < -1000.0) return "Altitude is out of valid range (-1000 to 15000)";
-    barometer = Density::BarometerFromAltitude(feet);
+    barometer = 29.921 * std::pow(1.0 - 6.875e-6 * feet, 5.2559);
   } else {
     barometer = *level / Factor(kBarometerQuantity);
     if (barometer > 31.02 || barometer < 16.89) return "Error, Density Barometer";
@@ -292,7 +420,7 @@ std::string MainWindowWalk::ExpectedRefusal() const {
     const double wetBulbF = fahrenheit(humidity);
     if (wetBulbF < 32.0 || wetBulbF > 400.0) return "Wet Bulb Temperature is out of range.";
     const auto celsius = [&](double shown) { return units_ == 0 ? WalkWhole((shown - 32.0) * 5.0 / 9.0) : shown; };
-    humidity = Density::RelativeHumidity(celsius(*WalkNumber(w->EditTemp)), celsius(*humidityShown), barometer);
+    humidity = WalkHumidity(celsius(*WalkNumber(w->EditTemp)), celsius(*humidityShown), barometer);
     if (humidity < 0.0) {
       return "Calculated Relative Humidity can't be less than 0%.  Re-enter Wet Bulb Temperature";
     }
@@ -304,7 +432,7 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   }
   // More vapour than the barometer carries leaves no density to store.
   if (humidity > 0.0 && t >= 32.0 && t <= 400.0 &&
-      humidity * 0.01 * Density::SaturationPressure(t) > absolute) {
+      humidity * 0.01 * WalkSaturation(t) > absolute) {
     return "Vapor pressure can not be greater than Barometer.";
   }
   return {};

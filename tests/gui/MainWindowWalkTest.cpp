@@ -157,3 +157,29 @@ TEST_F(MainWindowWalk, TheDrawingTabShowsTheSelectedFanOfAnOpenedProject) {
             "");
 }
 
+
+// Lines copied and cut by the handful and pasted back up to the 50-line limit: every line
+// comes back, or none with the "Schedule Full" message; the working row copied after its
+// search is pasted as that search stored it, and refused after a search that found nothing.
+TEST_F(MainWindowWalk, CopyCutAndPasteOfSeveralLinesUpToTheLimit) {
+  EXPECT_EQ(Walk({{WalkStep::StoreFan, 0, 0},  {WalkStep::StoreFan, 1, 1},
+                  {WalkStep::MakeSelection, 0, 0},
+                  {WalkStep::Copy, 2, 0},  // the working row of 3, just searched
+                  {WalkStep::Paste, 0, 0},
+                  {WalkStep::Copy, 0, 5},  {WalkStep::Paste, 0, 0},  // every line: 6
+                  {WalkStep::Copy, 0, 5},  {WalkStep::Paste, 0, 0},  // 12
+                  {WalkStep::Copy, 0, 5},  {WalkStep::Paste, 0, 0},  // 24
+                  {WalkStep::Copy, 0, 5},  {WalkStep::Paste, 0, 0},  // 48
+                  {WalkStep::Copy, 0, 0},  {WalkStep::Paste, 0, 0},  // 49, the project full
+                  {WalkStep::Copy, 0, 5},  {WalkStep::Paste, 0, 0},  // 49 more do not fit
+                  {WalkStep::Delete, 1, 2},                          // rows 2-4 cut: 46
+                  {WalkStep::Paste, 46, 0},                          // at the working row: 49
+                  {WalkStep::Copy, 0, 2},  {WalkStep::Paste, 0, 0},  // 3 more do not fit
+                  {WalkStep::Delete, 0, 0},                          // row 1 cut: 48
+                  {WalkStep::MakeSelection, 0, 12},                  // a duty no fan meets
+                  {WalkStep::Copy, 48, 0},                           // the working row of 49
+                  {WalkStep::Paste, 0, 0}}),
+            "");
+  EXPECT_EQ(mostStoredLines_, 49);
+  EXPECT_EQ(schedule->EntryCount, 49);
+}

@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -353,6 +355,87 @@ TEST_F(StoredLine, PasteStoresOnlyLinesSearchedForTheirOwnDuty) {
   schedule->IsModified = 0;
 }
 
+// The tags of the stored lines, top to bottom.
+std::vector<std::string> StoredTags() {
+  std::vector<std::string> tags;
+  for (int i = 0; i + 1 < schedule->EntryCount; ++i) tags.push_back(FixedText(schedule->Entries[i].TAG));
+  return tags;
+}
+
+TEST_F(StoredLine, PasteNearTheLimitPutsBackEveryLineOrRefusesAndKeepsTheClipboard) {
+  AddFans(1);
+  ASSERT_EQ(schedule->EntryCount, 2);
+  const ScheduleEntry line = schedule->Entries[0];
+  StringGrid* grid = w->StringGridScheduleList;
+  struct Case {
+    const char* how;
+    bool cut;               // Cut, else Copy
+    int top, bottom;        // grid rows cut or copied
+    int stored;             // Copy: the stored lines it runs on, the rest cut from 49 first
+    bool pasteAtWorkingRow; // else at row 1
+  } cases[] = {
+      {"3 of 49 cut, pasted at the working row", true, 2, 4, 0, true},
+      {"3 of 49 cut, pasted at row 1", true, 47, 49, 0, false},
+      {"3 copied into 46, pasted at the working row", false, 1, 3, 46, true},
+      {"3 copied into 46, pasted at row 1", false, 5, 7, 46, false},
+      {"4 copied into 46", false, 1, 4, 46, true},
+      {"3 copied into 47", false, 1, 3, 47, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    schedule->IsModified = 0;
+    w->New1Click();
+    const int lines = 49;
+    for (int i = 0; i < lines; ++i) {
+      schedule->Entries[i] = line;
+      std::snprintf(schedule->Entries[i].TAG, sizeof line.TAG, "L%d", i + 1);
+    }
+    schedule->Entries[lines] = schedule->Entries[0];
+    std::snprintf(schedule->Entries[lines].TAG, sizeof line.TAG, "W");
+    schedule->EntryCount = static_cast<std::uint16_t>(lines + 1);
+    w->TabControl->setCurrentIndex(PageSchedule);
+    w->RefreshSchedule();
+    // Room made first where the project starts full.
+    if (!c.cut) {
+      grid->SetRow(1);
+      grid->SetSelection(1, 49 - c.stored);
+      w->PopupMenu1Popup();
+      w->Cut1->trigger();
+      ASSERT_EQ(schedule->EntryCount, c.stored + 1);
+    }
+    grid->SetRow(c.top);
+    grid->SetSelection(c.top, c.bottom);
+    std::vector<std::string> tags = StoredTags();
+    const std::vector<std::string> taken(tags.begin() + (c.top - 1), tags.begin() + c.bottom);
+    w->PopupMenu1Popup();
+    (c.cut ? w->Cut1 : w->Copy1)->trigger();
+    if (c.cut) tags.erase(tags.begin() + (c.top - 1), tags.begin() + c.bottom);
+    ASSERT_EQ(StoredTags(), tags);
+    const int count = schedule->EntryCount;
+    const int row = c.pasteAtWorkingRow ? count : 1;
+    grid->SetRow(row);
+    const int k = static_cast<int>(taken.size());
+    const bool fits = count + k <= Schedule::kMaxEntries;
+    if (fits) tags.insert(tags.begin() + (row - 1), taken.begin(), taken.end());
+    messages.Clear();
+    w->PopupMenu1Popup();
+    ASSERT_TRUE(w->Paste1->isEnabled());
+    w->Paste1->trigger();
+    EXPECT_EQ(StoredTags(), tags);
+    EXPECT_EQ(schedule->ClipboardCount, k) << "the clipboard stays whole";
+    if (fits) {
+      EXPECT_TRUE(messages.Texts().empty());
+      const StringGrid::Range pasted = grid->Selection();
+      EXPECT_EQ(pasted.top, row);
+      EXPECT_EQ(pasted.bottom, row + k - 1);
+    } else {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Can not add a new Solution.  Project is full."});
+      EXPECT_EQ(messages.Messages().back().caption, "Schedule Full");
+    }
+  }
+  schedule->IsModified = 0;
+}
+
 TEST_F(StoredLine, AHotHumidDutyIsRefusedByMakeSelectionAndAdd) {
   struct Case {
     const char* how;
@@ -406,37 +489,56 @@ TEST_F(StoredLine, AddStoresTheSolutionsOwnPowerNotTheGridsRoundedText) {
 }
 
 TEST_F(StoredLine, EditsOfAViewedLineSurviveAUnitsSwitchConverted) {
-  TwoSavedFansWithTheFirstOnThePage("units-edits");
-  if (HasFatalFailure()) return;
-  const double flow = std::round(schedule->Entries[0].ACFM * 1.2);
-  const double pressure = std::round(schedule->Entries[0].SP * 110.0) / 100.0;
-  w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(flow)));
-  w->EditSP->setText(QString::fromStdString(platform::FloatToStr(pressure)));
-  w->EditRPM->setText(QStringLiteral("1180"));
-  const std::string before = StoredLines();
-  MetricWithSmallFactors();
-  const double metricFlow = flow * unittables::kVolume[1].factor;
-  const double metricPressure = pressure * unittables::kPressure[2].factor;
-  EXPECT_NEAR(platform::StrToFloat(w->EditCFM->text().toStdString()), metricFlow, metricFlow * 1e-5);
-  EXPECT_NEAR(platform::StrToFloat(w->EditSP->text().toStdString()), metricPressure,
-              metricPressure * 1e-5);
-  EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
-  SwitchUnits(false);
-  EXPECT_EQ(w->EditCFM->text().toStdString(), platform::FloatToStr(flow));
-  EXPECT_EQ(w->EditSP->text().toStdString(), platform::FloatToStr(pressure));
-  EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
-  EXPECT_EQ(w->StringGridScheduleList->Row(), 1) << "the viewed line's row";
-  EXPECT_TRUE(StoredLines() == before);
-  // Searched and added, the edits replace the viewed line after the question.
-  w->ButtonMakeASelectionClick();
-  ASSERT_GT(findSolution->SolutionCount, 0);
-  messages.Clear();
-  Add(Answer::Yes);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Overwrite current fan in the schedule?"});
-  ASSERT_EQ(schedule->EntryCount, 3);
-  EXPECT_EQ(+schedule->Entries[0].ACFM, flow);
-  EXPECT_EQ(+schedule->Entries[0].DRIVERRPM, 1180);
-  schedule->IsModified = 0;
+  struct Case {
+    const char* how;
+    bool gridClick;  // a click on the Schedule grid, then the Conditions tab; else View Previous
+  } cases[] = {{"View Previous Fan on the Conditions page", false},
+               {"a click on the Schedule grid, then the Conditions tab", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TwoSavedFansWithTheFirstOnThePage(std::string("units-edits") + (c.gridClick ? "-grid" : ""));
+    if (HasFatalFailure()) return;
+    if (c.gridClick) {
+      w->TabControl->setCurrentIndex(PageSchedule);
+      w->StringGridScheduleList->SetRow(3);
+      w->StringGridScheduleList->SetRow(1);
+      w->TabControl->setCurrentIndex(PageConditions);
+      ASSERT_EQ(schedule->CurrentEntry, 2) << "the page works on the working entry";
+    }
+    const std::string criteria = w->LabelSelection->text().toStdString();
+    const double flow = std::round(schedule->Entries[0].ACFM * 1.2);
+    const double pressure = std::round(schedule->Entries[0].SP * 110.0) / 100.0;
+    w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(flow)));
+    w->EditSP->setText(QString::fromStdString(platform::FloatToStr(pressure)));
+    w->EditRPM->setText(QStringLiteral("1180"));
+    const std::string before = StoredLines();
+    MetricWithSmallFactors();
+    // m³/s and kPa per ACFM and in wg.
+    const double metricFlow = flow * 0.00047195;
+    const double metricPressure = pressure * 0.249082;
+    EXPECT_NEAR(platform::StrToFloat(w->EditCFM->text().toStdString()), metricFlow, metricFlow * 1e-5);
+    EXPECT_NEAR(platform::StrToFloat(w->EditSP->text().toStdString()), metricPressure,
+                metricPressure * 1e-5);
+    EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
+    EXPECT_EQ(w->StringGridScheduleList->Row(), 1) << "the viewed line's row, metric";
+    SwitchUnits(false);
+    EXPECT_EQ(w->EditCFM->text().toStdString(), platform::FloatToStr(flow));
+    EXPECT_EQ(w->EditSP->text().toStdString(), platform::FloatToStr(pressure));
+    EXPECT_EQ(w->EditRPM->text(), QStringLiteral("1180"));
+    EXPECT_EQ(w->StringGridScheduleList->Row(), 1) << "the viewed line's row";
+    EXPECT_EQ(w->LabelSelection->text().toStdString(), criteria);
+    EXPECT_TRUE(StoredLines() == before);
+    // Searched and added, the edits replace the viewed line after the question.
+    w->ButtonMakeASelection->click();
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    messages.Clear();
+    Add(Answer::Yes);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Overwrite current fan in the schedule?"});
+    ASSERT_EQ(schedule->EntryCount, 3);
+    EXPECT_EQ(+schedule->Entries[0].ACFM, flow);
+    EXPECT_EQ(+schedule->Entries[0].DRIVERRPM, 1180);
+    schedule->IsModified = 0;
+  }
 }
 
 }  // namespace
