@@ -209,13 +209,13 @@ TEST_F(ScheduleDuties, AStoredLinesMotorWR2IsTheOneOfItsSearchInEveryUnitSystem)
   const FanRecord record = *fanDBF->FindFan("K", chosen.FanSize);
   const DerateTable table = *fanDBF->GetDerateTable("K");
   const double wr2 = MotorWR2ByFanLaws(record, table, chosen.Speed, 1750.0);
-  ASSERT_GT(chosen.Speed, 1750.0);
+  ASSERT_GT(+chosen.Speed, 1750.0);
 
   // The figure on the Proposal page: whole lb-ft² truncated in English units, whole kg-m²
   // (0.0421 per lb-ft²) rounded in metric units.
   const auto expectShown = [&](const char* when) {
     SCOPED_TRACE(when);
-    ASSERT_EQ(findSolution->Solutions[findSolution->SelectedIndex].FanSize, chosen.FanSize);
+    ASSERT_EQ(+findSolution->Solutions[findSolution->SelectedIndex].FanSize, +chosen.FanSize);
     for (bool metric : {false, true}) {
       SwitchUnits(metric);
       w->TabControl->setCurrentIndex(PageProposal);
