@@ -428,12 +428,12 @@ bool FanDBF::SaveIfAltered() {
   const std::vector<DerateTable> tables(derates_.begin(), derates_.end());
   // Every record carries its smoothing factors by now, so the marker is always written.
   // The counts are stored in 16 bits; more would write a file that reads back wrong.
-  std::string reason = "More than 65535 records or derate tables.";
-  const bool fits = FanCount <= 0xFFFF && DerateCount <= 0xFFFF;
+  std::string reason = FanDbfCountsError(static_cast<std::size_t>(FanCount),
+                                         static_cast<std::size_t>(DerateCount));
   std::string bytes;
   // On failure the old file is unchanged and the data stay in memory, still altered.
-  if (!fits || !FanDbfFileBytes(fans, tables, kSmoothingMarker, &bytes, &reason)) {
-    platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
+  if (!reason.empty() || !FanDbfFileBytes(fans, tables, kSmoothingMarker, &bytes, &reason)) {
+    platform::ShowMessage(std::string(kNotSavedText) + "\n" + reason, "Error");
     return false;
   }
   // Another program's save since this one loaded the file is replaced only when the user says so.

@@ -38,8 +38,14 @@ class FanDBF {
   // Asked before replacing a file that another program saved since this one loaded it.
   static constexpr const char* kChangedText =
       "fandbf.dat has been changed since it was loaded. Replace it?";
-  // After No to that question.
+  // After No to that question, and before the reason when the data do not fit the file.
   static constexpr const char* kNotSavedText = "The altered fan data were not saved.";
+  // The file counts its records and its derate tables in 16 bits.
+  static constexpr int32_t kMaxCount = 0xFFFF;
+  // An add refused because the file could not store one more record.
+  static constexpr const char* kFullText =
+      "Can not add a fan.  The fan database holds 65535 records, the most fandbf.dat can store.";
+  static constexpr const char* kFullCaption = "Database Full";
 
   // Loads "fandbf.dat" from the data folder and runs the load-time maintenance.
   FanDBF();
@@ -67,6 +73,8 @@ class FanDBF {
   double DerateFactor(const char* name, unsigned metal, int temperatureF);
 
   bool IsOpen() const { return IsOpened; }
+  // Whether one more record could still be saved.
+  bool HasRoomForFan() const { return FanCount < kMaxCount; }
   // An edit of the lists in memory: the exit step offers to rewrite the file.
   void SetAltered() { IsAltered = true; }
   // To hundredths, halves away from zero.

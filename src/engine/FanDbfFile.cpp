@@ -1,6 +1,7 @@
 #include "engine/FanDbfFile.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/FanDBF.h"
@@ -17,11 +18,21 @@ FanDbfHeader MakeFanDbfHeader(std::size_t fanCount, std::size_t derateCount, uin
   return h;
 }
 
+std::string FanDbfCountsError(std::size_t fanCount, std::size_t derateCount) {
+  constexpr auto kMax = static_cast<std::size_t>(FanDBF::kMaxCount);
+  if (fanCount <= kMax && derateCount <= kMax) return {};
+  const std::string most = std::to_string(kMax);
+  return "fandbf.dat holds at most " + most + " records and " + most +
+         " derate tables; the data have " +
+         std::to_string(fanCount) + " records and " + std::to_string(derateCount) +
+         " derate tables.";
+}
+
 bool FanDbfFileBytes(const std::vector<FanRecord>& fans, const std::vector<DerateTable>& tables,
                      uint32_t marker, std::string* out, std::string* error) {
   // The counts are stored in 16 bits; more would write a file that reads back wrong.
-  if (fans.size() > 0xFFFF || tables.size() > 0xFFFF) {
-    if (error != nullptr) *error = "More than 65535 records or derate tables.";
+  if (std::string why = FanDbfCountsError(fans.size(), tables.size()); !why.empty()) {
+    if (error != nullptr) *error = std::move(why);
     return false;
   }
   const FanDbfHeader header = MakeFanDbfHeader(fans.size(), tables.size(), marker);

@@ -19,6 +19,9 @@ constexpr std::uintmax_t FanDbfFileSize(std::uintmax_t fanCount, std::uintmax_t 
   return 1019 + fanCount * sizeof(FanRecord) + derateCount * sizeof(DerateTable);
 }
 
+// Why the file cannot hold these counts; empty when it can.
+std::string FanDbfCountsError(std::size_t fanCount, std::size_t derateCount);
+
 // The file's bytes; false with the reason in *error when a count does not fit the header's
 // 16 bits.
 bool FanDbfFileBytes(const std::vector<FanRecord>& fans, const std::vector<DerateTable>& tables,

@@ -372,8 +372,9 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
     wr2 = r.WR2[valuesOf];
     s.FanWeight = r.Weight[valuesOf];
   }
-  const double motorRpm = e.RPM;
-  s.MotorWR2 = e.RPM == 0 ? 0.0 : speedNow * speedNow / (motorRpm * motorRpm) * 1.1 * wr2;
+  // The motor turns at the driver speed: a stored line's RPM holds its fan speed instead.
+  const double motorRpm = e.DRIVERRPM;
+  s.MotorWR2 = motorRpm == 0.0 ? 0.0 : speedNow * speedNow / (motorRpm * motorRpm) * 1.1 * wr2;
 
   if (e.OVMAX != 0 && s.OutletVelocity > e.MAXOV) return;
   if (e.BHPMAX != 0 && s.BrakeHP > e.MAXBHP) return;

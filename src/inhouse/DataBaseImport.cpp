@@ -319,6 +319,10 @@ ImportedFan ReadExchangeTables(TableCursor& tables, const platform::qt::SheetRow
 
 void TFormDataBaseView::ImportButtonClick() {
   if (!fanDBF) return;
+  if (!fanDBF->HasRoomForFan()) {
+    platform::ShowMessage(FanDBF::kFullText, FanDBF::kFullCaption);
+    return;
+  }
   exchangeDatabase_ = inhouse::ExchangeDatabase(*fanDBF);
   exchangeFolder = QString::fromStdString((fanDBF->DataFolder / "Excel").string());
   if (!ExcelTable) ExcelTable = std::make_unique<TableCursor>();

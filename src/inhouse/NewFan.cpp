@@ -141,6 +141,10 @@ void TFormNewFan::ButtonCancelClick() { hide(); }
 
 void TFormNewFan::ButtonOKClick() {
   if (!fanDBF) return;
+  if (!fanDBF->HasRoomForFan()) {
+    platform::ShowMessage(FanDBF::kFullText, FanDBF::kFullCaption);
+    return;
+  }
   if (editFanName->text().isEmpty()) {
     platform::ShowMessage("Please enter a fan Name.", "Input Error");
     editFanName->setFocus();

@@ -454,15 +454,37 @@ TEST_F(FanDBFTest, FailedSaveKeepsTheOldFileAndTheData) {
   EXPECT_EQ(rec.Messages().size(), 3u);
   EXPECT_NE(ReadBytes(file), before);
 
-  // More records than the 16-bit count can describe would read back wrong.
+  // More records than the 16-bit count can describe would read back wrong: 65,536 are not
+  // saved, and the message says why; 65,535 are.
   const std::vector<char> saved = ReadBytes(file);
+  for (int size = 1; db.FanCount < 65536; ++size) {
+    FanRecord more = MakeFan("ZZ", static_cast<uint16_t>(size), 0);
+    db.AddFan(more, false);
+  }
+  const std::string tables = std::to_string(db.DerateCount);
   rec.Clear();
-  db.FanCount = 65536;
   rec.Script({Answer::Yes});
-  db.SaveIfAltered();
-  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{
-                             kSaveQuestion, failed + "\nMore than 65535 records or derate tables."}));
+  EXPECT_FALSE(db.SaveIfAltered());
+  EXPECT_EQ(rec.Texts(),
+            (std::vector<std::string>{
+                kSaveQuestion, std::string(FanDBF::kNotSavedText) +
+                                   "\nfandbf.dat holds at most 65535 records and 65535 derate "
+                                   "tables; the data have 65536 records and " +
+                                   tables + " derate tables."}));
+  EXPECT_EQ(rec.Messages().back().caption, "Error");
   EXPECT_EQ(ReadBytes(file), saved);
+  EXPECT_TRUE(db.IsAltered);
+
+  db.GetFan("ZZ", 0);
+  db.DeleteFan();
+  rec.Clear();
+  rec.Script({Answer::Yes});
+  EXPECT_TRUE(db.SaveIfAltered());
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{kSaveQuestion});
+  EXPECT_EQ(fs::file_size(file), FanDbfFileSize(65535, std::stoul(tables)));
+  FanDBF reread(dir);
+  EXPECT_EQ(reread.FanCount, 65535);
+  EXPECT_NE(reread.FindFan("ZZ", 65536 - 6), nullptr);
 }
 
 // A link stays a link with its target rewritten, and the file keeps its permission bits.

@@ -609,6 +609,21 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
 
 namespace {
 
+// The record's bytes with the fields that no exchange carries cleared: the reserved double that
+// loading sets and the list link.
+std::string Carried(FanRecord rec) {
+  rec.Reserved406 = 0.0;
+  rec.Link = 0;
+  return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+}
+
+// The first field where two records differ, by its offset, for a readable failure.
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
 // The sample database in a folder of its own, its editor, and an empty database to import into.
 class SampleExchange : public ::testing::Test {
  protected:
@@ -634,52 +649,9 @@ class SampleExchange : public ::testing::Test {
     fanDBF = saved_;
   }
 
-  platform::MessageRecorder messages;
-  searchtest::TempDb source_{{}, {}};
-  searchtest::TempDb target_{{}, {}};
-  std::unique_ptr<FanDBF> from;
-  std::unique_ptr<FanDBF> to;
-  std::unique_ptr<TFormDataBaseView> view;
-  QString answer;
-
- private:
-  FanDBF* saved_;
-  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
-};
-
-// The record's bytes with the fields that no exchange carries cleared: the reserved double that
-// loading sets and the list link.
-std::string Carried(FanRecord rec) {
-  rec.Reserved406 = 0.0;
-  rec.Link = 0;
-  return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
-}
-
-// The first field where two records differ, by its offset, for a readable failure.
-std::size_t FirstDifference(const std::string& a, const std::string& b) {
-  std::size_t i = 0;
-  while (i < a.size() && a[i] == b[i]) ++i;
-  return i;
-}
-
-}  // namespace
-
-namespace {
-
-// Every record goes through one of the shards, so that they run side by side.
-constexpr int kExchangeShards = 4;
-class SampleExchangeShard : public SampleExchange, public testing::WithParamInterface<int> {};
-
-}  // namespace
-
-TEST_P(SampleExchangeShard, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
-  ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
-  std::vector<FanRecord> records;
-  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) records.push_back(*r);
-  ASSERT_GT(records.size(), 3u * kExchangeShards);
-  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < records.size();
-       i += kExchangeShards) {
-    const FanRecord& original = records[i];
+  // The record exported from the editor of one database and imported into the other comes
+  // back bit for bit, its type's derate table with it.
+  void RoundTrip(const FanRecord& original) {
     const std::string type = FixedText(original.TypeName);
     SCOPED_TRACE(type + "-" + std::to_string(original.Size));
     fanDBF = from.get();
@@ -711,6 +683,40 @@ TEST_P(SampleExchangeShard, EverySampleRecordComesBackFromItsWorkbookBitForBit) 
           << "metal " << m;
     }
   }
+
+  platform::MessageRecorder messages;
+  searchtest::TempDb source_{{}, {}};
+  searchtest::TempDb target_{{}, {}};
+  std::unique_ptr<FanDBF> from;
+  std::unique_ptr<FanDBF> to;
+  std::unique_ptr<TFormDataBaseView> view;
+  QString answer;
+
+ private:
+  FanDBF* saved_;
+  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
+};
+
+}  // namespace
+
+namespace {
+
+// Every record goes through one of the shards, so that they run side by side.
+constexpr int kExchangeShards = 4;
+class SampleExchangeShard : public SampleExchange, public testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(SampleExchangeShard, EverySampleRecordComesBackFromItsWorkbookBitForBit) {
+  ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
+  std::vector<FanRecord> records;
+  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) records.push_back(*r);
+  ASSERT_GT(records.size(), 3u * kExchangeShards);
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < records.size();
+       i += kExchangeShards) {
+    RoundTrip(records[i]);
+    if (HasFatalFailure()) return;
+  }
   // For a person: the last imported fan in the editor of the other database, and its workbook.
   const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
   if (folder.isEmpty() || GetParam() != 0) return;
@@ -727,3 +733,23 @@ TEST_P(SampleExchangeShard, EverySampleRecordComesBackFromItsWorkbookBitForBit) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleExchangeShard, testing::Range(0, kExchangeShards));
+
+// Sizes at the edges of 15 and 16 bits, on the first and the last fan of the sample data.
+TEST_F(SampleExchange, SizesAtTheEdgesOfSixteenBitsComeBackBitForBit) {
+  ASSERT_TRUE(from) << "DROVAN_SAMPLE_DIR names no sample data";
+  std::vector<FanRecord> samples = {*from->GetFan(nullptr, 0)};
+  FanRecord last = samples[0];
+  for (FanRecord* r = from->GetFan(nullptr, 0); r; r = from->NextFan()) last = *r;
+  samples.push_back(last);
+  for (const FanRecord& sample : samples) {
+    for (const int size : {32767, 32768, 65534, 65535}) {
+      FanRecord r = sample;
+      r.Size = static_cast<uint16_t>(size);
+      from->AddFan(r, false);
+      const FanRecord* added = from->FindFan(FixedText(r.TypeName).c_str(), size);
+      ASSERT_NE(added, nullptr);
+      RoundTrip(*added);
+      if (HasFatalFailure()) return;
+    }
+  }
+}

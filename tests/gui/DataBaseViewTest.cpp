@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -333,6 +335,56 @@ TEST_F(DataBaseWorld, NewDiameterWithTheStoredInexactDiameterChangesNothing) {
     EXPECT_FALSE(fanDBF->IsAltered);
     EXPECT_TRUE(messages.Texts().empty());
   }
+}
+
+// The edge of "the same diameter": a typed diameter that rounds to the stored float changes
+// nothing; one a float step away, either way, rescales the record by the fan laws.
+TEST_F(DataBaseWorld, NewDiameterOneFloatStepAwayRescalesAndNearerChangesNothing) {
+  std::string answer;
+  platform::qt::SetInputBoxHandler(
+      [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        return QString::fromStdString(answer);
+      });
+  const float stored = 18.2f;
+  const double up = std::nextafter(stored, 100.0f) - double{stored};
+  const double down = double{stored} - std::nextafter(stored, 0.0f);
+  struct Case {
+    const char* what;
+    double diameter;
+    bool rescales;
+    bool warns;
+  } cases[] = {
+      {"0.4 of a step above", stored + 0.4 * up, false, false},
+      {"0.4 of a step below", stored - 0.4 * down, false, false},
+      {"one step above", stored + up, true, false},
+      {"one step below", stored - down, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fanDBF->GetFan("J", 1)->FanDiameter = stored;
+    fanDBF->IsAltered = false;
+    Select("J", 1);
+    const FanRecord before = Stored("J", 1);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", c.diameter);
+    answer = text;
+    messages.Clear();
+    view->DiaButtonClick();
+    const FanRecord after = Stored("J", 1);
+    EXPECT_EQ(messages.Texts().size(), c.warns ? 1u : 0u);
+    if (!c.rescales) {
+      EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+      EXPECT_FALSE(fanDBF->IsAltered);
+      continue;
+    }
+    // The wide-open volume by the cube of the diameter ratio, truncated.
+    const double k = static_cast<float>(c.diameter) / double{stored};
+    EXPECT_EQ(+after.FanDiameter, static_cast<float>(c.diameter));
+    EXPECT_EQ(+after.SoundBaseDia, static_cast<float>(c.diameter));
+    EXPECT_EQ(+after.WOV, static_cast<uint32_t>(std::trunc(k * k * k * before.WOV)));
+    EXPECT_TRUE(fanDBF->IsAltered);
+  }
+  platform::qt::SetInputBoxHandler({});
 }
 
 TEST_F(DataBaseWorld, NewDiameterRescalesByTheFanLaws) {

@@ -6,10 +6,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "MainWindowWalk.h"
+#include "engine/FanDBF.h"
+#include "engine/FanDbfFile.h"
+#include "engine/FixedText.h"
 #include "engine/FindSolution.h"
 
 namespace {
@@ -55,6 +59,39 @@ const bool kWalkParamsSet = [] {
   return true;
 }();
 
+// The sample fan data with sizes at the edges of 15 and 16 bits: type K (no drawings) in sizes
+// 32764 and up, so that its fourth size, the walk's duty, is 32767 and the next 32768; type KDW
+// in sizes up to 65535 and NVE up to 65534. Each type keeps its sizes in ascending order.
+void WriteEdgeSizeSample(const std::filesystem::path& folder) {
+  FanDBF sample(std::getenv("DROVAN_SAMPLE_DIR"));
+  std::vector<FanRecord> fans;
+  for (FanRecord* r = sample.GetFan(nullptr, 0); r; r = sample.NextFan()) fans.push_back(*r);
+  std::vector<DerateTable> tables;
+  std::string previous;
+  for (FanRecord& r : fans) {
+    const std::string type = FixedText(r.TypeName);
+    if (type != previous && sample.GetDerateTable(type.c_str())) tables.push_back(sample.WorkDerate);
+    previous = type;
+  }
+  const struct {
+    const char* type;
+    int last;  // the largest size; 0: the first size instead
+    int first;
+  } edges[] = {{"K", 0, 32764}, {"KDW", 65535, 0}, {"NVE", 65534, 0}};
+  for (const auto& e : edges) {
+    std::vector<FanRecord*> sizes;
+    for (FanRecord& r : fans) {
+      if (FixedText(r.TypeName) == e.type) sizes.push_back(&r);
+    }
+    ASSERT_GT(sizes.size(), 4u) << e.type;
+    const int first = e.last != 0 ? e.last - static_cast<int>(sizes.size()) + 1 : e.first;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      sizes[i]->Size = static_cast<std::uint16_t>(first + static_cast<int>(i));
+    }
+  }
+  ASSERT_TRUE(WriteFanDbfFile(folder / FanDBF::kFileName, fans, tables, FanDBF::kSmoothingMarker));
+}
+
 // One walk in a program of its own: what broke and what it reached.
 class WalkInItsOwnProgram : public MainWindowWalk {
  public:
@@ -63,7 +100,9 @@ class WalkInItsOwnProgram : public MainWindowWalk {
     std::string broken;
     bool twoFans, reopened, unitsRoundTrip, drawingTab;
   };
-  Result RunWalk(const std::vector<WalkStep>& steps) {
+  // On the sample fan data, or on the one with sizes at the edges of 15 and 16 bits.
+  Result RunWalk(const std::vector<WalkStep>& steps, bool edgeSizes) {
+    if (edgeSizes) prepareDataFolder_ = WriteEdgeSizeSample;
     SetUp();
     Result r{Walk(steps), false, false, false, false};
     r.twoFans = mostStoredLines_ >= 2;
@@ -81,8 +120,11 @@ class WalkInItsOwnProgram : public MainWindowWalk {
 TEST(MainWindowWalk_RapidCheck, EveryStepKeepsTheStoredFansTheirFileAndTheirPages) {
   EXPECT_TRUE(rc::check([] {
     WalkInItsOwnProgram walk;
-    const WalkInItsOwnProgram::Result r = walk.RunWalk(*WalkSteps());
-    if (!r.broken.empty()) RC_FAIL(r.broken);
+    const std::vector<WalkStep> steps = *WalkSteps();
+    const bool edgeSizes = *rc::gen::arbitrary<bool>();
+    const WalkInItsOwnProgram::Result r = walk.RunWalk(steps, edgeSizes);
+    if (!r.broken.empty()) RC_FAIL(r.broken + (edgeSizes ? " (sizes at 16-bit edges)" : ""));
+    RC_CLASSIFY(edgeSizes, "sizes at the edges of 15 and 16 bits");
     RC_CLASSIFY(r.twoFans, "two or more fans stored");
     RC_CLASSIFY(r.reopened, "a project opened");
     RC_CLASSIFY(r.drawingTab, "the Drawing tab checked");
@@ -99,7 +141,8 @@ TEST(MainWindowWalkReach, MostWalksReachEveryMilestone) {
   int walks = 0, twoFans = 0, reopened = 0, unitsRoundTrip = 0, drawingTab = 0;
   rc::check([&] {
     WalkInItsOwnProgram walk;
-    const WalkInItsOwnProgram::Result r = walk.RunWalk(*WalkSteps());
+    const std::vector<WalkStep> steps = *WalkSteps();
+    const WalkInItsOwnProgram::Result r = walk.RunWalk(steps, *rc::gen::arbitrary<bool>());
     ++walks;
     twoFans += r.twoFans;
     reopened += r.reopened;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/Startup.h"
@@ -30,7 +31,13 @@ class SampleProgram : public ::testing::Test {
         << "DROVAN_SAMPLE_DIR names no sample data";
     const char* data = std::getenv("DROVAN_DATA_DIR");
     savedData_ = data ? data : "";
-    setenv("DROVAN_DATA_DIR", (root_.path() + "/Drovan").toUtf8().constData(), 1);
+    const std::string folder = (root_.path() + "/Drovan").toStdString();
+    setenv("DROVAN_DATA_DIR", folder.c_str(), 1);
+    if (prepareDataFolder_) {
+      std::filesystem::create_directories(folder);
+      prepareDataFolder_(folder);
+      if (HasFatalFailure()) return;
+    }
     app::StartApplication(sample, inHouseTools_);
     started_ = true;
     ASSERT_NE(FormMainWindow, nullptr);
@@ -96,6 +103,9 @@ class SampleProgram : public ::testing::Test {
   // window hidden, as the start-up leaves it for the event loop.
   bool inHouseTools_ = false;
   bool showMainWindow_ = true;
+  // Set by a derived fixture: files of its own put into the data folder before the start, which
+  // copies in only the sample files that are missing.
+  std::function<void(const std::filesystem::path&)> prepareDataFolder_;
 
  private:
   QTemporaryDir root_;

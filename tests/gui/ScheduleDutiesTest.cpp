@@ -4,11 +4,13 @@
 // caption follows the one save dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "platform/core/Convert.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
 
@@ -164,6 +167,93 @@ TEST_F(ScheduleDuties, ALinesRerunRatesItsClassAtItsOwnTemperature) {
   w->Open1Click();
   ASSERT_EQ(schedule->EntryCount, 2);
   EXPECT_EQ(ListedClass(size), hotClass) << "after Open";
+}
+
+// The WR² the motor turns, by the fan laws: the wheel's WR² of the class the fan's speed falls
+// in, times 1.1, moved to the motor shaft by the square of the speed ratio. The derate factor
+// is the table's 400 °F row, the one that covers 301 to 400 °F.
+double MotorWR2ByFanLaws(const FanRecord& r, const DerateTable& t, double fanSpeed,
+                         double motorSpeed) {
+  const double k = t.Factor[0][4];
+  int c = -1;
+  for (int i = 0; i < 5 && c < 0; ++i) {
+    if (fanSpeed <= r.FanRPM[i] && fanSpeed <= r.WheelRPM[i] * k) c = i;
+  }
+  for (int i = 4; i >= 0 && c < 0; --i) {
+    if (fanSpeed <= r.FanRPM[i]) c = i;
+  }
+  EXPECT_GE(c, 0) << "faster than every class";
+  if (c < 0) return 0.0;
+  const double ratio = fanSpeed / motorSpeed;
+  return ratio * ratio * 1.1 * r.WR2[c];
+}
+
+TEST_F(ScheduleDuties, AStoredLinesMotorWR2IsTheOneOfItsSearchInEveryUnitSystem) {
+  // A belt-driven type K at 20,000 ACFM and 8 in wg, 300 °F at 2,000 ft, designed for 350 °F,
+  // on a 1750 rpm motor: the fan turns faster than its motor.
+  ChooseType("K    ");
+  ASSERT_EQ(w->ComboBoxDrive->currentIndex(), 0);
+  w->EditCFM->setText("20000");
+  w->EditSP->setText("8");
+  w->EditTempF->setText("300");
+  w->EditTempFExit();
+  w->EditTemp->setText("70");
+  w->EditMaxDesignTemp->setText("350");
+  w->EditBarAlt->setText("2000");
+  w->EditBarAltExit();
+  w->EditRPM->setText("1750");
+  w->ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0) << messages.Texts().back();
+  w->StringGridSolution->SetRow(1);
+  const SolutionRecord chosen = findSolution->Solutions[0];
+  const FanRecord record = *fanDBF->FindFan("K", chosen.FanSize);
+  const DerateTable table = *fanDBF->GetDerateTable("K");
+  const double wr2 = MotorWR2ByFanLaws(record, table, chosen.Speed, 1750.0);
+  ASSERT_GT(+chosen.Speed, 1750.0);
+
+  // The figure on the Proposal page: whole lb-ft² truncated in English units, whole kg-m²
+  // (0.0421 per lb-ft²) rounded in metric units.
+  const auto expectShown = [&](const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(+findSolution->Solutions[findSolution->SelectedIndex].FanSize, +chosen.FanSize);
+    for (bool metric : {false, true}) {
+      SwitchUnits(metric);
+      w->TabControl->setCurrentIndex(PageProposal);
+      QApplication::processEvents();
+      platform::qt::RecordingCanvas page;
+      w->PaintBoxProposalPaint(page);
+      // The value is the text right of the label on its line.
+      using Op = platform::qt::RecordingCanvas::Op;
+      const auto label = std::find_if(page.ops.begin(), page.ops.end(), [](const Op& op) {
+        return op.text.startsWith(QStringLiteral("Required Motor WR"));
+      });
+      ASSERT_TRUE(label != page.ops.end());
+      QString shown;
+      for (const Op& op : page.ops) {
+        if (!op.text.isEmpty() && op.points[0].y() == label->points[0].y() &&
+            op.points[0].x() > label->points[0].x()) {
+          shown = op.text;
+        }
+      }
+      const double figure = metric ? std::round(wr2 * 0.0421) : std::trunc(wr2);
+      EXPECT_EQ(shown, QString::number(static_cast<long long>(figure))) << metric;
+    }
+    SwitchUnits(false);
+  };
+  expectShown("after Make Selection");
+
+  w->AddFanButtonClick();
+  ASSERT_EQ(schedule->EntryCount, 2);
+  w->TabControl->setCurrentIndex(PageSchedule);
+  w->StringGridScheduleList->SetRow(1);
+  expectShown("after Add and a click on the stored line");
+
+  SaveAs("wr2");
+  w->New1Click();
+  answers_ = {(w->ScheduleFolder / "wr2.MDB").string()};
+  w->Open1Click();
+  ASSERT_EQ(schedule->EntryCount, 2);
+  expectShown("after Save and Open");
 }
 
 TEST_F(ScheduleDuties, EditingAStoredLineKeepsItUntilAddStoresTheNewDutyWithItsSolution) {

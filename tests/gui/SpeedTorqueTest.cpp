@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "ToolsFixture.h"
 #include "platform/core/Clock.h"
@@ -36,6 +40,27 @@ class SpeedTorqueTest : public ToolsTest {
     FormSpeedTorque = savedInput_;
     FormSpeedTorqueCurveGraph = savedGraph_;
     ToolsTest::TearDown();
+  }
+
+  // The chart on screen and on a sheet: its lines stay within the width, a line per pixel or so.
+  void ExpectDrawingInside() {
+    RecordingCanvas screen;
+    graph->PaintBoxSpeedGraphPaint(screen);
+    RecordingCanvas sheet;
+    graph->DrawSheet(sheet, 0, 0, 599, 599);
+    const int widths[] = {graph->PaintBoxSpeedGraph->width(), 599};
+    int k = 0;
+    for (const RecordingCanvas* canvas : {&screen, &sheet}) {
+      const int width = widths[k++];
+      EXPECT_LE(canvas->Count(RecordingCanvas::Kind::Line), 2 * width + 100);
+      for (const auto& op : canvas->ops) {
+        if (op.kind != RecordingCanvas::Kind::Line) continue;
+        for (const QPoint& p : op.points) {
+          EXPECT_GE(p.x(), 0);
+          EXPECT_LE(p.x(), width);
+        }
+      }
+    }
   }
 
   std::unique_ptr<TFormSpeedTorque> input;
@@ -205,24 +230,86 @@ TEST_F(SpeedTorqueTest, ExtremeInputsGetTheirMessageOrADrawingInsideTheChart) {
       }
       ASSERT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
       ASSERT_TRUE(graph->isVisible());
-      RecordingCanvas screen;
-      graph->PaintBoxSpeedGraphPaint(screen);
-      RecordingCanvas sheet;
-      graph->DrawSheet(sheet, 0, 0, 599, 599);
-      const int widths[] = {graph->PaintBoxSpeedGraph->width(), 599};
-      int k = 0;
-      for (const RecordingCanvas* canvas : {&screen, &sheet}) {
-        const int width = widths[k++];
-        EXPECT_LE(canvas->Count(RecordingCanvas::Kind::Line), 2 * width + 100);
-        for (const auto& op : canvas->ops) {
-          if (op.kind != RecordingCanvas::Kind::Line) continue;
-          for (const QPoint& p : op.points) {
-            EXPECT_GE(p.x(), 0);
-            EXPECT_LE(p.x(), width);
-          }
-        }
-      }
+      ExpectDrawingInside();
     }
+  }
+}
+
+// The edge of the chart (1e15 on either axis) for each input, the other inputs at their
+// defaults: a value just inside it draws, one just outside gets the input's message. The edges
+// follow from the torques Tfl = BHP x cold density / operating density x 5250 / speed and
+// Tf = 0.1 (sleeve bearing) x weight x shaft diameter / 24.
+TEST_F(SpeedTorqueTest, InputsJustInsideTheChartDrawAndJustOutsideAreRefused) {
+  using F = TFormSpeedTorque;
+  constexpr double kTop = 1e15;
+  constexpr double kNear = 1e-9;  // relative distance from the edge
+  const double fullLoadAtDefaults = 100.0 * 0.075 / 0.075 * 5250.0 / 1000.0;
+  struct Case {
+    QLineEdit* F::*edit;
+    const char* name;
+    const char* caption;
+    double edge;
+    bool edgeIsLowest;  // the value divides the torque
+  } cases[] = {
+      {&F::EditOperatingSpeed, "Operating Speed", "Operating Speed Error", 100.0 * 5250.0 / kTop,
+       true},
+      {&F::EditOperatingDensity, "Operating Density", "Operating Density Error",
+       100.0 * 0.075 * 5250.0 / 1000.0 / kTop, true},
+      {&F::EditBHP, "BHP @ 10% ACFM @ Design Density", "BHP Error",
+       100.0 * kTop / fullLoadAtDefaults, false},
+      {&F::EditDensity, "Density @ Cold Start", "Cold Density Error",
+       0.075 * kTop / fullLoadAtDefaults, false},
+      {&F::EditWheel, "Wheel and Shaft Weight(LB)", "Weight Error", kTop * 24.0 / (0.1 * 1.0),
+       false},
+      {&F::EditShaft, "Shaft Diameter(IN)", "Diameter Error", kTop * 24.0 / (0.1 * 100.0), false},
+  };
+  graph->resize(459, 480);
+  for (const Case& c : cases) {
+    for (const bool inside : {true, false}) {
+      const double value = c.edge * (inside == c.edgeIsLowest ? 1.0 + kNear : 1.0 - kNear);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", value);
+      SCOPED_TRACE(std::string(text) + " into " + c.name);
+      graph->hide();
+      input->hide();
+      input->show();
+      input->EditOperatingSpeed->setText("1000");
+      (input.get()->*c.edit)->setText(QString::fromLatin1(text));
+      messages.Clear();
+      input->ButtonOKClick();
+      if (!inside) {
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text,
+                  std::string(c.name) + " is out of valid range (" +
+                      (c.edgeIsLowest ? "too small" : "too large") + " to draw).");
+        EXPECT_EQ(messages.Messages()[0].caption, c.caption);
+        EXPECT_FALSE(graph->isVisible());
+        continue;
+      }
+      ASSERT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
+      ASSERT_TRUE(graph->isVisible());
+      ExpectDrawingInside();
+    }
+  }
+  // The speed is on the chart's axis itself: 1e15 draws, the next larger number does not.
+  for (const double speed : {kTop, std::nextafter(kTop, INFINITY)}) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", speed);
+    SCOPED_TRACE(text);
+    graph->hide();
+    input->hide();
+    input->show();
+    input->EditOperatingSpeed->setText(QString::fromLatin1(text));
+    messages.Clear();
+    input->ButtonOKClick();
+    if (speed > kTop) {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                      "Operating Speed is out of valid range (too large to draw)."});
+    } else {
+      EXPECT_TRUE(messages.Texts().empty());
+      ExpectDrawingInside();
+    }
+    EXPECT_EQ(graph->isVisible(), speed <= kTop);
   }
 }
 
