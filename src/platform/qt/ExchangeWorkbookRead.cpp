@@ -66,6 +66,13 @@ const Zip& LoadedZip(const std::string& library, const fs::path& workbook) {
   }
 }
 
+// A count as a message gives it: 32767 as "32,767".
+std::string Grouped(std::size_t n) {
+  std::string text = std::to_string(n);
+  for (std::size_t at = text.size(); at > 3; at -= 3) text.insert(at - 3, ",");
+  return text;
+}
+
 // Column letters of a 0-based column: 0 is "A", 16383 "XFD".
 std::string ColumnName(int column) {
   std::string name;
@@ -75,8 +82,8 @@ std::string ColumnName(int column) {
   return name;
 }
 
-// A part of the archive as it is inflated, a piece at a time: between pieces the user sees the
-// progress and may cancel, whichever part is read.
+// A part of the archive as it is inflated, a piece at a time. For every piece the size of a
+// chunk read, of whichever part, the user sees the progress and may cancel.
 class ZipPart {
  public:
   ZipPart(const Zip& lib, zip_file_t* file) : lib_(lib), file_(file) {}
@@ -84,10 +91,15 @@ class ZipPart {
   ZipPart(const ZipPart&) = delete;
   ZipPart& operator=(const ZipPart&) = delete;
 
-  XmlPart::Source Source() {
-    return [this](char* data, std::size_t max) -> long long {
-      WorkProgress::KeepGoing();
-      return lib_.zip_fread(file_, data, static_cast<zip_uint64_t>(max));
+  // unchecked: the bytes read since the user's Cancel was last looked at, of every part.
+  XmlPart::Source Source(std::size_t& unchecked) {
+    return [this, &unchecked](char* data, std::size_t max) -> long long {
+      const zip_int64_t got = lib_.zip_fread(file_, data, static_cast<zip_uint64_t>(max));
+      for (unchecked += got > 0 ? static_cast<std::size_t>(got) : 0;
+           unchecked >= XmlPart::kChunk; unchecked -= XmlPart::kChunk) {
+        WorkProgress::KeepGoing();
+      }
+      return got;
     };
   }
 
@@ -266,6 +278,7 @@ struct Reading {
   HeldMemory held{kMostHeld};
   CellText cell{held};
   TextStore shared{held};
+  std::size_t unchecked = 0;  // bytes read since Cancel was looked at
 };
 
 // Reads a part with read(xml), its reading buffers held; a part that is no XML or passes a
@@ -279,7 +292,7 @@ bool ReadPart(Reading& reading, const std::string& part, std::vector<std::string
   const std::size_t buffers = XmlPart::MostHeld(attributes.size());
   reading.held.Take(buffers);
   try {
-    XmlPart xml(stream->Source(), std::move(attributes));
+    XmlPart xml(stream->Source(reading.unchecked), std::move(attributes));
     read(xml);
   } catch (const XmlPartError& e) {
     if (e.Limit()) reading.archive.PastBound(part, e.what());
@@ -298,7 +311,7 @@ void ReadSharedStrings(Reading& reading) {
       if (!ReadStringItem(xml, reading.cell)) {
         throw WorkbookError("'" + reading.archive.Name() + "' can not be read: its shared string " +
                             std::to_string(reading.shared.Size()) + " holds more than " +
-                            std::to_string(kMaxCellCharacters) +
+                            Grouped(kMaxCellCharacters) +
                             " characters, the most a cell can hold.");
       }
       reading.shared.Add(reading.cell.Text());
@@ -507,7 +520,7 @@ class SheetReader {
       if (!whole) {
         archive_.BadCell(sheet_, row_,
                          ", column " + ColumnName(column_) + " holds more than " +
-                             std::to_string(kMaxCellCharacters) +
+                             Grouped(kMaxCellCharacters) +
                              " characters, the most a cell can hold.");
       }
     }

@@ -11,7 +11,7 @@ namespace {
 
 // Blocks grow from the first to the last size; a text longer than a quarter of the last size
 // gets a block of its own, so that a block wastes little of its room.
-constexpr std::size_t kFirstBlock = std::size_t{64} << 10;
+constexpr std::size_t kFirstBlock = std::size_t{4} << 10;
 constexpr std::size_t kLastBlock = std::size_t{1} << 20;
 constexpr std::size_t kOwnBlock = kLastBlock / 4;
 
@@ -31,10 +31,11 @@ char* TextStore::Room(std::size_t bytes, Span& span) {
   const bool fits = blocks_.size() > 0 && bytes <= blocks_.back().size - used_;
   if (!fits || bytes > kOwnBlock) {
     const std::size_t last = blocks_.size() > 0 ? blocks_.back().size : 0;
-    const std::size_t size =
-        bytes > kOwnBlock ? bytes : std::min(kLastBlock, std::max(kFirstBlock, last * 2));
+    const std::size_t grown = std::min(kLastBlock, std::max(kFirstBlock, last * 2));
+    const std::size_t size = bytes > kOwnBlock ? bytes : std::max(bytes, grown);
     held_->Take(size);
-    blocks_.push_back(Block{std::make_unique<char[]>(size), size});
+    // Not zeroed: only what is written is read.
+    blocks_.push_back(Block{std::unique_ptr<char[]>(new char[size]), size});
     used_ = 0;
   }
   span.block = static_cast<std::uint32_t>(blocks_.size() - 1);

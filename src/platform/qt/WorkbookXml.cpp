@@ -1,6 +1,7 @@
 #include "platform/qt/WorkbookXml.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::qt {
@@ -113,6 +114,13 @@ bool XmlPart::Fill() {
     carry_ = 0;
     if (encoding_ == Encoding::Utf8) {
       for (std::size_t i = start; i < bytes; ++i) {
+        // Eight bytes of ASCII at once.
+        std::uint64_t eight = 0;
+        while (continuations_ == 0 && i + 8 <= bytes &&
+               (std::memcpy(&eight, raw_.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+          i += 8;
+        }
+        if (i == bytes) break;
         const auto c = static_cast<unsigned char>(raw_[i]);
         if (continuations_ > 0) {
           if ((c & 0xC0) != 0x80) Damaged();
@@ -194,7 +202,6 @@ std::string XmlPart::ReadName(int first) {
                       first == '_' || first == ':' || first >= 0x80;
   if (!starts) Damaged();
   std::string name(1, static_cast<char>(first));
-  name.reserve(32);
   while (!XmlNameEnds(Peek())) {
     if (name.size() >= kMaxXmlName) {
       PastXmlBound("a name longer than " + std::to_string(kMaxXmlName) + " characters");
@@ -342,15 +349,23 @@ XmlPart::Token XmlPart::ReadMarkup() {
 
 XmlPart::Token XmlPart::ReadCharacters() {
   text_.clear();
-  for (int c = Peek(); c >= 0 && c != '<' && text_.size() < kXmlPiece; c = Peek()) {
+  while (text_.size() < kXmlPiece && (pos_ < size_ || Fill())) {
+    // Plain bytes up to markup, a reference or a carriage return, taken at once.
+    const char* begin = data_ + pos_;
+    const std::size_t room = std::min(size_ - pos_, kXmlPiece - text_.size());
+    std::size_t n = 0;
+    while (n < room && begin[n] != '<' && begin[n] != '&' && begin[n] != '\r') ++n;
+    text_.append(begin, n);
+    pos_ += n;
+    if (n == room) continue;
+    const int c = Peek();
+    if (c == '<') break;
     Get();
     if (c == '&') {
       ReadReference(text_);
-    } else if (c == '\r') {
+    } else {
       if (Peek() == '\n') Get();
       text_.push_back('\n');
-    } else {
-      text_.push_back(static_cast<char>(c));
     }
   }
   if (!open_.empty()) return Token::Text;
