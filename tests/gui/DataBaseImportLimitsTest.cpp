@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ExchangeWorld.h"
+#include "engine/FixedText.h"
 #include "inhouse/DataBaseExchange.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/WorkProgress.h"
@@ -481,4 +482,74 @@ TEST_F(Exchange, AHostileWorkbookIsReadInLittleRealMemory) {
     }
   }
   fs::remove(book);
+}
+
+namespace {
+
+// text, ASCII, in UTF-16 with its byte order mark.
+std::string Utf16(const std::string& text, bool little) {
+  std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : text) {
+    out += little ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return out;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+}  // namespace
+
+// The parts of a workbook may take any form XML allows them: UTF-16 of either byte order, a
+// byte order mark, prefixed names, CDATA sections, character references, comments and
+// processing instructions. The fan comes in the same.
+TEST_F(Exchange, PartsInEveryFormOfXmlImportAlike) {
+  const fs::path book = Folder() / "forms.xlsx";
+  using Rewrite = std::function<std::string(const std::string&, std::string)>;
+  const std::pair<const char*, Rewrite> cases[] = {
+      {"UTF-16, little end first",
+       [](const std::string& name, std::string text) {
+         return name == kStrings || name == kPoints ? Utf16(text, true) : text;
+       }},
+      {"UTF-16, big end first",
+       [](const std::string& name, std::string text) {
+         return name == kBook || name == kRating ? Utf16(text, false) : text;
+       }},
+      {"a byte order mark", [](const std::string&, std::string text) { return "\xEF\xBB\xBF" + text; }},
+      {"prefixed names",
+       [](const std::string& name, std::string text) {
+         if (name.rfind("xl/worksheets/", 0) != 0 && name != kStrings) return text;
+         text = Replaced(Replaced(text, "</", "</x:"), "<", "<x:");
+         text = Replaced(Replaced(text, "<x:/x:", "</x:"), "<x:?", "<?");
+         return Replaced(text, " xmlns=", " xmlns:x=");
+       }},
+      {"CDATA, references, comments and instructions",
+       [](const std::string& name, std::string text) {
+         if (name != kStrings && name != kRating) return text;
+         // "Class" is written in two runs, "C" and "lass".
+         text = Replaced(text, "<t>lass</t>", "<t><![CDATA[l]]>&#97;&#x73;<!-- - -->s</t>");
+         return Replaced(text, "<row ", "<?keep going?>\r\n<row ");
+       }},
+  };
+  for (const auto& [what, rewrite] : cases) {
+    SCOPED_TRACE(what);
+    WorkbookBuilder b = FanBook();
+    b.rewrite = rewrite;
+    b.Save(book);
+    messages.Clear();
+    Import(book);
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    const FanRecord* rec = fanDBF->FindFan("QX", 44);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(FixedText(rec->Label), "Class");
+    EXPECT_EQ(FixedText(rec->Identifiers[1]), "II");
+    EXPECT_FLOAT_EQ(Val(rec->FanDiameter), 36.5f);
+    fanDBF->GetFan("QX", 0);
+    fanDBF->DeleteFan();
+  }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -140,6 +141,8 @@ class WorkbookBuilder {
   // built ones.
   std::vector<Bulk> bulk;
   std::map<std::string, std::string> replaced;
+  // Rewrites a part's text as built (its name, its text).
+  std::function<std::string(const std::string&, std::string)> rewrite;
 
   void Sheet(const std::string& name, SheetCells rows) { sheets_.emplace_back(name, rows); }
 
@@ -201,6 +204,9 @@ class WorkbookBuilder {
     parts["[Content_Types].xml"] = "<?xml version=\"1.0\"?><Types/>";
 
     for (const auto& [name, text] : replaced) parts[name] = text;
+    if (rewrite) {
+      for (auto& [name, text] : parts) text = rewrite(name, std::move(text));
+    }
 
     std::filesystem::remove(file);
     const ZipMaker& lib =
