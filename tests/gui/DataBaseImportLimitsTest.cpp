@@ -4,13 +4,12 @@
 // the workbook, the import holds no more than the README says, takes a Cancel in every part, and
 // refuses what a spreadsheet can not hold naming the limit, the sheet and the row.
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QProgressDialog>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -121,12 +120,19 @@ TEST_F(Exchange, ACellPastTheLimitsOfASpreadsheetIsRefusedNamingTheLimitSheetAnd
        },
        ""},
       {"an inline text at the limit in three bytes a character", false,
-       [](auto& b) { b.bulk.push_back(Bulk{kPoints, "old.xlsx</t>", kEuro, 32759}); }, ""},
+       [](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, "old.xlsx</t>", kEuro, 32759});
+       },
+       ""},
       {"an inline text past it", false,
-       [](auto& b) { b.bulk.push_back(Bulk{kPoints, "old.xlsx</t>", kEuro, 32760}); },
+       [](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, "old.xlsx</t>", kEuro, 32760});
+       },
        at + "2, column J" + cellLimit},
       {"a number past it", true,
-       [](auto& b) { b.bulk.push_back(Bulk{kPoints, "1</v></c><c r=\"C2\"", "0", 32767}); },
+       [](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, "1</v></c><c r=\"C2\"", "0", 32767});
+       },
        at + "2, column B" + cellLimit},
       {"a note beside the table at the limit in surrogate pairs", false,
        [](auto& b) {
@@ -141,11 +147,15 @@ TEST_F(Exchange, ACellPastTheLimitsOfASpreadsheetIsRefusedNamingTheLimitSheetAnd
        },
        at + "3, column Z" + cellLimit},
       {"a cell past XFD", true,
-       [](auto& b) { b.bulk.push_back(Bulk{kPoints, kRowEnd2, "<c r=\"XFE2\"><v>1</v></c>", 1}); },
+       [](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, kRowEnd2, "<c r=\"XFE2\"><v>1</v></c>", 1});
+       },
        at + "2" + pastXfd},
       // Row 3 holds cells up to G: as many more as reach XFD, and one past it.
       {"a row up to XFD", true,
-       [](auto& b) { b.bulk.push_back(Bulk{kPoints, kRowEnd3, "<c><v>1</v></c>", kColumns - 7}); },
+       [](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, kRowEnd3, "<c><v>1</v></c>", kColumns - 7});
+       },
        ""},
       {"a row past XFD", true,
        [](auto& b) {
@@ -189,18 +199,19 @@ TEST_F(Exchange, AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget) {
     std::size_t atLeast;  // held at least: the strings the workbook has
     std::string message;  // empty: imported
   };
-  const std::string formulas =
-      "<row>" + [] {
-        std::string cells;
-        for (int c = 0; c < 10; ++c) cells += "<c t=\"str\"><f>\"\"</f><v></v></c>";
-        return cells;
-      }() + "</row>";
+  const std::string formulas = "<row>" + [] {
+    std::string cells;
+    for (int c = 0; c < 10; ++c) cells += "<c t=\"str\"><f>\"\"</f><v></v></c>";
+    return cells;
+  }() + "</row>";
   const std::uint64_t fitting = 200 * (std::uint64_t{1} << 20) / kCellCharacters;
   const std::uint64_t passing = kMostHeld / kCellCharacters + 1;
   const std::vector<Case> cases = {
       // The valid fan has 8 rows of test points: the rest of the sheet's rows.
       {"ten formula columns of \"\" down to the last row",
-       [&](auto& b) { b.bulk.push_back(Bulk{kPoints, "</sheetData>", formulas, 1048576 - 8}); },
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, "</sheetData>", formulas, 1048576 - 8});
+       },
        kReading, 0, ""},
       {"a row of strings beside the table",
        [&](auto& b) {
@@ -212,11 +223,15 @@ TEST_F(Exchange, AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget) {
        },
        kReading + 2 * kCellCharacters, kCellCharacters, ""},
       {"strings within the budget",
-       [&](auto& b) { b.bulk.push_back(Bulk{kStrings, "</sst>", string, fitting}); }, kMostHeld,
-       fitting * kCellCharacters, ""},
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kStrings, "</sst>", string, fitting});
+       },
+       kMostHeld, fitting * kCellCharacters, ""},
       {"strings past the budget",
-       [&](auto& b) { b.bulk.push_back(Bulk{kStrings, "</sst>", string, passing}); }, kMostHeld,
-       kMostHeld - kReading,
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kStrings, "</sst>", string, passing});
+       },
+       kMostHeld, kMostHeld - kReading,
        "'" + book.string() +
            "' can not be imported: reading its part \"xl/sharedStrings.xml\" takes more than 256 "
            "MB of memory, the most the import holds."},
@@ -273,8 +288,8 @@ TEST_F(Exchange, ACancelIsTakenWithinBulkInEveryPartOfTheWorkbook) {
       {"white space in the workbook",
        [&](auto& b) {
          b.bulk.push_back(Bulk{kBook, "</sheets>", "\n", bulk});
-         b.bulk.push_back(
-             Bulk{kBook, "</sheets>", "<sheet name=\"Sound Input\" sheetId=\"9\" r:id=\"rId9\"/>", 1});
+         b.bulk.push_back(Bulk{kBook, "</sheets>",
+                               "<sheet name=\"Sound Input\" sheetId=\"9\" r:id=\"rId9\"/>", 1});
        },
        "'" + book.string() + "' has more than one sheet named \"Sound Input\"."},
       {"white space in its relationships",
@@ -372,10 +387,10 @@ TEST_F(Exchange, TwoSheetsOfATablesNameAreRefusedNamingIt) {
 TEST_F(Exchange, ARefusedCharacterThatShowsAsNothingIsNamedByItsCode) {
   const fs::path book = Folder() / "unseen.xlsx";
   const std::pair<std::string, std::string> cases[] = {
-      {"\xC2\x80", "U+0080"},         {"\xC2\x81", "U+0081"},
-      {"\xC2\x9F", "U+009F"},         {"\xE2\x80\x83", "U+2003"},  // em space
-      {"\xE2\x80\x8B", "U+200B"},     {"\xE2\x80\xA8", "U+2028"},  // zero width, line
-      {"\xC5\x81", "\"\xC5\x81\""},  // Ł
+      {"\xC2\x80", "U+0080"},       {"\xC2\x81", "U+0081"},
+      {"\xC2\x9F", "U+009F"},       {"\xE2\x80\x83", "U+2003"},  // em space
+      {"\xE2\x80\x8B", "U+200B"},   {"\xE2\x80\xA8", "U+2028"},  // zero width, line
+      {"\xC5\x81", "\"\xC5\x81\""},                              // Ł
   };
   for (const auto& [letter, named] : cases) {
     SCOPED_TRACE(named);
@@ -456,17 +471,28 @@ TEST_F(Exchange, AHostileWorkbookIsReadInLittleRealMemory) {
   };
   const std::vector<Case> cases = {
       {"white space between shared strings",
-       [&](auto& b) { b.bulk.push_back(Bulk{kStrings, "</sst>", " ", bulk}); }, ""},
-      {"white space in one row", [&](auto& b) { b.bulk.push_back(Bulk{kPoints, kRowEnd2, " ", bulk}); },
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kStrings, "</sst>", " ", bulk});
+       },
        ""},
-      {"white space in one cell", [&](auto& b) { b.bulk.push_back(Bulk{kRating, cellA3, " ", bulk}); },
+      {"white space in one row",
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, kRowEnd2, " ", bulk});
+       },
+       ""},
+      {"white space in one cell",
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kRating, cellA3, " ", bulk});
+       },
        ""},
       {"an attribute of one cell",
        [&](auto& b) { Element(b, kRating, ">" + cellA3, " note=\"", "y", bulk, "\""); }, ""},
       {"a shared string", [&](auto& b) { LongString(b, "x", bulk); },
        "its shared string " + std::to_string(FanStrings()) + tooLong},
       {"a number",
-       [&](auto& b) { b.bulk.push_back(Bulk{kPoints, "1</v></c><c r=\"C2\"", "0", bulk}); },
+       [&](auto& b) {
+         b.bulk.push_back(Bulk{kPoints, "1</v></c><c r=\"C2\"", "0", bulk});
+       },
        "row 2, column B" + tooLong},
   };
   for (const Case& c : cases) {
@@ -520,7 +546,8 @@ TEST_F(Exchange, PartsInEveryFormOfXmlImportAlike) {
        [](const std::string& name, std::string text) {
          return name == kBook || name == kRating ? Utf16(text, false) : text;
        }},
-      {"a byte order mark", [](const std::string&, std::string text) { return "\xEF\xBB\xBF" + text; }},
+      {"a byte order mark",
+       [](const std::string&, std::string text) { return "\xEF\xBB\xBF" + text; }},
       {"prefixed names",
        [](const std::string& name, std::string text) {
          if (name.rfind("xl/worksheets/", 0) != 0 && name != kStrings) return text;

@@ -149,20 +149,23 @@ class WorkbookBuilder {
   void Save(const std::filesystem::path& file) const {
     std::vector<std::string> shared;
     std::map<std::string, std::string> parts;
-    std::string book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
-                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                       "relationships\"><sheets>";
-    std::string rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\""
-                       "http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string book =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships\"><sheets>";
+    std::string rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\""
+        "http://schemas.openxmlformats.org/package/2006/relationships\">";
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
       const std::string id = "rId" + std::to_string(s + 1);
       book += "<sheet name=\"" + sheets_[s].first + "\" sheetId=\"" + std::to_string(s + 1) +
               "\" r:id=\"" + id + "\"/>";
       rels += "<Relationship Id=\"" + id + "\" Type=\"x\" Target=\"worksheets/sheet" +
               std::to_string(s + 1) + ".xml\"/>";
-      std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\""
-                        "http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+      std::string xml =
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\""
+          "http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
       const SheetCells& rows = sheets_[s].second;
       for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row = std::to_string(r + 1);
@@ -187,13 +190,15 @@ class WorkbookBuilder {
         }
         xml += "</row>";
       }
-      parts["xl/worksheets/sheet" + std::to_string(s + 1) + ".xml"] = xml + "</sheetData></worksheet>";
+      parts["xl/worksheets/sheet" + std::to_string(s + 1) + ".xml"] =
+          xml + "</sheetData></worksheet>";
     }
     parts["xl/workbook.xml"] = book + "</sheets></workbook>";
     parts["xl/_rels/workbook.xml.rels"] = rels + "</Relationships>";
     if (sharedStrings) {
-      std::string sst = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\""
-                        "http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+      std::string sst =
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\""
+          "http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
       // Rich runs with a phonetic hint, which is no part of the text.
       for (const std::string& s : shared) {
         sst += "<si><r><t>" + s.substr(0, 1) + "</t></r><r><t>" + s.substr(1) +

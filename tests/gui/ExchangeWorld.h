@@ -73,8 +73,8 @@ int FanCount() {
   return n;
 }
 
-void Save(const std::map<std::string, exchangetest::SheetCells>& sheets, const std::filesystem::path& file,
-          bool shared = true) {
+void Save(const std::map<std::string, exchangetest::SheetCells>& sheets,
+          const std::filesystem::path& file, bool shared = true) {
   exchangetest::WorkbookBuilder b;
   b.sharedStrings = shared;
   for (const auto& [name, rows] : sheets) b.Sheet(name, rows);

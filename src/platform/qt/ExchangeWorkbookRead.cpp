@@ -95,8 +95,8 @@ class ZipPart {
   XmlPart::Source Source(std::size_t& unchecked) {
     return [this, &unchecked](char* data, std::size_t max) -> long long {
       const zip_int64_t got = lib_.zip_fread(file_, data, static_cast<zip_uint64_t>(max));
-      for (unchecked += got > 0 ? static_cast<std::size_t>(got) : 0;
-           unchecked >= XmlPart::kChunk; unchecked -= XmlPart::kChunk) {
+      for (unchecked += got > 0 ? static_cast<std::size_t>(got) : 0; unchecked >= XmlPart::kChunk;
+           unchecked -= XmlPart::kChunk) {
         WorkProgress::KeepGoing();
       }
       return got;
@@ -139,21 +139,20 @@ class Archive {
   }
 
   [[noreturn]] void Damaged(const std::string& part) const {
-    throw WorkbookError("'" + name_ + "' is damaged: its part \"" + part +
-                        "\" can not be read.");
+    throw WorkbookError("'" + name_ + "' is damaged: its part \"" + part + "\" can not be read.");
   }
 
   // A part past a bound of the reader; what ends the sentence.
   [[noreturn]] void PastBound(const std::string& part, const std::string& what) const {
-    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part + "\" has " +
-                        what + ", more than the import reads.");
+    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part + "\" has " + what +
+                        ", more than the import reads.");
   }
 
   // A row number that no sheet has; why ends the sentence.
   [[noreturn]] void BadRow(const std::string& part, const std::string& row,
                            const std::string& why) const {
-    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part +
-                        "\" gives row " + row + ", " + why);
+    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part + "\" gives row " +
+                        row + ", " + why);
   }
   [[noreturn]] void RowBeyondSheet(const std::string& part, const std::string& row) const {
     BadRow(part, row, "beyond the last row of a sheet, " + std::to_string(kMaxSheetRows) + ".");
@@ -162,8 +161,8 @@ class Archive {
   // A cell of a sheet that no spreadsheet holds, or that the import can not take; what follows
   // the place.
   [[noreturn]] void BadCell(const std::string& sheet, int row, const std::string& what) const {
-    throw WorkbookError("Sheet \"" + sheet + "\" of '" + name_ + "', row " +
-                        std::to_string(row) + what);
+    throw WorkbookError("Sheet \"" + sheet + "\" of '" + name_ + "', row " + std::to_string(row) +
+                        what);
   }
 
   // Why a file is no workbook: an old binary workbook is named as such.
@@ -311,8 +310,7 @@ void ReadSharedStrings(Reading& reading) {
       if (!ReadStringItem(xml, reading.cell)) {
         throw WorkbookError("'" + reading.archive.Name() + "' can not be read: its shared string " +
                             std::to_string(reading.shared.Size()) + " holds more than " +
-                            Grouped(kMaxCellCharacters) +
-                            " characters, the most a cell can hold.");
+                            Grouped(kMaxCellCharacters) + " characters, the most a cell can hold.");
       }
       reading.shared.Add(reading.cell.Text());
     }
@@ -339,8 +337,8 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
       for (const std::string& table : tables) {
         if (!name || !SameSheetName(*name, table)) continue;
         if (++named[table] > 1) {
-          throw WorkbookError("'" + archive.Name() + "' has more than one sheet named \"" +
-                              table + "\".");
+          throw WorkbookError("'" + archive.Name() + "' has more than one sheet named \"" + table +
+                              "\".");
         }
         if (*name == table && id) ids[table] = *id;
       }
@@ -403,9 +401,8 @@ bool Filled(std::string_view text) {
       return true;
     }
   }
-  return wide && !QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                      .trimmed()
-                      .isEmpty();
+  return wide &&
+         !QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().isEmpty();
 }
 
 // What the import uses of a sheet: the table columns its first filled row names, and below it
@@ -548,8 +545,8 @@ class SheetReader {
     if (!(names || kept) || !Filled(shown)) return;
     if (names) {
       header_ = row_;
-      const QString name = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))
-                               .trimmed();
+      const QString name =
+          QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())).trimmed();
       for (const std::string& field : fields_) {
         if (name.compare(QString::fromStdString(field), Qt::CaseInsensitive) == 0) {
           data_.columns.emplace(column_, field);
@@ -669,8 +666,8 @@ SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& datab
       for (const auto& [c, field] : sheet.columns) {
         const auto cell = cells.find(c);
         if (cell == cells.end()) continue;
-        const QString text = QString::fromUtf8(cell->second.data(),
-                                               static_cast<qsizetype>(cell->second.size()));
+        const QString text =
+            QString::fromUtf8(cell->second.data(), static_cast<qsizetype>(cell->second.size()));
         const bool isText = layout_.isTextColumn(field);
         // The fan data keep Windows-1252 texts: a letter they lack is refused, not changed.
         if (const std::optional<char32_t> letter =
