@@ -19,8 +19,7 @@
 #include <set>
 #include <string>
 
-#include "DataBaseWorld.h"
-#include "ExchangeWorkbookBuilder.h"
+#include "ExchangeWorld.h"
 #include "engine/FixedText.h"
 #include "inhouse/DataBaseExchange.h"
 #include "inhouse/core/ExchangeTables.h"
@@ -34,73 +33,6 @@ using exchangetest::SheetCells;
 using exchangetest::ValidFan;
 using exchangetest::WorkbookBuilder;
 using platform::TableCursor;
-
-namespace {
-
-// A field of a packed record by value: the checks must not bind references to it.
-template <typename T>
-T Val(T value) {
-  return value;
-}
-
-// The editor's world with its file dialogs answered from a queue.
-class Exchange : public DataBaseWorld {
- protected:
-  Exchange() {
-    platform::qt::DesktopHooks hooks;
-    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest& r) { return Answer(r); };
-    hooks.openFileDialog = hooks.saveFileDialog;
-    hooks_ = std::make_unique<platform::qt::ScopedDesktopHooks>(hooks);
-  }
-
-  fs::path Folder() const { return fanDBF->DataFolder; }
-  fs::path Database() const { return Folder() / "Excel.mdb"; }
-
-  std::optional<QString> Answer(const platform::qt::FileDialogRequest& r) {
-    requests.push_back(r);
-    if (answers.empty()) return std::nullopt;
-    const std::string next = answers.front();
-    answers.pop_front();
-    return QString::fromStdString(next);
-  }
-
-  int Rows(const char* table) {
-    TableCursor t;
-    t.Open(Database(), table, TableCursor::Mode::ReadOnly);
-    return t.RecordCount();
-  }
-
-  void Export(const fs::path& book) {
-    answers.push_back(book.string());
-    Run([&] { view->ExportButtonClick(); });
-  }
-  void Import(const fs::path& book) {
-    answers.push_back(book.string());
-    Run([&] { view->ImportButtonClick(); });
-  }
-
-  std::deque<std::string> answers;
-  std::vector<platform::qt::FileDialogRequest> requests;
-
- private:
-  std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
-};
-
-int FanCount() {
-  int n = 0;
-  for (FanRecord* r = fanDBF->GetFan(nullptr, 0); r; r = fanDBF->NextFan()) ++n;
-  return n;
-}
-
-void Save(const std::map<std::string, SheetCells>& sheets, const fs::path& file,
-          bool shared = true) {
-  WorkbookBuilder b;
-  b.sharedStrings = shared;
-  for (const auto& [name, rows] : sheets) b.Sheet(name, rows);
-  b.Save(file);
-}
-
-}  // namespace
 
 TEST(ExchangeNames, XlsxIsAppendedUnlessPresentInAnyCase) {
   const std::pair<const char*, const char*> cases[] = {
@@ -547,15 +479,16 @@ TEST_F(Exchange, PartsOfAnySizeAreReadAsAStream) {
   EXPECT_FLOAT_EQ(Val(rec->FanDiameter), 36.5f);
 }
 
-// An import that runs on within one sheet (here past a thousand rows of notes) shows its
-// progress before that sheet is done, and its Cancel leaves the fan data as they were.
+// An import that runs on within one sheet (here twenty thousand rows of notes, a megabyte, in
+// inline strings so that the bulk is in the sheet) shows its progress before that sheet is done,
+// and its Cancel leaves the fan data as they were.
 TEST_F(Exchange, AnImportShowsItsProgressWithinASheetAndCancelLeavesTheFansAsTheyWere) {
   auto sheets = ValidFan();
   SheetCells& points = sheets["Fan Curve Test Points"];
   points[0].push_back("NOTE");
-  for (int n = 0; n < 1000; ++n)
+  for (int n = 0; n < 20000; ++n)
     points.push_back({"", "", "", "", "", "", "", "", "", "", "a note"});
-  Save(sheets, Folder() / "notes.xlsx");
+  Save(sheets, Folder() / "notes.xlsx", false);
   const int fans = FanCount();
   const int before = platform::qt::WorkProgress::DialogsShown();
   // Each look at the clock finds another 0.4 s gone; the user cancels once the dialog shows.

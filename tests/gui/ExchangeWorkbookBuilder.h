@@ -1,10 +1,14 @@
 #pragma once
 // Small .xlsx workbooks made in the tests with libzip (loaded as the program loads it), with the
 // XML written by hand, so that the reader meets shared and inline strings, raw number texts,
-// blank rows and any column order.
+// blank rows and any column order; and bulk of any size streamed into any of their parts.
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -19,15 +23,105 @@ namespace exchangetest {
 struct ZipMaker {
   explicit ZipMaker(const std::string& name) : library(name) {
     DROVAN_RESOLVE(library, zip_open);
-    DROVAN_RESOLVE(library, zip_source_buffer);
+    DROVAN_RESOLVE(library, zip_source_function);
+    DROVAN_RESOLVE(library, zip_stat_init);
     DROVAN_RESOLVE(library, zip_file_add);
+    DROVAN_RESOLVE(library, zip_set_file_compression);
     DROVAN_RESOLVE(library, zip_close);
   }
   platform::qt::LoadedLibrary library;
   decltype(&::zip_open) zip_open;
-  decltype(&::zip_source_buffer) zip_source_buffer;
+  decltype(&::zip_source_function) zip_source_function;
+  decltype(&::zip_stat_init) zip_stat_init;
   decltype(&::zip_file_add) zip_file_add;
+  decltype(&::zip_set_file_compression) zip_set_file_compression;
   decltype(&::zip_close) zip_close;
+};
+
+// Bulk in a part: times copies of piece, put in before the first place where before stands in
+// the part as built (at its end when before is nowhere).
+struct Bulk {
+  std::string part;
+  std::string before;
+  std::string piece;
+  std::uint64_t times;
+};
+
+// A part as libzip reads it while it writes the archive: texts, each repeated, so that a part
+// of gigabytes costs the test only its pieces.
+class StreamedPart {
+ public:
+  void Append(std::string text, std::uint64_t times = 1) {
+    size_ += text.size() * times;
+    runs_.push_back({std::move(text), times});
+  }
+
+  static zip_int64_t Callback(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* part = static_cast<StreamedPart*>(state);
+    switch (cmd) {
+      case ZIP_SOURCE_OPEN:
+        part->run_ = 0;
+        part->copy_ = 0;
+        part->offset_ = 0;
+        return 0;
+      case ZIP_SOURCE_READ:
+        return part->Read(static_cast<char*>(data), len);
+      case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        part->maker_->zip_stat_init(st);
+        st->size = part->size_;
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_ERROR: {
+        auto* codes = static_cast<int*>(data);
+        codes[0] = codes[1] = 0;
+        return 2 * sizeof(int);
+      }
+      case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+      case ZIP_SOURCE_CLOSE:
+      case ZIP_SOURCE_FREE:
+        return 0;
+      default:
+        return -1;
+    }
+  }
+
+  const ZipMaker* maker_ = nullptr;
+
+ private:
+  struct Run {
+    std::string text;
+    std::uint64_t times;
+  };
+  zip_int64_t Read(char* data, zip_uint64_t len) {
+    zip_uint64_t done = 0;
+    while (done < len && run_ < runs_.size()) {
+      const Run& run = runs_[run_];
+      if (copy_ == run.times || run.text.empty()) {
+        ++run_;
+        copy_ = 0;
+        offset_ = 0;
+        continue;
+      }
+      const std::size_t n = std::min<std::size_t>(run.text.size() - offset_, len - done);
+      std::memcpy(data + done, run.text.data() + offset_, n);
+      done += n;
+      offset_ += n;
+      if (offset_ == run.text.size()) {
+        offset_ = 0;
+        ++copy_;
+      }
+    }
+    return static_cast<zip_int64_t>(done);
+  }
+
+  std::vector<Run> runs_;
+  std::uint64_t size_ = 0;
+  std::size_t run_ = 0;
+  std::uint64_t copy_ = 0;
+  std::size_t offset_ = 0;
 };
 
 // A cell text beginning with '#' is a number cell holding the rest as its raw value; any
@@ -43,26 +137,35 @@ class WorkbookBuilder {
   // Row numbers written in place of the counted ones: sheet -> row index (0-based) -> the text
   // of its "r" attribute, none when empty.
   std::map<std::string, std::map<std::size_t, std::string>> rowNumbers;
+  // Bulk streamed into parts as they are written, and parts written as given in place of the
+  // built ones.
+  std::vector<Bulk> bulk;
+  std::map<std::string, std::string> replaced;
+  // Rewrites a part's text as built (its name, its text).
+  std::function<std::string(const std::string&, std::string)> rewrite;
 
   void Sheet(const std::string& name, SheetCells rows) { sheets_.emplace_back(name, rows); }
 
   void Save(const std::filesystem::path& file) const {
     std::vector<std::string> shared;
     std::map<std::string, std::string> parts;
-    std::string book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
-                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                       "relationships\"><sheets>";
-    std::string rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\""
-                       "http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string book =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships\"><sheets>";
+    std::string rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\""
+        "http://schemas.openxmlformats.org/package/2006/relationships\">";
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
       const std::string id = "rId" + std::to_string(s + 1);
       book += "<sheet name=\"" + sheets_[s].first + "\" sheetId=\"" + std::to_string(s + 1) +
               "\" r:id=\"" + id + "\"/>";
       rels += "<Relationship Id=\"" + id + "\" Type=\"x\" Target=\"worksheets/sheet" +
               std::to_string(s + 1) + ".xml\"/>";
-      std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\""
-                        "http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+      std::string xml =
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\""
+          "http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
       const SheetCells& rows = sheets_[s].second;
       for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row = std::to_string(r + 1);
@@ -87,13 +190,15 @@ class WorkbookBuilder {
         }
         xml += "</row>";
       }
-      parts["xl/worksheets/sheet" + std::to_string(s + 1) + ".xml"] = xml + "</sheetData></worksheet>";
+      parts["xl/worksheets/sheet" + std::to_string(s + 1) + ".xml"] =
+          xml + "</sheetData></worksheet>";
     }
     parts["xl/workbook.xml"] = book + "</sheets></workbook>";
     parts["xl/_rels/workbook.xml.rels"] = rels + "</Relationships>";
     if (sharedStrings) {
-      std::string sst = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\""
-                        "http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+      std::string sst =
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\""
+          "http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
       // Rich runs with a phonetic hint, which is no part of the text.
       for (const std::string& s : shared) {
         sst += "<si><r><t>" + s.substr(0, 1) + "</t></r><r><t>" + s.substr(1) +
@@ -103,20 +208,41 @@ class WorkbookBuilder {
     }
     parts["[Content_Types].xml"] = "<?xml version=\"1.0\"?><Types/>";
 
+    for (const auto& [name, text] : replaced) parts[name] = text;
+    if (rewrite) {
+      for (auto& [name, text] : parts) text = rewrite(name, std::move(text));
+    }
+
     std::filesystem::remove(file);
     const ZipMaker& lib =
         platform::qt::LoadedOnce<ZipMaker>(platform::qt::BuiltWorkbookLibraries().zip);
     int error = 0;
     zip_t* zip = lib.zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!zip) return;
+    // libzip reads the parts at close, so they must outlive this loop.
+    std::list<StreamedPart> streamed;
     for (const auto& [name, text] : parts) {
-      // libzip reads the buffer at close, so it must outlive this loop: keep copies.
-      keep_.push_back(text);
-      zip_source_t* src = lib.zip_source_buffer(zip, keep_.back().data(), keep_.back().size(), 0);
-      lib.zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE);
+      StreamedPart& part = streamed.emplace_back();
+      part.maker_ = &lib;
+      std::size_t at = 0;  // of text, written so far
+      std::vector<std::pair<std::size_t, const Bulk*>> places;
+      for (const Bulk& b : bulk) {
+        if (b.part == name) places.emplace_back(std::min(text.find(b.before), text.size()), &b);
+      }
+      std::stable_sort(places.begin(), places.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      for (const auto& [place, b] : places) {
+        part.Append(text.substr(at, place - at));
+        part.Append(b->piece, b->times);
+        at = place;
+      }
+      part.Append(text.substr(at));
+      zip_source_t* src = lib.zip_source_function(zip, &StreamedPart::Callback, &part);
+      const zip_int64_t index = lib.zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE);
+      // The fastest deflate: bulk of gigabytes is written in seconds.
+      lib.zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     }
     lib.zip_close(zip);
-    keep_.clear();
   }
 
  private:
@@ -133,7 +259,6 @@ class WorkbookBuilder {
   }
 
   std::vector<std::pair<std::string, SheetCells>> sheets_;
-  mutable std::list<std::string> keep_;  // stable addresses
 };
 
 // A valid fan of six points and one metal, with its test-point columns in another order.

@@ -60,8 +60,15 @@ class ExchangeWorkbook {
   // together or none. A file that is no .xlsx workbook (an old binary .xls among them), a
   // missing sheet, a damaged part or a reader library that can not be loaded raise
   // WorkbookError and leave the tables unchanged.
+  // A workbook past what a spreadsheet can hold (a cell of more than 32,767 characters, a
+  // column past XFD, a row past 1,048,576) is refused naming the sheet and row; whatever the
+  // workbook, the read holds at most 256 MB of it (its shared strings, the cells under a
+  // column of a table and its reading buffers) and refuses one that needs more.
   SheetRows Read(const std::filesystem::path& workbook,
                  const std::filesystem::path& database) const;
+
+  // The most memory, in bytes, that the last Read held of its workbook.
+  static std::size_t LastReadPeak();
 
  private:
   WorkbookLayout layout_;

@@ -1,13 +1,13 @@
-// Workbook to tables: the .xlsx parts read with libzip (loaded on the first import), their XML
-// with QXmlStreamReader.
+// Workbook to tables: the .xlsx parts read with libzip (loaded on the first import) as they are
+// inflated, their XML in pieces of bounded size; what is kept is counted against one budget.
 #include <zip.h>
 
-#include <QIODevice>
 #include <QString>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -20,6 +20,8 @@
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
 #include "platform/qt/WorkProgress.h"
+#include "platform/qt/WorkbookMemory.h"
+#include "platform/qt/WorkbookXml.h"
 
 namespace platform::qt {
 
@@ -27,19 +29,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shared strings are the one part kept in memory, all of them, as the sheets may use any;
-// more text than this is refused as a limit of the import.
-constexpr std::size_t kMaxSharedText = std::size_t{256} << 20;
-// The last row a worksheet can have.
+// The most memory a read holds of a workbook: the shared strings, which the sheets may use
+// any of, the cells under a column of a table, and the buffers the parts are read with.
+constexpr std::size_t kMostHeld = std::size_t{256} << 20;
+// What a sheet of a spreadsheet holds at most.
 constexpr long long kMaxSheetRows = 1048576;
+constexpr int kMaxSheetColumns = 16384;
+constexpr std::size_t kMaxCellCharacters = 32767;
+
+std::size_t lastReadPeak = 0;
 
 // The functions of libzip that the import calls.
 struct Zip {
   explicit Zip(const std::string& name) : library(name) {
     DROVAN_RESOLVE(library, zip_open);
     DROVAN_RESOLVE(library, zip_name_locate);
-    DROVAN_RESOLVE(library, zip_stat_init);
-    DROVAN_RESOLVE(library, zip_stat_index);
     DROVAN_RESOLVE(library, zip_fopen_index);
     DROVAN_RESOLVE(library, zip_fread);
     DROVAN_RESOLVE(library, zip_fclose);
@@ -48,8 +52,6 @@ struct Zip {
   LoadedLibrary library;
   decltype(&::zip_open) zip_open;
   decltype(&::zip_name_locate) zip_name_locate;
-  decltype(&::zip_stat_init) zip_stat_init;
-  decltype(&::zip_stat_index) zip_stat_index;
   decltype(&::zip_fopen_index) zip_fopen_index;
   decltype(&::zip_fread) zip_fread;
   decltype(&::zip_fclose) zip_fclose;
@@ -64,36 +66,46 @@ const Zip& LoadedZip(const std::string& library, const fs::path& workbook) {
   }
 }
 
-// A part of the archive read as it is inflated, so that a part of any size costs only the
-// parser's buffer.
-class ZipPart : public QIODevice {
+// A count as a message gives it: 32767 as "32,767".
+std::string Grouped(std::size_t n) {
+  std::string text = std::to_string(n);
+  for (std::size_t at = text.size(); at > 3; at -= 3) text.insert(at - 3, ",");
+  return text;
+}
+
+// Column letters of a 0-based column: 0 is "A", 16383 "XFD".
+std::string ColumnName(int column) {
+  std::string name;
+  for (int c = column + 1; c > 0; c = (c - 1) / 26) {
+    name.insert(name.begin(), static_cast<char>('A' + (c - 1) % 26));
+  }
+  return name;
+}
+
+// A part of the archive as it is inflated, a piece at a time. For every piece the size of a
+// chunk read, of whichever part, the user sees the progress and may cancel.
+class ZipPart {
  public:
-  ZipPart(const Zip& lib, zip_file_t* file) : lib_(lib), file_(file) {
-    QIODevice::open(QIODevice::ReadOnly);
-  }
-  ~ZipPart() override {
-    QIODevice::close();
-    lib_.zip_fclose(file_);
-  }
+  ZipPart(const Zip& lib, zip_file_t* file) : lib_(lib), file_(file) {}
+  ~ZipPart() { lib_.zip_fclose(file_); }
   ZipPart(const ZipPart&) = delete;
   ZipPart& operator=(const ZipPart&) = delete;
-  bool isSequential() const override { return true; }
-  bool atEnd() const override { return done_ && QIODevice::bytesAvailable() == 0; }
 
- protected:
-  qint64 readData(char* data, qint64 max) override {
-    if (done_) return -1;
-    if (max <= 0) return 0;
-    const zip_int64_t got = lib_.zip_fread(file_, data, static_cast<zip_uint64_t>(max));
-    if (got <= 0) done_ = true;
-    return got < 0 ? -1 : got;
+  // unchecked: the bytes read since the user's Cancel was last looked at, of every part.
+  XmlPart::Source Source(std::size_t& unchecked) {
+    return [this, &unchecked](char* data, std::size_t max) -> long long {
+      const zip_int64_t got = lib_.zip_fread(file_, data, static_cast<zip_uint64_t>(max));
+      for (unchecked += got > 0 ? static_cast<std::size_t>(got) : 0; unchecked >= XmlPart::kChunk;
+           unchecked -= XmlPart::kChunk) {
+        WorkProgress::KeepGoing();
+      }
+      return got;
+    };
   }
-  qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
   const Zip& lib_;
   zip_file_t* file_;
-  bool done_ = false;
 };
 
 class Archive {
@@ -109,6 +121,8 @@ class Archive {
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
+  const std::string& Name() const { return name_; }
+
   // The part to read as a stream, or nothing when the workbook has no such part.
   std::unique_ptr<ZipPart> Part(const std::string& name) const {
     const zip_int64_t index = lib_.zip_name_locate(zip_, name.c_str(), 0);
@@ -118,25 +132,37 @@ class Archive {
     return std::make_unique<ZipPart>(lib_, part);
   }
 
-  [[noreturn]] void TooMuchSharedText() const {
-    throw WorkbookError("'" + file_.string() + "' can not be imported: its shared strings hold " +
-                        "more than " + std::to_string(kMaxSharedText >> 20) +
-                        " MB of text, more than the import keeps in memory.");
+  std::string TooMuch(const std::string& part) const {
+    return "'" + name_ + "' can not be imported: reading its part \"" + part +
+           "\" takes more than " + std::to_string(kMostHeld >> 20) +
+           " MB of memory, the most the import holds.";
   }
 
   [[noreturn]] void Damaged(const std::string& part) const {
-    throw WorkbookError("'" + file_.string() + "' is damaged: its part \"" + part +
-                        "\" can not be read.");
+    throw WorkbookError("'" + name_ + "' is damaged: its part \"" + part + "\" can not be read.");
+  }
+
+  // A part past a bound of the reader; what ends the sentence.
+  [[noreturn]] void PastBound(const std::string& part, const std::string& what) const {
+    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part + "\" has " + what +
+                        ", more than the import reads.");
   }
 
   // A row number that no sheet has; why ends the sentence.
   [[noreturn]] void BadRow(const std::string& part, const std::string& row,
                            const std::string& why) const {
-    throw WorkbookError("'" + file_.string() + "' can not be read: its part \"" + part +
-                        "\" gives row " + row + ", " + why);
+    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part + "\" gives row " +
+                        row + ", " + why);
   }
   [[noreturn]] void RowBeyondSheet(const std::string& part, const std::string& row) const {
     BadRow(part, row, "beyond the last row of a sheet, " + std::to_string(kMaxSheetRows) + ".");
+  }
+
+  // A cell of a sheet that no spreadsheet holds, or that the import can not take; what follows
+  // the place.
+  [[noreturn]] void BadCell(const std::string& sheet, int row, const std::string& what) const {
+    throw WorkbookError("Sheet \"" + sheet + "\" of '" + name_ + "', row " + std::to_string(row) +
+                        what);
   }
 
   // Why a file is no workbook: an old binary workbook is named as such.
@@ -147,272 +173,422 @@ class Archive {
     static constexpr std::array<unsigned char, 8> kOldWorkbook = {0xD0, 0xCF, 0x11, 0xE0,
                                                                   0xA1, 0xB1, 0x1A, 0xE1};
     if (in.gcount() == 8 && head == kOldWorkbook) {
-      throw WorkbookError("'" + file_.string() +
+      throw WorkbookError("'" + name_ +
                           "' is an old binary .xls workbook, which this program can not read. "
                           "Save it as an .xlsx workbook and import that.");
     }
-    throw WorkbookError("'" + file_.string() + "' is not an .xlsx workbook.");
+    throw WorkbookError("'" + name_ + "' is not an .xlsx workbook.");
   }
 
  private:
   const Zip& lib_;
   fs::path file_;
+  std::string name_ = file_.string();
   zip_t* zip_ = nullptr;
 };
 
-// The text of a string item (<si> or <is>, the reader on its start): its <t> runs, phonetic
-// hints left out. Leaves the reader on the item's end.
-QString StringItem(QXmlStreamReader& xml) {
-  QString text;
-  int depth = 1;
-  int phonetic = 0;
-  while (depth > 0 && !xml.atEnd()) {
-    const QXmlStreamReader::TokenType token = xml.readNext();
-    if (token == QXmlStreamReader::StartElement) {
-      if (xml.name() == u"t") {
-        const QString run = xml.readElementText();
-        if (phonetic == 0) text += run;
-        continue;
-      }
-      ++depth;
-      if (xml.name() == u"rPh") ++phonetic;
-    } else if (token == QXmlStreamReader::EndElement) {
-      --depth;
-      if (xml.name() == u"rPh") --phonetic;
-    }
-  }
-  return text;
-}
-
-void CheckXml(const QXmlStreamReader& xml, const Archive& archive, const std::string& part) {
-  if (xml.hasError()) archive.Damaged(part);
-}
-
-// Every shared string, kept as one UTF-8 text and where each ends.
-class SharedStrings {
+// The text of one cell as it is read, up to the most a cell holds. Characters are counted as
+// a spreadsheet counts them: one for each UTF-16 unit.
+class CellText {
  public:
-  void Add(const QString& item) {
-    text_ += item.toStdString();
-    ends_.push_back(text_.size());
+  explicit CellText(HeldMemory& held) : held_(held) {
+    held_.Take(kBytes);
+    text_.reserve(kBytes);
   }
-  std::size_t Size() const { return ends_.size(); }
-  std::size_t Bytes() const { return text_.size(); }
-  QString At(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return QString::fromUtf8(text_.data() + begin, static_cast<qsizetype>(ends_[i] - begin));
+  ~CellText() { held_.Give(kBytes); }
+  CellText(const CellText&) = delete;
+  CellText& operator=(const CellText&) = delete;
+
+  void Clear() {
+    text_.clear();
+    units_ = 0;
   }
+  // Adds a piece of the text; false, adding nothing, once the text passes the most a cell holds.
+  bool Add(std::string_view piece) {
+    for (const char c : piece) {
+      const auto byte = static_cast<unsigned char>(c);
+      if ((byte & 0xC0) != 0x80) units_ += byte >= 0xF0 ? 2 : 1;
+    }
+    if (units_ > kMaxCellCharacters) return false;
+    text_.append(piece);
+    return true;
+  }
+  const std::string& Text() const { return text_; }
 
  private:
+  // Well-formed UTF-8 takes at most three bytes a unit.
+  static constexpr std::size_t kBytes = 3 * kMaxCellCharacters + 8;
+  HeldMemory& held_;
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::size_t units_ = 0;
 };
 
-SharedStrings ReadSharedStrings(const Archive& archive) {
-  SharedStrings strings;
-  const std::string part = "xl/sharedStrings.xml";
-  const std::unique_ptr<ZipPart> stream = archive.Part(part);
-  if (!stream) return strings;
-  QXmlStreamReader xml(stream.get());
-  while (!xml.atEnd()) {
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
-      strings.Add(StringItem(xml));
-      if (strings.Bytes() > kMaxSharedText) archive.TooMuchSharedText();
+// Reads to the end of the element just started, its own character data into text (none when
+// text is null); false once that passes the most a cell holds.
+bool ReadElementText(XmlPart& xml, CellText* text) {
+  for (int depth = 1; depth > 0;) {
+    switch (xml.Next()) {
+      case XmlPart::Token::Start:
+        ++depth;
+        break;
+      case XmlPart::Token::End:
+        --depth;
+        break;
+      case XmlPart::Token::Text:
+        if (depth == 1 && text && !text->Add(xml.Text())) return false;
+        break;
+      case XmlPart::Token::Done:
+        return true;
     }
   }
-  CheckXml(xml, archive, part);
-  return strings;
+  return true;
 }
 
-// Sheet name -> part name, from the workbook and its relationships.
-std::map<QString, std::string> SheetParts(const Archive& archive) {
-  const std::string bookPart = "xl/workbook.xml";
-  const std::string relsPart = "xl/_rels/workbook.xml.rels";
-  const std::unique_ptr<ZipPart> book = archive.Part(bookPart);
-  const std::unique_ptr<ZipPart> rels = archive.Part(relsPart);
+// The text of a string item (<si> or <is>, the reader on its start): its <t> runs, phonetic
+// hints left out. Leaves the reader on the item's end; false once the text passes the most a
+// cell holds.
+bool ReadStringItem(XmlPart& xml, CellText& text) {
+  for (int depth = 0;;) {
+    switch (xml.Next()) {
+      case XmlPart::Token::Start:
+        if (xml.Name() == "t") {
+          if (!ReadElementText(xml, &text)) return false;
+        } else if (xml.Name() == "rPh") {
+          ReadElementText(xml, nullptr);
+        } else {
+          ++depth;
+        }
+        break;
+      case XmlPart::Token::End:
+        if (depth-- == 0) return true;
+        break;
+      case XmlPart::Token::Text:
+        break;
+      case XmlPart::Token::Done:
+        return true;
+    }
+  }
+}
+
+// What one read holds: the budget, the text of the cell under way and the shared strings.
+struct Reading {
+  explicit Reading(const Archive& a) : archive(a) {}
+  const Archive& archive;
+  HeldMemory held{kMostHeld};
+  CellText cell{held};
+  TextStore shared{held};
+  std::size_t unchecked = 0;  // bytes read since Cancel was looked at
+};
+
+// Reads a part with read(xml), its reading buffers held; a part that is no XML or passes a
+// bound of the reader is refused naming it. False when the workbook has no such part.
+template <typename ReadXml>
+bool ReadPart(Reading& reading, const std::string& part, std::vector<std::string> attributes,
+              ReadXml read) {
+  reading.held.RefuseWith(reading.archive.TooMuch(part));
+  const std::unique_ptr<ZipPart> stream = reading.archive.Part(part);
+  if (!stream) return false;
+  const std::size_t buffers = XmlPart::MostHeld(attributes.size());
+  reading.held.Take(buffers);
+  try {
+    XmlPart xml(stream->Source(reading.unchecked), std::move(attributes));
+    read(xml);
+  } catch (const XmlPartError& e) {
+    if (e.Limit()) reading.archive.PastBound(part, e.what());
+    reading.archive.Damaged(part);
+  }
+  reading.held.Give(buffers);
+  return true;
+}
+
+void ReadSharedStrings(Reading& reading) {
+  const std::string part = "xl/sharedStrings.xml";
+  ReadPart(reading, part, {}, [&](XmlPart& xml) {
+    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+      if (token != XmlPart::Token::Start || xml.Name() != "si") continue;
+      reading.cell.Clear();
+      if (!ReadStringItem(xml, reading.cell)) {
+        throw WorkbookError("'" + reading.archive.Name() + "' can not be read: its shared string " +
+                            std::to_string(reading.shared.Size()) + " holds more than " +
+                            Grouped(kMaxCellCharacters) + " characters, the most a cell can hold.");
+      }
+      reading.shared.Add(reading.cell.Text());
+    }
+  });
+}
+
+bool SameSheetName(const std::string& a, const std::string& b) {
+  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// Table -> the part of its sheet, from the workbook and its relationships. Only the sheets of
+// the tables are kept; two sheets of a table's name (in any letter case, as a spreadsheet
+// compares them) are refused, as either could be meant.
+std::map<std::string, std::string> SheetParts(Reading& reading,
+                                              const std::vector<std::string>& tables) {
+  const Archive& archive = reading.archive;
+  std::map<std::string, std::string> ids;  // table -> relationship id
+  std::map<std::string, int> named;        // table -> sheets of its name
+  const bool book = ReadPart(reading, "xl/workbook.xml", {"name", "id"}, [&](XmlPart& xml) {
+    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+      if (token != XmlPart::Token::Start || xml.Name() != "sheet") continue;
+      const std::string* name = xml.Attribute("name");
+      const std::string* id = xml.Attribute("id");
+      for (const std::string& table : tables) {
+        if (!name || !SameSheetName(*name, table)) continue;
+        if (++named[table] > 1) {
+          throw WorkbookError("'" + archive.Name() + "' has more than one sheet named \"" + table +
+                              "\".");
+        }
+        if (*name == table && id) ids[table] = *id;
+      }
+    }
+  });
+  std::map<std::string, std::string> targets;  // relationship id -> target
+  const bool rels =
+      ReadPart(reading, "xl/_rels/workbook.xml.rels", {"Id", "Target"}, [&](XmlPart& xml) {
+        for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+          if (token != XmlPart::Token::Start || xml.Name() != "Relationship") continue;
+          const std::string* id = xml.Attribute("Id");
+          const std::string* target = xml.Attribute("Target");
+          const bool wanted = id && std::any_of(ids.begin(), ids.end(), [&](const auto& entry) {
+                                return entry.second == *id;
+                              });
+          if (wanted && target) targets[*id] = *target;
+        }
+      });
   if (!book || !rels) archive.Refuse();
-  std::map<QString, QString> targets;  // relationship id -> target
-  QXmlStreamReader relXml(rels.get());
-  while (!relXml.atEnd()) {
-    if (relXml.readNext() == QXmlStreamReader::StartElement && relXml.name() == u"Relationship") {
-      targets[relXml.attributes().value(QLatin1String("Id")).toString()] =
-          relXml.attributes().value(QLatin1String("Target")).toString();
-    }
+  std::map<std::string, std::string> parts;
+  for (const auto& [table, id] : ids) {
+    const auto target = targets.find(id);
+    if (target == targets.end() || target->second.empty()) continue;
+    const std::string& t = target->second;
+    parts.emplace(table, t[0] == '/' ? t.substr(1) : "xl/" + t);
   }
-  CheckXml(relXml, archive, relsPart);
-  std::map<QString, std::string> sheets;
-  QXmlStreamReader xml(book.get());
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sheet") continue;
-    QString id;
-    for (const QXmlStreamAttribute& a : xml.attributes()) {
-      if (a.name() == u"id") id = a.value().toString();
-    }
-    const QString target = targets[id];
-    if (target.isEmpty()) continue;
-    const QString part = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-    sheets.emplace(xml.attributes().value(QLatin1String("name")).toString(), part.toStdString());
-  }
-  CheckXml(xml, archive, bookPart);
-  return sheets;
+  return parts;
 }
 
 // Column index (0-based) of a cell reference such as "AB12", or -1.
-int ColumnOf(QStringView ref) {
+int ColumnOf(std::string_view ref) {
   int column = 0;
   int letters = 0;
-  for (QChar ch : ref) {
-    if (ch < u'A' || ch > u'Z') break;
-    column = column * 26 + (ch.unicode() - u'A' + 1);
+  for (const char ch : ref) {
+    if (ch < 'A' || ch > 'Z') break;
+    column = column * 26 + (ch - 'A' + 1);
     if (++letters > 3) return -1;
   }
   return letters ? column - 1 : -1;
 }
 
 // The general number text of a number cell; any other text as it stands.
-QString NumberText(const QString& v) {
+std::string NumberText(const std::string& v) {
   try {
-    const double number = StrToFloat(v.toStdString());
-    if (std::isfinite(number)) return QString::fromStdString(FloatToStr(number));
+    const double number = StrToFloat(v);
+    if (std::isfinite(number)) return FloatToStr(number);
   } catch (const ConvertError&) {
   }
   return v;
 }
 
-using Cells = std::map<int, QString>;  // column -> text
-using Grid = std::map<int, Cells>;     // row (1-based) -> its cells
-
-// How far a sheet is read: its first filled row names the columns, and once maxRows rows below
-// it hold a value under a column of the table, the rest of the sheet is not read.
-class RowBudget {
- public:
-  RowBudget(std::vector<std::string> fields, std::optional<std::size_t> maxRows)
-      : fields_(std::move(fields)), maxRows_(maxRows) {}
-
-  // Takes the row just read; false once the rows read are all that are wanted.
-  bool More(const Cells& row) {
-    const auto filled = [](const QString& text) { return !text.trimmed().isEmpty(); };
-    if (!named_) {
-      for (const auto& [c, text] : row) {
-        if (!filled(text)) continue;
-        named_ = true;
-        const auto field = std::find_if(fields_.begin(), fields_.end(), [&](const auto& f) {
-          return text.trimmed().compare(QString::fromStdString(f), Qt::CaseInsensitive) == 0;
-        });
-        if (field != fields_.end()) columns_.push_back(c);
-      }
+// Whether a cell's text is more than white space.
+bool Filled(std::string_view text) {
+  bool wide = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      wide = true;
+    } else if (!std::isspace(byte)) {
       return true;
     }
-    const bool used = std::any_of(columns_.begin(), columns_.end(), [&](int c) {
-      const auto cell = row.find(c);
-      return cell != row.end() && filled(cell->second);
-    });
-    if (used) ++rows_;
-    return !maxRows_ || rows_ < *maxRows_;
   }
+  return wide &&
+         !QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().isEmpty();
+}
 
-  // Below the column names, only the cells under a column of the table are kept.
-  void KeepNamedColumns(Cells& row) const {
-    if (!named_ || row.empty()) return;
-    std::erase_if(row, [&](const auto& cell) {
-      return std::find(columns_.begin(), columns_.end(), cell.first) == columns_.end();
+// What the import uses of a sheet: the table columns its first filled row names, and below it
+// the filled cells under them.
+struct KeptSheet {
+  struct Cell {
+    int row;
+    int column;
+    std::size_t text;  // in texts
+  };
+  explicit KeptSheet(HeldMemory& held) : cells(held), texts(held) {}
+  std::map<int, std::string> columns;  // sheet column -> table column
+  HeldVector<Cell> cells;
+  TextStore texts;
+};
+
+class SheetReader {
+ public:
+  SheetReader(Reading& reading, std::string sheet, std::string part,
+              std::vector<std::string> fields, std::optional<std::size_t> maxRows)
+      : reading_(reading),
+        archive_(reading.archive),
+        sheet_(std::move(sheet)),
+        part_(std::move(part)),
+        fields_(std::move(fields)),
+        maxRows_(maxRows),
+        data_(reading.held) {}
+
+  KeptSheet Read() && {
+    const bool found = ReadPart(reading_, part_, {"r", "t"}, [&](XmlPart& xml) {
+      for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+        if (token != XmlPart::Token::Start) continue;
+        if (xml.Name() == "row") {
+          if (!RowDone()) return;
+          StartRow(xml.Attribute("r"));
+        } else if (xml.Name() == "c") {
+          ReadCell(xml);
+        }
+      }
+      RowDone();
     });
+    if (!found) archive_.Damaged(part_);
+    if (header_ == 0) NoColumnNames();
+    return std::move(data_);
   }
 
  private:
+  [[noreturn]] void NoColumnNames() const {
+    throw WorkbookError("Sheet \"" + sheet_ + "\" of '" + archive_.Name() +
+                        "' has no column names in its first row.");
+  }
+
+  // Takes the row read last; false once the rows read are all that are wanted.
+  bool RowDone() {
+    if (row_ == 0) return true;
+    if (row_ == header_ && data_.columns.empty()) NoColumnNames();
+    if (header_ != 0 && row_ != header_ && rowUsed_) ++rowsUsed_;
+    rowUsed_ = false;
+    return !maxRows_ || rowsUsed_ < *maxRows_;
+  }
+
+  // A row without its number follows the one before; a number that is given must be a row.
+  void StartRow(const std::string* r) {
+    long long number = row_ + 1LL;
+    if (r && !r->empty()) {
+      const QString given = QString::fromStdString(*r);
+      bool ok = false;
+      number = given.toLongLong(&ok);
+      const bool digits =
+          std::all_of(given.begin(), given.end(), [](QChar c) { return c.isDigit(); });
+      // Digits beyond 64 bits are a row beyond the last one too.
+      if (!ok && digits) archive_.RowBeyondSheet(part_, *r);
+      if (!ok && !given.startsWith(u'-')) archive_.BadRow(part_, *r, "which is no row number.");
+      if (!ok || number < 1) archive_.BadRow(part_, *r, "before the first row of a sheet, 1.");
+    }
+    if (number > kMaxSheetRows) archive_.RowBeyondSheet(part_, std::to_string(number));
+    // A row that does not follow the one before would be merged into it or an earlier one.
+    if (number <= row_) {
+      archive_.BadRow(part_, r ? *r : std::string(),
+                      "not after row " + std::to_string(row_) + ": row numbers must increase.");
+    }
+    row_ = static_cast<int>(number);
+    column_ = -1;
+  }
+
+  void ReadCell(XmlPart& xml) {
+    const std::string* ref = xml.Attribute("r");
+    const int c = ref ? ColumnOf(*ref) : -1;
+    column_ = c >= 0 ? c : column_ + 1;
+    if (column_ >= kMaxSheetColumns) {
+      archive_.BadCell(sheet_, row_,
+                       " has a cell beyond the last column of a sheet, " +
+                           ColumnName(kMaxSheetColumns - 1) + ".");
+    }
+    const std::string type = xml.Attribute("t") ? *xml.Attribute("t") : std::string();
+    CellText& cell = reading_.cell;
+    bool hasValue = false;
+    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::End;) {
+      if (token != XmlPart::Token::Start) continue;
+      bool whole = true;
+      if (xml.Name() == "v") {
+        cell.Clear();
+        whole = ReadElementText(xml, &cell);
+        hasValue = true;
+      } else if (xml.Name() == "is") {
+        cell.Clear();
+        whole = ReadStringItem(xml, cell);
+        hasValue = true;
+      } else {
+        ReadElementText(xml, nullptr);
+      }
+      if (!whole) {
+        archive_.BadCell(sheet_, row_,
+                         ", column " + ColumnName(column_) + " holds more than " +
+                             Grouped(kMaxCellCharacters) +
+                             " characters, the most a cell can hold.");
+      }
+    }
+    if (hasValue) Take(type, cell.Text());
+  }
+
+  // A cell read: the column names while they are read, then the cells under them.
+  void Take(const std::string& type, const std::string& value) {
+    const bool names = header_ == 0 || header_ == row_;
+    const auto column = data_.columns.find(column_);
+    const bool kept = !names && column != data_.columns.end();
+    std::string text;
+    std::string_view shown = value;
+    if (type == "s") {
+      bool ok = false;
+      const int index = QString::fromStdString(value).toInt(&ok);
+      if (!ok || index < 0 || static_cast<std::size_t>(index) >= reading_.shared.Size()) {
+        archive_.Damaged(part_);
+      }
+      shown = reading_.shared.At(static_cast<std::size_t>(index));
+    } else if ((type.empty() || type == "n") && (names || kept)) {
+      text = NumberText(value);
+      shown = text;
+    }
+    if (!(names || kept) || !Filled(shown)) return;
+    if (names) {
+      header_ = row_;
+      const QString name =
+          QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())).trimmed();
+      for (const std::string& field : fields_) {
+        if (name.compare(QString::fromStdString(field), Qt::CaseInsensitive) == 0) {
+          data_.columns.emplace(column_, field);
+        }
+      }
+      return;
+    }
+    data_.cells.push_back(KeptSheet::Cell{row_, column_, data_.texts.Add(shown)});
+    rowUsed_ = true;
+  }
+
+  Reading& reading_;
+  const Archive& archive_;
+  std::string sheet_;
+  std::string part_;
   std::vector<std::string> fields_;
   std::optional<std::size_t> maxRows_;
-  bool named_ = false;
-  std::vector<int> columns_;
-  std::size_t rows_ = 0;
+  KeptSheet data_;
+  int row_ = 0;
+  int column_ = -1;
+  int header_ = 0;  // the row of the column names, once read
+  bool rowUsed_ = false;
+  std::size_t rowsUsed_ = 0;
 };
 
-Grid ReadSheet(const Archive& archive, const std::string& part, const SharedStrings& shared,
-               RowBudget budget) {
-  const std::unique_ptr<ZipPart> stream = archive.Part(part);
-  if (!stream) archive.Damaged(part);
-  Grid grid;
-  QXmlStreamReader xml(stream.get());
-  int row = 0;
-  int column = -1;
-  // The row read last: only what the import uses stays in memory.
-  const auto rowDone = [&] {
-    const auto last = grid.find(row);
-    if (last == grid.end()) return true;
-    const bool more = budget.More(last->second);
-    budget.KeepNamedColumns(last->second);
-    if (last->second.empty()) grid.erase(last);
-    return more;
-  };
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == u"row") {
-      if (row > 0 && !rowDone()) break;
-      WorkProgress::KeepGoing();
-      // A row without its number follows the one before; a number that is given must be a row.
-      const QStringView given = xml.attributes().value(QLatin1String("r"));
-      long long number = row + 1LL;
-      if (!given.isEmpty()) {
-        bool ok = false;
-        number = given.toLongLong(&ok);
-        const std::string text = given.toString().toStdString();
-        const bool digits =
-            std::all_of(given.begin(), given.end(), [](QChar c) { return c.isDigit(); });
-        // Digits beyond 64 bits are a row beyond the last one too.
-        if (!ok && digits) archive.RowBeyondSheet(part, text);
-        if (!ok && !given.startsWith(u'-')) archive.BadRow(part, text, "which is no row number.");
-        if (!ok || number < 1) archive.BadRow(part, text, "before the first row of a sheet, 1.");
-      }
-      if (number > kMaxSheetRows) archive.RowBeyondSheet(part, std::to_string(number));
-      // A row that does not follow the one before would be merged into it or an earlier one.
-      if (number <= row) {
-        archive.BadRow(part, given.toString().toStdString(),
-                       "not after row " + std::to_string(row) + ": row numbers must increase.");
-      }
-      row = static_cast<int>(number);
-      column = -1;
-    } else if (xml.name() == u"c") {
-      const int c = ColumnOf(xml.attributes().value(QLatin1String("r")));
-      column = c >= 0 ? c : column + 1;
-      const QString type = xml.attributes().value(QLatin1String("t")).toString();
-      QString value;
-      bool hasValue = false;
-      while (xml.readNextStartElement()) {
-        if (xml.name() == u"v") {
-          value = xml.readElementText();
-          hasValue = true;
-        } else if (xml.name() == u"is") {
-          value = StringItem(xml);
-          hasValue = true;
-        } else {
-          xml.skipCurrentElement();
-        }
-      }
-      if (!hasValue) continue;
-      if (type == u"s") {
-        bool ok = false;
-        const int index = value.toInt(&ok);
-        if (!ok || index < 0 || static_cast<std::size_t>(index) >= shared.Size()) {
-          archive.Damaged(part);
-        }
-        value = shared.At(static_cast<std::size_t>(index));
-      } else if (type.isEmpty() || type == u"n") {
-        value = NumberText(value);
-      }
-      grid[row][column] = value;
-    }
+// The first character of text that a Windows-1252 text can not hold, if any.
+std::optional<char32_t> LetterWithout1252(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
+    if (Cp1252ToUtf8(Utf8ToCp1252(utf8)) != utf8) return c;
   }
-  CheckXml(xml, archive, part);
-  return grid;
+  return std::nullopt;
 }
 
-// The first character of text that a Windows-1252 text can not hold, or an empty text.
-QString LetterWithout1252(const QString& text) {
-  for (const char32_t c : text.toUcs4()) {
-    const QString letter = QString::fromUcs4(&c, 1);
-    const std::string utf8 = letter.toStdString();
-    if (Cp1252ToUtf8(Utf8ToCp1252(utf8)) != utf8) return letter;
+// A character as a message names it: in quotes, or by its code where it shows as nothing.
+std::string CharacterName(char32_t c) {
+  if (QChar::isPrint(c) && !QChar::isSpace(c)) {
+    return "\"" + QString::fromUcs4(&c, 1).toStdString() + "\"";
   }
-  return {};
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
 }
 
 FieldValue CellValue(const QString& text, bool isText) {
@@ -428,28 +604,45 @@ FieldValue CellValue(const QString& text, bool isText) {
   return FieldValue(text.toStdString());
 }
 
+// Keeps the most a read held once it ends, however it ends.
+class PeakKept {
+ public:
+  explicit PeakKept(const HeldMemory& held) : held_(held) {}
+  ~PeakKept() { lastReadPeak = held_.Peak(); }
+  PeakKept(const PeakKept&) = delete;
+  PeakKept& operator=(const PeakKept&) = delete;
+
+ private:
+  const HeldMemory& held_;
+};
+
 }  // namespace
+
+std::size_t ExchangeWorkbook::LastReadPeak() { return lastReadPeak; }
 
 SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& database) const {
   // The whole workbook is read before any table changes.
   const Archive archive(LoadedZip(libraries_.zip, workbook), workbook);
-  const SharedStrings shared = ReadSharedStrings(archive);
-  const std::map<QString, std::string> parts = SheetParts(archive);
+  Reading reading(archive);
+  const PeakKept peak(reading.held);
+  ReadSharedStrings(reading);
+  const std::map<std::string, std::string> parts = SheetParts(reading, layout_.tables);
   TableCursor cursor;
   cursor.Open(database, layout_.tables.at(0), TableCursor::Mode::ReadWrite);
-  std::vector<Grid> grids;
+  std::vector<KeptSheet> sheets;
+  sheets.reserve(layout_.tables.size());
   for (const std::string& table : layout_.tables) {
-    const auto part = parts.find(QString::fromStdString(table));
+    const auto part = parts.find(table);
     if (part == parts.end()) {
       throw WorkbookError("'" + workbook.string() + "' has no sheet \"" + table + "\".");
     }
     cursor.SelectTable(table);
     const auto limit = layout_.maxRows.find(table);
-    grids.push_back(
-        ReadSheet(archive, part->second, shared,
-                  RowBudget(cursor.FieldNames(), limit != layout_.maxRows.end()
-                                                     ? std::optional<std::size_t>(limit->second)
-                                                     : std::nullopt)));
+    sheets.push_back(SheetReader(reading, table, part->second, cursor.FieldNames(),
+                                 limit != layout_.maxRows.end()
+                                     ? std::optional<std::size_t>(limit->second)
+                                     : std::nullopt)
+                         .Read());
     WorkProgress::StepCurrent();
   }
 
@@ -459,50 +652,38 @@ SheetRows ExchangeWorkbook::Read(const fs::path& workbook, const fs::path& datab
     const std::string& table = layout_.tables[t];
     cursor.SelectTable(table);
     cursor.DeleteAll();
-    const Grid& grid = grids[t];
+    const KeptSheet& sheet = sheets[t];
     std::vector<int>& rows = sheetRows[table];
-    // The first filled row names the columns.
-    auto header = grid.begin();
-    while (header != grid.end() &&
-           std::all_of(header->second.begin(), header->second.end(),
-                       [](const auto& cell) { return cell.second.trimmed().isEmpty(); })) {
-      ++header;
-    }
-    std::map<int, std::string> columns;  // sheet column -> table column
-    if (header != grid.end()) {
-      for (const auto& [c, name] : header->second) {
-        for (const std::string& field : cursor.FieldNames()) {
-          if (name.trimmed().compare(QString::fromStdString(field), Qt::CaseInsensitive) == 0) {
-            columns.emplace(c, field);
-          }
-        }
+    for (std::size_t first = 0; first < sheet.cells.size();) {
+      const int row = sheet.cells[first].row;
+      std::map<int, std::string_view> cells;  // of this row: the last of a column counts
+      std::size_t next = first;
+      for (; next < sheet.cells.size() && sheet.cells[next].row == row; ++next) {
+        cells[sheet.cells[next].column] = sheet.texts.At(sheet.cells[next].text);
       }
-    }
-    if (columns.empty()) {
-      throw WorkbookError("Sheet \"" + table + "\" of '" + workbook.string() +
-                          "' has no column names in its first row.");
-    }
-    for (auto it = std::next(header); it != grid.end(); ++it) {
+      first = next;
       std::vector<std::pair<std::string, FieldValue>> values;
-      for (const auto& [c, field] : columns) {
-        const auto cell = it->second.find(c);
-        if (cell == it->second.end()) continue;
+      for (const auto& [c, field] : sheet.columns) {
+        const auto cell = cells.find(c);
+        if (cell == cells.end()) continue;
+        const QString text =
+            QString::fromUtf8(cell->second.data(), static_cast<qsizetype>(cell->second.size()));
         const bool isText = layout_.isTextColumn(field);
         // The fan data keep Windows-1252 texts: a letter they lack is refused, not changed.
-        if (const QString letter = isText ? LetterWithout1252(cell->second) : QString();
-            !letter.isEmpty()) {
+        if (const std::optional<char32_t> letter =
+                isText ? LetterWithout1252(text) : std::nullopt) {
           throw WorkbookError("Sheet \"" + table + "\" of '" + workbook.string() + "', row " +
-                              std::to_string(it->first) + ", column \"" + field +
-                              "\" can not hold the character \"" + letter.toStdString() + "\".");
+                              std::to_string(row) + ", column \"" + field +
+                              "\" can not hold the character " + CharacterName(*letter) + ".");
         }
-        FieldValue value = CellValue(cell->second, isText);
+        FieldValue value = CellValue(text, isText);
         if (!value.IsNull()) values.emplace_back(field, std::move(value));
       }
       if (values.empty()) continue;  // a blank row
       cursor.Append();
       for (const auto& [field, value] : values) cursor.SetField(field, value);
       cursor.Post();
-      rows.push_back(it->first);
+      rows.push_back(row);
     }
   }
   cursor.Commit();

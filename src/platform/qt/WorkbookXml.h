@@ -1,0 +1,92 @@
+#pragma once
+// The XML of a workbook part, read as it is inflated in pieces of bounded size: the reader
+// never holds a whole text, attribute or run of white space, only a piece of it, the names of
+// the open elements and the few attribute values asked for. The subset of XML that workbooks
+// use: elements, attributes, character data with the predefined and character references,
+// CDATA sections, comments and processing instructions, in UTF-8 or UTF-16. A document type
+// declaration is refused (workbooks have none, and its entities could expand without bound).
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::qt {
+
+// A part that is no well-formed XML (limit false), or XML past a bound of the reader (limit
+// true); the text says which, to end a sentence about the part.
+class XmlPartError : public std::runtime_error {
+ public:
+  XmlPartError(const std::string& what, bool limit) : std::runtime_error(what), limit_(limit) {}
+  bool Limit() const { return limit_; }
+
+ private:
+  bool limit_;
+};
+
+class XmlPart {
+ public:
+  // Fills data with up to max bytes of the part: the count, 0 at its end, -1 when it cannot be
+  // read.
+  using Source = std::function<long long(char* data, std::size_t max)>;
+  // The size of the pieces the part is read in.
+  static constexpr std::size_t kChunk = std::size_t{64} << 10;
+  // The most memory a reader holds, whatever the part.
+  static std::size_t MostHeld(std::size_t attributes);
+
+  // Keeps the values of the attributes of these local names, no others.
+  XmlPart(Source source, std::vector<std::string> attributes);
+
+  enum class Token { Start, End, Text, Done };
+  // The next token: an element's start or end (an empty element gives both), a piece of its
+  // character data (a text may come in several pieces), or the end of the part. Throws
+  // XmlPartError.
+  Token Next();
+  // The local name of the element that starts or ends.
+  std::string_view Name() const;
+  // At a start: the value of a kept attribute, or nullptr when the element has none.
+  const std::string* Attribute(std::string_view name) const;
+  // At a text: the piece, as UTF-8.
+  std::string_view Text() const { return text_; }
+  // Whether the element that starts is empty (its end follows at once).
+  bool Empty() const { return closing_; }
+
+ private:
+  int Get();
+  int Peek();
+  bool Fill();
+  void Decode(std::size_t bytes);
+  [[noreturn]] static void Damaged();
+  void Expect(char c);
+  void SkipSpace();
+  std::string ReadName(int first);
+  void ReadReference(std::string& out);
+  void ReadAttributes();
+  Token ReadMarkup();
+  Token ReadCharacters();
+  Token ReadCdata();
+  void SkipUntil(std::string_view end);
+
+  Source source_;
+  std::vector<std::string> wanted_;
+  std::vector<char> raw_;
+  std::string decoded_;  // a UTF-16 part as UTF-8
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t pos_ = 0;
+  std::size_t carry_ = 0;  // raw bytes of a character that goes on in the next piece
+  enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be } encoding_ = Encoding::Unknown;
+  int continuations_ = 0;  // UTF-8 bytes still owed by the last character
+
+  std::vector<std::string> open_;
+  std::string name_;
+  std::vector<std::pair<std::string, std::string>> attributes_;
+  std::string text_;
+  bool closing_ = false;  // an empty element's end is due
+  bool rootSeen_ = false;
+  bool inCdata_ = false;
+  std::size_t brackets_ = 0;  // of a CDATA section's end, held back
+};
+
+}  // namespace platform::qt
