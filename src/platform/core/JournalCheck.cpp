@@ -22,8 +22,8 @@ namespace {
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr std::size_t kJournalHeader = 28;
 constexpr std::uint32_t kCountFromSize = 0xffffffffU;
-// Where the file's header keeps the page size, the count of committed writes and the identity.
-constexpr std::size_t kPageSizeAt = 16;
+// Where the file's header keeps the count of committed writes and the identity (its user
+// version, which TableCursor sets).
 constexpr std::size_t kChangesAt = 24;
 constexpr std::size_t kIdentityAt = 60;
 constexpr std::size_t kLongestAsideLeaf = 255;
@@ -103,9 +103,6 @@ JournalMaker WhoMadeJournal(const fs::path& journal, const unsigned char* header
   if (!KeptFirstPage(file.fd, static_cast<std::uint64_t>(st.st_size), &kept)) {
     return JournalMaker::Unknown;
   }
-  const std::uint32_t dbPageSize = static_cast<std::uint32_t>(header[kPageSizeAt]) << 8 |
-                                   header[kPageSizeAt + 1];
-  if ((dbPageSize == 1 ? 65536U : dbPageSize) != kept.size()) return JournalMaker::OtherFile;
   // A file saved first without an identity gets one in that save.
   const std::uint32_t keptIdentity = JournalWord(kept.data() + kIdentityAt);
   if (keptIdentity != 0 && keptIdentity != JournalWord(header + kIdentityAt)) {

@@ -554,12 +554,10 @@ void TableCursor::StartTransaction() {
   WriteLockComing(file_);
   Exec("BEGIN IMMEDIATE");
   inTransaction_ = true;
-  std::int32_t identity = ReadIdentity();
-  while (identity == 0) {
-    thread_local std::mt19937 draw{std::random_device{}()};
-    identity = static_cast<std::int32_t>(draw());
-  }
-  // Written also when unchanged: that puts the first page into the journal first.
+  if (ReadIdentity() != 0) return;
+  std::int32_t identity = 0;
+  thread_local std::mt19937 draw{std::random_device{}()};
+  while (identity == 0) identity = static_cast<std::int32_t>(draw());
   Exec(("PRAGMA user_version = " + std::to_string(identity)).c_str());
 }
 

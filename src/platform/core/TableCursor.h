@@ -110,8 +110,8 @@ class TableCursor {
   void SetField(const std::string& name, const FieldValue& value);
 
   // All writes between these go to the file together or not at all. A file without an
-  // identity gets one (see JournalCheck.h), and the first page goes into the journal first, so
-  // that the journal of a save that stops midway always tells whose it is.
+  // identity gets one, by which the journal of a save that stops midway tells whose it is
+  // (see JournalCheck.h).
   void StartTransaction();
   // A read transaction: every read until Close (or Commit) sees one committed state of the
   // file, as its writers are kept out meanwhile. Moves to the first row.
