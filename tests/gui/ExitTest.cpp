@@ -136,6 +136,10 @@ class ExitTest : public SampleProgram {
     ASSERT_EQ(schedule->EntryCount, 3);
     ASSERT_EQ(schedule->IsModified, 1);
   }
+  static std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   int StoredFansIn(const fs::path& file) {
     Schedule read;
     projectfile::Read(file, read);
@@ -226,10 +230,7 @@ TEST_F(ExitTest, NoLockIsHeldWhileAReplaceQuestionWaits) {
   SavedProjectWithAnEdit(project);
   const fs::path database = fanDBF->FilePath;
   fanDBF->SetAltered();
-  const std::string databaseBytes = [&] {
-    std::ifstream in(database, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string databaseBytes = Contents(database);
   const auto otherSavesDatabase = [&](char mark) {
     std::ofstream(database, std::ios::binary | std::ios::trunc) << databaseBytes << mark;
   };
@@ -266,8 +267,7 @@ TEST_F(ExitTest, NoLockIsHeldWhileAReplaceQuestionWaits) {
   EXPECT_EQ(databaseAsked, 2);
   EXPECT_EQ(projectAsked, 2);
   EXPECT_EQ(StoredFansIn(project), 2);
-  std::ifstream written(database, std::ios::binary);
-  EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}), databaseBytes + 'b');
+  EXPECT_NE(Contents(database), databaseBytes + 'b');
 }
 
 // Another program saves each file again while every "changed" question waits: one Exit asks
@@ -278,10 +278,7 @@ TEST_F(ExitTest, AFileThatKeepsChangingIsAskedAboutTwiceThenInUse) {
   SavedProjectWithAnEdit(project);
   const fs::path database = fanDBF->FilePath;
   fanDBF->SetAltered();
-  const std::string databaseBytes = [&] {
-    std::ifstream in(database, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string databaseBytes = Contents(database);
   int saves = 0;
   const auto otherSavesDatabase = [&] {
     ASSERT_TRUE(platform::WriteFileAtomically(database, databaseBytes + std::to_string(++saves)));
@@ -332,8 +329,7 @@ TEST_F(ExitTest, AFileThatKeepsChangingIsAskedAboutTwiceThenInUse) {
   EXPECT_EQ(databaseAsked, 3);
   EXPECT_EQ(projectAsked, 3);
   EXPECT_EQ(StoredFansIn(project), 2);
-  std::ifstream written(database, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}).size(), databaseBytes.size());
+  EXPECT_EQ(Contents(database).size(), databaseBytes.size());
 }
 
 }  // namespace

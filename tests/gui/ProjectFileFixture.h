@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "engine/ScheduleColumns.h"
+#include "mainwindow/ProjectFile.h"
 #include "platform/core/TableCursor.h"
 
 namespace fs = std::filesystem;
@@ -122,10 +124,43 @@ class ProjectFileTest : public ::testing::Test {
       raise(SIGKILL);
     });
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_NE(Bytes(file), before) << "the killed save changed nothing in " << file;
+    EXPECT_TRUE(Bytes(file) != before) << "the killed save changed nothing in " << file;
     const fs::path journal = JournalBeside(file);
     EXPECT_FALSE(journal.empty()) << "no journal beside " << file;
     return journal;
+  }
+
+  // What work, run in a child process as another user (the super-user's child as "nobody",
+  // anyone else's as themselves) when asked, returned; empty when the child did not end well.
+  template <typename F>
+  static std::string SaidByChild(bool asAnotherUser, F&& work) {
+    int said[2];
+    if (pipe(said) != 0) return "";
+    const int status = InChild([&] {
+      if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        _exit(2);
+      }
+      const std::string text = work();
+      if (::write(said[1], text.data(), text.size()) < 0) _exit(3);
+    });
+    ::close(said[1]);
+    std::string text;
+    char buffer[1024];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(said[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return text;
+  }
+
+  // Saves fans stored fans into file when it still holds stamp; a question about another state
+  // is counted in *asked and answered No.
+  static std::optional<projectfile::FileStamp> SaveUnlessChanged(
+      const fs::path& file, int fans, const projectfile::FileStamp& stamp, int* asked) {
+    return projectfile::Write(*MakeSchedule(fans), file, TemplateFile(), stamp,
+                              [asked](const projectfile::FileStamp&) {
+                                ++*asked;
+                                return false;
+                              });
   }
 
   static std::string Bytes(const fs::path& file) {

@@ -252,21 +252,10 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   fs::permissions(file, fs::perms(0666));
   fs::permissions(sub, fs::perms(0555));
   fs::permissions(folder_, fs::perms(0755));
-  int said[2];
-  ASSERT_EQ(pipe(said), 0);
-  const int status = InChild([&] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
-    const std::string error =
-        ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
-    if (::write(said[1], error.data(), error.size()) < 0) _exit(3);
+  const std::string error = SaidByChild(true, [&] {
+    return ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
   });
-  ::close(said[1]);
-  std::string error;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
-  ::close(said[0]);
   fs::permissions(sub, fs::perms::owner_all);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(error, "'" + file.string() +
                        "' can not be saved: a save makes a journal file beside "
                        "it, and its folder '" +
@@ -559,11 +548,7 @@ TEST_F(ProjectFileTest, AWriteLandingRightAfterOurReadOrOurCommitIsAskedAbout) {
     ASSERT_FALSE(armed);
     ASSERT_EQ(otherFailed, "");
     int asked = 0;
-    const auto written = projectfile::Write(*MakeSchedule(4), file, TemplateFile(), stamp,
-                                            [&](const projectfile::FileStamp&) {
-                                              ++asked;
-                                              return false;
-                                            });
+    const auto written = SaveUnlessChanged(file, 4, stamp, &asked);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(written.has_value());
     Schedule read;
@@ -588,11 +573,7 @@ TEST_F(ProjectFileTest, AWriteLandingJustBeforeOurWriteLockIsAskedAbout) {
     otherFailed = ErrorOf([&] { projectfile::Write(*MakeSchedule(5), file, TemplateFile()); });
   });
   int asked = 0;
-  const auto written = projectfile::Write(*MakeSchedule(4), file, TemplateFile(), stamp,
-                                          [&](const projectfile::FileStamp&) {
-                                            ++asked;
-                                            return false;
-                                          });
+  const auto written = SaveUnlessChanged(file, 4, stamp, &asked);
   TableCursor::SetWriteLockHook(previous);
   ASSERT_EQ(otherFailed, "");
   EXPECT_EQ(asked, 1);
@@ -616,14 +597,10 @@ TEST_F(ProjectFileTest, ASaveOfAnotherProgramThatWasUndoneIsNotAskedAbout) {
     if (undoneByAnotherRead) {
       Schedule other;
       projectfile::Read(file, other);
-      ASSERT_EQ(Bytes(file), read);
+      ASSERT_TRUE(Bytes(file) == read);
     }
     int asked = 0;
-    const auto written = projectfile::Write(*MakeSchedule(4), file, TemplateFile(), stamp,
-                                            [&](const projectfile::FileStamp&) {
-                                              ++asked;
-                                              return false;
-                                            });
+    const auto written = SaveUnlessChanged(file, 4, stamp, &asked);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(written.has_value());
     Schedule after;

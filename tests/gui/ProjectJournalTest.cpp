@@ -138,7 +138,7 @@ TEST_F(ProjectJournalTest, OurSaveKilledMidwayIsUndoneByTheNextOpen) {
     projectfile::Write(*MakeSchedule(49), file, TemplateFile());
   });
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
-  ASSERT_NE(Bytes(file), before);
+  ASSERT_TRUE(Bytes(file) != before);
   ASSERT_FALSE(JournalBeside(file).empty());
 
   platform::MessageRecorder messages;
@@ -146,7 +146,7 @@ TEST_F(ProjectJournalTest, OurSaveKilledMidwayIsUndoneByTheNextOpen) {
   projectfile::Read(file, read);
   ASSERT_EQ(read.EntryCount, 4);
   for (int i = 0; i < 3; ++i) ExpectSameColumns(read.Entries[i], earlier->Entries[i], i);
-  EXPECT_EQ(Bytes(file), before);
+  EXPECT_TRUE(Bytes(file) == before);
   EXPECT_TRUE(messages.Messages().empty()) << messages.Texts().front();
   for (const auto& e : fs::directory_iterator(folder_)) {
     EXPECT_EQ(e.path().filename(), "own.MDB") << e.path();
@@ -179,25 +179,14 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
       fs::create_symlink(KillSaveMidway(other), journal);
     }
     const std::string before = Bytes(file);
-    int said[2];
-    ASSERT_EQ(pipe(said), 0);
-    const int status = InChild([&] {
-      if (c.otherUser && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
+    const std::string errors = SaidByChild(c.otherUser, [&] {
       Schedule read;
-      const std::string errors =
-          ErrorOf([&] { projectfile::Read(file, read); }) + "\n" +
-          ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
-      if (::write(said[1], errors.data(), errors.size()) < 0) _exit(3);
+      return ErrorOf([&] { projectfile::Read(file, read); }) + "\n" +
+             ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
     });
-    ::close(said[1]);
-    std::string errors;
-    char buffer[1024];
-    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) errors.append(buffer, n);
-    ::close(said[0]);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const std::string error = "'" + file.string() + "' can not be used: its journal '" +
                               journal.string() + "' " + c.reason + ".";
     EXPECT_EQ(errors, error + "\n" + error);
-    EXPECT_EQ(Bytes(file), before);
+    EXPECT_TRUE(Bytes(file) == before);
   }
 }

@@ -118,7 +118,7 @@ JournalMaker WhoMadeJournal(const fs::path& journal, const unsigned char* header
 fs::path MoveJournalAside(const fs::path& journal) {
   std::string leaf = journal.filename().string();
   // Room for the ending, cut between whole UTF-8 characters.
-  constexpr std::size_t kEnding = 11;  // ".unused-99"
+  constexpr std::size_t kEnding = 10;  // ".unused-99"
   if (leaf.size() > kLongestAsideLeaf - kEnding) {
     std::size_t end = kLongestAsideLeaf - kEnding;
     while (end > 0 && (static_cast<unsigned char>(leaf[end]) & 0xC0) == 0x80) --end;
