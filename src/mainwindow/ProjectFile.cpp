@@ -9,9 +9,7 @@
 #include <iterator>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -42,8 +40,6 @@ std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
 constexpr std::uint8_t kDefaultLineHz = 60;
 constexpr long long kMetalColumns = DerateTable::kMetals;
 constexpr std::uint8_t kNoMetal = 255;
-// How often a save asks again about a file that keeps changing under it.
-constexpr int kReplaceRounds = 20;
 
 // Refuses a project file that nobody may write, also for a user whom the system lets through,
 // and one in a folder where the user may not make the journal that a save keeps beside it.
@@ -82,39 +78,28 @@ void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::
   }
 }
 
-// The stamp's place, size and time of the file as it is named now.
-FileStamp StatStamp(const fs::path& file) {
-  FileStamp stamp;
-  struct stat st{};
-  if (::stat(file.c_str(), &st) != 0) return stamp;
-  stamp.exists = true;
-  stamp.device = static_cast<std::uint64_t>(st.st_dev);
-  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
-  stamp.size = static_cast<std::int64_t>(st.st_size);
-  stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return stamp;
-}
-
 // The stamp of the state a transaction of table sees.
-FileStamp StampInside(const fs::path& file, TableCursor& table) {
-  FileStamp stamp = StatStamp(file);
+FileStamp StampInside(TableCursor& table) {
+  FileStamp stamp;
   stamp.changes = table.ChangeCounter();
+  stamp.content = table.Content();
   return stamp;
 }
 
 // A stamp that no file has: the next save asks.
 FileStamp UnknownStamp() {
   FileStamp stamp;
-  stamp.exists = true;
+  stamp.content.exists = true;
+  stamp.content.size = std::numeric_limits<std::uint64_t>::max();
   return stamp;
 }
 
 // The stamp of the state just committed through table, whose change counter is now expected;
 // another program's write in between gives the unknown stamp.
-FileStamp StampAfterCommit(const fs::path& file, TableCursor& table, std::uint32_t expected) {
+FileStamp StampAfterCommit(TableCursor& table, std::uint32_t expected) {
   try {
     table.StartReading();
-    const FileStamp stamp = StampInside(file, table);
+    const FileStamp stamp = StampInside(table);
     table.Close();
     return stamp.changes == expected ? stamp : UnknownStamp();
   } catch (const DatabaseError&) {
@@ -265,7 +250,7 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
                         platform::FileErrorText(errno, folder));
   }
   ::close(fd);
-  std::uint32_t written = 0;
+  FileStamp written;
   try {
     CopyTemplate(templatePath, temp, file);
     TableCursor table;
@@ -275,8 +260,11 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
     FillRows(table, schedule, stored);
     table.Commit();
     table.StartReading();
-    written = table.ChangeCounter();
+    written = StampInside(table);
     table.Close();
+    // A journal of that name was left by another file: never played into this one.
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) platform::SetAsideLeftoverJournal(file);
     PlaceNewFile(temp, file);
   } catch (const DatabaseError& e) {
     std::error_code ec;
@@ -292,8 +280,7 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
     fs::remove(temp, ec);
     throw;
   }
-  const FileStamp stamp = StampOf(file);
-  return stamp.changes == written ? stamp : UnknownStamp();
+  return written;
 }
 
 // A number that is not finite could be written but never read back: the file is not touched.
@@ -321,7 +308,7 @@ std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
 
   std::optional<FileStamp> agreed = expected;
   // Each round that finds another state than the one agreed to asks about it again.
-  for (int round = 0; round < kReplaceRounds; ++round) {
+  for (int asked = 0;; ++asked) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return WriteNew(schedule, stored, file, templatePath);
     RequireWritable(file);
@@ -330,18 +317,20 @@ std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
     RequireColumns(table, file);
     // The write lock first: the state compared is the state replaced.
     table.StartTransaction();
-    const FileStamp before = StampInside(file, table);
+    const FileStamp before = StampInside(table);
     if (!agreed || before == *agreed) {
       FillRows(table, schedule, stored);
       table.Commit();
-      return StampAfterCommit(file, table, before.changes + 1);
+      return StampAfterCommit(table, before.changes + 1);
     }
     // No lock is held while the question waits for the user.
     table.Close();
+    if (asked == platform::kMostReplaceQuestions) {
+      throw DatabaseError(Quoted(file) + " is in use by another program. Try again later.");
+    }
     if (!mayReplace || !mayReplace(before)) return std::nullopt;
     agreed = before;
   }
-  throw DatabaseError(Quoted(file) + " is in use by another program. Try again later.");
 }
 
 FileStamp Read(const fs::path& file, Schedule& schedule) {
@@ -350,7 +339,7 @@ FileStamp Read(const fs::path& file, Schedule& schedule) {
   RequireColumns(table, file);
   // Every row below from one committed state: a save of another program waits meanwhile.
   table.StartReading();
-  const FileStamp stamp = StampInside(file, table);
+  const FileStamp stamp = StampInside(table);
 
   // The number of stored fans stands in the first row that gives one.
   long long records = 0;
@@ -406,20 +395,6 @@ FileStamp Read(const fs::path& file, Schedule& schedule) {
   result->IsModified = 0;
   result->IsUntitled = 0;
   schedule = *result;
-  return stamp;
-}
-
-FileStamp StampOf(const fs::path& file) {
-  FileStamp stamp = StatStamp(file);
-  if (!stamp.exists) return stamp;
-  // The database's own change counter, which every committed write raises.
-  std::ifstream in(file, std::ios::binary);
-  std::array<unsigned char, 28> head{};
-  if (in.read(reinterpret_cast<char*>(head.data()), head.size())) {
-    stamp.changes = static_cast<std::uint32_t>(head[24]) << 24 |
-                    static_cast<std::uint32_t>(head[25]) << 16 |
-                    static_cast<std::uint32_t>(head[26]) << 8 | head[27];
-  }
   return stamp;
 }
 

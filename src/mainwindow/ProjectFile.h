@@ -7,22 +7,19 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/AtomicFile.h"
+
 class Schedule;
 
 namespace projectfile {
 
-// What tells one state of a project file from another: where it lies, its size, its time of
-// change and the database's own count of committed writes.
+// What tells one state of a project file from another: everything it holds, which takes in the
+// database's own count of committed writes. A save that was undone holds what it held before.
 struct FileStamp {
-  bool exists = false;
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::int64_t size = 0;
-  std::int64_t modified = 0;  // nanoseconds
   std::uint32_t changes = 0;
-  bool operator==(const FileStamp&) const = default;
+  platform::ContentStamp content;
+  bool operator==(const FileStamp& other) const { return content == other.content; }
 };
-FileStamp StampOf(const std::filesystem::path& file);
 
 // Asked with no lock held when the file no longer holds the state expected: whether the state
 // it holds now may be replaced. False leaves the file as it is.
@@ -34,7 +31,9 @@ using ReplaceCheck = std::function<bool(const FileStamp& now)>;
 // holds the file's write lock, so a failure leaves the file as it was and no other program
 // writes in between. With expected given, the rows are replaced only while the file, under
 // that lock, still is in that state; otherwise the lock is let go, mayReplace asked, and on
-// true the file compared again with the state agreed to. A file nobody may write is refused.
+// true the file compared again with the state agreed to, kMostReplaceQuestions times at most
+// before the file counts as in use. A file nobody may write is refused. A new file is put in
+// place only after a journal of its name, which it did not make, was moved aside.
 // Throws with a message for the user. Returns the stamp of the state written (one that
 // matches no file when another program wrote right after), nothing when mayReplace declined.
 std::optional<FileStamp> Write(const Schedule& schedule, const std::filesystem::path& file,

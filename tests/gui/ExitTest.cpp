@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,10 +20,12 @@
 
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
+#include "engine/FixedText.h"
 #include "engine/FindSolution.h"
 #include "engine/Schedule.h"
 #include "mainwindow/ProjectFile.h"
 #include "output/GlobalObjects.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
@@ -133,6 +136,10 @@ class ExitTest : public SampleProgram {
     ASSERT_EQ(schedule->EntryCount, 3);
     ASSERT_EQ(schedule->IsModified, 1);
   }
+  static std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   int StoredFansIn(const fs::path& file) {
     Schedule read;
     projectfile::Read(file, read);
@@ -223,10 +230,7 @@ TEST_F(ExitTest, NoLockIsHeldWhileAReplaceQuestionWaits) {
   SavedProjectWithAnEdit(project);
   const fs::path database = fanDBF->FilePath;
   fanDBF->SetAltered();
-  const std::string databaseBytes = [&] {
-    std::ifstream in(database, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string databaseBytes = Contents(database);
   const auto otherSavesDatabase = [&](char mark) {
     std::ofstream(database, std::ios::binary | std::ios::trunc) << databaseBytes << mark;
   };
@@ -263,8 +267,69 @@ TEST_F(ExitTest, NoLockIsHeldWhileAReplaceQuestionWaits) {
   EXPECT_EQ(databaseAsked, 2);
   EXPECT_EQ(projectAsked, 2);
   EXPECT_EQ(StoredFansIn(project), 2);
-  std::ifstream written(database, std::ios::binary);
-  EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}), databaseBytes + 'b');
+  EXPECT_NE(Contents(database), databaseBytes + 'b');
+}
+
+// Another program saves each file again while every "changed" question waits: one Exit asks
+// about the fan database twice, one Save about the project twice, and then each says the file
+// is in use and keeps the work, which a later exit writes once the other program has stopped.
+TEST_F(ExitTest, AFileThatKeepsChangingIsAskedAboutTwiceThenInUse) {
+  const fs::path project = w->ScheduleFolder / "busy.MDB";
+  SavedProjectWithAnEdit(project);
+  const fs::path database = fanDBF->FilePath;
+  fanDBF->SetAltered();
+  const std::string databaseBytes = Contents(database);
+  int saves = 0;
+  const auto otherSavesDatabase = [&] {
+    ASSERT_TRUE(platform::WriteFileAtomically(database, databaseBytes + std::to_string(++saves)));
+  };
+  const auto otherSavesProject = [&] {
+    Schedule other = *schedule;
+    other.DeleteEntries(2, 2);  // one fan of the two
+    SetFixedText(other.Customer, "other " + std::to_string(++saves));
+    projectfile::Write(other, project, w->TemplatePath);
+  };
+  bool otherRuns = true;
+  int databaseAsked = 0;
+  int projectAsked = 0;
+  ExitQuestions questions([&](const std::string& text) {
+    if (text == FanDBF::kChangedText) {
+      ++databaseAsked;
+      if (otherRuns) otherSavesDatabase();
+    }
+    if (text.find("has been changed since it was opened") != std::string::npos) {
+      ++projectAsked;
+      if (otherRuns) otherSavesProject();
+    }
+    QTest::qWait(20);  // the box is open a while, as a person's is
+    return Answer::Yes;
+  });
+  const std::string inUse = " is in use by another program. Try again later.";
+
+  otherSavesDatabase();
+  w->Exit->trigger();
+  EXPECT_EQ(databaseAsked, 2);
+  EXPECT_EQ(questions.texts.back(), std::string(FanDBF::kSaveFailedText) + "\n" +
+                                        database.string() + inUse);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(fanDBF->IsAltered);
+
+  otherSavesProject();
+  w->Save1Click();
+  EXPECT_EQ(projectAsked, 2);
+  EXPECT_EQ(questions.texts.back(), "'" + project.string() + "'" + inUse);
+  EXPECT_EQ(schedule->EntryCount, 3);
+  EXPECT_EQ(schedule->IsModified, 1);
+  EXPECT_EQ(StoredFansIn(project), 1);
+
+  // The other program has stopped: each file is asked about once more and written.
+  otherRuns = false;
+  w->Exit->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(databaseAsked, 3);
+  EXPECT_EQ(projectAsked, 3);
+  EXPECT_EQ(StoredFansIn(project), 2);
+  EXPECT_EQ(Contents(database).size(), databaseBytes.size());
 }
 
 }  // namespace

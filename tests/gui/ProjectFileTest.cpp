@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProjectFileFixture.h"
 #include "ProjectTestSupport.h"
 #include "SmallDisk.h"
 #include "engine/FixedText.h"
@@ -32,103 +33,6 @@
 namespace fs = std::filesystem;
 using platform::DatabaseError;
 using platform::TableCursor;
-
-namespace {
-
-fs::path TemplateFile() {
-  const char* dir = std::getenv("DROVAN_SAMPLE_DIR");
-  return dir ? fs::path(dir) / "Table.mdb" : fs::path();
-}
-
-// A value for every column that differs per column and per fan.
-void FillEntry(ScheduleEntry& e, int fan) {
-  for (std::size_t i = 0; i < kScheduleEntryColumns.size(); ++i) {
-    const ScheduleColumn& c = kScheduleEntryColumns[i];
-    const int n = static_cast<int>(i) + 100 * fan;
-    switch (c.kind) {
-      case ColumnKind::Text:
-        SetColumnText(e, c, std::string(c.name).substr(0, 3) + "\xE9" + std::to_string(n));
-        break;
-      case ColumnKind::Double:
-        SetColumnDouble(e, c, n + 0.1 / 3.0);
-        break;
-      case ColumnKind::Integer:
-        SetColumnInteger(e, c, 1750 + n);
-        break;
-      case ColumnKind::LineHz:
-        SetColumnByte(e, c, fan % 2 ? 50 : 60);
-        break;
-      case ColumnKind::MetalIndex:
-        SetColumnByte(e, c, static_cast<std::uint8_t>(fan + 3));
-        break;
-      default:
-        SetColumnByte(e, c, static_cast<std::uint8_t>((n + fan) % 2));
-    }
-  }
-}
-
-class ProjectFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(TemplateFile())) GTEST_SKIP() << "no sample data";
-    ASSERT_TRUE(dir_.isValid());
-    folder_ = fs::path(dir_.path().toStdString());
-  }
-
-  // A schedule of n stored fans and the working entry.
-  static std::unique_ptr<Schedule> MakeSchedule(int n) {
-    auto s = std::make_unique<Schedule>();
-    SetFixedText(s->Customer, "Acme \xC4hren");
-    SetFixedText(s->JobLocation, "Plant 7");
-    for (int i = 0; i < n; ++i) {
-      FillEntry(s->Entries[i], i);
-      s->AddDefaultEntry();
-    }
-    return s;
-  }
-
-  // Runs statements on a project file.
-  static void Exec(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
-  }
-
-  // Runs work in a child process and returns how it ended (waitpid's status).
-  template <typename F>
-  static int InChild(F&& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-      work();
-      _exit(0);
-    }
-    int status = -1;
-    if (child > 0) waitpid(child, &status, 0);
-    return status;
-  }
-
-  static std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  }
-
-  // What Read or Write said, or "" when it succeeded.
-  template <typename F>
-  static std::string ErrorOf(F&& work) {
-    try {
-      work();
-    } catch (const DatabaseError& e) {
-      return e.what();
-    }
-    return "";
-  }
-
-  QTemporaryDir dir_;
-  fs::path folder_;
-};
-
-}  // namespace
 
 TEST(ScheduleColumns, TableMatchesTheProjectLayout) {
   EXPECT_EQ(kScheduleEntryColumns.size(), 46u);
@@ -348,21 +252,10 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   fs::permissions(file, fs::perms(0666));
   fs::permissions(sub, fs::perms(0555));
   fs::permissions(folder_, fs::perms(0755));
-  int said[2];
-  ASSERT_EQ(pipe(said), 0);
-  const int status = InChild([&] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
-    const std::string error =
-        ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
-    if (::write(said[1], error.data(), error.size()) < 0) _exit(3);
+  const std::string error = SaidByChild(true, [&] {
+    return ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
   });
-  ::close(said[1]);
-  std::string error;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
-  ::close(said[0]);
   fs::permissions(sub, fs::perms::owner_all);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(error, "'" + file.string() +
                        "' can not be saved: a save makes a journal file beside "
                        "it, and its folder '" +
@@ -381,20 +274,7 @@ TEST_F(ProjectFileTest, ASaveKilledInsideItsTransactionLeavesTheEarlierProjectTo
     const fs::path file = folder_ / name;
     const auto earlier = MakeSchedule(3);
     projectfile::Write(*earlier, file, TemplateFile());
-    // The child replaces every row with a tiny page cache, so that changed pages reach the file
-    // before the commit, and dies there.
-    const int status = InChild([&] {
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db,
-                   "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM SCHEDULE;"
-                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                   " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.200c', 'x'), 1"
-                   " FROM n;",
-                   nullptr, nullptr, nullptr);
-      raise(SIGKILL);
-    });
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(KillSaveMidway(file).empty());
     const auto journals = [&] {
       int n = 0;
       for (const auto& e : fs::directory_iterator(folder_))
@@ -668,11 +548,7 @@ TEST_F(ProjectFileTest, AWriteLandingRightAfterOurReadOrOurCommitIsAskedAbout) {
     ASSERT_FALSE(armed);
     ASSERT_EQ(otherFailed, "");
     int asked = 0;
-    const auto written = projectfile::Write(*MakeSchedule(4), file, TemplateFile(), stamp,
-                                            [&](const projectfile::FileStamp&) {
-                                              ++asked;
-                                              return false;
-                                            });
+    const auto written = SaveUnlessChanged(file, 4, stamp, &asked);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(written.has_value());
     Schedule read;
@@ -680,4 +556,55 @@ TEST_F(ProjectFileTest, AWriteLandingRightAfterOurReadOrOurCommitIsAskedAbout) {
     EXPECT_EQ(read.EntryCount, 6);  // the other program's five fans
   }
   TableCursor::SetTransactionEndHook(previous);
+}
+
+// Another program's write that lands after our save compared the file and before it took the
+// write lock would be replaced unasked: the compare must be of the state under that lock.
+TEST_F(ProjectFileTest, AWriteLandingJustBeforeOurWriteLockIsAskedAbout) {
+  const fs::path file = folder_ / "lock.MDB";
+  projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  Schedule mine;
+  const projectfile::FileStamp stamp = projectfile::Read(file, mine);
+  bool armed = true;
+  std::string otherFailed = "not run";
+  const auto previous = TableCursor::SetWriteLockHook([&](const fs::path& locking) {
+    if (!armed || locking != file) return;
+    armed = false;
+    otherFailed = ErrorOf([&] { projectfile::Write(*MakeSchedule(5), file, TemplateFile()); });
+  });
+  int asked = 0;
+  const auto written = SaveUnlessChanged(file, 4, stamp, &asked);
+  TableCursor::SetWriteLockHook(previous);
+  ASSERT_EQ(otherFailed, "");
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(written.has_value());
+  Schedule read;
+  projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 6);  // the other program's five fans
+}
+
+// Another program's save killed midway changed the file, and its journal put it back: the file
+// holds what our read saw, so our save replaces it without a question, whoever undid the save.
+TEST_F(ProjectFileTest, ASaveOfAnotherProgramThatWasUndoneIsNotAskedAbout) {
+  for (const bool undoneByAnotherRead : {false, true}) {
+    SCOPED_TRACE(undoneByAnotherRead ? "undone by another program's read" : "undone by our save");
+    const fs::path file = folder_ / (undoneByAnotherRead ? "read.MDB" : "save.MDB");
+    projectfile::Write(*MakeSchedule(3), file, TemplateFile());
+    const std::string read = Bytes(file);
+    Schedule mine;
+    const projectfile::FileStamp stamp = projectfile::Read(file, mine);
+    ASSERT_FALSE(KillSaveMidway(file).empty());
+    if (undoneByAnotherRead) {
+      Schedule other;
+      projectfile::Read(file, other);
+      ASSERT_TRUE(Bytes(file) == read);
+    }
+    int asked = 0;
+    const auto written = SaveUnlessChanged(file, 4, stamp, &asked);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(written.has_value());
+    Schedule after;
+    projectfile::Read(file, after);
+    EXPECT_EQ(after.EntryCount, 5);
+  }
 }

@@ -242,6 +242,7 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
     Fail(error, text);
     return ReplaceResult::Failed;
   };
+  int asked = 0;
   // Another program's rename can move the name on between the open and the lock: then again.
   for (int attempt = 0; attempt < 50; ++attempt) {
     ContentStamp now;
@@ -277,6 +278,8 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
       }
     }
     // The lock is let go while the question waits; the state agreed to is compared again.
+    if (asked == kMostReplaceQuestions) break;
+    ++asked;
     if (!mayReplace || !mayReplace(now)) return ReplaceResult::Declined;
     expected = now;
   }

@@ -48,12 +48,17 @@ ContentStamp StampOfBytes(std::string_view bytes);
 
 enum class ReplaceResult { Written, Declined, Failed };
 
+// How often one save asks whether to replace a file that keeps changing under it; after that
+// the file counts as in use by another program.
+inline constexpr int kMostReplaceQuestions = 2;
+
 // WriteFileAtomically for a file that other programs may replace too: takes the file's lock
 // (its folder's while it does not exist) and writes when the file still holds expected, all
 // before the lock is let go. A file that holds something else is let go before mayReplace is
 // asked with its stamp (a question may wait for the user as long as it likes); on true the
 // lock is taken again and the file written only if it still holds what was agreed to, or
-// asked about again. A lock another program keeps past a short wait fails as "in use". Failed
+// asked about again, kMostReplaceQuestions times at most. A lock another program keeps past a
+// short wait, or a file still changing after the last question, fails as "in use". Failed
 // leaves the reason in *error.
 ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string_view bytes,
                                   ContentStamp expected,

@@ -53,6 +53,10 @@ int JournalShimAccess(sqlite3_vfs*, const char* name, int flags, int* result) {
 
 }  // namespace
 
+std::filesystem::path JournalFileOf(const std::filesystem::path& database) {
+  return std::filesystem::path(Mapped((database.string() + "-journal").c_str()));
+}
+
 void UseShortJournalNames() {
   static std::once_flag once;
   std::call_once(once, [] {

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 // A database file keeps its rollback journal beside it, named as the file + "-journal". For a
 // file whose name is within 8 bytes of the longest the file system takes, that name is too long
 // and the file could be made but never written again. Such a journal is named
@@ -9,5 +11,8 @@ namespace platform {
 
 // Makes the database library's default file layer name long journals so; once per process.
 void UseShortJournalNames();
+
+// The file that holds the journal of database: database + "-journal", or the short name above.
+std::filesystem::path JournalFileOf(const std::filesystem::path& database);
 
 }  // namespace platform

@@ -1,17 +1,23 @@
 #include "platform/core/TableCursor.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Convert.h"
+#include "platform/core/JournalCheck.h"
 #include "platform/core/JournalNames.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/SystemError.h"
 
 namespace platform {
@@ -98,6 +104,19 @@ std::string Quoted(const fs::path& file) {
   return quoted;
 }
 
+std::string BusyText(const fs::path& file) {
+  return Quoted(file) + " is in use by another program. Try again later.";
+}
+
+// How long a lock another connection holds is waited for.
+constexpr int kBusyMilliseconds = 2000;
+
+// The journal of the database a connection has open, as the library names that file.
+fs::path JournalOfConnection(sqlite3* db) {
+  const char* name = sqlite3_db_filename(db, "main");
+  return JournalFileOf(fs::path(name != nullptr ? name : ""));
+}
+
 }  // namespace
 
 DatabaseKind ProbeDatabaseFile(const fs::path& file) {
@@ -160,13 +179,20 @@ void TableCursor::Fail(const std::string& what) const {
   if (!db_) throw DatabaseError(what);
   // Another connection holds the file's lock: the file is sound, only busy.
   const int code = sqlite3_errcode(db_);
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-    throw DatabaseError(Quoted(file_) + " is in use by another program. Try again later.");
-  }
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw DatabaseError(BusyText(file_));
   // A full disk by its name, also where the system reported it as an input/output error.
   if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
                               IsDiskFull(sqlite3_system_errno(db_), file_))) {
     throw DatabaseError(what + ": " + kDiskFullText + ".");
+  }
+  // A journal the library could not open, write or remove: the user learns which and why.
+  if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+    const fs::path journal = JournalOfConnection(db_);
+    const std::string trouble = JournalTrouble(journal);
+    if (!trouble.empty()) {
+      throw DatabaseError(Quoted(file_) + " can not be used: its journal " + Quoted(journal) +
+                          " " + trouble + ".");
+    }
   }
   const std::string text = what + ": " + sqlite3_errmsg(db_);
   if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) throw UnfinishedSave(text);
@@ -231,14 +257,70 @@ void TableCursor::Connect(const fs::path& file, Mode mode) {
   }
   db_ = db;
   file_ = file;
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kBusyMilliseconds);
   sqlite3_extended_result_codes(db_, 1);
+  SetAsideForeignJournal();
   if (mode == Mode::ReadWrite) {
     // A rollback journal whose removal reaches the disk too: a committed write survives a
     // power loss, an unfinished one is undone by the next open.
     Exec("PRAGMA journal_mode = DELETE");
     Exec("PRAGMA synchronous = EXTRA");
   }
+}
+
+// Before the library reads the file, which plays a journal it finds back into it.
+void TableCursor::SetAsideForeignJournal() {
+  const fs::path journal = JournalOfConnection(db_);
+  struct stat st{};
+  if (::lstat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // The file's shared lock keeps every other connection from playing the journal back
+  // meanwhile; with no writer's reserved lock, the journal is no running save's.
+  sqlite3_file* handle = FileHandle();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  int rc;
+  while ((rc = handle->pMethods->xLock(handle, SQLITE_LOCK_SHARED)) == SQLITE_BUSY &&
+         std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (rc == SQLITE_BUSY) throw DatabaseError(BusyText(file_));
+  if (rc != SQLITE_OK) return;  // the library's own read reports it
+  int reserved = 1;
+  JournalMaker maker = JournalMaker::Unknown;
+  std::array<unsigned char, 100> header{};
+  if (handle->pMethods->xCheckReservedLock(handle, &reserved) == SQLITE_OK && reserved == 0 &&
+      handle->pMethods->xRead(handle, header.data(), header.size(), 0) == SQLITE_OK) {
+    maker = WhoMadeJournal(journal, header.data());
+  }
+  fs::path aside;
+  int err = 0;
+  if (maker == JournalMaker::OtherFile) {
+    aside = MoveJournalAside(journal);
+    err = errno;
+  }
+  handle->pMethods->xUnlock(handle, SQLITE_LOCK_NONE);
+  if (maker != JournalMaker::OtherFile) return;
+  if (aside.empty()) {
+    throw DatabaseError("Can not open " + Quoted(file_) + ": its journal " + Quoted(journal) +
+                        " was not made by it and can not be moved aside (" +
+                        FileErrorText(err, journal) + ").");
+  }
+  // No lock is held while the message waits.
+  ShowMessage(JournalMovedText(journal, file_, aside), "Warning");
+}
+
+void SetAsideLeftoverJournal(const fs::path& file) {
+  UseShortJournalNames();
+  std::error_code ec;
+  const fs::path journal = JournalFileOf(fs::absolute(file, ec));
+  struct stat st{};
+  if (::lstat(journal.c_str(), &st) != 0) return;
+  const fs::path aside = MoveJournalAside(journal);
+  if (aside.empty()) {
+    throw DatabaseError("Can not create " + Quoted(file) + ": the journal " + Quoted(journal) +
+                        " of an earlier file of that name can not be moved aside (" +
+                        FileErrorText(errno, journal) + ").");
+  }
+  ShowMessage(JournalMovedText(journal, file, aside), "Warning");
 }
 
 void TableCursor::RollBackUnfinishedSave(const fs::path& file) {
@@ -469,8 +551,20 @@ void TableCursor::SetField(const std::string& name, const FieldValue& value) {
 void TableCursor::StartTransaction() {
   Require(Active(), "the table is closed");
   Require(!inTransaction_, "a transaction is already running");
+  WriteLockComing(file_);
   Exec("BEGIN IMMEDIATE");
   inTransaction_ = true;
+  if (ReadIdentity() != 0) return;
+  std::int32_t identity = 0;
+  thread_local std::mt19937 draw{std::random_device{}()};
+  while (identity == 0) identity = static_cast<std::int32_t>(draw());
+  Exec(("PRAGMA user_version = " + std::to_string(identity)).c_str());
+}
+
+std::int32_t TableCursor::ReadIdentity() {
+  Statement read(db_, "PRAGMA user_version");
+  if (!read.Ok() || sqlite3_step(read.get()) != SQLITE_ROW) Fail("Can not read " + Quoted(file_));
+  return static_cast<std::int32_t>(sqlite3_column_int64(read.get(), 0));
 }
 
 void TableCursor::StartReading() {
@@ -482,15 +576,41 @@ void TableCursor::StartReading() {
   First();
 }
 
-std::uint32_t TableCursor::ChangeCounter() {
-  Require(Active(), "the table is closed");
-  // Through the connection's own descriptor: opening and closing another one would drop the
-  // locks the connection holds on the file.
+// Through the connection's own descriptor: opening and closing another one would drop the
+// locks the connection holds on the file.
+sqlite3_file* TableCursor::FileHandle() const {
   sqlite3_file* handle = nullptr;
   if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK ||
       handle == nullptr || handle->pMethods == nullptr) {
     throw DatabaseError("Can not read " + Quoted(file_));
   }
+  return handle;
+}
+
+ContentStamp TableCursor::Content() {
+  Require(Active(), "the table is closed");
+  sqlite3_file* handle = FileHandle();
+  sqlite3_int64 size = 0;
+  if (handle->pMethods->xFileSize(handle, &size) != SQLITE_OK) {
+    throw DatabaseError("Can not read " + Quoted(file_));
+  }
+  ContentStamp stamp;
+  stamp.exists = true;
+  std::vector<char> buffer(1 << 16);
+  for (sqlite3_int64 at = 0; at < size;) {
+    const int n = static_cast<int>(std::min<sqlite3_int64>(size - at, buffer.size()));
+    if (handle->pMethods->xRead(handle, buffer.data(), n, at) != SQLITE_OK) {
+      throw DatabaseError("Can not read " + Quoted(file_));
+    }
+    AddToStamp(stamp, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    at += n;
+  }
+  return stamp;
+}
+
+std::uint32_t TableCursor::ChangeCounter() {
+  Require(Active(), "the table is closed");
+  sqlite3_file* handle = FileHandle();
   std::array<unsigned char, 4> counter{};
   if (handle->pMethods->xRead(handle, counter.data(), counter.size(), 24) != SQLITE_OK) {
     throw DatabaseError("Can not read " + Quoted(file_));
@@ -523,11 +643,25 @@ TableCursor::TransactionEndHook& TheTransactionEndHook() {
   static TableCursor::TransactionEndHook hook;
   return hook;
 }
+
+TableCursor::TransactionEndHook& TheWriteLockHook() {
+  static TableCursor::TransactionEndHook hook;
+  return hook;
+}
 }  // namespace
 
 TableCursor::TransactionEndHook TableCursor::SetTransactionEndHook(TransactionEndHook hook) {
   std::swap(TheTransactionEndHook(), hook);
   return hook;
+}
+
+TableCursor::TransactionEndHook TableCursor::SetWriteLockHook(TransactionEndHook hook) {
+  std::swap(TheWriteLockHook(), hook);
+  return hook;
+}
+
+void TableCursor::WriteLockComing(const std::filesystem::path& file) const {
+  if (const TransactionEndHook& hook = TheWriteLockHook()) hook(file);
 }
 
 void TableCursor::TransactionEnded(const std::filesystem::path& file) const {

@@ -13,7 +13,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/AtomicFile.h"
+
 struct sqlite3;
+struct sqlite3_file;
 
 namespace platform {
 
@@ -69,7 +72,9 @@ class TableCursor {
   // database (an old Jet file among them), a damaged file or a missing table raise a
   // DatabaseError and leave the cursor closed. A file that another connection keeps locked
   // past a short wait is reported as in use. A save that stopped midway is undone first, also
-  // for reading, so the file opens with its last committed contents.
+  // for reading, so the file opens with its last committed contents; a journal that another
+  // file made is never played into it, but moved aside and the user told. A journal that can
+  // not be used is named with the reason.
   void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
   // Moves to another table of the same file and to its first row, within a running
   // transaction too; a pending append or edit is dropped. A missing table raises DatabaseError
@@ -104,7 +109,9 @@ class TableCursor {
   // Needs Append or Edit first.
   void SetField(const std::string& name, const FieldValue& value);
 
-  // All writes between these go to the file together or not at all.
+  // All writes between these go to the file together or not at all. A file without an
+  // identity gets one, by which the journal of a save that stops midway tells whose it is
+  // (see JournalCheck.h).
   void StartTransaction();
   // A read transaction: every read until Close (or Commit) sees one committed state of the
   // file, as its writers are kept out meanwhile. Moves to the first row.
@@ -112,6 +119,8 @@ class TableCursor {
   // The file's count of committed writes (kept in its header), which every commit raises by
   // one; read inside a transaction, it belongs to the state that transaction sees.
   std::uint32_t ChangeCounter();
+  // What the file holds, read through the connection's own descriptor like ChangeCounter.
+  ContentStamp Content();
   void Commit();
   void Rollback();
 
@@ -120,6 +129,9 @@ class TableCursor {
   // land first. Tests make such a write happen there. Returns the hook it replaces.
   using TransactionEndHook = std::function<void(const std::filesystem::path& file)>;
   static TransactionEndHook SetTransactionEndHook(TransactionEndHook hook);
+  // Called with the file each time StartTransaction is about to take the file's write lock: the
+  // last moment at which another program's write lands before ours.
+  static TransactionEndHook SetWriteLockHook(TransactionEndHook hook);
 
  private:
   enum class State { Browse, Insert, Edit };
@@ -129,6 +141,9 @@ class TableCursor {
     using DatabaseError::DatabaseError;
   };
   void Connect(const std::filesystem::path& file, Mode mode);
+  void SetAsideForeignJournal();
+  sqlite3_file* FileHandle() const;
+  std::int32_t ReadIdentity();
   void RollBackUnfinishedSave(const std::filesystem::path& file);
   void Require(bool condition, const char* what) const;
   void LoadRow();
@@ -148,6 +163,12 @@ class TableCursor {
   State state_ = State::Browse;
   bool inTransaction_ = false;
   void TransactionEnded(const std::filesystem::path& file) const;
+  void WriteLockComing(const std::filesystem::path& file) const;
 };
+
+// A new database file is about to be put in place as file: a journal of that name is left by
+// another file (one deleted since) and would be played into the new one, so it is moved aside
+// and the user told. Throws DatabaseError when it can not be moved.
+void SetAsideLeftoverJournal(const std::filesystem::path& file);
 
 }  // namespace platform
