@@ -283,6 +283,28 @@ inline void ExpectPdfWidthsAsReaderMeasures(const std::string& path, const std::
   EXPECT_GT(compared, 3) << what << ": the reader's words were found";
 }
 
+// Every text of a framed PDF page ends within the frame's left and right edges (the page's
+// widest level rule), apart from those stood outside the page on purpose.
+inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
+                                      const std::vector<Box>& boxes,
+                                      const std::vector<Exception>& exceptions,
+                                      const std::string& what) {
+  const PdfLine* widest = nullptr;
+  for (const PdfLine& l : lines) {
+    if (l.y1 == l.y2 && (widest == nullptr || std::abs(l.x2 - l.x1) > std::abs(widest->x2 - widest->x1))) {
+      widest = &l;
+    }
+  }
+  ASSERT_NE(widest, nullptr) << what << ": no frame";
+  const double left = std::min(widest->x1, widest->x2), right = std::max(widest->x1, widest->x2);
+  for (const Box& b : boxes) {
+    if (OffThePage(exceptions, b)) continue;
+    EXPECT_TRUE(b.rect.left() >= left - 0.5 && b.rect.right() <= right + 0.5)
+        << what << ": \"" << b.text << "\" at " << b.rect.left() << "-" << b.rect.right()
+        << " passes the frame " << left << "-" << right;
+  }
+}
+
 // The parts of a PDF page's chart: the frame's pressure axis (a black vertical of width 2 with
 // the flow axis from its foot), the efficiency axis, and the run of curve segments between the
 // frame's last heavy stroke and the operating point's green line.

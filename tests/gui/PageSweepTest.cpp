@@ -518,6 +518,9 @@ class PageSweep : public SampleProgram {
       pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), p.size), {}, kSweepExceptions, what);
       const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(file.toStdString()));
       pagesweep::ExpectNoPdfRuleThroughText(lines, boxes, p.size.height(), kSweepExceptions, what);
+      if (p.index == PageSelections) {
+        pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what);
+      }
       if (p.index == PageCurve || p.index == PageProposal) {
         pagesweep::ExpectPdfCurvesInChart(
             lines, FirstRatedFlow(), pagesweep::PdfFlowAxisMax(boxes, lines, p.size.height()),
