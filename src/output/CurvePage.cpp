@@ -17,6 +17,7 @@
 #include "output/UnitText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
+#include "platform/core/TextFit.h"
 #include "platform/qt/Canvas.h"
 
 using drawtext::Text;
@@ -64,29 +65,52 @@ std::vector<QString> ListedAccessories(const PageContext& ctx, const char* first
   return listed;
 }
 
-// The room each listed accessory takes: right-aligned in two columns.
-std::vector<QRect> AccessoryListBoxes(platform::qt::Canvas& c, const PageContext& ctx,
-                                      int pageWidth, int top, int lineHeight,
-                                      const char* firstName) {
-  std::vector<QRect> boxes;
-  for (const QString& name : ListedAccessories(ctx, firstName)) {
-    const int listed = static_cast<int>(boxes.size());
-    const int right = Trunc((listed < 5 ? 0.9 : 0.75) * pageWidth);
-    const int width = c.TextWidth(name);
-    boxes.emplace_back(right - width, top + (listed % 5) * lineHeight, width, c.TextHeight(name));
+struct ListedAccessory {
+  QString name;
+  QRect box;
+};
+
+// The list right-aligned in two columns: the second at 0.75 of the page width, or left of the
+// first where the first's long names reach past that; where it would then run into keepOff
+// (the logo) it goes on below the first column instead.
+std::vector<ListedAccessory> LayOutAccessoryList(platform::qt::Canvas& c, const PageContext& ctx,
+                                                 int pageWidth, int top, int lineHeight,
+                                                 const char* firstName, const QRect& keepOff) {
+  const std::vector<QString> names = ListedAccessories(ctx, firstName);
+  const int gap = std::max(1, lineHeight / 2);
+  const int firstRight = Trunc(0.9 * pageWidth);
+  int firstLeft = firstRight;
+  for (std::size_t i = 0; i < names.size() && i < 5; ++i) {
+    firstLeft = std::min(firstLeft, firstRight - c.TextWidth(names[i]));
   }
-  return boxes;
+  const int secondRight = std::min(Trunc(0.75 * pageWidth), firstLeft - gap);
+  bool below = false;
+  for (std::size_t i = 5; i < names.size(); ++i) {
+    const QRect box(secondRight - c.TextWidth(names[i]), top + static_cast<int>(i - 5) * lineHeight,
+                    c.TextWidth(names[i]), c.TextHeight(names[i]));
+    if (box.left() < gap || (!keepOff.isNull() && box.adjusted(-gap, 0, 0, 0).intersects(keepOff))) {
+      below = true;
+    }
+  }
+  std::vector<ListedAccessory> listed;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool second = i >= 5 && !below;
+    const int right = second ? secondRight : firstRight;
+    const int row = second ? static_cast<int>(i) - 5 : static_cast<int>(i);
+    const int width = c.TextWidth(names[i]);
+    listed.push_back({names[i], QRect(right - width, top + row * lineHeight, width,
+                                      c.TextHeight(names[i]))});
+  }
+  return listed;
 }
 
 }  // namespace
 
 void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int pageWidth, int top,
                        int lineHeight, const char* firstName) {
-  int listed = 0;
-  for (const QString& name : ListedAccessories(ctx, firstName)) {
-    const double right = listed < 5 ? 0.9 : 0.75;
-    c.TextOutRight(Trunc(right * pageWidth), top + (listed % 5) * lineHeight, name);
-    ++listed;
+  for (const ListedAccessory& a :
+       LayOutAccessoryList(c, ctx, pageWidth, top, lineHeight, firstName, QRect())) {
+    c.TextOut(a.box.left(), a.box.top(), a.name);
   }
 }
 
@@ -139,6 +163,91 @@ std::string BuildCurveTitle(CurvePageState& state, const PageContext& ctx) {
   return title;
 }
 
+namespace {
+
+struct HeaderLine {
+  QString text;
+  int y, left, right;
+  bool centred;  // on the page, in the page's font; otherwise fitted to left..right
+};
+
+// The furniture of a printed or copied page, laid out before anything is drawn.
+struct Furniture {
+  QRect logo;
+  QPoint dateAt;
+  std::vector<ListedAccessory> accessories;
+  std::vector<HeaderLine> lines;
+  int bottom = 0;  // below the header lines and the accessory list
+};
+
+// The size TextOutFitted gives text between left and right, from size down.
+int FittedSize(platform::qt::Canvas& c, const QString& text, int left, int right, int size) {
+  const int before = c.font.height;
+  const int room = right - left - 2 * std::max(1, size / 8);
+  const int fitted = platform::FittedTextSize(size, room, [&](int height) {
+    c.font.height = height;
+    return c.TextWidth(text);
+  });
+  c.font.height = before;
+  return fitted;
+}
+
+// The header lines from top down, each centred on the page where the things beside it (logo,
+// date, accessories) leave it room, otherwise in the room between them in a lower font, down
+// to 60 % of the page's font fh. A line with less room than that moves down a line; one too
+// long for the page's whole width even then goes on, from a blank where it has one, on the
+// next line.
+std::vector<HeaderLine> LayOutHeader(platform::qt::Canvas& c, const std::vector<std::string>& lines,
+                                     int pageWidth, int top, int fh,
+                                     const std::vector<QRect>& beside, int& bottom) {
+  const int gap = std::max(1, fh / 2);
+  const int legible = (6 * fh + 9) / 10;
+  std::vector<HeaderLine> laid;
+  int y = top;
+  c.font.height = fh;
+  for (const std::string& line : lines) {
+    QString rest = Text(line);
+    // Every round places a part of the line or moves down a line; a page's header is done
+    // long before the bound.
+    for (int round = 0; !rest.isEmpty() && round < 200; ++round, y += fh) {
+      // Each round ends on the next line: placed in part or in whole, or moved down.
+      int left = gap;
+      int right = pageWidth - gap;
+      bool free = true;
+      for (const QRect& r : beside) {
+        if (r.top() >= y + fh || r.bottom() < y) continue;
+        free = false;
+        if (r.center().x() < pageWidth / 2) left = std::max(left, r.right() + 1 + gap);
+        if (r.center().x() >= pageWidth / 2) right = std::min(right, r.left() - gap);
+      }
+      const int half = std::min(pageWidth / 2 - left, right - pageWidth / 2);
+      if (half > 0 && c.TextWidth(rest) <= 2 * half) {
+        laid.push_back({rest, y, pageWidth / 2 - half, pageWidth / 2 + half, true});
+        rest.clear();
+        continue;
+      }
+      if (right <= left) continue;
+      if (FittedSize(c, rest, left, right, fh) >= legible) {
+        laid.push_back({rest, y, left, right, false});
+        rest.clear();
+        continue;
+      }
+      if (!free) continue;
+      // The longest head that still fits at the legible size, broken after a blank if it can.
+      int n = static_cast<int>(rest.size());
+      while (n > 1 && FittedSize(c, rest.left(n), left, right, fh) < legible) --n;
+      const int blank = rest.left(n + 1).lastIndexOf(QLatin1Char(' '));
+      if (blank > 0 && n < rest.size()) n = blank;
+      laid.push_back({rest.left(n).trimmed(), y, left, right, false});
+      rest = rest.mid(n).trimmed();
+    }
+  }
+  bottom = y;
+  return laid;
+}
+
+}  // namespace
+
 void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, int pageHeight,
                    CurvePageState& state, const PageContext& ctx) {
   PlotFanCurves* plot = plotFanCurves;
@@ -156,7 +265,8 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
 
   PlotRect chart{0, 0, pageWidth, pageHeight};
   const int m = std::min(pageWidth, pageHeight);
-  if (target == CurveTarget::Printer) {
+  const bool printer = target == CurveTarget::Printer;
+  if (printer) {
     chart = ctx.printedLandscape
                 ? PlotRect{pageWidth / 25, Trunc(0.17 * pageHeight), pageWidth - pageWidth / 25,
                            pageHeight - pageHeight / 25}
@@ -167,12 +277,92 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   if (target == CurveTarget::Screen) plot->ShowGrid = 1;
   plot->SetFan(state.fan);
   plot->SetCanvas(&c, chart);
+
+  // The printed power belongs to the printed operating point, also when the screen has not
+  // drawn the page since the point moved.
+  std::vector<std::string> lines;
+  if (target != CurveTarget::Screen) {
+    state.operatingBHP = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
+    const std::string width = WidthText(*s, true);
+    const std::string power = FormatValue(state.operatingBHP * Factor(factorslot::kPower));
+    lines = {schedule ? FixedText(schedule->Customer) : "",
+             schedule ? FixedText(schedule->JobLocation) : "",
+             "OKV TYPE " + FixedText(s->ModelCode) + " SIZE " + platform::IntToStr(s->FanSize) +
+                 " - " + width + "%",
+             AppendCurveStaticPressure(
+                 FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) + " " +
+                     Label(labelslot::kVolume) + " -- ",
+                 state) +
+                 PressureSuffix() + platform::FloatToStr(s->Speed) + " RPM",
+             power + " " + Label(labelslot::kPower) + " -- " + ctx.densityText + " " +
+                 Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
+                 Label(labelslot::kTemperature)};
+    const std::string tag = EntryTag();
+    if (!tag.empty()) lines.push_back("Fan Tag: " + tag);
+  }
+  const char* const firstAccessory = printer ? "Variable Inlet Vanes" : "Inlet Vane";
+  const QString date = Text(platform::TodayText());
+  const int top = printer ? m / 14 : 0;
+  Furniture f;
+  // The furniture is laid out in the chart's text font; where the header needs more room than
+  // the chart leaves above it, the chart starts lower.
+  for (int round = 0; target != CurveTarget::Screen && round < 4; ++round) {
+    const int fh = plot->CurveArea.Height() / 30;
+    plot->SetFont(0, fh);
+    if (printer) {
+      f.logo = QRect(QPoint(Trunc(0.1 * pageWidth), m / 14),
+                     QPoint(Trunc(0.28 * pageWidth) - 1, Trunc(0.064 * pageWidth + m / 14.0) - 1));
+    } else {
+      // A wide bitmap's logo would reach down over the chart's top pressure number: it keeps
+      // its shape and ends a font height above the chart.
+      const int left = Trunc(2.5 * plot->FontHeight);
+      const int logoTop = plot->FontHeight / 2;
+      int width = Trunc(0.195 * pageWidth);
+      int height = Trunc(0.0695 * pageWidth);
+      const int room = plot->CurveArea.top - plot->FontHeight - logoTop;
+      if (height > room && room > 0) {
+        width = Trunc(static_cast<double>(width) * room / height);
+        height = room;
+      }
+      f.logo = QRect(QPoint(left, logoTop), QPoint(left + width - 1, logoTop + height - 1));
+    }
+    f.dateAt = QPoint(f.logo.left(), Trunc(1.15 * (f.logo.bottom() + 1)));
+    if (!printer) {
+      // On a wide, short bitmap the logo reaches down past the date's line: the date then
+      // stands right of the logo instead of in it.
+      const int dateY = chart.top + Trunc(0.01 * (chart.bottom - chart.top));
+      int dateX = Trunc(0.12 * pageWidth);
+      if (dateY < f.logo.bottom() + 1 && dateY + c.TextHeight(date) > f.logo.top()) {
+        dateX = std::max(dateX, f.logo.right() + 1 + fh / 2);
+      }
+      f.dateAt = QPoint(dateX, dateY);
+    }
+    f.accessories =
+        LayOutAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory, f.logo);
+    std::vector<QRect> beside = {f.logo,
+                                 QRect(f.dateAt, QSize(c.TextWidth(date), c.TextHeight(date)))};
+    f.bottom = top;
+    for (const ListedAccessory& a : f.accessories) {
+      beside.push_back(a.box);
+      f.bottom = std::max(f.bottom, a.box.bottom() + 1);
+    }
+    int linesBottom = top;
+    f.lines = LayOutHeader(c, lines, pageWidth, top, fh, beside, linesBottom);
+    f.bottom = std::max(f.bottom, linesBottom);
+    // A font height above the chart's frame keeps clear of its top numbers.
+    const int room = plot->CurveArea.top - plot->FontHeight;
+    if (f.bottom <= room || chart.bottom - chart.top < pageHeight / 4) break;
+    chart.top += f.bottom - room;
+    plot->SetCanvas(&c, chart);
+  }
+
   if (target == CurveTarget::Bitmap) {
     c.pen.color = Qt::black;
     c.pen.width = plot->ThickPen;
     c.brush.color = Qt::white;
   }
   c.font.color = Qt::black;
+  plot->SetFont(0, plot->FontHeight);
   const std::string title = target == CurveTarget::Screen ? BuildCurveTitle(state, ctx) : "";
   if (!title.empty()) {
     // The title is centred over the flow axis in the chart's font; a long one (a fan tag, a
@@ -200,92 +390,21 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   plot->MarkedFlow = -1.0;
 
   // Page furniture of printer and bitmap.
-  const bool printer = target == CurveTarget::Printer;
   c.brush.style = platform::qt::BrushStyle::Clear;
   c.font.color = Qt::black;
-  c.font.angle = 0;
-  c.font.height = plot->CurveArea.Height() / 30;
+  plot->SetFont(0, plot->CurveArea.Height() / 30);
   const int fh = c.font.height;
-  QRect logo;
-  if (printer) {
-    logo = QRect(QPoint(Trunc(0.1 * pageWidth), m / 14),
-                 QPoint(Trunc(0.28 * pageWidth) - 1, Trunc(0.064 * pageWidth + m / 14.0) - 1));
-  } else {
-    // A wide bitmap's logo would reach down over the chart's top pressure number: it keeps
-    // its shape and ends a font height above the chart.
-    const int left = Trunc(2.5 * plot->FontHeight);
-    const int top = plot->FontHeight / 2;
-    int width = Trunc(0.195 * pageWidth);
-    int height = Trunc(0.0695 * pageWidth);
-    const int room = plot->CurveArea.top - plot->FontHeight - top;
-    if (height > room && room > 0) {
-      width = Trunc(static_cast<double>(width) * room / height);
-      height = room;
-    }
-    logo = QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
-  }
-  c.StretchDraw(logo, ctx.logo);
-
-  // The printed power belongs to the printed operating point, also when the screen has not
-  // drawn the page since the point moved.
-  state.operatingBHP = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
-  const std::string width = WidthText(*s, true);
-  const std::string power = FormatValue(state.operatingBHP * Factor(factorslot::kPower));
-  std::vector<std::string> lines = {
-      schedule ? FixedText(schedule->Customer) : "",
-      schedule ? FixedText(schedule->JobLocation) : "",
-      "OKV TYPE " + FixedText(s->ModelCode) + " SIZE " + platform::IntToStr(s->FanSize) + " - " +
-          width + "%",
-      AppendCurveStaticPressure(
-          FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) + " " +
-              Label(labelslot::kVolume) + " -- ",
-          state) +
-          PressureSuffix() + platform::FloatToStr(s->Speed) + " RPM",
-      power + " " + Label(labelslot::kPower) + " -- " + ctx.densityText + " " +
-          Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
-          Label(labelslot::kTemperature)};
-  const std::string tag = EntryTag();
-  if (!tag.empty()) lines.push_back("Fan Tag: " + tag);
-  const int top = printer ? m / 14 : 0;
-  const QString date = Text(platform::TodayText());
-  QPoint dateAt(logo.left(), Trunc(1.15 * (logo.bottom() + 1)));
-  if (!printer) {
-    // On a wide, short bitmap the logo reaches down past the date's line: the date then
-    // stands right of the logo instead of in it.
-    const int dateY = chart.top + Trunc(0.01 * (chart.bottom - chart.top));
-    int dateX = Trunc(0.12 * pageWidth);
-    if (dateY < logo.bottom() + 1 && dateY + c.TextHeight(date) > logo.top()) {
-      dateX = std::max(dateX, logo.right() + 1 + fh / 2);
-    }
-    dateAt = QPoint(dateX, dateY);
-  }
-  // The header lines are centred on the page; where one would run into the logo, the date or
-  // the accessory list beside it, it takes the room between them, in a lower font if it must.
-  const char* const firstAccessory = printer ? "Variable Inlet Vanes" : "Inlet Vane";
-  std::vector<QRect> beside = {logo, QRect(dateAt, QSize(c.TextWidth(date), c.TextHeight(date)))};
-  for (const QRect& r : AccessoryListBoxes(c, ctx, pageWidth, top, fh, firstAccessory)) {
-    beside.push_back(r);
-  }
-  const int gap = std::max(1, fh / 2);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int y = top + static_cast<int>(i) * fh;
-    const QString text = Text(lines[i]);
-    int left = gap;
-    int right = pageWidth - gap;
-    for (const QRect& r : beside) {
-      if (r.top() >= y + c.TextHeight(text) || r.bottom() < y) continue;
-      if (r.center().x() < pageWidth / 2) left = std::max(left, r.right() + 1 + gap);
-      if (r.center().x() >= pageWidth / 2) right = std::min(right, r.left() - gap);
-    }
-    const int half = std::min(pageWidth / 2 - left, right - pageWidth / 2);
-    if (c.TextWidth(text) <= 2 * half) {
-      c.TextOutCentred(pageWidth / 2, y, text);
-    } else if (right > left) {
-      c.TextOutFitted(left, right, y, text);
+  c.StretchDraw(f.logo, ctx.logo);
+  for (const HeaderLine& line : f.lines) {
+    c.font.height = fh;
+    if (line.centred) {
+      c.TextOutCentred(pageWidth / 2, line.y, line.text);
+    } else {
+      c.TextOutFitted(line.left, line.right, line.y, line.text);
     }
   }
-  c.TextOut(dateAt.x(), dateAt.y(), date);
-  DrawAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory);
+  c.TextOut(f.dateAt.x(), f.dateAt.y(), date);
+  for (const ListedAccessory& a : f.accessories) c.TextOut(a.box.left(), a.box.top(), a.name);
 
   const QString appTitle = Text(ctx.applicationTitle);
   if (printer) {

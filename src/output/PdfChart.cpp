@@ -12,6 +12,7 @@
 #include "output/PdfText.h"
 #include "output/PlotFanCurves.h"
 #include "output/UnitText.h"
+#include "platform/core/ChartLabels.h"
 #include "platform/core/Convert.h"
 
 using drawtext::Trunc;
@@ -251,22 +252,18 @@ void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord&
   const double bhpAt =
       operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax + chartBottom;
   // The power line crosses the efficiency band: it pauses at a per-cent number in its way.
-  int pause = p;
-  int resume = p;
+  std::vector<platform::chartlabels::Box> numbers;
   const double h = fontSize / 2;
   for (int i = 1; i <= 5; ++i) {
     const double base = height * i * 0.2 + chartBottom - 5;
     const std::string text = platform::IntToStr(i * 20) + "%";
-    if (bhpAt > base - 0.2 * fontSize - 1 && bhpAt < base + 0.72 * fontSize + 1) {
-      pause = Trunc(r + 1.2 * h) - 2;
-      resume = Trunc(r + 1.2 * h + pdftext::TextWidth(fontNumber, fontSize, text)) + 2;
-    }
+    const double left = Trunc(r + 1.2 * h);
+    numbers.push_back({left - 2, base - 0.2 * fontSize - 1,
+                       Trunc(r + 1.2 * h + pdftext::TextWidth(fontNumber, fontSize, text)) + 2.0,
+                       base + 0.72 * fontSize + 1});
   }
-  if (pause > at) {
-    DrawDashedLine(1, 0, 0, 1, at, Trunc(bhpAt), pause, Trunc(bhpAt), 3, 3);
-    if (resume < p) DrawDashedLine(1, 0, 0, 1, resume, Trunc(bhpAt), p, Trunc(bhpAt), 3, 3);
-  } else {
-    DrawDashedLine(1, 0, 0, 1, at, Trunc(bhpAt), p, Trunc(bhpAt), 3, 3);
+  for (const auto& [from, to] : platform::chartlabels::PausedRuns(at, p, bhpAt, numbers)) {
+    DrawDashedLine(1, 0, 0, 1, Trunc(from), Trunc(bhpAt), Trunc(to), Trunc(bhpAt), 3, 3);
   }
   const double seAt = height * fan.StaticEfficiency(solution.Flow) + chartBottom;
   DrawDashedLine(0, 0, 0, 1, at, Trunc(seAt), r, Trunc(seAt), 3, 3);

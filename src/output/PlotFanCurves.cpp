@@ -407,6 +407,26 @@ void PlotFanCurves::DrawValueAxis(double value, const PlotRect& area, bool leftS
   }
 }
 
+std::vector<platform::chartlabels::Box> PlotFanCurves::PercentNumbers() const {
+  std::vector<platform::chartlabels::Box> boxes;
+  if (Canvas == nullptr) return boxes;
+  platform::qt::Canvas& c = *Canvas;
+  const int before = c.font.height;
+  // As the axis writes them: in the chart's font, half a font above their ticks.
+  c.font.height = FontHeight;
+  const PlotRect& area = EfficiencyAxisArea;
+  const int offset = FontHeight / 2 + 1;
+  const int x = Trunc(area.left + 1.5 * HalfFont);
+  for (int j = 1; j <= 5; ++j) {
+    const int y = Trunc(area.bottom - static_cast<double>(j) * area.Height() / 5 - offset);
+    const QString number = QString::number(20 * j) + QLatin1Char('%');
+    // With the air a label or a line keeps from them.
+    boxes.push_back({x - 2.0, y - 1.0, x + c.TextWidth(number) + 2.0, y + c.TextHeight(number) + 1.0});
+  }
+  c.font.height = before;
+  return boxes;
+}
+
 void PlotFanCurves::DrawGrid(const PlotRect& area) {
   if (Canvas == nullptr) return;
   platform::qt::Canvas& c = *Canvas;
@@ -468,7 +488,12 @@ void PlotFanCurves::DrawOperatingPoint(double flow, bool showSP, bool showBHP, b
   if (showBHP) {
     const double h = H * BHP(flow) * unittext::Factor(factorslot::kPower) / PowerAxisMax;
     c.pen.color = Qt::red;
-    c.Line(px, Trunc(CurveArea.bottom - h), PowerAxisArea.left, Trunc(CurveArea.bottom - h));
+    // It crosses the efficiency band: it pauses at a per-cent number in its way.
+    const int y = Trunc(CurveArea.bottom - h);
+    for (const auto& [from, to] :
+         platform::chartlabels::PausedRuns(px, PowerAxisArea.left, y, PercentNumbers())) {
+      c.Line(Trunc(from), y, Trunc(to), y);
+    }
   }
   if (showSE) {
     const double h = H * SE(flow);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ChartLabels.h"
+
 class FanData;
 namespace platform::qt {
 class Canvas;
@@ -136,16 +138,17 @@ class PlotFanCurves {
   double BHP(double q) const;
   double SE(double q) const;
   void Circle(double x, int u);
-  // Whether a text box crosses a rule of the chart (frame, grid, operating-point lines).
-  bool LabelOnRule(const QRect& box) const;
+  // The rules of the chart a label keeps off: frame, grid and the operating point's lines.
+  std::vector<platform::chartlabels::Rule> ChartRules() const;
   // A curve's label at its column's point raised by rise font heights and moved by shift, or
   // at the nearest column (above or below its curve, lower where it must) clear of the rules.
   void DrawLabel(int column, const QString& text, double rise, int shift,
                  const std::function<int(int)>& curveY);
-  bool CrossesCurves(const QRect& box, const std::function<int(int)>& curveY,
-                     const std::vector<std::array<int, 3>>& columns) const;
   // The curve labels drawn since the last SetCanvas, which later labels keep clear of.
-  std::vector<QRect> placedLabels_;
+  std::vector<platform::chartlabels::Box> placedLabels_;
+  // The room of the efficiency axis's per-cent numbers (20 % to 100 %) with a little air: the
+  // curve labels keep off it and the power operating-point line pauses there.
+  std::vector<platform::chartlabels::Box> PercentNumbers() const;
   // A lower font for the flow numbers where they would run together.
   void FitFlowNumbers(double axisMax, int spacing);
   // The value the torque axis is scaled to.

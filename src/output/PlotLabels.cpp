@@ -4,71 +4,51 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "output/DrawText.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/UnitText.h"
+#include "platform/core/ChartLabels.h"
 #include "platform/qt/Canvas.h"
 
 using drawtext::Trunc;
 
-bool PlotFanCurves::LabelOnRule(const QRect& box) const {
-  const auto crossesVertical = [&](int x, int top, int bottom) {
-    return x > box.left() && x < box.right() && top < box.bottom() && bottom > box.top();
-  };
-  const auto crossesHorizontal = [&](int y, int left, int right) {
-    return y > box.top() && y < box.bottom() && left < box.right() && right > box.left();
-  };
-  const int top = CurveArea.top, bottom = CurveArea.bottom, left = CurveArea.left;
-  const int efficiency = EfficiencyAxisArea.left, power = PowerAxisArea.left;
-  if (crossesVertical(left, top, bottom) || crossesVertical(efficiency, top, bottom) ||
-      crossesVertical(power, top, bottom) || crossesHorizontal(bottom, left, power)) {
-    return true;
-  }
+namespace chartlabels = platform::chartlabels;
+
+std::vector<chartlabels::Rule> PlotFanCurves::ChartRules() const {
+  const double top = CurveArea.top, bottom = CurveArea.bottom, left = CurveArea.left;
+  const double efficiency = EfficiencyAxisArea.left, power = PowerAxisArea.left;
+  std::vector<chartlabels::Rule> rules = {{true, left, top, bottom},
+                                          {true, efficiency, top, bottom},
+                                          {true, power, top, bottom},
+                                          {false, bottom, left, power}};
   if (ShowGrid) {
-    if (crossesHorizontal(top, left, efficiency)) return true;
+    rules.push_back({false, top, left, efficiency});
     for (int k = 1; k <= 6; ++k) {
-      if (crossesHorizontal(Trunc(PressureAxisArea.bottom - k * PressureAxisArea.Height() / 7.0),
-                            left, efficiency) ||
-          crossesVertical(Trunc(FlowLabelArea.left + k * FlowLabelArea.Width() / 7.0), top,
-                          bottom)) {
-        return true;
-      }
+      rules.push_back({false, Trunc(PressureAxisArea.bottom - k * PressureAxisArea.Height() / 7.0) + 0.0,
+                       left, efficiency});
+      rules.push_back({true, Trunc(FlowLabelArea.left + k * FlowLabelArea.Width() / 7.0) + 0.0, top,
+                       bottom});
     }
   }
   if (MarkedFlow >= 0.0 && FlowAxisMax > 0.0) {
     const double H = CurveArea.Height();
-    const int x = Trunc(left + MarkedFlow * unittext::Factor(factorslot::kVolume) *
-                                   (efficiency - left) / FlowAxisMax);
-    const int sp = Trunc(bottom - H * SP(MarkedFlow) * unittext::Factor(factorslot::kPressure) /
-                                      PressureAxisMax);
-    const int bhp = Trunc(bottom - H * BHP(MarkedFlow) * unittext::Factor(factorslot::kPower) /
-                                       PowerAxisMax);
-    const int se = Trunc(bottom - H * SE(MarkedFlow));
-    if (crossesVertical(x, top, bottom) || crossesHorizontal(sp, left, x) ||
-        crossesHorizontal(bhp, x, power) || crossesHorizontal(se, x, efficiency)) {
-      return true;
-    }
+    const double x = Trunc(left + MarkedFlow * unittext::Factor(factorslot::kVolume) *
+                                      (efficiency - left) / FlowAxisMax);
+    const double sp = Trunc(bottom - H * SP(MarkedFlow) *
+                                         unittext::Factor(factorslot::kPressure) / PressureAxisMax);
+    const double bhp = Trunc(bottom - H * BHP(MarkedFlow) *
+                                          unittext::Factor(factorslot::kPower) / PowerAxisMax);
+    const double se = Trunc(bottom - H * SE(MarkedFlow));
+    rules.push_back({true, x, top, bottom});
+    rules.push_back({false, sp, left, x});
+    rules.push_back({false, bhp, x, power});
+    rules.push_back({false, se, x, efficiency});
   }
-  return false;
-}
-
-// Whether a curve runs through the box: the label's own, or one of the chart's three curves
-// (columns holds their heights, column by column).
-bool PlotFanCurves::CrossesCurves(const QRect& box, const std::function<int(int)>& curveY,
-                                  const std::vector<std::array<int, 3>>& columns) const {
-  for (int x = box.left(); x <= box.right() + 1; ++x) {
-    const int i = x - CurveArea.left;
-    if (i < 0 || i > CurveArea.Width()) continue;
-    const auto inside = [&](int y) { return y >= box.top() && y <= box.bottom(); };
-    if (inside(CurveArea.top + curveY(i))) return true;
-    for (const int y : columns[static_cast<std::size_t>(i)]) {
-      if (inside(CurveArea.top + y)) return true;
-    }
-  }
-  return false;
+  return rules;
 }
 
 void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int shift,
@@ -76,47 +56,76 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
   if (Canvas == nullptr) return;
   platform::qt::Canvas& c = *Canvas;
   const int height = c.font.height;
-  const int W = CurveArea.Width();
-  const int ceiling = ShowGrid ? CurveArea.top : Bounds.top;
-  const int step = std::max(1, HalfFont / 2);
-  // The efficiency, power and pressure curves' heights by column, which a label keeps off.
-  std::vector<std::array<int, 3>> columns(static_cast<std::size_t>(std::max(0, W) + 1));
+  const int W = std::max(0, CurveArea.Width());
+  chartlabels::Chart chart;
+  chart.plot = {static_cast<double>(CurveArea.left), static_cast<double>(ShowGrid ? CurveArea.top : Bounds.top),
+                static_cast<double>(PowerAxisArea.left), static_cast<double>(CurveArea.bottom)};
+  chart.rules = ChartRules();
+  chart.placed = placedLabels_;
+  // The efficiency axis's numbers are written after the curves: their room is kept now.
+  for (const chartlabels::Box& b : PercentNumbers()) chart.placed.push_back(b);
+  // The efficiency, power and pressure curves and the label's own, column by column.
   const double H = CurveArea.Height();
+  chart.curves.resize(4);
   for (int i = 0; i <= W; ++i) {
     const double q = ColumnFlow(i);
-    columns[static_cast<std::size_t>(i)] = {
-        Trunc(H - H * SE(q)),
-        Trunc(H - H * BHP(q) * unittext::Factor(factorslot::kPower) / PowerAxisMax),
-        Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) / PressureAxisMax)};
+    const double x = CurveArea.left + i;
+    const double top = CurveArea.top;
+    chart.curves[0].emplace_back(x, top + Trunc(H - H * SE(q)));
+    chart.curves[1].emplace_back(
+        x, top + Trunc(H - H * BHP(q) * unittext::Factor(factorslot::kPower) / PowerAxisMax));
+    chart.curves[2].emplace_back(
+        x, top + Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) / PressureAxisMax));
+    chart.curves[3].emplace_back(x, top + curveY(i));
   }
-  // Nearest columns first, above the curve and then below it; where a tall narrow chart's
-  // grid leaves no room for the label at its height, in a lower font.
-  for (int h = height; h >= std::max(1, height / 3); h = h > 1 ? h - std::max(1, height / 10) : 0) {
+  // Nearest columns first, above the curve and below it, then beside it (a little further out
+  // each time, past a grid line) where a steep curve leaves no room over or under; where a tall narrow chart's grid leaves no room for the label
+  // at its height, in a lower font.
+  const int lowest = std::max(1, height / 3);
+  for (int h = height; h >= lowest; h = h > lowest ? std::max(lowest, h - std::max(1, height / 10)) : 0) {
     c.font.height = h;
-    const int w = c.TextWidth(text);
-    const int th = c.TextHeight(text);
-    for (int d = 0; d <= W; d += step) {
-      for (int sign : {1, -1}) {
-        const int i = column + sign * d;
-        if (i < 0 || i > W || (d == 0 && sign < 0)) continue;
-        const int y = CurveArea.top + curveY(i);
-        for (const int top : {Trunc(y - rise * FontHeight), y + HalfFont / 2}) {
-          const QRect box(CurveArea.left + i + shift, top, w, th);
-          // A pixel of air about the box: the ink of a glyph may pass its advance.
-          const QRect air = box.adjusted(-2, -1, 2, 1);
-          if (air.left() <= CurveArea.left || air.right() >= PowerAxisArea.left ||
-              air.top() <= ceiling || air.bottom() >= CurveArea.bottom || LabelOnRule(air) ||
-              CrossesCurves(air, curveY, columns) ||
-              std::any_of(placedLabels_.begin(), placedLabels_.end(),
-                          [&](const QRect& r) { return r.intersects(air); })) {
-            continue;
-          }
-          c.TextOut(box.left(), box.top(), text);
-          placedLabels_.push_back(box);
-          c.font.height = height;
-          return;
-        }
+    const double w = c.TextWidth(text);
+    const double th = c.TextHeight(text);
+    chartlabels::Label label;
+    label.along = &chart.curves[3];
+    label.at = static_cast<std::size_t>(std::clamp(column, 0, W));
+    // Every column at the lowest height, where the room is least.
+    label.step = static_cast<std::size_t>(h == lowest ? 1 : std::max(1, HalfFont / 2));
+    label.offsets = {{shift, Trunc(-rise * FontHeight)}, {shift, HalfFont / 2}};
+    for (int away = 0; away < 4; ++away) {
+      label.offsets.emplace_back(HalfFont / 2 + away * HalfFont, -th / 2);
+      label.offsets.emplace_back(-w - HalfFont / 2 - away * HalfFont, -th / 2);
+    }
+    // A pixel of air about the box: the ink of a glyph may pass its advance.
+    label.extent = {-2, -1, w + 2, th + 1};
+    std::optional<std::pair<double, double>> at = chartlabels::Place(chart, label);
+    if (!at && h == lowest) {
+      // Off its curve (a narrow chart's grid may leave no room for it there), the nearest free
+      // room above or below the named point and then further to either side; crossing a curve
+      // is the last resort.
+      const auto& [x, y] = chart.curves[3][label.at];
+      chartlabels::Curve upright;
+      for (int v = Trunc(chart.plot.low); v <= Trunc(chart.plot.high); ++v) upright.emplace_back(x, v);
+      chartlabels::Label near = label;
+      near.along = &upright;
+      near.at = static_cast<std::size_t>(std::clamp(Trunc(y - chart.plot.low), 0,
+                                                    static_cast<int>(upright.size()) - 1));
+      near.offsets.clear();
+      for (int k = 0; k <= Trunc(chart.plot.right - chart.plot.left); ++k) {
+        near.offsets.emplace_back(k - w / 2, 0);
+        if (k > 0) near.offsets.emplace_back(-k - w / 2, 0);
       }
+      at = chartlabels::Place(chart, near);
+      if (!at) at = chartlabels::Place(chart, label, false);
+      if (!at) at = chartlabels::Place(chart, near, false);
+    }
+    if (at) {
+      const int x = Trunc(std::round(at->first));
+      const int y = Trunc(std::round(at->second));
+      c.TextOut(x, y, text);
+      placedLabels_.push_back(label.extent.Moved(x, y));
+      c.font.height = height;
+      return;
     }
   }
   c.font.height = height;

@@ -104,7 +104,8 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
                     Text(schedule ? FixedText(schedule->Customer) : ""));
     c.SetFont(face, noteHeight);
   }
-  c.TextOutCentred(x0 + W / 2, y + L0, Text(schedule ? FixedText(schedule->JobLocation) : ""));
+  // A long job location in wide letters is drawn smaller rather than past the page's edges.
+  c.TextOutFitted(x0, x0 + W, y + L0, Text(schedule ? FixedText(schedule->JobLocation) : ""));
   y += L0 + L;
   const ScheduleEntry* current = schedule ? &schedule->Current() : nullptr;
   // A long quotation or tag is drawn smaller rather than into the next label or off the page.

@@ -99,7 +99,8 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   c.TextOutFitted(x0, x0 + W, y, Text(job));
   y += 2 * L;
   const ScheduleEntry* current = schedule ? &schedule->Current() : nullptr;
-  c.TextOutRight(x0 + Trunc(0.22 * W), y, "Quotation:");
+  // Smaller where a narrow, tall page's font would push it off the page's left edge.
+  c.TextOutFitted(x0, x0 + Trunc(0.22 * W), y, "Quotation:", platform::qt::Canvas::Fit::ToRight);
   // The quotation ends before the tag's label, smaller where a narrow page has no room.
   c.TextOutFitted(x0 + Trunc(0.32 * W),
                   x0 + Trunc(0.65 * W) - c.TextWidth("Fan Tag:") - std::max(1, L / 2), y,

@@ -110,12 +110,13 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
   const int y1 = y + h1;
   const double referenceLeft = Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0);
   c.TextOut(Trunc(referenceLeft), y1, reference);
-  // The exponent stands in the blanks kept for it, clear of "10" and "watts".
+  // The exponent stands in the blanks kept for it, clear of "10" and "watts", and in their
+  // line: raised above it, it would reach up into the title's line and touch its letters.
   const int prefix = c.TextWidth("(dB Ref 10");
   const int runEnd = c.TextWidth("(dB Ref 10     ");
   c.font.height = !output ? Hs / 65 : H / 100;
   c.TextOut(Trunc(drawtext::SuperscriptInBlanks(referenceLeft, prefix, runEnd, c.TextWidth("-12"))),
-            Trunc(y1 - 0.1 * h1), "-12");
+            y1, "-12");
   if (y1 > H) return;
 
   c.SetFont("Times New Roman", !output ? Hs / 28 : H / 35);

@@ -246,7 +246,7 @@ inline std::vector<Box> PdfBoxes(const pdfboxes::Page& page, double pageHeight) 
     boxes.push_back(
         {t.text, QRectF(QPointF(t.x, pageHeight - t.Top()), QPointF(t.right, pageHeight - t.Bottom())),
          BlankRuns(t.text, t.x, [&t](const std::string& prefix) {
-           return t.scale * pdftext::TextWidth(t.font, t.size, prefix);
+           return t.scale * pdfboxes::Width(t.font, t.size, prefix);
          })});
   }
   return boxes;
@@ -281,6 +281,28 @@ inline void ExpectPdfWidthsAsReaderMeasures(const std::string& path, const std::
   }
   (void)pageHeight;
   EXPECT_GT(compared, 3) << what << ": the reader's words were found";
+}
+
+// Every text of a framed PDF page ends within the frame's left and right edges (the page's
+// widest level rule), apart from those stood outside the page on purpose.
+inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
+                                      const std::vector<Box>& boxes,
+                                      const std::vector<Exception>& exceptions,
+                                      const std::string& what) {
+  const PdfLine* widest = nullptr;
+  for (const PdfLine& l : lines) {
+    if (l.y1 == l.y2 && (widest == nullptr || std::abs(l.x2 - l.x1) > std::abs(widest->x2 - widest->x1))) {
+      widest = &l;
+    }
+  }
+  ASSERT_NE(widest, nullptr) << what << ": no frame";
+  const double left = std::min(widest->x1, widest->x2), right = std::max(widest->x1, widest->x2);
+  for (const Box& b : boxes) {
+    if (OffThePage(exceptions, b)) continue;
+    EXPECT_TRUE(b.rect.left() >= left - 0.5 && b.rect.right() <= right + 0.5)
+        << what << ": \"" << b.text << "\" at " << b.rect.left() << "-" << b.rect.right()
+        << " passes the frame " << left << "-" << right;
+  }
 }
 
 // The parts of a PDF page's chart: the frame's pressure axis (a black vertical of width 2 with
@@ -407,6 +429,22 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
           << what << ": the " << curve.name << " curve starts below the first rated flow "
           << firstFlow << " at x " << l->x1;
       if (l->x2 - l->x1 > step + 1) ++long_;
+    }
+    // The chart samples the flow every step from the frame's left and starts a curve at the
+    // first sample at or past the first rated flow: not a step later. Where that flow falls
+    // within half a point of a sample, the chart's rounding may take either of the two.
+    if (!segments.empty()) {
+      double start = segments.front()->x1;
+      for (const PdfLine* l : segments) start = std::min<double>(start, l->x1);
+      const double first = firstFlow / flowAt;
+      const double slack = firstFlow > 0 ? 0.5 : 0.0;
+      const auto sample = [step](double x) { return step * std::ceil(x / step); };
+      EXPECT_LE(start - chart.left, sample(first + slack))
+          << what << ": the " << curve.name << " curve starts past the first sample at "
+          << first << " from the frame";
+      EXPECT_GE(start - chart.left, sample(std::max(0.0, first - slack)))
+          << what << ": the " << curve.name << " curve starts before the first sample at "
+          << first << " from the frame";
     }
     // One closing segment per curve (two where system and efficiency share the colour).
     EXPECT_LE(long_, curve.r == 0 && curve.b == 0 ? 2 : 1)

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -63,14 +64,14 @@ struct SweepTexts {
 const SweepTexts kCapitals = {"NORTHWESTERN PULP & PAPER", "SPRINGFIELD MUNICIPAL WATER WORKS PLANT",
                               "ID FAN EF-1234 NORTH", "Q-2026-999"};
 // The widest letters of the pages' faces.
-const SweepTexts kWidest = {"WMWMWMWMWMWMWMWMWMWMWMWMW", "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM",
+const SweepTexts kWidest = {"WWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
                             "WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWW"};
 
 struct SweepDuty {
   const char* type;
   Units units;
   bool direct;      // direct drive (or belt), 1770 rpm at 200 °F, designed for 450 °F
-  bool accessories;
+  int accessories;  // the first this many of the seven accessory boxes are checked
   const SweepTexts* texts;
 };
 
@@ -78,7 +79,8 @@ struct SweepDuty {
 const QSize kWindowShapes[] = {{640, 480},   {800, 600},   {1024, 768},  {1280, 1024},
                                {1600, 1200}, {1920, 1080}, {1920, 1200}, {2560, 1080},
                                {3440, 1440}, {1024, 1024}, {1600, 1600}, {640, 1024},
-                               {900, 1440},  {768, 1366},  {1080, 1920}, {1200, 1920}};
+                               {900, 1440},  {768, 1366},  {1080, 1920}, {1200, 1920},
+                               {640, 1440},  {720, 1440}};
 
 std::string ShapeName(const QSize& s) {
   return std::to_string(s.width()) + "x" + std::to_string(s.height());
@@ -129,12 +131,8 @@ class PageSweep : public SampleProgram {
     w->EditJobLocation->setText(duty.texts->job);
     w->EditFanTag->setText(duty.texts->tag);
     w->EditQuotation->setText(duty.texts->quotation);
-    if (duty.accessories) {
-      for (QCheckBox* box : {w->CheckBoxInletVanes, w->CheckBoxArrangement3, w->CheckBoxInletBox,
-                             w->CheckBoxOutletDamper, w->CheckBoxEvase}) {
-        box->setChecked(true);
-      }
-    }
+    accessories_ = duty.accessories;
+    CheckAccessories(accessories_);
     MakeSelection();
     if (duty.units != Units::English) {
       Choose(duty.units);
@@ -144,6 +142,20 @@ class PageSweep : public SampleProgram {
                                       : duty.units == Units::Metric ? " metric"
                                                                     : " m3hr-w");
   }
+  // The first count of the seven accessory boxes checked, in the order the pages list them. A
+  // box that is unchecked unchecks the damper, so the boxes are set until they stand.
+  void CheckAccessories(int count) {
+    QCheckBox* const boxes[] = {w->CheckBoxInletVanes,    w->CheckBoxArrangement3,
+                                      w->CheckBoxInletBox,      w->CheckBoxInletBoxDamper,
+                                      w->CheckBoxInletBoxVanes, w->CheckBoxOutletDamper,
+                                      w->CheckBoxEvase};
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < 7; ++i) boxes[i]->setChecked(i < count);
+    }
+    for (int i = 0; i < 7; ++i) ASSERT_EQ(boxes[i]->isChecked(), i < count) << "box " << i;
+    QApplication::processEvents();
+  }
+
   void MakeSelection() {
     w->TabControl->setCurrentIndex(PageConditions);
     w->ButtonMakeASelectionClick();
@@ -254,6 +266,85 @@ class PageSweep : public SampleProgram {
     DrawCurvePage(c, CurveTarget::Bitmap, box.width(), box.height(), w->CurveState, ctx);
     Check(c, c.surface, at + " bitmap curve");
     CheckChart(c, at + " bitmap curve");
+    CheckCurveFurniture(c, kBitmapLogoAspect, at + " bitmap curve");
+  }
+
+  // The Curve page's header beside every length of the accessory list (none to all seven, so
+  // that its second column fills): printed both ways, and copied at the portrait window
+  // shapes, whose header has the least room. The duty is searched with each list, as the
+  // pages show the searched duty's accessories.
+  void AccessoryLists() {
+    for (int count = 0; count <= 7; ++count) {
+      CheckAccessories(count);
+      MakeSelection();
+      w->TabControl->setCurrentIndex(PageCurve);
+      QApplication::processEvents();
+      const std::string listed = " " + std::to_string(count) + " accessories";
+      for (const QSize& size : kWindowShapes) {
+        if (size.height() <= size.width()) continue;
+        w->resize(size);
+        QApplication::processEvents();
+        CurveBitmap(w->PaintBoxCurves->size(), name_ + " " + ShapeName(size) + listed);
+      }
+      PageContext ctx = w->MakePageContext();
+      for (bool landscape : {false, true}) {
+        ctx.printedLandscape = landscape;
+        const QSize page = PrinterPage(landscape);
+        RecordingCanvas c;
+        c.surface = page;
+        DrawCurvePage(c, CurveTarget::Printer, page.width(), page.height(), w->CurveState, ctx);
+        const std::string what =
+            name_ + (landscape ? " print landscape curve" : " print portrait curve") + listed;
+        Check(c, page, what);
+        CheckChart(c, what);
+        CheckCurveFurniture(c, kPrinterLogoAspect, what);
+      }
+    }
+    CheckAccessories(accessories_);
+    MakeSelection();
+  }
+
+  // The logo's width to height as the page lays it out: 0.195 by 0.0695 of the bitmap's width,
+  // 0.18 by 0.064 of the printed page's width.
+  static constexpr double kBitmapLogoAspect = 0.195 / 0.0695;
+  static constexpr double kPrinterLogoAspect = 0.18 / 0.064;
+
+  // The furniture of a printed or copied Curve page read from the drawing alone: every text
+  // above the chart (header lines, date, accessories) at no less than 60 % of the page's text
+  // font, a thirtieth of the chart's height, which the pressure axis (the longest black
+  // upright) shows; and the logo in its own shape.
+  static void CheckCurveFurniture(const RecordingCanvas& c, double logoAspect,
+                                  const std::string& what) {
+    int axisTop = 0, axisLength = 0;
+    for (const auto& op : c.ops) {
+      if (op.kind != RecordingCanvas::Kind::Line || op.pen.color != QColor(Qt::black) ||
+          op.points[0].x() != op.points[1].x()) {
+        continue;
+      }
+      const int length = std::abs(op.points[1].y() - op.points[0].y());
+      if (length > axisLength) {
+        axisLength = length;
+        axisTop = std::min(op.points[0].y(), op.points[1].y());
+      }
+    }
+    ASSERT_GT(axisLength, 0) << what << ": no pressure axis";
+    const int font = axisLength / 30;
+    int above = 0;
+    for (const auto& op : c.ops) {
+      if (op.kind != RecordingCanvas::Kind::Text || op.text.trimmed().isEmpty() ||
+          op.points[0].y() + op.font.height > axisTop) {
+        continue;
+      }
+      ++above;
+      EXPECT_GE(op.font.height, 0.6 * font)
+          << what << ": \"" << op.text.toStdString() << "\" at font " << op.font.height
+          << " of " << font;
+    }
+    EXPECT_GE(above, 5) << what << ": the header lines stand above the chart";
+    const std::vector<QRectF> pictures = pagesweep::CanvasPictures(c);
+    ASSERT_EQ(pictures.size(), 1u) << what;
+    const double aspect = pictures[0].width() / pictures[0].height();
+    EXPECT_NEAR(aspect, logoAspect, 0.03 * logoAspect) << what << ": the logo's shape";
   }
 
   // With DROVAN_SCREENSHOTS naming a folder, the window as it stands is saved there as PNG at
@@ -262,7 +353,7 @@ class PageSweep : public SampleProgram {
     const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
     if (folder.isEmpty()) return;
     if (size != QSize(1280, 1024) && size != QSize(1080, 1920) && size != QSize(900, 1440) &&
-        size != QSize(3440, 1440) && size != QSize(640, 480)) {
+        size != QSize(3440, 1440) && size != QSize(640, 480) && size != QSize(768, 1366)) {
       return;
     }
     QDir().mkpath(folder);
@@ -276,6 +367,40 @@ class PageSweep : public SampleProgram {
     };
     platform::qt::ScopedDesktopHooks scoped(hooks);
     w->CBClick();
+  }
+
+  // The exponent of "10-12 watts" keeps clear of the "Sound Power" title above it: its ink
+  // keeps to the line under the title's line.
+  static void ExpectExponentClearOfTitle(const RecordingCanvas& c, const std::string& what) {
+    const std::vector<Box> boxes = pagesweep::CanvasBoxes(c);
+    const auto find = [&](const char* text) {
+      const auto at = std::find_if(boxes.begin(), boxes.end(),
+                                   [&](const Box& b) { return b.text == text; });
+      return at == boxes.end() ? nullptr : &*at;
+    };
+    const Box* exponent = find("-12");
+    // The title's line: its cell, a font height from where it is written.
+    const RecordingCanvas::Op* title = c.FindText(QStringLiteral("Sound Power"));
+    ASSERT_TRUE(title && exponent) << what;
+    EXPECT_GE(exponent->rect.top(), title->points[0].y() + title->font.height)
+        << what << ": \"-12\" reaches up into the line of \"Sound Power\"";
+  }
+
+  // With DROVAN_SCREENSHOTS naming a folder, the printed Sound page is saved there as PNG, at
+  // a quarter of the printer's resolution.
+  void ShotOfPrintedSound(const QSize& page, bool landscape, const PageContext& ctx) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+    if (folder.isEmpty() || landscape) return;
+    QDir().mkpath(folder);
+    QImage image = platform::qt::NewBitmap(page.width() / 4, page.height() / 4);
+    QPainter painter(&image);
+    platform::qt::PainterCanvas canvas(painter);
+    DrawSoundPage(canvas, static_cast<int>(0.82 * image.width()),
+                  static_cast<int>(0.9 * image.height()), true, true, ctx);
+    painter.end();
+    QString name = QString::fromStdString(name_ + "-sound-print");
+    name.replace(' ', '-');
+    EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("sweep-%1.png").arg(name))));
   }
 
   // The printable page of the program's printer, portrait or landscape.
@@ -315,9 +440,11 @@ class PageSweep : public SampleProgram {
       print("proposal", [&](RecordingCanvas& c) {
         DrawProposalPage(c, trunc(0.8 * pw), trunc(0.95 * ph), true, true, trunc(0.1 * pw), ctx);
       });
-      print("sound", [&](RecordingCanvas& c) {
+      const RecordingCanvas sound = print("sound", [&](RecordingCanvas& c) {
         DrawSoundPage(c, trunc(0.82 * pw), trunc(0.9 * ph), true, true, ctx);
       });
+      ExpectExponentClearOfTitle(sound, at + "sound");
+      ShotOfPrintedSound(page, landscape, ctx);
       print("schedule", [&](RecordingCanvas& c) {
         DrawSchedulePage(c, trunc(0.8 * pw), trunc(0.9 * ph), true, trunc(0.1 * pw), 1,
                          static_cast<int>(ctx.scheduleRows.size()), ctx);
@@ -326,6 +453,7 @@ class PageSweep : public SampleProgram {
         DrawCurvePage(c, CurveTarget::Printer, pw, ph, w->CurveState, ctx);
       });
       CheckChart(curve, at + "curve");
+      CheckCurveFurniture(curve, kPrinterLogoAspect, at + "curve");
     }
     ctx.printedLandscape = false;
     const std::string at = name_ + " bitmap ";
@@ -390,6 +518,9 @@ class PageSweep : public SampleProgram {
       pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), p.size), {}, kSweepExceptions, what);
       const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(file.toStdString()));
       pagesweep::ExpectNoPdfRuleThroughText(lines, boxes, p.size.height(), kSweepExceptions, what);
+      if (p.index == PageSelections) {
+        pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what);
+      }
       if (p.index == PageCurve || p.index == PageProposal) {
         pagesweep::ExpectPdfCurvesInChart(
             lines, FirstRatedFlow(), pagesweep::PdfFlowAxisMax(boxes, lines, p.size.height()),
@@ -399,6 +530,7 @@ class PageSweep : public SampleProgram {
   }
 
   std::string name_;
+  int accessories_ = 0;
   QTemporaryDir dir_;
 };
 
@@ -406,12 +538,15 @@ class PageSweep : public SampleProgram {
 
 // The duties of the sweep; each is read on screen in one test and in print, bitmap and PDF in
 // another, so that the slices run side by side.
-const SweepDuty kJDirectEnglish = {"J", Units::English, true, false, &kCapitals};
-const SweepDuty kJBeltMetric = {"J", Units::Metric, false, true, &kWidest};
-const SweepDuty kJBeltCubicMetresPerHourWatts = {"J", Units::MetricHourWatts, false, true,
+const SweepDuty kJDirectEnglish = {"J", Units::English, true, 0, &kCapitals};
+const SweepDuty kJBeltMetric = {"J", Units::Metric, false, 7, &kWidest};
+const SweepDuty kJBeltCubicMetresPerHourWatts = {"J", Units::MetricHourWatts, false, 6,
                                                  &kCapitals};
-const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, true, &kWidest};
-const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, false, &kCapitals};
+const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, 5, &kWidest};
+const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, 0, &kCapitals};
+const SweepDuty kHotGasRadialTipMetric = {"GOX", Units::Metric, false, 3, &kCapitals};
+const SweepDuty kAirfoilEnglish = {"H", Units::English, true, 1, &kWidest};
+const SweepDuty kBackwardInclinedMetric = {"K", Units::Metric, false, 2, &kCapitals};
 
 TEST_F(PageSweep, TypeJDirectDriveEnglishOnScreen) {
   Select(kJDirectEnglish);
@@ -427,6 +562,7 @@ TEST_F(PageSweep, TypeJDirectDriveEnglishPrintedCopiedAndInPdf) {
 TEST_F(PageSweep, TypeJBeltDriveMetricOnScreen) {
   Select(kJBeltMetric);
   Screens();
+  AccessoryLists();
 }
 
 TEST_F(PageSweep, TypeJBeltDriveMetricPrintedCopiedAndInPdf) {
@@ -449,6 +585,7 @@ TEST_F(PageSweep, CubicMetresPerHourAndWattsPrintedCopiedAndInPdf) {
 TEST_F(PageSweep, RadialBladeBeltDriveOnScreen) {
   Select(kRadialBeltEnglish);
   Screens();
+  AccessoryLists();
 }
 
 TEST_F(PageSweep, RadialBladeBeltDrivePrintedCopiedAndInPdf) {
@@ -464,6 +601,40 @@ TEST_F(PageSweep, AirfoilDoubleWidthDirectDriveOnScreen) {
 
 TEST_F(PageSweep, AirfoilDoubleWidthDirectDrivePrintedCopiedAndInPdf) {
   Select(kAirfoilDoubleWidthDirectMetric);
+  Outputs();
+  Pdfs();
+}
+
+TEST_F(PageSweep, HotGasRadialTipMetricOnScreen) {
+  Select(kHotGasRadialTipMetric);
+  Screens();
+  AccessoryLists();
+}
+
+TEST_F(PageSweep, HotGasRadialTipMetricPrintedCopiedAndInPdf) {
+  Select(kHotGasRadialTipMetric);
+  Outputs();
+  Pdfs();
+}
+
+TEST_F(PageSweep, AirfoilSingleWidthEnglishOnScreen) {
+  Select(kAirfoilEnglish);
+  Screens();
+}
+
+TEST_F(PageSweep, AirfoilSingleWidthEnglishPrintedCopiedAndInPdf) {
+  Select(kAirfoilEnglish);
+  Outputs();
+  Pdfs();
+}
+
+TEST_F(PageSweep, BackwardInclinedMetricOnScreen) {
+  Select(kBackwardInclinedMetric);
+  Screens();
+}
+
+TEST_F(PageSweep, BackwardInclinedMetricPrintedCopiedAndInPdf) {
+  Select(kBackwardInclinedMetric);
   Outputs();
   Pdfs();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The texts and rules of one page of a result-page PDF, read back from its content stream, with
-// the room each text takes in its standard font: enough to see whether table cells run into
-// each other or across the rules.
+// the room each text takes in its standard font (measured from the fonts' own metric files, not
+// from the writer's width tables): enough to see whether table cells run into each other or
+// across the rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "output/PdfText.h"
+#include "drawings/AfmMetrics.h"
 
 namespace pdfboxes {
 
@@ -37,6 +38,11 @@ struct Page {
     return nullptr;
   }
 };
+
+// The advance of a text in standard font /F<font> at size points, from the font's metrics.
+inline double Width(int font, double size, const std::string& bytes) {
+  return afm::Measure(font, size, 1, 1, bytes).width;
+}
 
 inline std::string Unescape(const std::string& s) {
   std::string out;
@@ -71,7 +77,7 @@ inline Page Read(const std::string& path, int n) {
     t.x = std::stod((*it)[4]);
     t.y = std::stod((*it)[5]);
     t.text = Unescape((*it)[6]);
-    t.right = t.x + t.scale * pdftext::TextWidth(t.font, t.size, t.text);
+    t.right = t.x + t.scale * Width(t.font, t.size, t.text);
     page.texts.push_back(t);
   }
   const std::regex line("RG \\[\\] 0 d 0 J \\d+ w (-?\\d+) (-?\\d+) m (-?\\d+) (-?\\d+) l S");

@@ -1,0 +1,87 @@
+#include "platform/core/ChartLabels.h"
+
+#include <algorithm>
+
+namespace platform::chartlabels {
+
+bool Rule::Crosses(const Box& b) const {
+  if (upright) return at > b.left && at < b.right && from < b.high && to > b.low;
+  return at > b.low && at < b.high && from < b.right && to > b.left;
+}
+
+bool CurveMeets(const Curve& curve, const Box& b) {
+  // The points run from left to right: only the segments over the box are looked at.
+  auto first = std::lower_bound(curve.begin(), curve.end(), b.left,
+                                [](const auto& point, double x) { return point.first < x; });
+  std::size_t i = first == curve.begin() ? 0 : static_cast<std::size_t>(first - curve.begin()) - 1;
+  for (; i + 1 < curve.size() && curve[i].first <= b.right; ++i) {
+    const auto& [x0, y0] = curve[i];
+    const auto& [x1, y1] = curve[i + 1];
+    const double from = std::max(x0, b.left), to = std::min(x1, b.right);
+    if (from > to) continue;
+    if (x1 == x0) {
+      if (std::min(y0, y1) < b.high && std::max(y0, y1) > b.low) return true;
+      continue;
+    }
+    const auto y = [&](double x) { return y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+    const double low = std::min(y(from), y(to)), high = std::max(y(from), y(to));
+    if (low < b.high && high > b.low) return true;
+  }
+  return false;
+}
+
+bool Chart::Clear(const Box& b, bool curvesToo) const {
+  if (b.left <= plot.left || b.right >= plot.right || b.low <= plot.low || b.high >= plot.high) {
+    return false;
+  }
+  const auto crosses = [&b](const Rule& r) { return r.Crosses(b); };
+  const auto meets = [&b](const Box& o) { return o.Meets(b); };
+  if (std::any_of(rules.begin(), rules.end(), crosses)) return false;
+  if (std::any_of(placed.begin(), placed.end(), meets)) return false;
+  return !curvesToo || std::none_of(curves.begin(), curves.end(),
+                                    [&b](const Curve& c) { return CurveMeets(c, b); });
+}
+
+std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
+                                               bool curvesToo) {
+  if (label.along == nullptr || label.along->empty()) return std::nullopt;
+  const Curve& points = *label.along;
+  const long n = static_cast<long>(points.size());
+  const long named = std::min(static_cast<long>(label.at), n - 1);
+  const long step = std::max<long>(1, static_cast<long>(label.step));
+  for (long d = 0; d < n; d += step) {
+    for (const int sign : {1, -1}) {
+      if (d == 0 && sign < 0) continue;
+      const long k = named + sign * d;
+      if (k < 0 || k >= n) continue;
+      const auto& [x, y] = points[static_cast<std::size_t>(k)];
+      for (const auto& [dx, dy] : label.offsets) {
+        if (chart.Clear(label.extent.Moved(x + dx, y + dy), curvesToo)) {
+          return std::pair{x + dx, y + dy};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<double, double>> PausedRuns(double from, double to, double at,
+                                                  const std::vector<Box>& boxes) {
+  std::vector<std::pair<double, double>> gaps;
+  for (const Box& b : boxes) {
+    if (at > b.low && at < b.high && b.left < to && b.right > from) {
+      gaps.emplace_back(b.left, b.right);
+    }
+  }
+  std::sort(gaps.begin(), gaps.end());
+  std::vector<std::pair<double, double>> runs;
+  double x = from;
+  for (const auto& [left, right] : gaps) {
+    if (left > x) runs.emplace_back(x, left);
+    x = std::max(x, right);
+  }
+  if (x < to) runs.emplace_back(x, to);
+  return runs;
+}
+
+}  // namespace platform::chartlabels

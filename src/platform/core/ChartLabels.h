@@ -1,0 +1,69 @@
+#pragma once
+// The one rule by which a chart's curve labels are kept readable, whatever draws the chart (a
+// canvas in pixels with y down, a PDF page in points with y up): a label stands at the point
+// of its curve the chart names it at, or at the nearest point where it stays inside the plot
+// and crosses no rule, no curve and no label placed before it; and a dotted line that would
+// run through a number pauses there. Every figure is in the caller's unit; "low" and "high"
+// are the smaller and greater y, whichever way y grows.
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform::chartlabels {
+
+struct Box {
+  double left = 0, low = 0, right = 0, high = 0;
+  // Whether the two share more than an edge.
+  bool Meets(const Box& o) const {
+    return left < o.right && o.left < right && low < o.high && o.low < high;
+  }
+  Box Moved(double dx, double dy) const { return {left + dx, low + dy, right + dx, high + dy}; }
+};
+
+// A straight rule of the chart: an upright at x = at from y = from to y = to, or a level line
+// at y = at from x = from to x = to.
+struct Rule {
+  bool upright = false;
+  double at = 0, from = 0, to = 0;
+  // Whether the rule runs through the inside of the box.
+  bool Crosses(const Box& b) const;
+};
+
+// A curve by its points from left to right, joined by straight segments.
+using Curve = std::vector<std::pair<double, double>>;
+
+// Whether the curve runs through the inside of the box.
+bool CurveMeets(const Curve& curve, const Box& b);
+
+struct Chart {
+  Box plot;  // a label stays strictly inside
+  std::vector<Rule> rules;
+  std::vector<Curve> curves;
+  std::vector<Box> placed;  // the labels placed so far, with their air
+  // Whether a label's box may stand there; with curvesToo false it may cross a curve.
+  bool Clear(const Box& b, bool curvesToo = true) const;
+};
+
+struct Label {
+  const Curve* along = nullptr;  // the points the label may stand at
+  std::size_t at = 0;            // the point the chart names it at
+  std::size_t step = 1;          // points between two tries
+  // The text's place from a point, tried in order at each point: the anchor is the point
+  // moved by one of these.
+  std::vector<std::pair<double, double>> offsets;
+  Box extent;  // the text's room with its air, about its anchor
+};
+
+// The anchor of the label at the point nearest the named one (a step right before the step
+// left, at each point the offsets in order) whose box is clear; with curvesToo false a box
+// may cross a curve (a last resort). None when no point has one.
+std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
+                                               bool curvesToo = true);
+
+// The runs of a line from x = from to x = to at y = at that are left when it pauses at every
+// box it runs through; the boxes hold their air.
+std::vector<std::pair<double, double>> PausedRuns(double from, double to, double at,
+                                                  const std::vector<Box>& boxes);
+
+}  // namespace platform::chartlabels

@@ -1,0 +1,108 @@
+// The rule by which charts on screen and in PDF keep their curve labels readable, in a unit of
+// its own: the same table holds whether y grows down (pixels) or up (points).
+#include "platform/core/ChartLabels.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::chartlabels::Box;
+using platform::chartlabels::Chart;
+using platform::chartlabels::Curve;
+using platform::chartlabels::Label;
+using platform::chartlabels::PausedRuns;
+using platform::chartlabels::Place;
+using platform::chartlabels::Rule;
+
+// A chart 0..100 by 0..100 with a level curve at y 50 from x 0 to 100 in steps of 10; the
+// label is 10 wide and 4 high from its anchor and stands 2 above or below its point.
+Chart Plain() {
+  Chart chart;
+  chart.plot = {0, 0, 100, 100};
+  return chart;
+}
+const Curve kLevel = {{0, 50}, {10, 50}, {20, 50}, {30, 50}, {40, 50}, {50, 50},
+                      {60, 50}, {70, 50}, {80, 50}, {90, 50}, {100, 50}};
+Label At(std::size_t point) {
+  Label label;
+  label.along = &kLevel;
+  label.at = point;
+  label.offsets = {{0, 2}, {0, -6}};
+  label.extent = {0, 0, 10, 4};
+  return label;
+}
+
+TEST(ChartLabels, APlaceIsClearOfThePlotsEdgesRulesCurvesAndLabels) {
+  struct Case {
+    const char* what;
+    std::vector<Rule> rules;
+    std::vector<Curve> curves;
+    std::vector<Box> placed;
+    std::size_t at;
+    std::optional<std::pair<double, double>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing in the way: at its point, first offset", {}, {}, {}, 5, std::pair{50.0, 52.0}},
+      {"an upright through it: the next point right", {{true, 55, 0, 100}}, {}, {}, 5,
+       std::pair{60.0, 52.0}},
+      {"an upright ending below it does not count", {{true, 55, 0, 51}}, {}, {}, 5,
+       std::pair{50.0, 52.0}},
+      {"a level rule through it: the other side of the curve",
+       {{false, 54, 0, 100}}, {}, {}, 5, std::pair{50.0, 44.0}},
+      {"a grid line on the named point's right: left before further right",
+       {{true, 55, 0, 100}, {true, 65, 0, 100}}, {}, {}, 5, std::pair{40.0, 52.0}},
+      {"a rule along its edge is no crossing", {{true, 50, 0, 100}}, {}, {}, 5,
+       std::pair{50.0, 52.0}},
+      {"a curve through it", {}, {{{0, 53}, {100, 53}}}, {}, 5, std::pair{50.0, 44.0}},
+      {"a steep curve between two points crosses it", {}, {{{54, 0}, {56, 100}}}, {}, 5,
+       std::pair{60.0, 52.0}},
+      {"labels placed before", {}, {}, {{48, 50, 58, 60}, {48, 40, 58, 48}}, 5,
+       std::pair{60.0, 52.0}},
+      {"the plot's edge: a box may not reach it", {}, {}, {}, 10, std::pair{80.0, 52.0}},
+      {"nowhere free", {{false, 54, 0, 100}, {false, 46, 0, 100}}, {}, {}, 5, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Chart chart = Plain();
+    chart.rules = c.rules;
+    chart.curves = c.curves;
+    chart.placed = c.placed;
+    EXPECT_EQ(Place(chart, At(c.at)), c.expected) << c.what;
+  }
+}
+
+TEST(ChartLabels, CrossingACurveIsALastResortThatStillKeepsOffRules) {
+  Chart chart = Plain();
+  chart.curves = {{{0, 53}, {100, 53}}, {{0, 46}, {100, 46}}};
+  EXPECT_EQ(Place(chart, At(5)), std::nullopt);
+  EXPECT_EQ(Place(chart, At(5), false), std::pair(50.0, 52.0));
+  chart.rules = {{true, 55, 0, 100}};
+  EXPECT_EQ(Place(chart, At(5), false), std::pair(60.0, 52.0));
+}
+
+TEST(ChartLabels, ALinePausesAtEveryBoxItRunsThrough) {
+  struct Case {
+    const char* what;
+    double at;
+    std::vector<Box> boxes;
+    std::vector<std::pair<double, double>> runs;
+  };
+  const std::vector<Case> cases = {
+      {"no box", 50, {}, {{0, 100}}},
+      {"a box on the line", 50, {{40, 45, 60, 55}}, {{0, 40}, {60, 100}}},
+      {"a box above the line", 50, {{40, 51, 60, 60}}, {{0, 100}}},
+      {"a box touching the line only", 50, {{40, 50, 60, 60}}, {{0, 100}}},
+      {"a box over the line's start", 50, {{-5, 45, 10, 55}}, {{10, 100}}},
+      {"a box over the line's end", 50, {{90, 45, 110, 55}}, {{0, 90}}},
+      {"two boxes, overlapping", 50, {{60, 45, 80, 55}, {20, 45, 30, 55}, {25, 45, 35, 55}},
+       {{0, 20}, {35, 60}, {80, 100}}},
+      {"a box over the whole line", 50, {{-1, 45, 101, 55}}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PausedRuns(0, 100, c.at, c.boxes), c.runs) << c.what;
+}
+
+}  // namespace
