@@ -218,9 +218,14 @@ TEST(ProgramExit, TheProcessEndsOnceItsMainWindowClosedAfterTheExitQuestion) {
   ASSERT_GE(server.Display(), 0) << "Xvfb did not start (make setup installs it)";
   WindowManagerStandIn screen(server.Display());
   ASSERT_TRUE(screen.Connected());
+  // In a sanitized build: the system's message-bus library, which the windowing code loads, keeps
+  // a read buffer to the end; it is not the program's.
+  const fs::path suppressions = root / "leaks.supp";
+  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
   Child program({DROVAN_PROGRAM},
                 {"DISPLAY=:" + std::to_string(server.Display()), "QT_QPA_PLATFORM=xcb",
-                 "DROVAN_DATA_DIR=" + data.string()});
+                 "DROVAN_DATA_DIR=" + data.string(),
+                 "LSAN_OPTIONS=suppressions=" + suppressions.string()});
   ASSERT_TRUE(program.Started());
 
   // Generous bounds: each only tells a step that never comes from a slow one.
