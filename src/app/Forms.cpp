@@ -61,18 +61,20 @@ void Destroy(FormPointer<Form>& pointer) {
   if (pointer.Made() == form) pointer = nullptr;
 }
 
-// Ends the event loop when the main window has closed; a close that the window refused leaves
-// it visible and the loop running.
+// Ends the event loop once the main window has closed. Checked when the window hides, which a
+// close does only after it was let through: the exit questions run in their boxes' own loops
+// while the window is still on screen, and a close that was refused never hides it.
 class QuitWhenMainWindowCloses : public QObject {
  public:
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Hide) {
       QMetaObject::invokeMethod(
           this,
           [] {
-            // exit(), not quit(): quit() would first ask every other window to close.
+            // exit(), not quit(): quit() would first ask every other window to close. A window
+            // minimised is still visible.
             if (FormMainWindow && !FormMainWindow->isVisible()) QCoreApplication::exit(0);
           },
           Qt::QueuedConnection);

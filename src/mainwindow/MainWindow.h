@@ -600,7 +600,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool MayLeaveProject();
   // Asks before a save replaces a project file that changed since this window read or wrote it.
   bool MayReplaceProjectFile(const std::string& fileName);
-  // The fan database's and the project's questions at exit; false keeps the program open.
+  // The questions at exit: an open conversion window's, the fan database's and the project's;
+  // false keeps the program open.
   bool MayExit();
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.

@@ -24,6 +24,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/StringGrid.h"
+#include "tools/Conversion.h"
 
 using namespace pagetext;
 using platform::qt::Guarded;
@@ -215,8 +216,12 @@ bool TFormMainWindow::SaveAsWithDialog() {
 }
 
 bool TFormMainWindow::MayExit() {
-  // The fan database first, then the project; a save that was cancelled or failed keeps the
-  // program open with its work.
+  // An open conversion window first, as its own close asks; then the fan database, then the
+  // project. A save that was cancelled or failed keeps the program open with its work.
+  if (TFormConversion* conversion = FormConversion.Made();
+      conversion != nullptr && conversion->isVisible() && !conversion->close()) {
+    return false;
+  }
   if (fanDBF && !fanDBF->SaveIfAltered()) return false;
   return MayLeaveProject();
 }

@@ -1,5 +1,7 @@
 // Exit with unsaved work: a save that was cancelled or failed keeps the program open with its
-// work, No discards it, and no file lock is held while a question waits for the user.
+// work, No discards it, and no file lock is held while a question waits for the user. Once the
+// main window has closed, whatever was asked on the way, the program's event loop ends; an open
+// conversion window asks about its edits first.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -8,8 +10,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "ProgramLoop.h"
 #include "SampleProgram.h"
+#include "ScriptedDialogs.h"
 #include "engine/FanDBF.h"
 #include "engine/FixedText.h"
 #include "engine/FindSolution.h"
@@ -28,7 +38,11 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/Handler.h"
+#include "platform/qt/SimpleComboBox.h"
 #include "platform/qt/StringGrid.h"
+#include "tools/AddConvFactor.h"
+#include "tools/Conversion.h"
 
 namespace fs = std::filesystem;
 using platform::Answer;
@@ -330,6 +344,148 @@ TEST_F(ExitTest, AFileThatKeepsChangingIsAskedAboutTwiceThenInUse) {
   EXPECT_EQ(projectAsked, 3);
   EXPECT_EQ(StoredFansIn(project), 2);
   EXPECT_EQ(Contents(database).size(), databaseBytes.size());
+}
+
+// The exit question answered on a real box, whose loop runs what was posted meanwhile: once the
+// main window has closed the program's loop ends by itself, with the answer carried out.
+TEST_F(ExitTest, TheProgramEndsOnceTheMainWindowClosedAfterTheQuestion) {
+  const fs::path project = w->ScheduleFolder / "answered.MDB";
+  SavedProjectWithAnEdit(project);
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* how;
+    Answer answer;
+    std::function<void(TFormMainWindow&)> close;
+    int storedAfter;
+  };
+  const Case cases[] = {
+      {"No, from File > Exit", Answer::No, [](TFormMainWindow& m) { m.Exit->trigger(); }, 1},
+      {"Yes, from the window's close box", Answer::Yes,
+       [](TFormMainWindow& m) { m.windowHandle()->close(); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    AnsweredMessageBoxes boxes([&c](const std::string&) { return c.answer; });
+    const LoopEnd end =
+        RunInProgramLoop([&] { platform::qt::RunHandler([&] { c.close(*w); }); });
+    EXPECT_EQ(end, LoopEnd::Ended);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{kExitProjectQuestion});
+    EXPECT_EQ(StoredFansIn(project), c.storedAfter);
+    if (c.answer == Answer::No) {
+      // The user starts again on the same work for the next case.
+      w->show();
+      QApplication::processEvents();
+    }
+  }
+}
+
+// "Convert.dat" read as bytes: counts first, then 500 name cells of 20 bytes, then the rows.
+struct ConvertFile {
+  explicit ConvertFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  int U16(std::size_t at) const {
+    return static_cast<unsigned char>(bytes.at(at)) |
+           static_cast<unsigned char>(bytes.at(at + 1)) << 8;
+  }
+  int Factors() const { return U16(0); }
+  int Units() const { return U16(2); }
+  std::string Name(int unit) const {
+    return std::string(bytes.c_str() + 4 + 20 * unit, ::strnlen(bytes.c_str() + 4 + 20 * unit, 20));
+  }
+  double F64(std::size_t at) const {
+    double value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+  }
+  std::string bytes;
+};
+
+// At exit an open conversion window with a unit added asks as its own close does, before the
+// project: Yes writes the unit, No leaves the file; a save declined keeps both windows open
+// with the edit and asks nothing more.
+TEST_F(ExitTest, AnOpenConversionWindowAsksAboutItsEditsAtExit) {
+  constexpr const char* kConversionQuestion =
+      "Conversion Tables have been altered.  Save the new Data?";
+  constexpr const char* kReplaceQuestion =
+      "Convert.dat has been changed since it was loaded. Replace it?";
+  const fs::path file = fs::path(fanDBF->DataFolder) / "Convert.dat";
+  AddOneFan();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* how;
+    const char* unit;  // added in the editor as 201.168 of the first unit
+    Answer save;
+    bool anotherProgramSaves;
+    std::vector<std::string> asked;
+    LoopEnd end;
+  };
+  const Case cases[] = {
+      {"No", "Furlong", Answer::No, false, {kConversionQuestion, kExitProjectQuestion},
+       LoopEnd::Ended},
+      {"Yes", "Chain", Answer::Yes, false, {kConversionQuestion, kExitProjectQuestion},
+       LoopEnd::Ended},
+      {"Yes, replacing another program's save declined", "Rod", Answer::Yes, true,
+       {kConversionQuestion, kReplaceQuestion, "The altered conversion tables were not saved."},
+       LoopEnd::KeptOpen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (!w->isVisible()) w->show();
+    FormConversion->show();
+    const ConvertFile before(file);
+    ASSERT_EQ(before.bytes.size(), 50004u);
+    // The editor, opened from its button, as the user fills it in.
+    QTimer::singleShot(0, w, [&c] {
+      TFormAddConvFactors* editor = FormAddConvFactors;
+      editor->ComboBoxConvertFrom->setText(QString::fromLatin1(c.unit));
+      editor->ComboBoxConvertTo->setText(QString::fromStdString(FormConversion->tables.Name(0)));
+      editor->EditBase->setText(QStringLiteral("0"));
+      editor->EditMultiplier->setText(QStringLiteral("201.168"));
+      editor->ButtonAccept->click();
+      editor->close();
+    });
+    FormConversion->ButtonFactors->click();
+    ASSERT_EQ(FormConversion->tables.unitCount, before.Units() + 1);
+    std::string other = before.bytes;
+    if (c.anotherProgramSaves) {
+      other.back() = static_cast<char>(other.back() ^ 1);
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << other;
+    }
+
+    AnsweredMessageBoxes boxes([&c](const std::string& text) {
+      return text == kConversionQuestion ? c.save : Answer::No;
+    });
+    const LoopEnd end =
+        RunInProgramLoop([&] { platform::qt::RunHandler([&] { w->Exit->trigger(); }); });
+    EXPECT_EQ(end, c.end);
+    EXPECT_EQ(boxes.texts, c.asked);
+    const ConvertFile after(file);
+    if (c.anotherProgramSaves) {
+      EXPECT_EQ(after.bytes, other);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_TRUE(FormConversion->isVisible());
+      EXPECT_EQ(FormConversion->tables.unitCount, before.Units() + 1);
+      FormConversion->altered = false;
+      FormConversion->hide();
+    } else if (c.save == Answer::Yes) {
+      EXPECT_EQ(after.Units(), before.Units() + 1);
+      EXPECT_EQ(after.Factors(), before.Factors() + 1);
+      EXPECT_EQ(after.Name(before.Units()), c.unit);
+      const std::size_t row = 10004 + 20 * static_cast<std::size_t>(before.Factors());
+      EXPECT_EQ(after.U16(row), before.Units());
+      EXPECT_EQ(after.U16(row + 2), 0);
+      EXPECT_EQ(after.F64(row + 4), 201.168);
+      EXPECT_EQ(after.F64(row + 12), 0.0);
+    } else {
+      EXPECT_EQ(after.bytes, before.bytes);
+    }
+    if (c.end == LoopEnd::Ended) {
+      EXPECT_FALSE(FormConversion->isVisible());
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <utility>
 
+#include "ProgramLoop.h"
 #include "ScriptedDialogs.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -104,12 +105,12 @@ void MainWindowWalk::SetUp() {
   SampleProgram::SetUp();
   if (HasFatalFailure()) return;
   previousHandler_ = platform::SetMessageHandler(
-      [this](const std::string& text, const std::string&, platform::Buttons buttons) {
+      [this](const std::string& text, const std::string& caption, platform::Buttons buttons) {
         stepMessages_.push_back(text);
-        if (buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel) {
-          return answer_;
-        }
-        return platform::Answer::Ok;
+        const bool question =
+            buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel;
+        const platform::Answer answer = question ? answer_ : platform::Answer::Ok;
+        return realBoxes_ ? AnswerOnScreen(text, caption, buttons, answer) : answer;
       });
   platform::qt::DesktopHooks hooks = platform::qt::Desktop();
   hooks.openFileDialog = [this](const platform::qt::FileDialogRequest&) { return openName_; };
@@ -367,8 +368,14 @@ void MainWindowWalk::StepExit(const WalkStep& step) {
   if (variant == 1) saveName_.reset();
   const bool modified = schedule->IsModified != 0;
   const std::string lines = linesBefore_;
-  w->Exit->trigger();
-  QApplication::processEvents();
+  // In the program's own loop, each question a real box in a loop of its own. The loop has
+  // two seconds to end once the window closed: ample for the one event it takes, and short
+  // enough for the shrinking of a walk that hangs.
+  realBoxes_ = true;
+  const LoopEnd end = RunInProgramLoop(
+      [this] { platform::qt::RunHandler([this] { w->Exit->trigger(); }); }, 2000);
+  realBoxes_ = false;
+  Expect(end != LoopEnd::Hung, "the program went on running after its main window closed");
   const bool open = w->isVisible();
   const bool saved = modified && answer_ == platform::Answer::Yes && schedule->IsModified == 0;
   Expect(open == (modified && answer_ == platform::Answer::Yes && !saved),

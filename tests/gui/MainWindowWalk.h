@@ -7,7 +7,7 @@
 // for bit; the modified flag tells whether the schedule differs from its file; the page shows
 // its figures through the unit tables after a units switch and after Reset; the Drawing tab
 // shows the fan picked on the solution grid; Exit keeps the program open while a save it asked
-// for was not made.
+// for was not made, and otherwise ends the program's event loop.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -128,6 +128,7 @@ class MainWindowWalk : public SampleProgram {
   std::string linesBefore_;   // the stored lines before the step
   bool pageTouched_ = false;  // typed since the page last showed an entry
   bool viewerOpens_ = true;
+  bool realBoxes_ = false;    // messages as real boxes answered on screen (the Exit steps)
   int units_ = 0;             // 0 English, 1 metric m³/hr and Pa, 2 metric m³/sec and kPa
   int saves_ = 0;
   // Whether Add has a search to store: unknown after commands that may leave one or not.
