@@ -2,6 +2,7 @@
 // inflated, their XML in pieces of bounded size; what is kept is counted against one budget.
 #include <zip.h>
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <array>
