@@ -304,9 +304,11 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   const QString date = Text(platform::TodayText());
   const int top = printer ? m / 14 : 0;
   Furniture f;
+  int need = 0;  // how much more room the header needs above the chart
   // The furniture is laid out in the chart's text font; where the header needs more room than
-  // the chart leaves above it, the chart starts lower.
-  for (int round = 0; target != CurveTarget::Screen && round < 4; ++round) {
+  // the chart leaves above it, the chart starts lower. True where it has the room, or where
+  // the chart may shrink no further.
+  const auto layOut = [&] {
     const int fh = plot->CurveArea.Height() / 30;
     plot->SetFont(0, fh);
     if (printer) {
@@ -351,9 +353,34 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     f.bottom = std::max(f.bottom, linesBottom);
     // A font height above the chart's frame keeps clear of its top numbers.
     const int room = plot->CurveArea.top - plot->FontHeight;
-    if (f.bottom <= room || chart.bottom - chart.top < pageHeight / 4) break;
-    chart.top += f.bottom - room;
+    need = f.bottom - room;
+    return need <= 0 || chart.bottom - chart.top < pageHeight / 4;
+  };
+  const auto startAt = [&](int chartTop) {
+    chart.top = chartTop;
     plot->SetCanvas(&c, chart);
+    return layOut();
+  };
+  if (target != CurveTarget::Screen && !layOut()) {
+    // Lower by what is missing until the header fits. The date stands on the chart's top and
+    // moves down with it: a line it pushed below itself may fit above it once the chart is
+    // lower, so the lowest top that fits is then sought between the last two.
+    int tooHigh = chart.top;
+    bool fits = false;
+    for (int round = 0; !fits && round < 4; ++round) {
+      tooHigh = chart.top;
+      fits = startAt(chart.top + need);
+    }
+    int lowEnough = chart.top;
+    for (int round = 0; fits && lowEnough - tooHigh > 1 && round < 12; ++round) {
+      const int middle = tooHigh + (lowEnough - tooHigh) / 2;
+      if (startAt(middle)) {
+        lowEnough = middle;
+      } else {
+        tooHigh = middle;
+      }
+    }
+    if (fits && chart.top != lowEnough) startAt(lowEnough);
   }
 
   if (target == CurveTarget::Bitmap) {

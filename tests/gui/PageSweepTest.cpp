@@ -28,10 +28,12 @@
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
+#include "output/DrawText.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
+#include "platform/core/Clock.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/PaintBox.h"
 
@@ -266,7 +268,8 @@ class PageSweep : public SampleProgram {
     DrawCurvePage(c, CurveTarget::Bitmap, box.width(), box.height(), w->CurveState, ctx);
     Check(c, c.surface, at + " bitmap curve");
     CheckChart(c, at + " bitmap curve");
-    CheckCurveFurniture(c, kBitmapLogoAspect, at + " bitmap curve");
+    CheckCurveFurniture(c, kBitmapLogoAspect, static_cast<int>(0.12 * box.height()),
+                        at + " bitmap curve");
   }
 
   // The Curve page's header beside every length of the accessory list (none to all seven, so
@@ -297,7 +300,9 @@ class PageSweep : public SampleProgram {
             name_ + (landscape ? " print landscape curve" : " print portrait curve") + listed;
         Check(c, page, what);
         CheckChart(c, what);
-        CheckCurveFurniture(c, kPrinterLogoAspect, what);
+        const int m = std::min(page.width(), page.height());
+        CheckCurveFurniture(c, kPrinterLogoAspect,
+                            landscape ? static_cast<int>(0.17 * page.height()) : m / 5, what);
       }
     }
     CheckAccessories(accessories_);
@@ -313,7 +318,7 @@ class PageSweep : public SampleProgram {
   // above the chart (header lines, date, accessories) at no less than 60 % of the page's text
   // font, a thirtieth of the chart's height, which the pressure axis (the longest black
   // upright) shows; and the logo in its own shape.
-  static void CheckCurveFurniture(const RecordingCanvas& c, double logoAspect,
+  static void CheckCurveFurniture(const RecordingCanvas& c, double logoAspect, int usualTop,
                                   const std::string& what) {
     int axisTop = 0, axisLength = 0;
     for (const auto& op : c.ops) {
@@ -345,6 +350,32 @@ class PageSweep : public SampleProgram {
     ASSERT_EQ(pictures.size(), 1u) << what;
     const double aspect = pictures[0].width() / pictures[0].height();
     EXPECT_NEAR(aspect, logoAspect, 0.03 * logoAspect) << what << ": the logo's shape";
+    // A chart moved down for the header (its axis more than its top numbers' two font heights
+    // below the chart's usual top) leaves no blank band under the header: from the lowest
+    // header text or the logo down to the chart's top, the date where it stands under the
+    // header, otherwise the axis, is no more than a couple of font heights.
+    if (axisTop - usualTop <= 3 * font) return;
+    const QString date = drawtext::Text(platform::TodayText());
+    int headerBottom = static_cast<int>(pictures[0].bottom());
+    int dateTop = -1;
+    std::string lowest = "the logo";
+    for (const auto& op : c.ops) {
+      if (op.kind != RecordingCanvas::Kind::Text || op.text.trimmed().isEmpty() ||
+          op.points[0].y() + op.font.height > axisTop) {
+        continue;
+      }
+      if (op.text == date) {
+        dateTop = op.points[0].y();
+      } else if (op.points[0].y() + op.font.height > headerBottom) {
+        headerBottom = op.points[0].y() + op.font.height;
+        lowest = '"' + op.text.toStdString() + '"';
+      }
+    }
+    const int chartTop = dateTop >= headerBottom ? dateTop : axisTop;
+    EXPECT_LE(chartTop - headerBottom, 2 * font)
+        << what << ": " << chartTop - headerBottom << " px blank from " << lowest << " down to the "
+        << (chartTop == axisTop ? "axis" : "date") << " (font " << font << ", usual top "
+        << usualTop << ", axis at " << axisTop << ")";
   }
 
   // With DROVAN_SCREENSHOTS naming a folder, the window as it stands is saved there as PNG at
@@ -453,7 +484,9 @@ class PageSweep : public SampleProgram {
         DrawCurvePage(c, CurveTarget::Printer, pw, ph, w->CurveState, ctx);
       });
       CheckChart(curve, at + "curve");
-      CheckCurveFurniture(curve, kPrinterLogoAspect, at + "curve");
+      const int m = std::min(pw, ph);
+      CheckCurveFurniture(curve, kPrinterLogoAspect,
+                          landscape ? static_cast<int>(0.17 * ph) : m / 5, at + "curve");
     }
     ctx.printedLandscape = false;
     const std::string at = name_ + " bitmap ";
