@@ -1,6 +1,7 @@
 #include "engine/FanDBF.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -60,6 +61,11 @@ FanDBF::FanDBF(const std::filesystem::path& dataFolder) {
   DataFolder = dataFolder;
   FilePath = DataFolder / kFileName;
   Load();
+}
+
+uint64_t FanDBF::NewStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 void FanDBF::SetPaths() {
@@ -342,12 +348,14 @@ void FanDBF::AddFan(FanRecord& rec, bool computeFactors) {
     return;
   }
   ++FanCount;
+  stamp_ = NewStamp();
 }
 
 void FanDBF::DeleteFan() {
   if (fanCursor_ == fans_.end()) return;
   fanCursor_ = fans_.erase(fanCursor_);
   --FanCount;
+  stamp_ = NewStamp();
 }
 
 void FanDBF::AddDerateTable(const DerateTable& table) {

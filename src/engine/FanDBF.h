@@ -89,6 +89,11 @@ class FanDBF {
   // walk along a type stays linear in its length.
   uint64_t RecordsVisited() const { return visited_; }
 
+  // A number that every record added or deleted replaces, and that no other list (a reload
+  // included) ever had: a record pointer taken from this list is still the one a lookup would
+  // give exactly while the stamp is the one it was taken under.
+  uint64_t ListStamp() const { return stamp_; }
+
   // Cursor access for walking callers and the maintenance windows.
   FanRecord* CurrentFan();
   DerateTable* CurrentDerate();
@@ -116,12 +121,14 @@ class FanDBF {
   void CreateEmptyFile();
   void GenerateSmoothingFactors();
   DerateIter FindDerate(const char* name);
+  static uint64_t NewStamp();
 
   std::list<FanRecord> fans_;
   FanIter fanCursor_ = fans_.end();  // end() is the null cursor
   std::list<DerateTable> derates_;
   DerateIter derateCursor_ = derates_.end();
   uint64_t visited_ = 0;
+  uint64_t stamp_ = NewStamp();
   // What the file held when it was loaded (or made); a different file is another's save.
   platform::ContentStamp loaded_;
 };

@@ -10,6 +10,7 @@
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FanRecord.h"
+#include "engine/FixedText.h"
 #include "engine/Schedule.h"
 
 namespace {
@@ -58,6 +59,7 @@ void FindSolution::Search(FanDBF& db, const Schedule& schedule, int maxTemperatu
                           SoundSink* sink) {
   WidthRejected = 0;
   for (SolutionRecord& s : Solutions) s = SolutionRecord{};
+  for (KeptFan& k : keptFans_) k = KeptFan{};
   SolutionCount = 0;
   SelectedIndex = -1;
   SearchedEntry = schedule.Current();
@@ -380,10 +382,12 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
   if (e.BHPMAX != 0 && s.BrakeHP > e.MAXBHP) return;
   if (e.RPMMAX != 0 && speedNow > e.MAXRPM) return;
 
-  // The size as the solution holds it (its full 16 bits) names the record to look up.
-  s.LwA = soundRecord_ != nullptr && soundRecord_->Size == s.FanSize
-              ? CalcSoundPower(*soundRecord_, speedNow, q, sink_)
-              : CalcSoundPower(*db_, speedNow, q, model, s.FanSize, sink_);
+  // The size as the solution holds it (its full 16 bits) names the record to look up. The
+  // pages show this record too, so it is kept with the solution.
+  const FanRecord* shown = soundRecord_ != nullptr && soundRecord_->Size == s.FanSize
+                               ? soundRecord_
+                               : db_->FindFan(model, s.FanSize);
+  s.LwA = shown != nullptr ? CalcSoundPower(*shown, speedNow, q, sink_) : 0.0;
 
   const double p = e.SP + s.AddedSP;
   s.VaneTorque = (p + 2.0) * r.VIVTorque;
@@ -394,10 +398,38 @@ void FindSolution::AddSolution(double speed, double width, const FanData& fan) {
   const double eff = s.StaticEff;
   for (int i = 0; i < kMaxSolutions; ++i) {
     if (Solutions[i].StaticEff < eff) {
-      for (int j = kMaxSolutions - 1; j > i; --j) Solutions[j] = Solutions[j - 1];
+      for (int j = kMaxSolutions - 1; j > i; --j) {
+        Solutions[j] = Solutions[j - 1];
+        keptFans_[j] = keptFans_[j - 1];
+      }
       Solutions[i] = s;
+      keptFans_[i] = {shown, db_->ListStamp()};
       if (SolutionCount < kMaxSolutions) ++SolutionCount;
       return;
     }
   }
+}
+
+namespace {
+
+// Whether the record has the solution's type and size, compared as FanDBF::FindFan does.
+bool IsSolutionFan(const FanRecord& r, const SolutionRecord& s) {
+  static_assert(sizeof r.TypeName == sizeof s.ModelCode);
+  const std::size_t length = strnlen(s.ModelCode, sizeof s.ModelCode);
+  return r.Size == s.FanSize && strnlen(r.TypeName, sizeof r.TypeName) == length &&
+         std::memcmp(r.TypeName, s.ModelCode, length) == 0;
+}
+
+}  // namespace
+
+const FanRecord* FindSolution::SolutionFan(FanDBF& db, const SolutionRecord& solution) const {
+  for (int i = 0; i < kMaxSolutions; ++i) {
+    if (&solution != &Solutions[i]) continue;
+    const KeptFan& kept = keptFans_[i];
+    if (kept.record != nullptr && kept.stamp == db.ListStamp() &&
+        IsSolutionFan(*kept.record, solution))
+      return kept.record;
+    break;
+  }
+  return db.FindFan(FixedText(solution.ModelCode).c_str(), solution.FanSize);
 }

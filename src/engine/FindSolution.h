@@ -33,6 +33,11 @@ class FindSolution {
   double FindSpeed(const FanData& fan, bool withoutAdded);
   double FindWidth(const FanData& fan, bool withoutAdded);
   void AddSolution(double speed, double width, const FanData& fan);
+  // The record a page shows for a solution: the first of its type and size in the list, as
+  // FanDBF::FindFan gives it. For one of Solutions it is the record the search kept, with no
+  // walk along the list, while the list has not changed since and the slot still holds that
+  // type and size; any other solution is looked up.
+  const FanRecord* SolutionFan(FanDBF& db, const SolutionRecord& solution) const;
 
   uint8_t WidthRejected = 0;
   SolutionRecord Solutions[kMaxSolutions] = {};
@@ -50,6 +55,12 @@ class FindSolution {
   // record of that name and size), and the type's derate factor once looked up; both only
   // while Search runs.
   const FanRecord* soundRecord_ = nullptr;
+  // Beside each of Solutions: its record and the list's stamp when it was taken.
+  struct KeptFan {
+    const FanRecord* record = nullptr;
+    uint64_t stamp = 0;
+  };
+  KeptFan keptFans_[kMaxSolutions] = {};
   bool searching_ = false;
   bool derateKnown_ = false;
   double derate_ = 0.0;

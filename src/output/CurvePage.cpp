@@ -116,7 +116,7 @@ void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int page
 
 FanData* NewSolutionFanData(const SolutionRecord& s) {
   if (fanDBF == nullptr || findSolution == nullptr) return nullptr;
-  const FanRecord* record = fanDBF->FindFan(FixedText(s.ModelCode).c_str(), s.FanSize);
+  const FanRecord* record = SolutionFanRecord(s);
   if (record == nullptr) return nullptr;
   auto* fan = new FanData(*record, false, true);
   const double pressureSpeed = s.SpeedNoAdded != 0.0 ? +s.SpeedNoAdded : +s.Speed;

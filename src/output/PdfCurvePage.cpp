@@ -12,6 +12,7 @@
 #include "engine/SolutionRecord.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "output/ResultPages.h"
 #include "output/PdfText.h"
 #include "output/PageContext.h"
 #include "output/PlotFanCurves.h"
@@ -157,12 +158,10 @@ void PDFFanCurves::WriteCurvePage(int x, int top, int width, int height, int mar
   chartBottom = top - height;
   contentWidth = pageWidth - 2 * margin;
   TakeSelectedSolution();
+  // The fan's curves as the search built them; without its record there is no chart.
+  const FanRecord* record = SolutionFanRecord(*solution_);
   const SolutionRecord solution = *solution_;
   solution_ = &solution;
-
-  // The fan's curves as the search built them; without its record there is no chart.
-  const FanRecord* record =
-      fanDBF ? fanDBF->FindFan(solution.ModelCode, solution.FanSize) : nullptr;
   std::unique_ptr<FanData> fan;
   if (record != nullptr) {
     fan = std::make_unique<FanData>(*record, false, true);

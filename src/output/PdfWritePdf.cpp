@@ -1,11 +1,11 @@
 // One result-page PDF file: the page of outputKind, laid out in points, then saved in one step.
 #include <algorithm>
 
-#include "engine/CalcSoundPower.h"
 #include "engine/FindSolution.h"
 #include "engine/Schedule.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "output/ResultPages.h"
 #include "output/PageContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Clock.h"
@@ -49,9 +49,7 @@ bool PDFFanCurves::TakeSelectedSolution() {
 void PDFFanCurves::CalculateSound() {
   double bands[8] = {};
   const SolutionRecord& s = *solution_;
-  soundPowerLwA = fanDBF ? CalcSoundPower(*fanDBF, s.Speed, s.Flow, s.ModelCode, s.FanSize,
-                                          nullptr, bands)
-                         : 0.0;
+  soundPowerLwA = SolutionSoundPower(s, nullptr, bands);
   for (std::size_t i = 0; i < octaveBandLw.size(); ++i) octaveBandLw[i] = bands[i];
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/CalcSoundPower.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
@@ -236,8 +235,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   double bands[8] = {};
   double lwa = 0.0;
   if (fanDBF != nullptr) {
-    lwa = CalcSoundPower(*fanDBF, s->Speed, s->Flow, s->ModelCode, s->FanSize, ctx.soundSink,
-                         bands);
+    lwa = SolutionSoundPower(*s, ctx.soundSink, bands);
     if (pdfFanCurves != nullptr) {
       std::copy(bands, bands + 8, pdfFanCurves->octaveBandLw.begin());
       pdfFanCurves->soundPowerLwA = lwa;

@@ -7,9 +7,11 @@
 
 #include "output/PageContext.h"
 
+struct FanRecord;
 struct ScheduleEntry;
 struct SolutionRecord;
 class FanData;
+class SoundSink;
 namespace platform::qt {
 class Canvas;
 }
@@ -22,6 +24,12 @@ std::string BuildAccessoriesText(const ScheduleEntry& entry);
 
 // The selected solution of findSolution, or nullptr (no search, none found).
 SolutionRecord* SelectedSolution();
+// The record of fanDBF whose data the pages show for a solution (the first of its type and
+// size), or nullptr; a solution of findSolution's list costs no walk along the list.
+const FanRecord* SolutionFanRecord(const SolutionRecord& solution);
+// The solution's sound power at its speed and flow, as CalcSoundPower gives it for that record;
+// 0, with bands and sink untouched, when the record is not there.
+double SolutionSoundPower(const SolutionRecord& solution, SoundSink* sink, double* bands);
 
 // The searched altitude is above 3300 ft.
 bool HighElevationSearched();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/FanDBF.h"
+#include "engine/CalcSoundPower.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
@@ -52,6 +53,18 @@ SolutionRecord* SelectedSolution() {
     return nullptr;
   }
   return &findSolution->Solutions[i];
+}
+
+const FanRecord* SolutionFanRecord(const SolutionRecord& solution) {
+  if (fanDBF == nullptr) return nullptr;
+  if (findSolution != nullptr) return findSolution->SolutionFan(*fanDBF, solution);
+  return fanDBF->FindFan(FixedText(solution.ModelCode).c_str(), solution.FanSize);
+}
+
+double SolutionSoundPower(const SolutionRecord& solution, SoundSink* sink, double* bands) {
+  const FanRecord* record = SolutionFanRecord(solution);
+  return record != nullptr ? CalcSoundPower(*record, solution.Speed, solution.Flow, sink, bands)
+                           : 0.0;
 }
 
 bool HighElevationSearched() {

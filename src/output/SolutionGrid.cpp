@@ -91,7 +91,7 @@ SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollP
   for (int r = 0; r < fill.shown; ++r) {
     SolutionRecord& s = search.Solutions[first + r];
     const std::string model = FixedText(s.ModelCode);
-    const FanRecord* record = db.FindFan(model.c_str(), s.FanSize);
+    const FanRecord* record = search.SolutionFan(db, s);
     const int cls = s.ConstructionClass;
     fill.hasWheelSpeedClass = fill.hasWheelSpeedClass || cls == 6;
     fill.hasSpeedLimitClass = fill.hasSpeedLimitClass || cls == 7;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CalcSoundPower.h"
 #include "engine/FanDBF.h"
 #include "engine/FindSolution.h"
 #include "engine/FixedText.h"
@@ -147,8 +146,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
   const int yv = Trunc(yr + 0.2 * c.TextHeight("8"));
   if (s != nullptr && fanDBF != nullptr) {
     double bands[8] = {};
-    const double lwa = CalcSoundPower(*fanDBF, s->Speed, s->Flow, s->ModelCode, s->FanSize,
-                                      ctx.soundSink, bands);
+    const double lwa = SolutionSoundPower(*s, ctx.soundSink, bands);
     if (pdfFanCurves != nullptr) {
       std::copy(bands, bands + 8, pdfFanCurves->octaveBandLw.begin());
       pdfFanCurves->soundPowerLwA = lwa;
