@@ -55,7 +55,8 @@ struct RowsRun {
 
 std::unique_ptr<RowsRun> SearchRows(const std::vector<FanRecord>& fans) {
   auto run = std::make_unique<RowsRun>();
-  run->files = std::make_unique<searchtest::TempDb>(fans, std::vector<DerateTable>{searchtest::MakeDerate("J")});
+  run->files = std::make_unique<searchtest::TempDb>(
+      fans, std::vector<DerateTable>{searchtest::MakeDerate("J")});
   run->db = std::make_unique<FanDBF>(run->files->Folder());
   ScheduleEntry& e = run->schedule.Current();
   std::strcpy(e.TYPE, "J");
@@ -155,15 +156,13 @@ TEST(SolutionFan, RowsFollowTheListAfterItChanged) {
          m[50] = 55.0f;
          return m;
        }()},
-      {"the first of a repeated size deleted",
-       [](FanDBF& db) { DeleteMarked(db, "J", 40.0f); },
+      {"the first of a repeated size deleted", [](FanDBF& db) { DeleteMarked(db, "J", 40.0f); },
        [&] {
          auto m = kept;
          m[30] = 22.0f;
          return m;
        }()},
-      {"a shown size deleted",
-       [](FanDBF& db) { DeleteMarked(db, "J", 25.0f); },
+      {"a shown size deleted", [](FanDBF& db) { DeleteMarked(db, "J", 25.0f); },
        [&] {
          auto m = kept;
          m[60] = 0.0f;
@@ -204,7 +203,7 @@ TEST(SolutionFan, ASlotWrittenSinceAndACopyShowTheirOwnSize) {
   auto run = SearchRows(d.fans);
   ASSERT_EQ(run->search.SolutionCount, FindSolution::kMaxSolutions);
   FindSolution& search = run->search;
-    const SolutionRecord copy = search.Solutions[0];
+  const SolutionRecord copy = search.Solutions[0];
   const FanRecord* first = search.SolutionFan(*run->db, copy);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(+first->FanDiameter, d.shown.at(+copy.FanSize));
