@@ -1,13 +1,13 @@
 // Showing solution rows of the last type of a 65,535-record database: the record lookups that
-// the solution grid, the Curve page and the Sound page make for each row, against the search
-// that found the rows.
+// the solution grid, the Curve page and the Sound page make for each row (FindSolution::
+// SolutionFan, as they call it), against the search that found the rows.
 // Target: ten rows (three lookups each) cost under 1 % of the search, and step over no record
 // of the list (percent_of_search < 1, records_per_row 0).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <cstring>
 #include <memory>
-#include <string>
 
 #include "LargeDatabase.h"
 #include "engine/FanDBF.h"
@@ -26,25 +26,38 @@ double CpuSeconds() {
 // The grid, the Curve page and the Sound page each look a shown row's record up.
 constexpr int kLookupsPerRow = 3;
 
+// Sizes of the searched type: every one meets the duty, so ten rows are shown.
+constexpr int kTypeSizes = 20;
+
 struct LastTypeSearch {
   std::unique_ptr<benchdb::TempDatabase> file;
   std::unique_ptr<FanDBF> db;
   Schedule schedule;
   FindSolution search;
-  std::size_t sizes = 0;
+  bool ok = false;
 };
 
-// The last type of the database: the sample records before it, then one type of 4,096 sizes
-// ending at 65,535, so that its records are the list's last and every row finds ten sizes.
+// 65,535 records: the sample types copied again and again, then the searched type, last in the
+// list, whose sizes are copies of one sample record.
 LastTypeSearch& Searched() {
   static LastTypeSearch* run = [] {
     auto* r = new LastTypeSearch;
     const benchdb::Contents sample = benchdb::SampleContents();
-    r->file = std::make_unique<benchdb::TempDatabase>(
-        benchdb::WithLargeType(sample, 4096, "ZZROWS"), "rows");
+    benchdb::Contents contents = benchdb::ManyTypes(sample, 65535 - kTypeSizes);
+    const benchdb::Contents rows = benchdb::OneType(sample, 1, "ZZROWS");
+    for (int size = 1; size <= kTypeSizes; ++size) {
+      FanRecord c = rows.fans.front();
+      c.Size = static_cast<uint16_t>(size);
+      contents.fans.push_back(c);
+    }
+    contents.tables.push_back(rows.tables.front());
+    r->file = std::make_unique<benchdb::TempDatabase>(contents, "rows");
     platform::MessageRecorder quiet;
     r->db = std::make_unique<FanDBF>(r->file->Dir());
-    r->sizes = benchdb::MiddleDuty(*r->db, "ZZROWS", r->schedule.Current());
+    const FanRecord* first = r->db->GetFan(nullptr, 65535 - kTypeSizes);
+    r->ok = r->db->FanCount == 65535 && first != nullptr &&
+            std::strncmp(first->TypeName, "ZZROWS", sizeof first->TypeName) == 0 &&
+            benchdb::MiddleDuty(*r->db, "ZZROWS", r->schedule.Current()) == kTypeSizes;
     r->search.Search(*r->db, r->schedule, 70);
     return r;
   }();
@@ -53,7 +66,7 @@ LastTypeSearch& Searched() {
 
 void BM_SearchLastType(benchmark::State& state) {
   LastTypeSearch& run = Searched();
-  if (run.db->FanCount != 65535 || run.sizes != 4096) {
+  if (!run.ok) {
     state.SkipWithError("the database is not whole");
     return;
   }
@@ -71,6 +84,10 @@ void BM_ShowTenRows(benchmark::State& state) {
   FindSolution& search = run.search;
   FanDBF& db = *run.db;
   search.Search(db, run.schedule, 70);
+  if (!run.ok) {
+    state.SkipWithError("the database is not whole");
+    return;
+  }
   if (search.SolutionCount != FindSolution::kMaxSolutions) {
     state.SkipWithError("the search did not find ten sizes");
     return;
