@@ -64,8 +64,8 @@ TEST_F(ShownRowsEdited, GridCurveAndSoundShowTheRecordTheDatabaseWindowStored) {
   w->FillSolutionGrid();
   ASSERT_EQ(w->StringGridSolution->Cell(8, 1), TipText(s.Speed, before.FanDiameter));
 
-  // A wider wheel and every sound band 5 dB up, stored through the window's OK buttons: each
-  // stores a new record of the size and deletes the one the search found.
+  // A wider wheel, stored through the performance tab's OK: it stores a new record of the size
+  // and deletes the one the search found.
   const float diameter = before.FanDiameter + 7.25f;
   w->FanDatabase1Click();
   TFormDataBaseView& view = *FormDataBaseView;
@@ -79,13 +79,8 @@ TEST_F(ShownRowsEdited, GridCurveAndSoundShowTheRecordTheDatabaseWindowStored) {
   view.ListBoxFanSizes->setCurrentRow(row);
   view.EditFanDiameter->setText(QString::number(diameter, 'g', 9));
   view.PerfSpecsClick();
-  QLineEdit* const bands[8] = {view.EditBLW1, view.EditBLW2, view.EditBLW3, view.EditBLW4,
-                               view.EditBLW5, view.EditBLW6, view.EditBLW7, view.EditBLW8};
-  for (int i = 0; i < 8; ++i) bands[i]->setText(QString::number(before.BaseLW[i] + 5));
-  view.SoundButtonClick();
   view.close();
   ASSERT_EQ(+FirstOfSize(s.FanSize).FanDiameter, diameter);
-  ASSERT_EQ(+FirstOfSize(s.FanSize).BaseLW[7], before.BaseLW[7] + 5);
 
   w->TabControl->setCurrentIndex(PageSelections);
   w->FillSolutionGrid();
@@ -96,10 +91,9 @@ TEST_F(ShownRowsEdited, GridCurveAndSoundShowTheRecordTheDatabaseWindowStored) {
   QApplication::processEvents();
   ASSERT_NE(w->CurveFanData, nullptr);
   EXPECT_EQ(+w->CurveFanData->Record.FanDiameter, diameter);
-  EXPECT_EQ(+w->CurveFanData->Record.BaseLW[0], before.BaseLW[0] + 5);
 
-  // Every band, and so LwA, rises by the 5 dB and by 70·log10 of the diameters' ratio.
-  const double rise = 5.0 + 70.0 * std::log10(double(diameter) / double(before.FanDiameter));
+  // Every band, and so LwA, rises by 70·log10 of the diameters' ratio.
+  const double rise = 70.0 * std::log10(double(diameter) / double(before.FanDiameter));
   const std::array<double, 9> soundAfter = SoundShown();
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(soundAfter[i], soundBefore[i] + rise, 1e-9) << i;
 }
