@@ -53,7 +53,9 @@ TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
       {"no flow", [](ScheduleEntry& e) { e.ACFM = 0.0; }},
       {"negative flow", [](ScheduleEntry& e) { e.ACFM = -5000.0; }},
       {"vanishing flow", [](ScheduleEntry& e) { e.ACFM = 1e-320; }},
-      {"vanishing negative flow", [](ScheduleEntry& e) { e.ACFM = -1e-320; }},
+      // At 1750 rpm the fraction is the least negative number with the narrowest wheel (50 %)
+      // and rounds to -0 with the widest, which a range from 0 takes in.
+      {"vanishing negative flow", [](ScheduleEntry& e) { e.ACFM = -2.6e-320; }},
       {"no driver speed", [](ScheduleEntry& e) { e.RPM = 0; }},
       {"negative driver speed", [](ScheduleEntry& e) { e.RPM = -1750; }},
       {"no width", [](ScheduleEntry& e) { e.WIDTH = 0.0; }},
