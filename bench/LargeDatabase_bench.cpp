@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LargeDatabase.h"
 #include "engine/FanDBF.h"
@@ -170,10 +171,15 @@ void BM_SearchFlowRange(benchmark::State& state) {
     return;
   }
   e.DIRECTDRIVE = direct ? 1 : 0;
-  std::size_t outside = 0;
+  std::vector<const FanRecord*> records;
   for (FanRecord* r = db.GetFan("ZZBIG", 0); r != nullptr && FixedText(r->TypeName) == "ZZBIG";
        r = db.NextFan())
-    outside += FindSolution::OutsideFlowRange(*r, e) ? 1 : 0;
+    records.push_back(r);
+  // The check alone, every size of the type.
+  std::size_t outside = 0;
+  const double c0 = ThreadCpuSeconds();
+  for (const FanRecord* r : records) outside += FindSolution::OutsideFlowRange(*r, e) ? 1 : 0;
+  const double checkCpu = ThreadCpuSeconds() - c0;
 
   FindSolution search;
   FindSolution walk;
@@ -199,6 +205,7 @@ void BM_SearchFlowRange(benchmark::State& state) {
   const auto n = static_cast<double>(state.iterations());
   state.counters["solutions"] = search.SolutionCount;
   state.counters["rejected_early"] = static_cast<double>(outside);
+  state.counters["check_per_size_us"] = 1e6 * checkCpu / static_cast<double>(records.size());
   state.counters["search_cpu_ms"] = 1000.0 * searchCpu / n;
   state.counters["full_walk_cpu_ms"] = 1000.0 * walkCpu / n;
   state.counters["of_full_walk"] = searchCpu / walkCpu;
