@@ -96,6 +96,23 @@ SpeedSteps RatedSpeedSteps(const FanRecord& r, const ScheduleEntry& e) {
   return run;
 }
 
+// The direct-drive width walk's figures: widths from the widest wheel down in tenths while at
+// least lo, and the flow fraction each passes at the driver speed.
+struct WidthWalk {
+  WidthWalk(const FanRecord& r, const ScheduleEntry& e)
+      : q(e.ACFM),
+        rpm(e.RPM),
+        wov(r.WOV),
+        base(r.BaseRPM),
+        minFlow(r.MinCFM * 0.01),
+        maxFlow(r.MaxCFM * 0.01),
+        maxWidth(r.MaxWidth),
+        lo(std::max<double>(r.MinWidth, 1.0)) {}
+  double Fraction(double w) const { return q / (rpm / base * wov * w * 0.01); }
+
+  double q, rpm, wov, base, minFlow, maxFlow, maxWidth, lo;
+};
+
 }  // namespace
 
 bool FindSolution::OutsideFlowRange(const FanRecord& r, const ScheduleEntry& e) {
@@ -103,23 +120,15 @@ bool FindSolution::OutsideFlowRange(const FanRecord& r, const ScheduleEntry& e) 
     const SpeedSteps run = RatedSpeedSteps(r, e);
     return run.first >= run.last;
   }
-  // The width walk's flow fraction, in the walk's own arithmetic: from the widest wheel down,
-  // it stops at the first width past the top of the range and tries only widths that reach
-  // the bottom of it.
-  const double q = e.ACFM;
-  const double rpm = e.RPM;
-  const double wov = r.WOV;
-  const double base = r.BaseRPM;
-  const double minFlow = r.MinCFM * 0.01;
-  const double maxFlow = r.MaxCFM * 0.01;
-  const double maxWidth = r.MaxWidth;
-  const double lo = std::max<double>(r.MinWidth, 1.0);
-  const auto fraction = [&](double w) { return q / (rpm / base * wov * w * 0.01); };
-  if (!(maxWidth >= lo)) return true;
-  if (fraction(maxWidth) > maxFlow) return true;
+  // From the widest wheel down, the width walk stops at the first width past the top of the
+  // range and tries only widths that reach the bottom of it.
+  const WidthWalk walk(r, e);
+  if (!(walk.maxWidth >= walk.lo)) return true;
+  if (walk.Fraction(walk.maxWidth) > walk.maxFlow) return true;
   // Every width walked is at least lo, so with a positive flow and positive factors its
   // fraction is at most the one at lo: none reaches the bottom of the range.
-  return q > 0.0 && rpm > 0.0 && base > 0.0 && wov > 0.0 && fraction(lo) < minFlow;
+  return walk.q > 0.0 && walk.rpm > 0.0 && walk.base > 0.0 && walk.wov > 0.0 &&
+         walk.Fraction(walk.lo) < walk.minFlow;
 }
 
 int FindSolution::ModelGroup(const char* modelCode) {
@@ -306,26 +315,20 @@ double FindSolution::FindWidth(const FanData& fan, bool withoutAdded) {
   const FanRecord& r = fan.Record;
   const double target = withoutAdded ? e.SP : e.SP + added;
 
-  const double q = e.ACFM;
+  const WidthWalk walk(r, e);
+  const double q = walk.q;
   const double rho = e.AirState.DENSITY;
-  const double rpm = e.RPM;
-  const double wov = r.WOV;
-  const double base = r.BaseRPM;
-  const double minFlow = r.MinCFM * 0.01;
-  const double maxFlow = r.MaxCFM * 0.01;
-  const double maxWidth = r.MaxWidth;
-  const double lo = std::max<double>(r.MinWidth, 1.0);
+  const double rpm = walk.rpm;
 
   double best = 9999.0;
   double bestWidth = 0.0;
   // Widest first; w is recomputed from the step count so that it does not drift.
   for (int k = 0;; ++k) {
-    const double w = maxWidth - 0.1 * k;
-    if (!(w >= lo)) break;
-    // OutsideFlowRange repeats this fraction: the two must stay alike.
-    const double f = q / (rpm / base * wov * w * 0.01);
-    if (f > maxFlow) break;  // narrower wheels would exceed it further
-    if (f >= minFlow) {
+    const double w = walk.maxWidth - 0.1 * k;
+    if (!(w >= walk.lo)) break;
+    const double f = walk.Fraction(w);
+    if (f > walk.maxFlow) break;  // narrower wheels would exceed it further
+    if (f >= walk.minFlow) {
       const double d = std::abs(target - fan.StaticPressure(q, rpm, rho, w));
       if (d < best) {
         best = d;
