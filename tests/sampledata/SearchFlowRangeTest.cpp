@@ -265,7 +265,7 @@ TEST_F(FlowRangeSearch, EachEndOfEverySizesRangeGivesTheWalksResult) {
       e.DIRECTDRIVE = end.direct ? 1 : 0;
       e.ACFM = end.inside;
       const double speed = end.direct ? e.RPM : end.at;
-      const double width = end.direct ? end.at : e.WIDTH;
+      const double width = end.direct ? end.at : +e.WIDTH;
       e.SP = fan.StaticPressure(e.ACFM, speed, rho, width) - AddedPressure(r, e, width);
 
       // What the size should give, from the figures above: a belt drive keeps the speed
