@@ -4,15 +4,20 @@
 // Targets: 65,535 records load in under 40 ms, in a fresh process in under 300 ms; the search
 // costs the same per size at any database size (a type of 65,304 sizes as much per size as a
 // small one, in one walk of the list), and the last type of 65,535 records searches in under
-// 2 ms.
+// 2 ms. A direct-drive search of the type of 65,304 sizes, which passes over the sizes whose
+// rated flow range rules them out before building their curves, takes under 50 % of the walk of
+// every size's curves.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LargeDatabase.h"
 #include "engine/FanDBF.h"
@@ -145,6 +150,68 @@ void BM_SearchLargeType(benchmark::State& state) {
   state.SetLabel("target: per size as in BM_SearchFirstType; one walk of 65,535 records");
 }
 BENCHMARK(BM_SearchLargeType)->Arg(4096)->Arg(65304)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// The type of 65,304 sizes at its middle duty, belt drive (0) or direct drive (1), against the
+// same search walking every size's curves; both in this thread's processor time.
+void BM_SearchFlowRange(benchmark::State& state) {
+  const bool direct = state.range(0) != 0;
+  constexpr std::size_t kSizes = 65304;
+  platform::MessageRecorder quiet;
+  FanDBF db(LargeTypeFile(kSizes).Dir());
+  Schedule schedule;
+  ScheduleEntry& e = schedule.Current();
+  if (benchdb::MiddleDuty(db, "ZZBIG", e) != kSizes) {
+    state.SkipWithError("the type is not whole");
+    return;
+  }
+  e.DIRECTDRIVE = direct ? 1 : 0;
+  std::vector<const FanRecord*> records;
+  for (FanRecord* r = db.GetFan("ZZBIG", 0); r != nullptr && FixedText(r->TypeName) == "ZZBIG";
+       r = db.NextFan())
+    records.push_back(r);
+  // The check alone, every size of the type.
+  std::size_t outside = 0;
+  const double c0 = ThreadCpuSeconds();
+  for (const FanRecord* r : records) outside += FindSolution::OutsideFlowRange(*r, e) ? 1 : 0;
+  const double checkCpu = ThreadCpuSeconds() - c0;
+
+  FindSolution search;
+  FindSolution walk;
+  walk.SetFlowRangeCheck(false);
+  double searchCpu = 0.0;
+  double walkCpu = 0.0;
+  for (auto _ : state) {
+    const double t0 = ThreadCpuSeconds();
+    search.Search(db, schedule, 70);
+    const double t1 = ThreadCpuSeconds();
+    state.PauseTiming();
+    walk.Search(db, schedule, 70);
+    const double t2 = ThreadCpuSeconds();
+    state.ResumeTiming();
+    searchCpu += t1 - t0;
+    walkCpu += t2 - t1;
+  }
+  if (search.SolutionCount != walk.SolutionCount ||
+      std::memcmp(search.Solutions, walk.Solutions, sizeof search.Solutions) != 0) {
+    state.SkipWithError("the two searches differ");
+    return;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["solutions"] = search.SolutionCount;
+  state.counters["rejected_early"] = static_cast<double>(outside);
+  state.counters["check_per_size_us"] = 1e6 * checkCpu / static_cast<double>(records.size());
+  state.counters["search_cpu_ms"] = 1000.0 * searchCpu / n;
+  state.counters["full_walk_cpu_ms"] = 1000.0 * walkCpu / n;
+  state.counters["of_full_walk"] = searchCpu / walkCpu;
+  state.SetLabel(direct ? "target: of_full_walk under 0.5" : "target: of_full_walk at most 1");
+}
+BENCHMARK(BM_SearchFlowRange)->ArgName("direct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SearchFirstType(benchmark::State& state) { Search(state, false); }
 void BM_SearchLastType(benchmark::State& state) { Search(state, true); }

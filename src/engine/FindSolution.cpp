@@ -45,7 +45,92 @@ int64_t FirstStep(int64_t lo, int64_t hi, Pred pred) {
   return lo;
 }
 
+// The belt-drive speeds the walk tries, start + k for k in [first, last): the whole-rpm steps
+// from 0.02 to 1.5 times the top fan-speed limit at which the flow lies in the rated range.
+struct SpeedSteps {
+  double start = 0.0;
+  int64_t first = 0;
+  int64_t last = 0;
+};
+
+SpeedSteps RatedSpeedSteps(const FanRecord& r, const ScheduleEntry& e) {
+  SpeedSteps run;
+  double v = 0.0;
+  for (int c = 4; c >= 0; --c) {
+    if (r.FanRPM[c] != 0) {
+      v = r.FanRPM[c];
+      break;
+    }
+  }
+  if (v == 0.0) return run;
+
+  const double q = e.ACFM;
+  const double width = e.WIDTH;
+  const double wov = r.WOV;
+  const double base = r.BaseRPM;
+  const double minFlow = r.MinCFM * 0.01;
+  const double maxFlow = r.MaxCFM * 0.01;
+  const double top = 1.5 * v;
+
+  // Even the top speed cannot pass the flow (the width is not considered here).
+  if (q / (wov * top / base) > maxFlow) return run;
+
+  // Candidate speeds start + k for k = 0, 1, ... while start + k <= top.
+  run.start = 0.02 * v;
+  const double start = run.start;
+  int64_t steps = 0;
+  if (start <= top) {
+    steps = static_cast<int64_t>(std::floor(top - start)) + 1;
+    while (start + static_cast<double>(steps) <= top) ++steps;
+    while (steps > 0 && !(start + static_cast<double>(steps - 1) <= top)) --steps;
+  }
+
+  // The flow fraction falls as the speed rises (every rounding step is monotonic too), so the
+  // speeds inside the allowed flow range are one run of steps: find its ends by bisection
+  // instead of testing the fraction at every step.
+  const auto fraction = [&](int64_t k) {
+    const double n = start + static_cast<double>(k);
+    return q / (n * wov / base * width * 0.01);
+  };
+  run.first = FirstStep(0, steps, [&](int64_t k) { return !(fraction(k) > maxFlow); });
+  run.last = FirstStep(run.first, steps, [&](int64_t k) { return fraction(k) < minFlow; });
+  return run;
+}
+
+// The direct-drive width walk's figures: widths from the widest wheel down in tenths while at
+// least lo, and the flow fraction each passes at the driver speed.
+struct WidthWalk {
+  WidthWalk(const FanRecord& r, const ScheduleEntry& e)
+      : q(e.ACFM),
+        rpm(e.RPM),
+        wov(r.WOV),
+        base(r.BaseRPM),
+        minFlow(r.MinCFM * 0.01),
+        maxFlow(r.MaxCFM * 0.01),
+        maxWidth(r.MaxWidth),
+        lo(std::max<double>(r.MinWidth, 1.0)) {}
+  double Fraction(double w) const { return q / (rpm / base * wov * w * 0.01); }
+
+  double q, rpm, wov, base, minFlow, maxFlow, maxWidth, lo;
+};
+
 }  // namespace
+
+bool FindSolution::OutsideFlowRange(const FanRecord& r, const ScheduleEntry& e) {
+  if (e.DIRECTDRIVE == 0) {
+    const SpeedSteps run = RatedSpeedSteps(r, e);
+    return run.first >= run.last;
+  }
+  // From the widest wheel down, the width walk stops at the first width past the top of the
+  // range and tries only widths that reach the bottom of it.
+  const WidthWalk walk(r, e);
+  if (!(walk.maxWidth >= walk.lo)) return true;
+  if (walk.Fraction(walk.maxWidth) > walk.maxFlow) return true;
+  // Every width walked is at least lo, so with a positive flow and positive factors its
+  // fraction is at most the one at lo: none reaches the bottom of the range.
+  return walk.q > 0.0 && walk.rpm > 0.0 && walk.base > 0.0 && walk.wov > 0.0 &&
+         walk.Fraction(walk.lo) < walk.minFlow;
+}
 
 int FindSolution::ModelGroup(const char* modelCode) {
   if (modelCode == nullptr) return 16;
@@ -98,6 +183,12 @@ void FindSolution::Search(FanDBF& db, const Schedule& schedule, int maxTemperatu
     soundRecord_ = rec->Size == largestSize ? firstOfLargest : nullptr;
 
     WorkSolution = SolutionRecord{};
+    if (flowRangeCheck_ && OutsideFlowRange(*rec, SearchedEntry)) {
+      // No speed or width can be found, so the curves are not built; the accessory pressure
+      // is left as the walk would leave it.
+      AccessoryLoss(*rec, directDrive ? 100.0 : entryWidth);
+      continue;
+    }
     const FanData fan(*rec, false, true);
     const FanRecord& record = fan.Record;
 
@@ -193,52 +284,16 @@ void FindSolution::WalkSpeeds(const FanData& fan, const double* targets, int cou
                               double* speeds) const {
   for (int t = 0; t < count; ++t) speeds[t] = 0.0;
   const ScheduleEntry& e = SearchedEntry;
-  const FanRecord& r = fan.Record;
-
-  double v = 0.0;
-  for (int c = 4; c >= 0; --c) {
-    if (r.FanRPM[c] != 0) {
-      v = r.FanRPM[c];
-      break;
-    }
-  }
-  if (v == 0.0) return;
-
+  const SpeedSteps run = RatedSpeedSteps(fan.Record, e);
   const double q = e.ACFM;
   const double rho = e.AirState.DENSITY;
   const double width = e.WIDTH;
-  const double wov = r.WOV;
-  const double base = r.BaseRPM;
-  const double minFlow = r.MinCFM * 0.01;
-  const double maxFlow = r.MaxCFM * 0.01;
-  const double top = 1.5 * v;
-
-  // Even the top speed cannot pass the flow (the width is not considered here).
-  if (q / (wov * top / base) > maxFlow) return;
-
-  // Candidate speeds start + k for k = 0, 1, ... while start + k <= top.
-  const double start = 0.02 * v;
-  int64_t steps = 0;
-  if (start <= top) {
-    steps = static_cast<int64_t>(std::floor(top - start)) + 1;
-    while (start + static_cast<double>(steps) <= top) ++steps;
-    while (steps > 0 && !(start + static_cast<double>(steps - 1) <= top)) --steps;
-  }
-
-  // The flow fraction falls as the speed rises (every rounding step is monotonic too), so the
-  // speeds inside the allowed flow range are one run of steps: find its ends by bisection
-  // instead of testing the fraction at every step.
-  const auto fraction = [&](int64_t k) {
-    const double n = start + static_cast<double>(k);
-    return q / (n * wov / base * width * 0.01);
-  };
-  const int64_t first = FirstStep(0, steps, [&](int64_t k) { return !(fraction(k) > maxFlow); });
-  const int64_t last = FirstStep(first, steps, [&](int64_t k) { return fraction(k) < minFlow; });
+  const double start = run.start;
 
   // The first speed wins a tie.
   double best[2] = {99999.0, 99999.0};
   double bestSpeed[2] = {0.0, 0.0};
-  for (int64_t k = first; k < last; ++k) {
+  for (int64_t k = run.first; k < run.last; ++k) {
     const double n = start + static_cast<double>(k);
     const double p = fan.StaticPressure(q, n, rho, width);
     for (int t = 0; t < count; ++t) {
@@ -262,25 +317,20 @@ double FindSolution::FindWidth(const FanData& fan, bool withoutAdded) {
   const FanRecord& r = fan.Record;
   const double target = withoutAdded ? e.SP : e.SP + added;
 
-  const double q = e.ACFM;
+  const WidthWalk walk(r, e);
+  const double q = walk.q;
   const double rho = e.AirState.DENSITY;
-  const double rpm = e.RPM;
-  const double wov = r.WOV;
-  const double base = r.BaseRPM;
-  const double minFlow = r.MinCFM * 0.01;
-  const double maxFlow = r.MaxCFM * 0.01;
-  const double maxWidth = r.MaxWidth;
-  const double lo = std::max<double>(r.MinWidth, 1.0);
+  const double rpm = walk.rpm;
 
   double best = 9999.0;
   double bestWidth = 0.0;
   // Widest first; w is recomputed from the step count so that it does not drift.
   for (int k = 0;; ++k) {
-    const double w = maxWidth - 0.1 * k;
-    if (!(w >= lo)) break;
-    const double f = q / (rpm / base * wov * w * 0.01);
-    if (f > maxFlow) break;  // narrower wheels would exceed it further
-    if (f >= minFlow) {
+    const double w = walk.maxWidth - 0.1 * k;
+    if (!(w >= walk.lo)) break;
+    const double f = walk.Fraction(w);
+    if (f > walk.maxFlow) break;  // narrower wheels would exceed it further
+    if (f >= walk.minFlow) {
       const double d = std::abs(target - fan.StaticPressure(q, rpm, rho, w));
       if (d < best) {
         best = d;

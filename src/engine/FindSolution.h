@@ -29,6 +29,10 @@ class FindSolution {
               SoundSink* sink = nullptr);
 
   static int ModelGroup(const char* modelCode);
+  // True when the size cannot pass the entry's flow within its rated flow range at any speed
+  // (belt drive) or width (direct drive) the search would try: the search finds it no speed or
+  // width, whatever the pressure.
+  static bool OutsideFlowRange(const FanRecord& record, const ScheduleEntry& entry);
   void AccessoryLoss(const FanRecord& record, double width);
   double FindSpeed(const FanData& fan, bool withoutAdded);
   double FindWidth(const FanData& fan, bool withoutAdded);
@@ -47,6 +51,10 @@ class FindSolution {
   SolutionRecord WorkSolution = {};
   double EvaseRatio = 0.0;
 
+  // Off, every size's curves are built and walked even when its flow range rules it out; the
+  // results are the same (for comparisons of the two).
+  void SetFlowRangeCheck(bool on) { flowRangeCheck_ = on; }
+
  private:
   // Best whole speed for each of count target pressures (1 or 2), 0 where none is close enough.
   void WalkSpeeds(const FanData& fan, const double* targets, int count, double* speeds) const;
@@ -62,6 +70,7 @@ class FindSolution {
   };
   KeptFan keptFans_[kMaxSolutions] = {};
   bool searching_ = false;
+  bool flowRangeCheck_ = true;
   bool derateKnown_ = false;
   double derate_ = 0.0;
 

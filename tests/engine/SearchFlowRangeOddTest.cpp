@@ -1,0 +1,92 @@
+// Sizes passed over for their flow range, on records and duties at the edge of sense: zero,
+// negative and vanishing flows, speeds and widths, empty or upside-down ranges. The search must
+// leave what the walk of every size's curves leaves, byte for byte.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SearchStates.h"
+#include "SearchTestDb.h"
+#include "engine/FanData.h"
+
+namespace flowrangeodd {
+
+using searchtest::FirstStateDifference;
+using searchtest::MakeDerate;
+using searchtest::MakeRecord;
+using searchtest::SearchBothWays;
+using searchtest::TempDb;
+
+TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
+  const struct {
+    const char* name;
+    std::function<void(FanRecord&)> set;
+  } records[] = {
+      {"as made", [](FanRecord&) {}},
+      {"no wide-open volume", [](FanRecord& r) { r.WOV = 0; }},
+      {"no base speed", [](FanRecord& r) { r.BaseRPM = 0; }},
+      {"narrowest above widest",
+       [](FanRecord& r) {
+         r.MinWidth = 60;
+         r.MaxWidth = 50;
+       }},
+      {"no narrowest width", [](FanRecord& r) { r.MinWidth = 0; }},
+      {"range upside down",
+       [](FanRecord& r) {
+         r.MinCFM = 90;
+         r.MaxCFM = 10;
+       }},
+      {"range from 0", [](FanRecord& r) { r.MinCFM = 0; }},
+      {"range to 0", [](FanRecord& r) { r.MaxCFM = 0; }},
+      {"no speed limits",
+       [](FanRecord& r) {
+         for (uint16_t& limit : r.FanRPM) limit = 0;
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(ScheduleEntry&)> set;
+  } duties[] = {
+      {"ordinary", [](ScheduleEntry&) {}},
+      {"no flow", [](ScheduleEntry& e) { e.ACFM = 0.0; }},
+      {"negative flow", [](ScheduleEntry& e) { e.ACFM = -5000.0; }},
+      {"vanishing flow", [](ScheduleEntry& e) { e.ACFM = 1e-320; }},
+      // At 1750 rpm the fraction is the least negative number with the narrowest wheel (50 %)
+      // and rounds to -0 with the widest, which a range from 0 takes in.
+      {"vanishing negative flow", [](ScheduleEntry& e) { e.ACFM = -2.6e-320; }},
+      {"no driver speed", [](ScheduleEntry& e) { e.RPM = 0; }},
+      {"negative driver speed", [](ScheduleEntry& e) { e.RPM = -1750; }},
+      {"no width", [](ScheduleEntry& e) { e.WIDTH = 0.0; }},
+      {"negative width", [](ScheduleEntry& e) { e.WIDTH = -50.0; }},
+  };
+
+  for (const auto& rc : records) {
+    FanRecord r = MakeRecord("J", 10);
+    rc.set(r);
+    const TempDb files({r}, {MakeDerate("J")});
+    FanDBF db(files.Folder());
+    const FanData fan(r, false, true);
+    for (const auto& duty : duties) {
+      for (uint8_t direct : {0, 1}) {
+        ScheduleEntry e = Schedule().Current();
+        std::strcpy(e.TYPE, "J");
+        e.ACFM = 5000.0;
+        e.RPM = 1750;
+        e.DRIVERRPM = 1750.0;
+        e.WIDTH = 100.0;
+        e.DIRECTDRIVE = direct;
+        e.OUTLETDAMPER = 1;
+        duty.set(e);
+        // The pressure the size gives at full width, so that a flow near nothing still matches.
+        e.SP = fan.StaticPressure(e.ACFM, e.RPM, e.AirState.DENSITY, 100.0);
+        auto both = SearchBothWays(db, e, 70);
+        EXPECT_EQ(FirstStateDifference(both->checked, both->walked), "")
+            << rc.name << ", " << duty.name << ", " << (direct ? "direct" : "belt");
+      }
+    }
+  }
+}
+
+}  // namespace flowrangeodd
