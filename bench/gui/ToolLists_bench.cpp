@@ -10,14 +10,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <iterator>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <type_traits>
 
 #include "../LargeDatabase.h"
 #include "engine/FanDBF.h"
@@ -28,6 +26,7 @@
 #include "platform/core/MessageRecorder.h"
 #include "platform/qt/SizeList.h"
 #include "tools/SpeedTorque.h"
+#include "FirstFill.h"
 #include "OffscreenMain.h"
 
 namespace {
@@ -107,18 +106,10 @@ void BM_ToolSizeListRefill(benchmark::State& state) {
 }
 BENCHMARK(BM_ToolSizeListRefill)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-constexpr const char* kFirstFillChild = "--first-fill";
-
-double ProcessCpuMs() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
-}
-
 // The child: loads the database in the folder, shows the window on its first type, then
-// chooses the last type; writes the number of sizes listed and the processor milliseconds of
-// that choice.
+// chooses the last type; reports the processor milliseconds of that choice.
 int RunFirstFill(int argc, char** argv, int kind, const char* folder) {
+  if (kind < 0 || kind >= static_cast<int>(std::size(kKinds))) return 2;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   platform::MessageRecorder quiet;
@@ -126,12 +117,10 @@ int RunFirstFill(int argc, char** argv, int kind, const char* folder) {
   fanDBF = &db;
   {
     const std::unique_ptr<Tool> tool = kKinds[kind].make();
-    const double before = ProcessCpuMs();
+    const double before = firstfill::ProcessCpuMs();
     tool->ChooseLastType();
     QApplication::processEvents();
-    const double spent = ProcessCpuMs() - before;
-    std::printf("%d %f\n", tool->Sizes(), spent);
-    std::fflush(stdout);
+    firstfill::Report(tool->Sizes(), firstfill::ProcessCpuMs() - before);
   }
   fanDBF = nullptr;
   return 0;
@@ -140,38 +129,8 @@ int RunFirstFill(int argc, char** argv, int kind, const char* folder) {
 void BM_ToolSizeListFirstFill(benchmark::State& state) {
   const auto kind = static_cast<int>(state.range(0));
   const benchdb::TempDatabase file(BigContents(), "tool-lists-first");
-  const std::string folder = file.Dir().string();
-  const std::string kindText = std::to_string(kind);
-  for (auto _ : state) {
-    int out[2];
-    if (::pipe(out) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::execl("/proc/self/exe", "ToolLists_bench", kFirstFillChild, kindText.c_str(),
-              folder.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    char text[128] = {};
-    std::size_t got = 0;
-    for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
-      got += static_cast<std::size_t>(n);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    int sizes = 0;
-    double ms = 0.0;
-    if (std::sscanf(text, "%d %lf", &sizes, &ms) != 2 || sizes != static_cast<int>(kBig)) {
-      state.SkipWithError("the child did not fill the list");
-      return;
-    }
-    state.SetIterationTime(ms / 1000.0);
-  }
+  firstfill::TimeChildren(state, {std::to_string(kind), file.Dir().string()},
+                          static_cast<int>(kBig));
   state.SetLabel(std::string(kKinds[kind].name) + ", processor time of the first fill; " + kTarget);
 }
 BENCHMARK(BM_ToolSizeListFirstFill)
@@ -183,7 +142,7 @@ BENCHMARK(BM_ToolSizeListFirstFill)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], kFirstFillChild) == 0)
+  if (argc == 4 && std::strcmp(argv[1], firstfill::kChildFlag) == 0)
     return RunFirstFill(argc, argv, std::atoi(argv[2]), argv[3]);
   return RunWindowBenchmarks(argc, argv);
 }

@@ -38,58 +38,49 @@ constexpr int kLargeCount = 65535 - kFirstLarge + 1;
 int LargeSize(int row) { return kFirstLarge + row; }
 
 // One window under test: its lists and the size it took from its list (-1 for none).
-struct Window {
+struct ListedWindow {
   std::unique_ptr<QWidget> form;
   QComboBox* names;
   platform::qt::SizeList* sizes;
   std::function<int()> readSize;
 };
 
-struct Kind {
+// The window of that form, and how it reads its size.
+template <typename Form>
+ListedWindow OpenListed(std::function<int(const Form&)> read) {
+  auto form = std::make_unique<Form>();
+  const Form* raw = form.get();
+  return ListedWindow{std::move(form), raw->ComboBoxFanNames, raw->ListBoxFanSizes,
+                [raw, read] { return read(*raw); }};
+}
+
+int ChartWindowSize(const FanChartWindow& w) { return w.Fan() != nullptr ? w.Fan()->Record.Size : -1; }
+
+struct ListedKind {
   const char* name;
-  std::function<Window()> make;
+  std::function<ListedWindow()> open;
   // Whether showing the window again fills its sizes again, making the first current.
   bool showRefills;
 };
 
-int ChartSize(const FanChartWindow& w) { return w.Fan() != nullptr ? w.Fan()->Record.Size : -1; }
-
-const Kind kKinds[] = {
-    {"ranged curves",
-     [] {
-       auto w = std::make_unique<TFormRangedCurves>();
-       auto* raw = w.get();
-       return Window{std::move(w), raw->ComboBoxFanNames, raw->ListBoxFanSizes,
-                     [raw] { return ChartSize(*raw); }};
-     },
-     true},
-    {"curve graph",
-     [] {
-       auto w = std::make_unique<TFormDatabaseGraph>();
-       auto* raw = w.get();
-       return Window{std::move(w), raw->ComboBoxFanNames, raw->ListBoxFanSizes,
-                     [raw] { return ChartSize(*raw); }};
-     },
-     true},
+const ListedKind kListedKinds[] = {
+    {"ranged curves", [] { return OpenListed<TFormRangedCurves>(ChartWindowSize); }, true},
+    {"curve graph", [] { return OpenListed<TFormDatabaseGraph>(ChartWindowSize); }, true},
     {"fan tables",
      [] {
-       auto w = std::make_unique<TFormTableGenerator>();
-       auto* raw = w.get();
-       return Window{std::move(w), raw->ComboBoxFanNames, raw->ListBoxFanSizes, [raw] {
-                       return raw->fanData != nullptr ? raw->fanData->Record.Size : -1;
-                     }};
+       return OpenListed<TFormTableGenerator>([](const TFormTableGenerator& w) {
+         return w.fanData != nullptr ? w.fanData->Record.Size : -1;
+       });
      },
      false},
     {"speed-torque",
      [] {
-       auto w = std::make_unique<TFormSpeedTorque>();
-       auto* raw = w.get();
-       return Window{std::move(w), raw->ComboBoxFanNames, raw->ListBoxFanSizes, [raw] {
-                       // The chart names the fan "OKV Model <type>-<size>".
-                       const std::string line = raw->ModelLine();
-                       const std::string size = line.substr(line.rfind('-') + 1);
-                       return size.empty() ? -1 : std::stoi(size);
-                     }};
+       return OpenListed<TFormSpeedTorque>([](const TFormSpeedTorque& w) {
+         // The chart names the fan "OKV Model <type>-<size>".
+         const std::string line = w.ModelLine();
+         const std::string size = line.substr(line.rfind('-') + 1);
+         return size.empty() ? -1 : std::stoi(size);
+       });
      },
      false},
 };
@@ -131,7 +122,7 @@ class ToolSizeLists : public ::testing::Test {
     return rows;
   }
   // The list's current line, selected alone, in view, and the window's size that of the line.
-  static void ExpectCurrent(const Window& w, int row, int size) {
+  static void ExpectCurrent(const ListedWindow& w, int row, int size) {
     EXPECT_EQ(w.sizes->currentRow(), row);
     EXPECT_EQ(SelectedRows(*w.sizes), std::vector<int>{row});
     EXPECT_TRUE(InView(*w.sizes, row)) << row;
@@ -150,9 +141,9 @@ class ToolSizeLists : public ::testing::Test {
 }  // namespace
 
 TEST_F(ToolSizeLists, KeysAndClicksOnEachWindowsListReachEverySizeOfTheFullestType) {
-  for (const Kind& kind : kKinds) {
+  for (const ListedKind& kind : kListedKinds) {
     SCOPED_TRACE(kind.name);
-    Window w = kind.make();
+    ListedWindow w = kind.open();
     w.form->show();
     QApplication::processEvents();
     ASSERT_EQ(w.names->count(), 2);
@@ -168,7 +159,8 @@ TEST_F(ToolSizeLists, KeysAndClicksOnEachWindowsListReachEverySizeOfTheFullestTy
       EXPECT_EQ(w.sizes->text(row), QString::number(LargeSize(row))) << row;
     ExpectCurrent(w, 0, LargeSize(0));
 
-    // The last size by its key, then one line up, a page down and a click on a shown line.
+    // The last size by its key; a line up, two down (the second goes nowhere); a click on a
+    // shown line; the first and the last again.
     w.sizes->setFocus();
     QTest::keyClick(w.sizes, Qt::Key_End);
     ExpectCurrent(w, kLargeCount - 1, 65535);
