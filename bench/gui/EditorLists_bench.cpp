@@ -9,19 +9,15 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../LargeDatabase.h"
 #include "engine/FanDBF.h"
 #include "inhouse/DataBaseMain.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/MessageRecorder.h"
+#include "FirstFill.h"
 #include "OffscreenMain.h"
 
 namespace {
@@ -52,35 +48,23 @@ void BM_EditorSizeList(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorSizeList)->Arg(253)->Arg(4096)->Arg(65535)->Unit(benchmark::kMillisecond);
 
-constexpr const char* kFirstFillChild = "--first-fill";
-
-double ProcessCpuMs() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
-}
-
 // The child: loads the database in the folder, makes the editor and shows it on its first type,
-// then chooses the last type; writes the processor milliseconds of that choice.
+// then chooses the last type; reports the processor milliseconds of that choice.
 int RunFirstFill(int argc, char** argv, const char* folder) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   platform::MessageRecorder quiet;
   FanDBF db{std::filesystem::path(folder)};
   fanDBF = &db;
-  int sizes = 0;
   {
     TFormDataBaseView view;
     view.show();
     QApplication::processEvents();
-    const double before = ProcessCpuMs();
+    const double before = firstfill::ProcessCpuMs();
     view.ComboBoxFanNames->setCurrentIndex(view.ComboBoxFanNames->count() - 1);
     view.ComboBoxFanNamesChange();
     QApplication::processEvents();
-    const double spent = ProcessCpuMs() - before;
-    sizes = view.ListBoxFanSizes->count();
-    std::printf("%d %f\n", sizes, spent);
-    std::fflush(stdout);
+    firstfill::Report(view.ListBoxFanSizes->count(), firstfill::ProcessCpuMs() - before);
   }
   fanDBF = nullptr;
   return 0;
@@ -91,37 +75,7 @@ void BM_EditorFirstSizeList(benchmark::State& state) {
   const benchdb::Contents contents =
       benchdb::WithLargeType(benchdb::SampleContents(), kBig, "ZZBIG");
   const benchdb::TempDatabase file(contents, "editor-first");
-  const std::string folder = file.Dir().string();
-  for (auto _ : state) {
-    int out[2];
-    if (::pipe(out) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::execl("/proc/self/exe", "EditorLists_bench", kFirstFillChild, folder.c_str(),
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    char text[128] = {};
-    std::size_t got = 0;
-    for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
-      got += static_cast<std::size_t>(n);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    int sizes = 0;
-    double ms = 0.0;
-    if (std::sscanf(text, "%d %lf", &sizes, &ms) != 2 || sizes != static_cast<int>(kBig)) {
-      state.SkipWithError("the child did not fill the list");
-      return;
-    }
-    state.SetIterationTime(ms / 1000.0);
-  }
+  firstfill::TimeChildren(state, {file.Dir().string()}, static_cast<int>(kBig));
   state.SetLabel("processor time of the first fill; target: under 50 ms at 65,304 sizes");
 }
 BENCHMARK(BM_EditorFirstSizeList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -129,6 +83,6 @@ BENCHMARK(BM_EditorFirstSizeList)->UseManualTime()->Iterations(5)->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kFirstFillChild) == 0) return RunFirstFill(argc, argv, argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], firstfill::kChildFlag) == 0) return RunFirstFill(argc, argv, argv[2]);
   return RunWindowBenchmarks(argc, argv);
 }

@@ -66,8 +66,8 @@ void TFormDataBaseView::BuildLeftColumn() {
   ComboBoxFanNames = new QComboBox(this);
   ComboBoxFanNames->setObjectName(QStringLiteral("ComboBoxFanNames"));
   ComboBoxFanNames->setGeometry(8, 24, 121, 22);
-  Sizes = new inhouse::SizeListModel(this);
-  ListBoxFanSizes = new inhouse::SizeList(Sizes, this);
+  Sizes = new platform::qt::SizeListModel(this);
+  ListBoxFanSizes = new platform::qt::SizeList(Sizes, this);
   ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
   ListBoxFanSizes->setGeometry(8, 52, 121, 186);
   ButtonNewFan = NewButton(this, "ButtonNewFan", "New Fan", 8, 248, 121);
@@ -102,7 +102,7 @@ void TFormDataBaseView::BuildTestPointsTab() {
   NewLabel(tab, "Import Curve Data", 384, 140);
   EditImportHeader = NewEdit(tab, "EditImportHeader", 384, 158, 90);
   EditImportHeader->setEnabled(false);
-  OrganizeListBox = new inhouse::SizeList(Sizes, tab);
+  OrganizeListBox = new platform::qt::SizeList(Sizes, tab);
   OrganizeListBox->setObjectName(QStringLiteral("OrganizeListBox"));
   OrganizeListBox->setGeometry(384, 184, 90, 210);
 }

@@ -79,7 +79,7 @@ TFormDataBaseView::~TFormDataBaseView() {
 void TFormDataBaseView::ConnectHandlers() {
   connect(ComboBoxFanNames, &QComboBox::activated, this,
           Guarded([this] { ComboBoxFanNamesChange(); }));
-  connect(ListBoxFanSizes, &inhouse::SizeList::currentRowChanged, this,
+  connect(ListBoxFanSizes, &platform::qt::SizeList::currentRowChanged, this,
           Guarded([this] { ListBoxFanSizesClick(); }));
   connect(OrganizeListBox, &QAbstractItemView::doubleClicked, this,
           Guarded([this] { zListBoxClickOrganize(); }));

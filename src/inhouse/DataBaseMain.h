@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "inhouse/InHouseForms.h"
-#include "inhouse/SizeList.h"
+#include "platform/qt/SizeList.h"
 
 class QCheckBox;
 class QComboBox;
@@ -99,9 +99,9 @@ class TFormDataBaseView : public QWidget {
   // Left column.
   QLabel* Label1 = nullptr;
   // The sizes of the chosen type, shown by ListBoxFanSizes and OrganizeListBox.
-  inhouse::SizeListModel* Sizes = nullptr;
+  platform::qt::SizeListModel* Sizes = nullptr;
   QComboBox* ComboBoxFanNames = nullptr;
-  inhouse::SizeList* ListBoxFanSizes = nullptr;
+  platform::qt::SizeList* ListBoxFanSizes = nullptr;
   QPushButton* ButtonNewFan = nullptr;
   QPushButton* ButtonDeleteFan = nullptr;
   QPushButton* ButtonPlot = nullptr;
@@ -120,7 +120,7 @@ class TFormDataBaseView : public QWidget {
   QPushButton* OrganizeButton = nullptr;
   QPushButton* TestPointClick = nullptr;
   QLineEdit* EditImportHeader = nullptr;
-  inhouse::SizeList* OrganizeListBox = nullptr;
+  platform::qt::SizeList* OrganizeListBox = nullptr;
 
   // "Performance Specs"
   QWidget* TabSheet1 = nullptr;

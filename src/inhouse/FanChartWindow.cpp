@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -36,14 +35,14 @@ FanChartWindow::FanChartWindow(const char* name, const char* caption, int column
   ComboBoxFanNames = new QComboBox(LeftColumn);
   ComboBoxFanNames->setObjectName(QStringLiteral("ComboBoxFanNames"));
   ComboBoxFanNames->setGeometry(8, 8, columnWidth - 16, 21);
-  ListBoxFanSizes = new QListWidget(LeftColumn);
+  ListBoxFanSizes = new platform::qt::SizeList(LeftColumn);
   ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
   ListBoxFanSizes->setGeometry(8, 36, columnWidth - 16, listBottom - 36);
   MainLayout->addWidget(LeftColumn);
 
   connect(ComboBoxFanNames, &QComboBox::activated, this,
           Guarded([this] { ComboBoxFanNamesChange(); }));
-  connect(ListBoxFanSizes, &QListWidget::currentRowChanged, this,
+  connect(ListBoxFanSizes, &platform::qt::SizeList::currentRowChanged, this,
           Guarded([this] { ListBoxFanSizesClick(); }));
 }
 

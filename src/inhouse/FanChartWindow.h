@@ -5,11 +5,12 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/qt/SizeList.h"
+
 class FanData;
 class QAction;
 class QComboBox;
 class QHBoxLayout;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 
@@ -29,7 +30,7 @@ class FanChartWindow : public QWidget {
   FanData* Fan() const { return fan_.get(); }
 
   QComboBox* ComboBoxFanNames = nullptr;
-  QListWidget* ListBoxFanSizes = nullptr;
+  platform::qt::SizeList* ListBoxFanSizes = nullptr;
   QMenuBar* MainMenu1 = nullptr;
 
  protected:

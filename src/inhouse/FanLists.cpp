@@ -1,15 +1,18 @@
 #include "inhouse/FanLists.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QSignalBlocker>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/FanDBF.h"
 #include "engine/FanRecord.h"
 #include "engine/FixedText.h"
 #include "output/GlobalObjects.h"
 #include "platform/qt/ScreenText.h"
+#include "platform/qt/SizeList.h"
 
 namespace inhouse {
 
@@ -40,17 +43,16 @@ void RefillTypeNames(QComboBox* names) {
   names->setCurrentIndex(names->count() == 0 ? -1 : kept >= 0 ? kept : 0);
 }
 
-void RefillSizes(QListWidget* sizes, const QString& typeName) {
+void RefillSizes(platform::qt::SizeList* sizes, const QString& typeName) {
   const QSignalBlocker quiet(sizes);
-  sizes->clear();
   // One walk along the type: looking each size up by its index would walk the list again for
   // every size.
-  QStringList texts;
+  std::vector<std::uint16_t> found;
   const std::string name = platform::qt::TextBytes(typeName);
   for (const FanRecord* r = FanOfType(typeName, 0); r && FixedText(r->TypeName) == name;
        r = fanDBF->NextFan())
-    texts.append(QString::number(r->Size));
-  sizes->addItems(texts);
+    found.push_back(r->Size);
+  sizes->Sizes()->SetSizes(std::move(found));
   if (sizes->count() > 0) sizes->setCurrentRow(0);
 }
 

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 class QComboBox;
-class QListWidget;
 struct FanRecord;
+namespace platform::qt {
+class SizeList;
+}
 
 namespace inhouse {
 
@@ -20,6 +22,6 @@ FanRecord* FanOfType(const QString& typeName, int index);
 void RefillTypeNames(QComboBox* names);
 // Refills the size list with the sizes of the selected type and selects the first. Emits no
 // change.
-void RefillSizes(QListWidget* sizes, const QString& typeName);
+void RefillSizes(platform::qt::SizeList* sizes, const QString& typeName);
 
 }  // namespace inhouse

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -63,7 +62,7 @@ TFormTableGenerator::TFormTableGenerator(QWidget* parent) : QWidget(parent, Qt::
   ComboBoxFanNames = new QComboBox(panel1);
   ComboBoxFanNames->setObjectName(QStringLiteral("ComboBoxFanNames"));
   ComboBoxFanNames->setGeometry(8, 8, 144, 22);
-  ListBoxFanSizes = new QListWidget(panel1);
+  ListBoxFanSizes = new platform::qt::SizeList(panel1);
   ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
   ListBoxFanSizes->setGeometry(8, 40, 144, 288);
   for (int s = 0; s < 3; ++s) BuildSection(s);
@@ -86,7 +85,7 @@ TFormTableGenerator::TFormTableGenerator(QWidget* parent) : QWidget(parent, Qt::
 
   connect(ComboBoxFanNames, &QComboBox::activated, this,
           Guarded([this] { ComboBoxFanNamesChange(); }));
-  connect(ListBoxFanSizes, &QListWidget::currentRowChanged, this,
+  connect(ListBoxFanSizes, &platform::qt::SizeList::currentRowChanged, this,
           Guarded([this] { ListBoxFanSizesClick(); }));
   connect(ButtonGenerate, &QPushButton::clicked, this,
           Guarded(this, &TFormTableGenerator::ButtonGenerateClick));

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "inhouse/InHouseForms.h"
+#include "platform/qt/SizeList.h"
 
 class FanData;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace platform::qt {
@@ -57,7 +57,7 @@ class TFormTableGenerator : public QWidget {
 
   QLabel* Label16 = nullptr;
   QComboBox* ComboBoxFanNames = nullptr;
-  QListWidget* ListBoxFanSizes = nullptr;
+  platform::qt::SizeList* ListBoxFanSizes = nullptr;
   QLineEdit* EditCFM11 = nullptr;
   QLineEdit* EditCFM12 = nullptr;
   QLineEdit* EditCFM13 = nullptr;

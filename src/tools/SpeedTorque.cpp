@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/FanDBF.h"
 #include "engine/FixedText.h"
@@ -128,7 +130,7 @@ TFormSpeedTorque::TFormSpeedTorque(QWidget* parent) : tools::ToolWindow(parent) 
 
   ComboBoxFanNames = new QComboBox(this);
   ComboBoxFanNames->setObjectName(QStringLiteral("ComboBoxFanNames"));
-  ListBoxFanSizes = new QListWidget(this);
+  ListBoxFanSizes = new platform::qt::SizeList(this);
   ListBoxFanSizes->setObjectName(QStringLiteral("ListBoxFanSizes"));
   Label2 = tools::NewLabel(this, "Label2", "Bearing Type");
   ComboBoxBearingType = new QComboBox(this);
@@ -204,15 +206,15 @@ void TFormSpeedTorque::FillFanTypes() {
 }
 
 void TFormSpeedTorque::ComboBoxFanNamesChange() {
-  ListBoxFanSizes->clear();
-  if (fanDBF == nullptr) return;
-  const std::string name = tools::TextBytes(ComboBoxFanNames->currentText());
-  // One walk along the type's sizes.
-  QStringList sizes;
-  for (const FanRecord* rec = fanDBF->GetFan(name.c_str(), 0);
-       rec != nullptr && FixedText(rec->TypeName) == name; rec = fanDBF->NextFan())
-    sizes.append(QString::number(rec->Size));
-  ListBoxFanSizes->addItems(sizes);
+  std::vector<std::uint16_t> sizes;
+  if (fanDBF != nullptr) {
+    const std::string name = tools::TextBytes(ComboBoxFanNames->currentText());
+    // One walk along the type's sizes.
+    for (const FanRecord* rec = fanDBF->GetFan(name.c_str(), 0);
+         rec != nullptr && FixedText(rec->TypeName) == name; rec = fanDBF->NextFan())
+      sizes.push_back(rec->Size);
+  }
+  ListBoxFanSizes->Sizes()->SetSizes(std::move(sizes));
   if (ListBoxFanSizes->count() > 0) ListBoxFanSizes->setCurrentRow(0);
 }
 
@@ -271,7 +273,6 @@ void TFormSpeedTorque::ButtonOKClick() {
 void TFormSpeedTorque::ButtonCancelClick() { close(); }
 
 std::string TFormSpeedTorque::ModelLine() const {
-  const QListWidgetItem* size = ListBoxFanSizes->currentItem();
   return "OKV Model " + tools::TextBytes(ComboBoxFanNames->currentText()) + "-" +
-         (size != nullptr ? tools::TextBytes(size->text()) : std::string());
+         tools::TextBytes(ListBoxFanSizes->text(ListBoxFanSizes->currentRow()));
 }

@@ -4,11 +4,11 @@
 #include "tools/ToolWindow.h"
 #include <string>
 #include "platform/qt/FormPointer.h"
+#include "platform/qt/SizeList.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 class TFormSpeedTorque : public tools::ToolWindow {
@@ -28,7 +28,7 @@ class TFormSpeedTorque : public tools::ToolWindow {
   std::string ModelLine() const;
 
   QComboBox* ComboBoxFanNames = nullptr;
-  QListWidget* ListBoxFanSizes = nullptr;
+  platform::qt::SizeList* ListBoxFanSizes = nullptr;
   QLabel* Label2 = nullptr;
   QComboBox* ComboBoxBearingType = nullptr;
   QLabel* Label3 = nullptr;

@@ -44,7 +44,7 @@ std::pair<Bytes, std::vector<std::string>> Snapshot() {
   return {fans, tables};
 }
 
-QStringList Items(const inhouse::SizeList* list) {
+QStringList Items(const platform::qt::SizeList* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->text(i);
   return items;

@@ -75,8 +75,8 @@ TEST_F(SpeedTorqueTest, TypesAndSizesComeFromTheDatabase) {
   ASSERT_GT(input->ComboBoxFanNames->count(), 0);
   input->ComboBoxFanNames->setCurrentText("H");
   ASSERT_EQ(input->ListBoxFanSizes->count(), 22);
-  EXPECT_EQ(input->ListBoxFanSizes->item(0)->text(), "122");
-  EXPECT_EQ(input->ListBoxFanSizes->item(21)->text(), "982");
+  EXPECT_EQ(input->ListBoxFanSizes->text(0), "122");
+  EXPECT_EQ(input->ListBoxFanSizes->text(21), "982");
   EXPECT_EQ(input->ListBoxFanSizes->currentRow(), 0);
   EXPECT_EQ(input->ModelLine(), "OKV Model H-122");
   input->ListBoxFanSizes->setCurrentRow(-1);
@@ -109,7 +109,7 @@ TEST_F(SpeedTorqueTest, DefaultsDrawTheChart) {
   EXPECT_TRUE(canvas.HasText("525 FT/LBS. @ 1000 RPM"));
   EXPECT_TRUE(canvas.HasText("Density @ Cold Start 0.075"));
   EXPECT_EQ(graph->LabelOKVModel->text(), "OKV Model " + input->ComboBoxFanNames->currentText() +
-                                              "-" + input->ListBoxFanSizes->item(0)->text());
+                                              "-" + input->ListBoxFanSizes->text(0));
 
   input->ComboBoxBearingType->setCurrentText("Ball and Roller");
   input->EditDensity->setText("0.0825");

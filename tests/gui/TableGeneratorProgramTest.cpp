@@ -24,9 +24,10 @@ TEST_F(SampleProgram, TableGeneratorStartsHiddenAndPrintsItsPage) {
 
   gen.ComboBoxFanNames->setCurrentIndex(gen.ComboBoxFanNames->findText("J"));
   gen.ComboBoxFanNamesChange();
-  const auto items = gen.ListBoxFanSizes->findItems("365", Qt::MatchExactly);
-  ASSERT_FALSE(items.isEmpty());
-  gen.ListBoxFanSizes->setCurrentItem(items.front());
+  int row = 0;
+  while (row < gen.ListBoxFanSizes->count() && gen.ListBoxFanSizes->text(row) != "365") ++row;
+  ASSERT_LT(row, gen.ListBoxFanSizes->count());
+  gen.ListBoxFanSizes->setCurrentRow(row);
   ASSERT_NE(gen.fanData, nullptr);
   EXPECT_EQ(gen.fanData->Record.Size, 365);
   const char* values[3][4] = {

@@ -1,9 +1,9 @@
-#include "inhouse/SizeList.h"
+#include "platform/qt/SizeList.h"
 
 #include <QItemSelectionModel>
 #include <utility>
 
-namespace inhouse {
+namespace platform::qt {
 
 void SizeListModel::SetSizes(std::vector<std::uint16_t> sizes) {
   beginResetModel();
@@ -20,8 +20,16 @@ QVariant SizeListModel::data(const QModelIndex& index, int role) const {
   return QString::number(sizes_[static_cast<std::size_t>(index.row())]);
 }
 
-SizeList::SizeList(SizeListModel* sizes, QWidget* parent) : QListView(parent) {
-  setModel(sizes);
+SizeList::SizeList(SizeListModel* sizes, QWidget* parent) : QListView(parent), sizes_(sizes) {
+  Show();
+}
+
+SizeList::SizeList(QWidget* parent) : QListView(parent), sizes_(new SizeListModel(this)) {
+  Show();
+}
+
+void SizeList::Show() {
+  setModel(sizes_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one size in one font: laid out once, not line by line.
   setUniformItemSizes(true);
@@ -44,4 +52,4 @@ void SizeList::setCurrentRow(int row) {
 
 QString SizeList::text(int row) const { return model()->index(row, 0).data().toString(); }
 
-}  // namespace inhouse
+}  // namespace platform::qt

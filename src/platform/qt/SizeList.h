@@ -1,13 +1,13 @@
 #pragma once
-// The editor's lists of a type's sizes. The sizes are kept as numbers in one model that both
-// lists show, and a line's text is made only when the line is drawn: filling the lists for a
-// type of many thousand sizes then allocates nothing per size.
+// Lists of a fan type's sizes. The sizes are kept as numbers in a model, and a line's text is
+// made only when the line is drawn: filling a list for a type of many thousand sizes then
+// allocates nothing per size.
 #include <QAbstractListModel>
 #include <QListView>
 #include <cstdint>
 #include <vector>
 
-namespace inhouse {
+namespace platform::qt {
 
 class SizeListModel : public QAbstractListModel {
  public:
@@ -27,8 +27,12 @@ class SizeList : public QListView {
   Q_OBJECT
 
  public:
+  // A list of sizes that other lists may show too.
   SizeList(SizeListModel* sizes, QWidget* parent);
+  // A list with sizes of its own.
+  explicit SizeList(QWidget* parent);
 
+  SizeListModel* Sizes() const { return sizes_; }
   int count() const;
   // -1 when no line is current.
   int currentRow() const;
@@ -39,6 +43,12 @@ class SizeList : public QListView {
 
  signals:
   void currentRowChanged(int row);
+
+ private:
+  // Shows the sizes, one line selectable, and reports the current line's changes.
+  void Show();
+
+  SizeListModel* sizes_;
 };
 
-}  // namespace inhouse
+}  // namespace platform::qt
