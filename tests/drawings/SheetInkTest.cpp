@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <tuple>
@@ -18,6 +19,16 @@
 #include "drawings/sheet/SheetInk.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The plain search costs minutes under the sanitizer: a sanitized build checks every fifth random
+// sheet and the first drawn one.
+constexpr int kShare = 5;
+constexpr std::size_t kDrawnShare = 10;
+#else
+constexpr int kShare = 1;
+constexpr std::size_t kDrawnShare = 1;
+#endif
 
 const InkBox kBorder{30, 30, 762, 581.4};
 const std::vector<InkBox> kTitleText{{600, 200, 700, 210}};
@@ -179,11 +190,13 @@ TEST(SheetInk, FindsTheFirstMoveWithTheFewestFaults) {
 }
 
 // Sheets drawn at random about a few keep-out boxes, half on the moves' own grid (edges meet
-// exactly and moves tie), half on a quarter grid; some by the border, some with no box at all.
+// exactly and moves tie), half on a quarter grid; some by the border, some with no box at all,
+// some buried in a box no move leaves.
 TEST(SheetInk, FindsWhatThePlainSearchFindsOnRandomSheets) {
   std::mt19937 random(52);
   int clearAsDrawn = 0, movedClear = 0, movedFewer = 0, stayedFaulty = 0;
   for (int n = 0; n < 1000; ++n) {
+    if (n % kShare != 0) continue;
     const double grid = n % 2 ? 2 : 0.25;
     auto pick = [&](double lo, double hi) {
       return lo + grid * std::uniform_int_distribution<int>(0, int((hi - lo) / grid))(random);
@@ -191,13 +204,17 @@ TEST(SheetInk, FindsWhatThePlainSearchFindsOnRandomSheets) {
     // A spot anywhere on the sheet, the border's edges included.
     const double cx = pick(40, 750), cy = pick(40, 570);
     std::vector<InkBox> keepOut;
+    // Every tenth sheet lies deep inside one wide box, further from its edges than any move.
+    const bool buried = n % 10 == 0;
+    const double spread = buried ? 60 : 150;
+    if (buried) keepOut.push_back({cx - 250, cy - 200, cx + 250, cy + 200});
     for (int b = n % 6; b > 0; --b) {
       const double x = cx + pick(-120, 100), y = cy + pick(-100, 90);
       keepOut.push_back({x, y, x + pick(grid, 160), y + pick(grid, 60)});
     }
     SheetInk ink;
     for (int i = int(pick(2, 30)); i > 0; --i) {
-      const double x = cx + pick(-150, 150), y = cy + pick(-150, 150);
+      const double x = cx + pick(-spread, spread), y = cy + pick(-spread, spread);
       switch (std::uniform_int_distribution<int>(0, 3)(random)) {
         case 0: ink.AddSegment(x, y, x + pick(-80, 80), y); break;
         case 1: ink.AddSegment(x, y, x, y + pick(-80, 80)); break;
@@ -240,7 +257,8 @@ TEST(SheetInk, FindsWhatThePlainSearchFindsOnSheetsPlacedApart) {
   };
   const InkBox border{PDFDrawings::kBorderLeft, PDFDrawings::kBorderBottom,
                       PDFDrawings::kBorderRight, PDFDrawings::kBorderTop};
-  for (const Named& n : cases) {
+  for (std::size_t i = 0; i < std::size(cases); i += kDrawnShare) {
+    const Named& n = cases[i];
     const std::string what = std::string(n.size) + " " + n.arrangement + ", " + n.titles.name;
     PDFDrawings d;
     PDFDrawings::FittedInk fitted;
