@@ -139,6 +139,7 @@ bool PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
   ink_ = detailInk_ = nullptr;
   const InkBox border{kBorderLeft, kBorderBottom, kBorderRight, kBorderTop};
   const std::vector<InkBox> keepOut = TitleKeepOut();
+  if (fittedInk) *fittedInk = {views, detail, keepOut};
   SheetInk whole = views;
   whole.Append(detail);
   InkShift shift = whole.ClearShift(keepOut, border), detailShift = shift;

@@ -66,6 +66,13 @@ class PDFDrawings {
   // When set with viewTrace, each noted view call also notes how many content-stream lines were
   // written before it, so a test can tell the lines of the views from those of the details.
   std::vector<std::size_t>* viewStreamLines = nullptr;
+  // What the sheet put on the page as first drawn, and where the title keeps it out.
+  struct FittedInk {
+    SheetInk views, detail;
+    std::vector<InkBox> keepOut;
+  };
+  // When set, the next drawing leaves its fitted ink here.
+  FittedInk* fittedInk = nullptr;
 
   // ---- File frame ---------------------------------------------------------------------------
   void WriteHeader(std::string_view title);

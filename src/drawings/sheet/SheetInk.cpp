@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -43,6 +46,65 @@ const std::vector<InkShift>& Moves() {
   }();
   return moves;
 }
+
+// The pieces of a sheet that lie within reach of a keep-out box or of the border, each with the
+// keep-out boxes a move within reach can bring it onto, so that a move only tries those.
+class NearInk {
+ public:
+  NearInk(const std::vector<InkBox>& keepOut, const InkBox& border)
+      : keepOut_(keepOut), border_(border), inside_(Grown(border, -1)) {}
+
+  // A segment from x0, y0 to x1, y1, or a text whose box is bounds.
+  void Add(const InkBox& bounds, double x0, double y0, double x1, double y1, bool text) {
+    // A point beyond the reach, so that no box a move can reach is left out by rounding.
+    const InkBox reach = Grown(bounds, kReach + 1);
+    const auto first = static_cast<std::uint32_t>(boxes_.size());
+    for (std::size_t i = 0; i < keepOut_.size(); ++i)
+      if (Overlap(reach, keepOut_[i])) boxes_.push_back(static_cast<std::uint32_t>(i));
+    pieces_.push_back(
+        {x0, y0, x1, y1, bounds, text, first, static_cast<std::uint32_t>(boxes_.size())});
+  }
+
+  // The faults of the pieces moved by shift, counted up to limit: a move with as many faults as
+  // the best so far is no better, whatever the rest would add.
+  int FaultsBelow(InkShift shift, int limit) {
+    int faults = 0;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      if (!Faults(pieces_[i], shift)) continue;
+      // Faulting pieces gather at the front: the next move, close to this one, tries them first.
+      std::swap(pieces_[i], pieces_[std::size_t(faults)]);
+      if (++faults >= limit) break;
+    }
+    return faults;
+  }
+
+ private:
+  struct Piece {
+    double x0, y0, x1, y1;  // a segment's ends
+    InkBox bounds;
+    bool text;
+    std::uint32_t firstBox, endBox;  // its keep-out boxes in boxes_
+  };
+
+  bool Faults(const Piece& p, InkShift shift) const {
+    const InkBox b = Moved(p.bounds, shift);
+    if (!Inside(b, p.text ? inside_ : border_)) return true;
+    for (std::uint32_t i = p.firstBox; i < p.endBox; ++i) {
+      const InkBox& k = keepOut_[boxes_[i]];
+      if (!Overlap(b, k)) continue;
+      if (p.text || SegmentCrossesBox(p.x0 + shift.dx, p.y0 + shift.dy, p.x1 + shift.dx,
+                                      p.y1 + shift.dy, k))
+        return true;
+    }
+    return false;
+  }
+
+  const std::vector<InkBox>& keepOut_;
+  InkBox border_;
+  InkBox inside_;  // a text stays a point inside the border line, which is drawn 2 wide
+  std::vector<Piece> pieces_;
+  std::vector<std::uint32_t> boxes_;
+};
 
 }  // namespace
 
@@ -143,7 +205,7 @@ int SheetInk::Faults(const std::vector<InkBox>& keepOut, const InkBox& border,
 InkShift SheetInk::ClearShift(const std::vector<InkBox>& keepOut, const InkBox& border) const {
   if (Faults(keepOut, border, {}) == 0) return {};
   // Only what lies within reach of a keep-out box or of the border can fault after a move.
-  SheetInk near;
+  NearInk near(keepOut, border);
   const InkBox core = Grown(border, -(kReach + 1));
   auto nearAny = [&](const InkBox& b) {
     if (!Inside(b, core)) return true;
@@ -152,13 +214,13 @@ InkShift SheetInk::ClearShift(const std::vector<InkBox>& keepOut, const InkBox& 
     return false;
   };
   for (const Segment& s : segments_)
-    if (nearAny(s.bounds)) near.segments_.push_back(s);
+    if (nearAny(s.bounds)) near.Add(s.bounds, s.x0, s.y0, s.x1, s.y1, false);
   for (const InkBox& t : texts_)
-    if (nearAny(t)) near.texts_.push_back(t);
+    if (nearAny(t)) near.Add(t, t.x0, t.y0, t.x1, t.y1, true);
   InkShift best{};
-  int fewest = near.Faults(keepOut, border, {});
+  int fewest = near.FaultsBelow({}, std::numeric_limits<int>::max());
   for (const InkShift& m : Moves()) {
-    const int faults = near.Faults(keepOut, border, m);
+    const int faults = near.FaultsBelow(m, fewest);
     if (faults < fewest) {
       fewest = faults;
       best = m;

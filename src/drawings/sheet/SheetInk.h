@@ -39,11 +39,15 @@ class SheetInk {
 
   bool Empty() const { return segments_.empty() && texts_.empty(); }
 
- private:
   struct Segment {
     double x0, y0, x1, y1;
     InkBox bounds;
   };
+  // What was recorded, for checks.
+  const std::vector<Segment>& Segments() const { return segments_; }
+  const std::vector<InkBox>& Texts() const { return texts_; }
+
+ private:
   void Widen(const InkBox& b);
 
   std::vector<Segment> segments_;
