@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build ccache qt6-base-dev libfontconfig-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
+pkgs=(g++ cmake ninja-build ccache lld qt6-base-dev libfontconfig-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
       libxlsxwriter-dev libzip-dev qpdf poppler-utils fonts-liberation fonts-urw-base35 xvfb xauth libx11-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -53,7 +53,18 @@ class StreamedPart {
  public:
   void Append(std::string text, std::uint64_t times = 1) {
     size_ += text.size() * times;
-    runs_.push_back({std::move(text), times});
+    // A short piece many times over is streamed as copies of a block of it, the same bytes at a
+    // fraction of the copies (a hundred million one-byte copies take seconds when sanitized).
+    const std::uint64_t perBlock =
+        text.empty() ? 1 : std::max<std::uint64_t>(1, kBlock / text.size());
+    if (times >= 2 * perBlock) {
+      std::string block;
+      block.reserve(text.size() * perBlock);
+      for (std::uint64_t n = 0; n < perBlock; ++n) block += text;
+      runs_.push_back({std::move(block), times / perBlock});
+      times %= perBlock;
+    }
+    if (times > 0) runs_.push_back({std::move(text), times});
   }
 
   static zip_int64_t Callback(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
@@ -95,6 +106,8 @@ class StreamedPart {
     std::string text;
     std::uint64_t times;
   };
+  static constexpr std::uint64_t kBlock = 64 * 1024;
+
   zip_int64_t Read(char* data, zip_uint64_t len) {
     zip_uint64_t done = 0;
     while (done < len && run_ < runs_.size()) {

@@ -1,0 +1,37 @@
+# Read by ctest after the test programs' lists of tests: the long tests start first, so that on
+# few processors no long test is left to run alone at the end. ctest times each run and orders
+# the next by those times; these rough figures (seconds of a sanitized run) order a first run.
+set(drovan_costs
+  "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
+  "^PageSweep\\..*OnScreen$" 20
+  "^ToolsTest\\.PrintedRangedCurves" 18
+  "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
+  "^MainWindowWalk" 12
+  "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
+  "^EveryFanType/FigureSweep\\." 9
+  "^Sample/SampleExchangeShard\\." 9
+  "^DimensionTables\\.Sweep" 9
+  "^FullDataBase\\." 8
+  "^Slices/OfferedSweep\\." 7
+  "^PageSweep\\." 6
+  "^(HousingDrawingSweep|OfferedSweepCases|SideSweep|SideLevelSweep|SideAnnotationSheets)\\." 6
+  "^(ProgramExit|ExitTest|ProjectFileTest|RangedCurvesTest|ConditionsFigures)\\." 5
+  "^(PdfPages|ResultPages|ResultPagesProgram|ResultPagesLayout|ConditionsRoundTrip)\\." 4
+  "^(PageWarnings|Arr348Drawings|SampleDatabase|SideAnnotationDrawings)\\." 3)
+
+get_cmake_property(drovan_variables VARIABLES)
+foreach(list_name IN LISTS drovan_variables)
+  if(NOT list_name MATCHES "_TESTS$")
+    continue()
+  endif()
+  foreach(test IN LISTS ${list_name})
+    set(pairs ${drovan_costs})
+    while(pairs)
+      list(POP_FRONT pairs pattern cost)
+      if(test MATCHES "${pattern}")
+        set_tests_properties("${test}" PROPERTIES COST ${cost})
+        break()
+      endif()
+    endwhile()
+  endforeach()
+endforeach()
