@@ -3,6 +3,7 @@
 // kChecks. The walk is cut into slices that run as separate tests; a sanitized build takes a
 // fixed share of each slice.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <iterator>
 #include <string>
@@ -27,7 +28,7 @@ std::vector<std::string> NestedFiguresInOrder(const sweep::Swept& s) {
 }
 
 std::vector<std::string> NoLineThroughAFigure(const sweep::Swept& s) {
-  return figurechecks::StrokesThroughFigures(s.recorded);
+  return figurechecks::StrokesThroughFigures(s.painted);
 }
 
 // Every check of the sweep, each given the drawing as read back; a new check is one more row.
@@ -39,6 +40,7 @@ const NamedCheck kChecks[] = {
     {"no line through a figure", NoLineThroughAFigure},
     {"lines inside the border", sweep::LinesInsideBorder},
     {"title frame and rules clear", sweep::TitleFrameAndRulesClear},
+    {"detail clear of the views", sweep::DetailClearOfViews},
 };
 
 constexpr std::size_t kSlices = 12;
@@ -54,6 +56,10 @@ constexpr std::size_t kShare = 1;
 class OfferedSweep : public testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
 TEST_P(OfferedSweep, EveryCheckHolds) {
+  // Each drawing takes and frees some megabytes; handing them back to the system after every
+  // drawing (a heap trim, or an unmapped block) cost more than all the checks together.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
   const auto [set, slice] = GetParam();
   const sweep::TitleSet& titles = sweep::kTitleSets[set];
   std::size_t drawings = 0;
