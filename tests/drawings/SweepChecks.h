@@ -238,7 +238,8 @@ inline paint::Box BoundsOf(const paint::Stroke& k) {
 
 // Nothing of the sheet inside the title frame, and no line or text of the sheet within the
 // keep-clear distance of a rule of the title block: the frame's lines, the headings' double
-// underlines and the marks of the texts (a line ending there reads as running on under them).
+// underlines and the marks of the texts, the temperatures' degree marks among them (a line ending
+// there reads as running on under them). The distance is the margin the title keeps clear.
 inline std::vector<std::string> TitleFrameAndRulesClear(const Swept& s) {
   constexpr double kClear = 2;
   std::vector<paint::Box> keepOut{kTitleFrame};
