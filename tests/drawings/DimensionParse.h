@@ -6,8 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "drawings/PaintOrder.h"
 
 struct StreamDimension {
   double x0, y0, x3, y3;  // the arrowhead tips, the dimension's own ends
@@ -26,18 +30,34 @@ struct Item {
 
 inline bool Near(double a, double b) { return std::fabs(a - b) < 0.015; }
 
+// "ax ay m bx by l S", a straight line written on its own line: its four numbers.
+inline bool StraightLine(const std::string& l, double* v) {
+  if (!l.ends_with(" l S")) return false;
+  const char* p = l.c_str();
+  for (int k = 0; k < 4; ++k) {
+    char* end = nullptr;
+    v[k] = paint::Decimal(p, &end);
+    if (end == p || *end != ' ') return false;
+    p = end + 1;
+    if (k == 1) {
+      if (p[0] != 'm' || p[1] != ' ') return false;
+      p += 2;
+    }
+  }
+  return std::strcmp(p, "l S") == 0;
+}
+
 // One item per drawing operation: straight lines, arrowheads (m l l l B) and texts.
-inline std::vector<Item> Items(const std::vector<std::string>& lines) {
+inline std::vector<Item> Items(std::span<const std::string> lines) {
   std::vector<Item> out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
     Item it;
-    double ax, ay, bx, by;
+    double ax, ay, v[4];
     int n = 0;
-    if (std::sscanf(l.c_str(), "%lf %lf m %lf %lf l S%n", &ax, &ay, &bx, &by, &n) == 4 &&
-        n == int(l.size())) {
+    if (StraightLine(l, v)) {
       it.kind = Item::kLine;
-      it.ax = ax, it.ay = ay, it.bx = bx, it.by = by;
+      it.ax = v[0], it.ay = v[1], it.bx = v[2], it.by = v[3];
     } else if (l.ends_with(" m") && i + 3 < lines.size() && lines[i + 1].ends_with(" l") &&
                lines[i + 2].ends_with(" l") && lines[i + 3].ends_with(" l B") &&
                std::sscanf(l.c_str(), "%lf %lf m", &ax, &ay) == 2) {
@@ -78,7 +98,7 @@ inline bool Whole(const std::string& s) {
 }  // namespace streamdims
 
 // Every dimension with both arrowheads, in drawing order.
-inline std::vector<StreamDimension> Dimensions(const std::vector<std::string>& lines) {
+inline std::vector<StreamDimension> Dimensions(std::span<const std::string> lines) {
   using streamdims::Item;
   using streamdims::Near;
   const std::vector<Item> items = streamdims::Items(lines);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,21 @@
 
 namespace figurechecks {
 
+// A part of the sheet as its driver draws it: one view call (a view's outline, its dimensions, a
+// side view's annotations, the detail), from its first content-stream line.
+struct Part {
+  std::string name;  // the view member drawn, e.g. "DrawHousingViewArr1Fam3"
+  std::size_t start = 0;
+};
+
 // One drawing's content stream, with where its views end: the lines before viewsEnd are the
 // housing and side views, the lines from there on the base or foundation detail and the title
-// block (a sheet without views has them all before viewsEnd).
+// block (a sheet without views has them all before viewsEnd). parts are the view calls in
+// drawing order; the first detail's part starts at viewsEnd.
 struct RecordedDrawing {
   std::vector<std::string> lines;
   std::size_t viewsEnd = 0;
+  std::vector<Part> parts;
 };
 
 inline bool RecordDrawing(const DrawingRequest& request, RecordedDrawing* out) {
@@ -40,11 +50,12 @@ inline bool RecordDrawing(const DrawingRequest& request, RecordedDrawing* out) {
   // ContentLines starts with the "stream" keyword's own line.
   const std::size_t first = !out->lines.empty() && out->lines.front() == "stream" ? 1 : 0;
   out->viewsEnd = out->lines.size();
-  for (std::size_t i = 0; i < trace.size() && i < starts.size(); ++i)
-    if (trace[i].find("Detail") != std::string::npos) {
+  out->parts.clear();
+  for (std::size_t i = 0; i < trace.size() && i < starts.size(); ++i) {
+    out->parts.push_back({trace[i].substr(0, trace[i].find(' ')), first + starts[i]});
+    if (trace[i].find("Detail") != std::string::npos)
       out->viewsEnd = std::min(out->viewsEnd, first + starts[i]);
-      break;
-    }
+  }
   return true;
 }
 
@@ -81,7 +92,7 @@ inline bool Nests(const AxisSpan& outer, const AxisSpan& inner) {
          outer.hi >= inner.hi - kTol && (outer.hi - outer.lo) - (inner.hi - inner.lo) >= 1.0;
 }
 
-inline std::vector<std::string> NestedFigureInversions(const std::vector<std::string>& lines) {
+inline std::vector<std::string> NestedFigureInversions(std::span<const std::string> lines) {
   std::vector<AxisSpan> spans;
   for (const StreamDimension& d : Dimensions(lines))
     if (std::isfinite(d.figure) && std::hypot(d.x3 - d.x0, d.y3 - d.y0) > 0.01)
@@ -102,11 +113,10 @@ inline bool IsFigureText(const paint::Text& t) {
   return std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::string>& lines) {
+inline std::vector<std::string> StrokesThroughFigures(const paint::Painted& p) {
   // A line grazing the ink's edge does not strike it; along the baseline the box spans the
   // glyphs' advances, whose side bearings (about half a point at size 10) hold no ink.
   constexpr double kInsetX = 0.5, kInsetY = 0.2;
-  const paint::Painted p = paint::Read(lines);
   // Each stroke's bounds, so that only the strokes near a figure are followed segment by segment.
   std::vector<paint::Box> bounds;
   bounds.reserve(p.strokes.size());
@@ -138,15 +148,20 @@ inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::str
   return out;
 }
 
+inline std::vector<std::string> StrokesThroughFigures(const std::vector<std::string>& lines) {
+  return StrokesThroughFigures(paint::Read(lines));
+}
+
 }  // namespace figurechecks
 
 namespace figurechecks {
 
 // The views' pairs together, the details' pairs alone.
 inline std::vector<std::string> NestedFigureInversions(const RecordedDrawing& r) {
-  const auto split = r.lines.begin() + std::ptrdiff_t(std::min(r.viewsEnd, r.lines.size()));
-  std::vector<std::string> out = NestedFigureInversions(std::vector<std::string>(r.lines.begin(), split));
-  for (std::string& m : NestedFigureInversions(std::vector<std::string>(split, r.lines.end())))
+  const std::span<const std::string> all(r.lines);
+  const std::size_t split = std::min(r.viewsEnd, r.lines.size());
+  std::vector<std::string> out = NestedFigureInversions(all.first(split));
+  for (std::string& m : NestedFigureInversions(all.subspan(split)))
     out.push_back("detail: " + m);
   return out;
 }

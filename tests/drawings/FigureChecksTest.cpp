@@ -2,11 +2,15 @@
 // dimensions in order across both views, and no line through a figure.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "drawings/DrawingFixture.h"
 #include "drawings/FigureChecks.h"
+#include "drawings/SweepChecks.h"
 #include "drawings/sheet/DrawingRules.h"
 
 namespace {
@@ -44,6 +48,12 @@ TEST(FigureChecks, ViewsEndWhereTheDetailBegins) {
   EXPECT_LT(index("INLET FLANGE"), a.viewsEnd);
   EXPECT_GT(index("FOUNDATION DETAIL"), a.viewsEnd);
   EXPECT_LT(index("FOUNDATION DETAIL"), a.lines.size());
+  // Each view call is a part from its first line; the detail's part starts where the views end.
+  ASSERT_GE(a.parts.size(), 2u);
+  EXPECT_EQ(a.parts.front().name, "DrawHousingSupportArr4");
+  EXPECT_EQ(a.parts.back().name, "DrawFoundationDetailArr4");
+  EXPECT_EQ(a.parts.back().start, a.viewsEnd);
+  EXPECT_LT(a.parts.front().start, index("INLET FLANGE"));
 }
 
 // Sizes whose figures followed another picture's lengths: the overall lengths of the small 9s
@@ -137,6 +147,71 @@ TEST(PaintCrossing, TextsAreMeasuredFromTheFontMetrics) {
   EXPECT_NEAR(word.high, 7.29, 1e-9);  // H's cap height
   EXPECT_LT(word.low, -1.5);           // g's descender
   EXPECT_GT(afm::Measure(10, 10, 1, 1, "W").width, afm::Measure(5, 10, 1, 1, "W").width);
+}
+
+}  // namespace
+
+namespace {
+
+// The checks read the stream's numbers exactly as strtod does: every two-decimal value the writer
+// prints across the page and past it, six-decimal values of its rotations, and words that are
+// not plain decimals.
+TEST(PaintCrossing, NumbersReadAsStrtodReadsThem) {
+  auto same = [](const char* word) {
+    char* a = nullptr;
+    char* b = nullptr;
+    const double x = paint::Decimal(word, &a), y = std::strtod(word, &b);
+    return std::memcmp(&x, &y, sizeof x) == 0 && a == b;
+  };
+  char word[40];
+  for (int i = -300000; i <= 300000; ++i) {
+    std::snprintf(word, sizeof word, "%.2f", i / 100.0);
+    ASSERT_TRUE(same(word)) << word;
+    std::snprintf(word, sizeof word, "%f", i * 0.0173);
+    ASSERT_TRUE(same(word)) << word;
+  }
+  for (const char* odd : {"-0", ".5", "5.", "-", "+7", "1e3", "2.5E-1", "0x1A", "abc", "3)",
+                          "1.2.3", "12345678901234567890", "0.12345678901234567", "nan"})
+    EXPECT_TRUE(same(odd)) << odd;
+}
+
+// A detail and one view, as lines of a content stream, with the job line that starts the title.
+sweep::Swept DetailBeside(std::vector<std::string> view, std::vector<std::string> detail) {
+  figurechecks::RecordedDrawing r;
+  r.parts.push_back({"DrawHousingViewArr1Fam3", 0});
+  r.lines = std::move(view);
+  r.parts.push_back({"DrawUnitaryBaseDetail", r.lines.size()});
+  r.viewsEnd = r.lines.size();
+  r.lines.insert(r.lines.end(), detail.begin(), detail.end());
+  for (const char* title : {"BT 0 TL /F5 8 Tf 0 0 0 rg", "1 0 0 1 330.00 585.00 Tm (C - P) Tj", "ET"})
+    r.lines.push_back(title);
+  DrawingRequest q;
+  q.customerText = "C";
+  q.jobLocationText = "P";
+  return sweep::ReadSwept("fixture", q, std::move(r));
+}
+
+// A view's area is everything it draws: an outline without texts keeps the detail off as much as
+// a view's texts do; beside the area the detail is clear.
+TEST(DetailClearOfViews, TheViewsAreaIsAllItDraws) {
+  const std::vector<std::string> outline = {"100.00 100.00 m 200.00 100.00 l S",
+                                            "100.00 100.00 m 100.00 200.00 l S"};
+  const std::vector<std::string> text = {"BT 0 TL /F5 10 Tf 0 0 0 rg",
+                                         "1 0 0 1 100.00 100.00 Tm (OUTLET) Tj", "ET"};
+  const struct {
+    const char* what;
+    std::vector<std::string> view, detail;
+    bool clear;
+  } cases[] = {
+      {"a detail line inside an outline's bounds", outline, {"150.00 150.00 m 160.00 150.00 l S"}, false},
+      {"a detail line crossing into them", outline, {"50.00 150.00 m 120.00 150.00 l S"}, false},
+      {"a detail text inside them", outline, {"BT 0 TL /F5 10 Tf 0 0 0 rg", "1 0 0 1 150.00 150.00 Tm (A) Tj", "ET"}, false},
+      {"a detail line on a view's text", text, {"110.00 103.00 m 120.00 103.00 l S"}, false},
+      {"a detail line beside the outline", outline, {"210.00 150.00 m 260.00 150.00 l S"}, true},
+      {"a detail line ending on the outline's edge", outline, {"50.00 150.00 m 100.00 150.00 l S"}, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(sweep::DetailClearOfViews(DetailBeside(c.view, c.detail)).empty(), c.clear) << c.what;
 }
 
 }  // namespace

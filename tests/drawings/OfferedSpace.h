@@ -80,12 +80,4 @@ void ForEachOffered(Visit visit) {
   }
 }
 
-// The drawings of one slice: those whose ordinal is slice modulo slices.
-template <class Visit>
-void ForEachOfferedInSlice(std::size_t slice, std::size_t slices, Visit visit) {
-  ForEachOffered([&](const Drawing& d) {
-    if (d.ordinal % slices == slice) visit(d);
-  });
-}
-
 }  // namespace offered

@@ -1,9 +1,11 @@
 // Every drawing the Drawing tab offers, at both ends of the frame and class lists, written with
 // each set of title texts and read back; each drawing's recorded items pass through every check of
 // kChecks. The walk is cut into slices that run as separate tests; a sanitized build takes a
-// fixed share of each slice.
+// fixed share of each slice, and the drawings whose detail is placed apart from the views.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -27,10 +29,13 @@ std::vector<std::string> NestedFiguresInOrder(const sweep::Swept& s) {
 }
 
 std::vector<std::string> NoLineThroughAFigure(const sweep::Swept& s) {
-  return figurechecks::StrokesThroughFigures(s.recorded);
+  return figurechecks::StrokesThroughFigures(s.painted);
 }
 
 // Every check of the sweep, each given the drawing as read back; a new check is one more row.
+// The degree marks of the temperatures keep the title's margin under "title frame and rules
+// clear", and the detail stays inside the border under the two border rows, which take every
+// line and text of the sheet.
 const NamedCheck kChecks[] = {
     {"title texts clear", sweep::TitleTextsClear},
     {"texts inside the border", sweep::TextsInsideBorder},
@@ -39,6 +44,7 @@ const NamedCheck kChecks[] = {
     {"no line through a figure", NoLineThroughAFigure},
     {"lines inside the border", sweep::LinesInsideBorder},
     {"title frame and rules clear", sweep::TitleFrameAndRulesClear},
+    {"detail clear of the views", sweep::DetailClearOfViews},
 };
 
 constexpr std::size_t kSlices = 12;
@@ -50,16 +56,32 @@ constexpr std::size_t kShare = 24;
 constexpr std::size_t kShare = 1;
 #endif
 
+// Type-9 sizes whose whole sheet cannot clear the long metric titles: the views and the detail
+// are placed apart. The sanitized build sweeps them besides its share.
+bool PlacedApart(const DrawingRequest& r) {
+  const bool size = r.sizeText == "542" || r.sizeText == "600" || r.sizeText == "660" ||
+                    r.sizeText == "730";
+  return size && r.fanTypeIndex == 9 && !r.flangeDrawingMode && !r.evaseDrawingMode &&
+         r.arrangementText == "Arrangement 1" && r.dischargeText == "Top Angular Up" &&
+         r.rotationIndex == 1;
+}
+
 // A slice of the walk, drawn with one set of title texts.
 class OfferedSweep : public testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
 TEST_P(OfferedSweep, EveryCheckHolds) {
+  // Each drawing takes and frees some megabytes; handing them back to the system after every
+  // drawing (a heap trim, or an unmapped block) cost more than all the checks together.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
   const auto [set, slice] = GetParam();
   const sweep::TitleSet& titles = sweep::kTitleSets[set];
   std::size_t drawings = 0;
   int failing = 0;
   const std::size_t share = (slice + kSlices * set) % (kSlices * kShare);
-  offered::ForEachOfferedInSlice(share, kSlices * kShare, [&](const offered::Drawing& d) {
+  offered::ForEachOffered([&](const offered::Drawing& d) {
+    const bool apart = kShare > 1 && d.ordinal % kSlices == slice && PlacedApart(d.request);
+    if (d.ordinal % (kSlices * kShare) != share && !apart) return;
     const DrawingRequest request = titles.apply(d.request);
     figurechecks::RecordedDrawing recorded;
     ASSERT_TRUE(figurechecks::RecordDrawing(request, &recorded)) << d.what;
@@ -130,23 +152,44 @@ TEST(OfferedSweepCases, NotesMovedInsideTheBorderKeepClearOfTheirLeaders) {
   }
 }
 
+// Where the detail's first line starts, seen from the first line of the views.
+paint::Pt DetailOffset(const sweep::Swept& s) {
+  const paint::Stroke* view = nullptr;
+  const paint::Stroke* detail = nullptr;
+  for (const paint::Stroke& k : s.painted.strokes) {
+    if (!view && s.View(k.order) >= 0) view = &k;
+    if (!detail && s.Detail(k.order)) detail = &k;
+  }
+  if (!view || !detail) return {};
+  return {detail->points.front().x - view->points.front().x,
+          detail->points.front().y - view->points.front().y};
+}
+
 // A metric duty hot enough that its standard-density pressure passes 1,000 mm wg: no move of
 // the whole sheet clears the pressure texts, so the views and the base detail move each clear
-// of them, and the detail clear of the views.
+// of them (the detail no longer stands where it does under short titles), and the detail clear
+// of the views.
 TEST(OfferedSweepCases, DetailMovesOnItsOwnWhenTheWholeSheetCannotClear) {
   for (const char* size : {"542", "600", "660", "730"})
     for (int end : {0, 1}) {
       const Named n{9, size, "Arrangement 1", "Top Angular Up", 1};
-      const DrawingRequest r = offered::AtEnd(
-          sweep::TitledMetricHot(SampleRequest(n.type, n.size, n.arrangement, n.discharge, 1)),
-          end);
-      figurechecks::RecordedDrawing recorded;
+      const DrawingRequest plain = SampleRequest(n.type, n.size, n.arrangement, n.discharge, 1);
+      ASSERT_TRUE(PlacedApart(plain));
+      const DrawingRequest r = offered::AtEnd(sweep::TitledMetricHot(plain), end);
+      const DrawingRequest shortTitles = offered::AtEnd(sweep::Titled(plain), end);
+      figurechecks::RecordedDrawing recorded, laidOut;
       ASSERT_TRUE(figurechecks::RecordDrawing(r, &recorded)) << size;
+      ASSERT_TRUE(figurechecks::RecordDrawing(shortTitles, &laidOut)) << size;
       const sweep::Swept s = sweep::ReadSwept(size, r, std::move(recorded));
+      const paint::Pt apart = DetailOffset(s);
+      const paint::Pt together = DetailOffset(sweep::ReadSwept(size, shortTitles, std::move(laidOut)));
+      EXPECT_GT(std::hypot(apart.x - together.x, apart.y - together.y), 1) << size << " end " << end;
       const std::vector<std::string> faults = sweep::TitleTextsClear(s);
       EXPECT_TRUE(faults.empty()) << size << " end " << end << ": " << faults.front();
       EXPECT_TRUE(sweep::TextsInsideBorder(s).empty()) << size << " end " << end;
-      EXPECT_TRUE(figurechecks::StrokesThroughFigures(s.recorded).empty()) << size;
+      EXPECT_TRUE(sweep::LinesInsideBorder(s).empty()) << size << " end " << end;
+      EXPECT_TRUE(sweep::DetailClearOfViews(s).empty()) << size << " end " << end;
+      EXPECT_TRUE(figurechecks::StrokesThroughFigures(s.painted).empty()) << size;
     }
 }
 

@@ -4,7 +4,9 @@
 // are measured with the fonts' own metric files, crossings by a test of this file's own.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,14 +49,45 @@ struct Painted {
   std::vector<Stroke> strokes;
   std::vector<Fill> fills;
   std::vector<Text> texts;
+  std::vector<std::size_t> lineOf;  // by order: the content-stream line that painted it
 };
 
-inline std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> v;
+// A plain decimal ("-12.50", "7") read exactly as strtod reads it: the digits as a whole number
+// divided by a power of ten, both exact, so the one rounding is the quotient's. Anything else
+// (an exponent, a hexadecimal, too many digits) is left to strtod. end is where the number stops.
+inline double Decimal(const char* p, char** end) {
+  static constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15};
+  const char* q = p;
+  const bool negative = *q == '-';
+  if (negative || *q == '+') ++q;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (;; ++q) {
+    if (*q >= '0' && *q <= '9') {
+      digits = digits * 10 + std::uint64_t(*q - '0');
+      ++count;
+      decimals += point;
+    } else if (*q == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0 || count > 15 || *q == 'e' || *q == 'E' || *q == 'x' || *q == 'X')
+    return std::strtod(p, end);
+  *end = const_cast<char*>(q);
+  const double v = double(digits) / kTens[decimals];
+  return negative ? -v : v;
+}
+
+inline void Numbers(const std::string& line, std::vector<double>& v) {
+  v.clear();
   const char* p = line.c_str();
   while (*p) {
     char* end = nullptr;
-    const double x = std::strtod(p, &end);
+    const double x = Decimal(p, &end);
     if (end != p && (*end == ' ' || *end == '\0')) {
       v.push_back(x);
       p = end;
@@ -63,6 +96,11 @@ inline std::vector<double> Numbers(const std::string& line) {
     }
     while (*p == ' ') ++p;
   }
+}
+
+inline std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  Numbers(line, v);
   return v;
 }
 
@@ -81,7 +119,12 @@ inline std::string Operand(const std::string& line) {
 
 inline Painted Read(const std::vector<std::string>& lines) {
   Painted out;
-  std::size_t order = 0;
+  std::size_t order = 0, index = 0;
+  out.lineOf.push_back(0);  // orders count from 1
+  auto next = [&] {
+    out.lineOf.push_back(index);
+    return ++order;
+  };
   std::vector<Pt> path;
   int font = 5;
   double size = 12;
@@ -91,7 +134,7 @@ inline Painted Read(const std::vector<std::string>& lines) {
   int cmSeen = 0;  // a rotated text writes three: turn to its start, turn back, move back
   auto text = [&](const std::string& s, double sx, double sy, double x, double y) {
     const afm::Extent e = afm::Measure(font, size, sx, sy, s);
-    Text t{++order, s, x, y, size, inRotation, {}};
+    Text t{next(), s, x, y, size, inRotation, {}};
     if (!inRotation) {
       t.box = {x, y + e.low, x + e.width, y + e.high};
     } else {
@@ -110,8 +153,10 @@ inline Painted Read(const std::vector<std::string>& lines) {
     }
     out.texts.push_back(t);
   };
-  for (const std::string& line : lines) {
-    const std::vector<double> v = Numbers(line);
+  std::vector<double> v;
+  for (; index < lines.size(); ++index) {
+    const std::string& line = lines[index];
+    Numbers(line, v);
     if (line.starts_with("BT ") && line.find(" Tf ") != std::string::npos) {
       int f = 0, s = 0;
       float r = 0, g = 0, b = 0;
@@ -131,15 +176,15 @@ inline Painted Read(const std::vector<std::string>& lines) {
     } else if (line.ends_with(" rg") && v.size() == 3) {
       fillWhite = v[0] == 1 && v[1] == 1 && v[2] == 1;
     } else if (line.ends_with(" re f") && v.size() == 4) {
-      out.fills.push_back({++order, {v[0], v[1], v[0] + v[2], v[1] + v[3]}, fillWhite});
+      out.fills.push_back({next(), {v[0], v[1], v[0] + v[2], v[1] + v[3]}, fillWhite});
     } else if (line.ends_with(" re S") && v.size() == 4) {
       const double x0 = v[0], y0 = v[1], x1 = v[0] + v[2], y1 = v[1] + v[3];
-      out.strokes.push_back({++order, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}});
+      out.strokes.push_back({next(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}});
     } else if (line.ends_with(" m") || line.ends_with(" l") || line.ends_with(" l S") ||
                line.ends_with(" l B")) {
       if (line.find(" m") != std::string::npos) path.clear();
       for (std::size_t i = 0; i + 1 < v.size(); i += 2) path.push_back({v[i], v[i + 1]});
-      if (line.ends_with(" S") || line.ends_with(" B")) out.strokes.push_back({++order, path});
+      if (line.ends_with(" S") || line.ends_with(" B")) out.strokes.push_back({next(), path});
     } else if (line.ends_with(" c") && v.size() == 6 && !path.empty()) {
       const Pt a = path.back();
       for (int k = 1; k <= 8; ++k) {
@@ -150,7 +195,7 @@ inline Painted Read(const std::vector<std::string>& lines) {
                             t * t * t * v[5]});
       }
     } else if (line == "S") {
-      out.strokes.push_back({++order, path});
+      out.strokes.push_back({next(), path});
     }
   }
   return out;

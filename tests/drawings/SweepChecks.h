@@ -110,25 +110,47 @@ struct TitleSet {
 inline constexpr TitleSet kTitleSets[] = {
     {"English", Titled}, {"metric hot", TitledMetricHot}, {"field maxima", TitledFieldMaxima}};
 
-// A written drawing read back: what it paints in order, and where the title block begins
-// (everything painted before it belongs to the sheet's views and details).
+// A written drawing read back: what it paints in order, where the title block begins
+// (everything painted before it belongs to the sheet's views and details), and which view call
+// painted each item: the recorded part whose first content-stream line comes at or before the
+// item's line. Parts from the first one named a detail on are the detail; those before it the
+// views.
 struct Swept {
   std::string what;
   DrawingRequest request;
   figurechecks::RecordedDrawing recorded;  // content stream, and where the views end
   paint::Painted painted;
   std::size_t titleStart = 0;  // order of the job line; 0 when it is missing
+  std::vector<int> partOf;     // by order: the index of its part in recorded.parts, or -1
+  int detailPart = -1;         // the first part of the detail, or -1 when there is none
 
   bool Sheet(std::size_t order) const { return order < titleStart; }
+  bool Detail(std::size_t order) const {
+    return Sheet(order) && detailPart >= 0 && partOf[order] >= detailPart;
+  }
+  // The view part that painted the item, or -1 for the detail and anything outside a view.
+  int View(std::size_t order) const {
+    const int p = partOf[order];
+    return Sheet(order) && p >= 0 && (detailPart < 0 || p < detailPart) ? p : -1;
+  }
 };
 
 inline Swept ReadSwept(const std::string& what, const DrawingRequest& request,
                        figurechecks::RecordedDrawing recorded) {
-  Swept s{what, request, std::move(recorded), {}, 0};
+  Swept s{what, request, std::move(recorded), {}, 0, {}, -1};
   s.painted = paint::Read(s.recorded.lines);
   const std::string jobLine = request.customerText + " - " + request.jobLocationText;
   for (const paint::Text& t : s.painted.texts)
     if (t.text == jobLine) s.titleStart = t.order;
+  const std::vector<figurechecks::Part>& parts = s.recorded.parts;
+  for (std::size_t i = 0; i < parts.size() && s.detailPart < 0; ++i)
+    if (parts[i].name.find("Detail") != std::string::npos) s.detailPart = int(i);
+  s.partOf.reserve(s.painted.lineOf.size());
+  std::size_t next = 0;  // parts and orders both run in stream order
+  for (const std::size_t line : s.painted.lineOf) {
+    while (next < parts.size() && parts[next].start <= line) ++next;
+    s.partOf.push_back(int(next) - 1);
+  }
   return s;
 }
 
@@ -216,7 +238,8 @@ inline paint::Box BoundsOf(const paint::Stroke& k) {
 
 // Nothing of the sheet inside the title frame, and no line or text of the sheet within the
 // keep-clear distance of a rule of the title block: the frame's lines, the headings' double
-// underlines and the marks of the texts (a line ending there reads as running on under them).
+// underlines and the marks of the texts, the temperatures' degree marks among them (a line ending
+// there reads as running on under them). The distance is the margin the title keeps clear.
 inline std::vector<std::string> TitleFrameAndRulesClear(const Swept& s) {
   constexpr double kClear = 2;
   std::vector<paint::Box> keepOut{kTitleFrame};
@@ -269,6 +292,54 @@ inline std::vector<std::string> NotesClearOfLeaders(const Swept& s) {
       if (s.Sheet(t.order) && Inked(t) && paint::Crosses(*leader, Banded(t.box, kClear)))
         faults.push_back("the leader from " + std::to_string(leader->points[0].x) + " " +
                          std::to_string(leader->points[0].y) + " runs through " + Quoted(t));
+  return faults;
+}
+
+}  // namespace sweep
+
+namespace sweep {
+
+inline void Widen(paint::Box& b, const paint::Box& by) {
+  b = {std::min(b.x0, by.x0), std::min(b.y0, by.y0), std::max(b.x1, by.x1),
+       std::max(b.y1, by.y1)};
+}
+
+// Each view part's area on the page: the bounds of everything it paints, strokes, filled marks
+// and texts alike; an empty part's area is inverted (x0 > x1) and holds nothing.
+inline std::vector<paint::Box> ViewAreas(const Swept& s) {
+  const std::size_t views = s.detailPart < 0 ? s.recorded.parts.size() : std::size_t(s.detailPart);
+  std::vector<paint::Box> areas(views, paint::Box{1e9, 1e9, -1e9, -1e9});
+  for (const paint::Stroke& k : s.painted.strokes)
+    if (const int v = s.View(k.order); v >= 0) Widen(areas[std::size_t(v)], BoundsOf(k));
+  for (const paint::Fill& f : s.painted.fills)
+    if (const int v = s.View(f.order); v >= 0) Widen(areas[std::size_t(v)], f.box);
+  for (const paint::Text& t : s.painted.texts)
+    if (const int v = s.View(t.order); v >= 0 && Inked(t)) Widen(areas[std::size_t(v)], t.box);
+  return areas;
+}
+
+// The base or foundation detail stands apart from the views: no line, mark or text of it on or
+// through the area of any view.
+inline std::vector<std::string> DetailClearOfViews(const Swept& s) {
+  if (s.detailPart < 0) return {};
+  const std::vector<paint::Box> areas = ViewAreas(s);
+  std::vector<std::string> faults;
+  auto onto = [&](std::size_t v) { return " lies on the area of " + s.recorded.parts[v].name; };
+  for (std::size_t v = 0; v < areas.size(); ++v) {
+    const paint::Box& a = areas[v];
+    if (a.x0 > a.x1) continue;
+    for (const paint::Stroke& k : s.painted.strokes)
+      if (s.Detail(k.order) && paint::Crosses(k, a))
+        faults.push_back("the detail's line at " + std::to_string(k.points.front().x) + " " +
+                         std::to_string(k.points.front().y) + onto(v));
+    for (const paint::Fill& f : s.painted.fills)
+      if (s.Detail(f.order) && Overlaps(f.box, a))
+        faults.push_back("a filled mark of the detail at " + std::to_string(f.box.x0) + " " +
+                         std::to_string(f.box.y0) + onto(v));
+    for (const paint::Text& t : s.painted.texts)
+      if (s.Detail(t.order) && Inked(t) && Overlaps(t.box, a))
+        faults.push_back("the detail's " + Quoted(t) + onto(v));
+  }
   return faults;
 }
 

@@ -2,6 +2,7 @@
 // Checks that every path written on a drawing lies on the 792 x 612 sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -14,11 +15,15 @@ inline std::vector<std::string> ContentLines(const std::string& bytes) {
   const std::size_t begin = bytes.find("stream\r\n");
   const std::size_t end = bytes.find("endstream", begin);
   if (begin == std::string::npos || end == std::string::npos) return lines;
-  std::istringstream in(bytes.substr(begin, end - begin));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  // Split in place: a sweep reads back thousands of drawings.
+  lines.reserve(std::size_t(std::count(bytes.begin() + std::ptrdiff_t(begin),
+                                       bytes.begin() + std::ptrdiff_t(end), '\n')) + 1);
+  for (std::size_t at = begin; at < end;) {
+    const std::size_t newline = std::min(bytes.find('\n', at), end);
+    std::size_t stop = newline;
+    if (stop > at && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, at, stop - at);
+    at = newline + 1;
   }
   return lines;
 }
