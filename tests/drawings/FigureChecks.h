@@ -36,6 +36,7 @@ struct RecordedDrawing {
   std::vector<std::string> lines;
   std::size_t viewsEnd = 0;
   std::vector<Part> parts;
+  std::size_t written = 0;  // bytes composed, refused or not
 };
 
 inline bool RecordDrawing(const DrawingRequest& request, RecordedDrawing* out) {
@@ -45,7 +46,9 @@ inline bool RecordDrawing(const DrawingRequest& request, RecordedDrawing* out) {
   d.viewTrace = &trace;
   d.viewStreamLines = &starts;
   std::string bytes;
-  if (!d.ComposeDrawing(request, &bytes)) return false;
+  const bool composed = d.ComposeDrawing(request, &bytes);
+  out->written = bytes.size();
+  if (!composed) return false;
   out->lines = ContentLines(bytes);
   // ContentLines starts with the "stream" keyword's own line.
   const std::size_t first = !out->lines.empty() && out->lines.front() == "stream" ? 1 : 0;

@@ -1,7 +1,9 @@
 // Every drawing the Drawing tab offers, at both ends of the frame and class lists, written with
 // each set of title texts and read back; each drawing's recorded items pass through every check of
 // kChecks. The walk is cut into slices that run as separate tests; a sanitized build takes a
-// fixed share of each slice, and the drawings whose detail is placed apart from the views.
+// fixed share of each slice, and the drawings whose detail is placed apart from the views. The
+// last title set reaches so far over the sheet that some drawings are refused: those must be
+// refused whole, the others written clear.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -76,16 +78,34 @@ TEST_P(OfferedSweep, EveryCheckHolds) {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   const auto [set, slice] = GetParam();
   const sweep::TitleSet& titles = sweep::kTitleSets[set];
-  std::size_t drawings = 0;
+  // A drawing is either refused, with one message and nothing written, or written and clear.
+  std::vector<std::string> captions;
+  const platform::MessageHandler previous = platform::SetMessageHandler(
+      [&](const std::string&, const std::string& caption, platform::Buttons) {
+        captions.push_back(caption);
+        return platform::Answer::Ok;
+      });
+  std::size_t drawings = 0, refused = 0;
   int failing = 0;
   const std::size_t share = (slice + kSlices * set) % (kSlices * kShare);
+  std::size_t taken = 0;  // a set that takes some drawings slices them by their count
   offered::ForEachOffered([&](const offered::Drawing& d) {
-    const bool apart = kShare > 1 && d.ordinal % kSlices == slice && PlacedApart(d.request);
-    if (d.ordinal % (kSlices * kShare) != share && !apart) return;
+    if (titles.takes && !titles.takes(d.request)) return;
+    const std::size_t position = titles.takes ? taken++ : d.ordinal;
+    const bool apart = kShare > 1 && position % kSlices == slice && PlacedApart(d.request);
+    if (position % (kSlices * kShare) != share && !apart) return;
     const DrawingRequest request = titles.apply(d.request);
     figurechecks::RecordedDrawing recorded;
-    ASSERT_TRUE(figurechecks::RecordDrawing(request, &recorded)) << d.what;
+    captions.clear();
     ++drawings;
+    if (!figurechecks::RecordDrawing(request, &recorded)) {
+      ++refused;
+      EXPECT_TRUE(titles.refuses) << d.what << ", " << titles.name << " titles: refused";
+      EXPECT_EQ(recorded.written, 0u) << d.what;
+      EXPECT_EQ(captions, std::vector<std::string>{"Drawing Error"}) << d.what;
+      return;
+    }
+    EXPECT_TRUE(captions.empty()) << d.what;
     const sweep::Swept swept = sweep::ReadSwept(d.what, request, std::move(recorded));
     bool failed = false;
     for (const NamedCheck& c : kChecks) {
@@ -98,8 +118,16 @@ TEST_P(OfferedSweep, EveryCheckHolds) {
     }
     failing += failed;
   });
-  EXPECT_EQ(failing, 0) << "of " << drawings << " drawings";
-  EXPECT_GT(drawings * kShare, 1000u);  // the slice is a twelfth of the walk
+  platform::SetMessageHandler(previous);
+  EXPECT_EQ(failing, 0) << "of " << drawings - refused << " drawings written";
+  if (!titles.takes) {
+    EXPECT_GT(drawings * kShare, 1000u);  // the slice is a twelfth of the walk
+  } else if (kShare == 1) {
+    // Both ways out are taken in every slice: 1 to 33 of its 89 or 90 drawings are refused
+    // (125 of the set's 1,072).
+    EXPECT_GT(refused, 0u) << "of " << drawings << " drawings";
+    EXPECT_GT(drawings - refused, 0u) << "of " << drawings << " drawings";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OfferedSweep,

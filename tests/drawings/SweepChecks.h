@@ -102,13 +102,39 @@ inline DrawingRequest TitledFieldMaxima(DrawingRequest r) {
   return r;
 }
 
+// Pressure and power in custom units with six-character names, the longest the units window
+// takes, and factors large enough that both figures print 14 digits: the pressure and power
+// texts then start some 180 pt left of the performance heading, over the sheet. Some sheets
+// cannot clear them and are refused; a detail beside them moves apart on its own.
+inline DrawingRequest TitledCustomUnits(DrawingRequest r) {
+  r = TitledFieldMaxima(r);
+  if (r.flangeDrawingMode || r.evaseDrawingMode) return r;
+  r.pressureChoice = 6;  // custom
+  DrawingTitleTexts& t = r.titles;
+  t.staticPressureText = t.standardStaticPressureText = "99999999999999 kgf/m2";
+  t.brakeHorsepowerText = t.standardBrakeHorsepowerText = ", 99999999999999 kcal/h ";
+  return r;
+}
+
+// The drawings whose views and detail stand where those texts reach: the top angular up
+// discharges, at the largest frame and last class.
+inline bool UnderThePressureTexts(const DrawingRequest& r) {
+  return !r.flangeDrawingMode && !r.evaseDrawingMode && r.dischargeText == "Top Angular Up" &&
+         r.classIndex > 0;
+}
+
 struct TitleSet {
   const char* name;
   DrawingRequest (*apply)(DrawingRequest);
+  bool (*takes)(const DrawingRequest&) = nullptr;  // the drawings it is swept with; all if null
+  bool refuses = false;  // some sheets cannot clear these titles
 };
 
 inline constexpr TitleSet kTitleSets[] = {
-    {"English", Titled}, {"metric hot", TitledMetricHot}, {"field maxima", TitledFieldMaxima}};
+    {"English", Titled},
+    {"metric hot", TitledMetricHot},
+    {"field maxima", TitledFieldMaxima},
+    {"custom units", TitledCustomUnits, UnderThePressureTexts, true}};
 
 // A written drawing read back: what it paints in order, where the title block begins
 // (everything painted before it belongs to the sheet's views and details), and which view call
