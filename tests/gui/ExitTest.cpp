@@ -380,6 +380,19 @@ TEST_F(ExitTest, TheProgramEndsOnceTheMainWindowClosedAfterTheQuestion) {
   }
 }
 
+// The window minimised, then closed from the task bar: the program ends as from a window on
+// show.
+TEST_F(ExitTest, TheProgramEndsWhenItsWindowIsClosedWhileMinimised) {
+  const LoopEnd end = RunInProgramLoop([&] {
+    w->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMinimized());
+    platform::qt::RunHandler([&] { w->windowHandle()->close(); });
+  });
+  EXPECT_EQ(end, LoopEnd::Ended);
+  EXPECT_FALSE(w->isVisible());
+}
+
 // "Convert.dat" read as bytes: counts first, then 500 name cells of 20 bytes, then the rows.
 struct ConvertFile {
   explicit ConvertFile(const fs::path& file) {

@@ -317,7 +317,10 @@ void MainWindowWalk::StepUnits(const WalkStep& step) {
   const auto shownProblem = [&]() -> std::string {
     if (untouched) return ShownFiguresProblem(shown);
     if (!flow || !std::isfinite(flowFigure) || !(flowFigure > 0.0)) return {};
+    // A figure beyond what the unit holds has nothing to show there; it is checked again when
+    // the units switch back.
     const double expected = flowFigure * Factor(unittables::kVolumeQuantity);
+    if (!std::isfinite(expected)) return {};
     const std::optional<double> now = WalkNumber(w->EditCFM);
     if (now && std::abs(*now - expected) <= 1e-5 * expected) return {};
     return "a typed flow did not survive the units switch: " + w->EditCFM->text().toStdString() +
@@ -647,8 +650,14 @@ void MainWindowWalk::Run(const WalkStep& step) {
       }
       w->ButtonGenerateRPMCurve->click();
       if (FormGraphSelectedOutput) FormGraphSelectedOutput->hide();
-      // One size at a speed is nothing to add; the pages show that size.
-      if (!stepMessages_.empty()) break;
+      // One size at a speed is nothing to add; the pages show that size. The page is stored
+      // unchecked first: its range messages do not stop the curve, no size chosen or a text
+      // that is no number does.
+      if (std::any_of(stepMessages_.begin(), stepMessages_.end(), [](const std::string& m) {
+            return m == "Specific Fan Size must be selected." || m.find(" is not a valid ") != std::string::npos;
+          })) {
+        break;
+      }
       workingSearched_ = false;
       addable_ = false;
       pickedSize_.reset();
@@ -705,11 +714,18 @@ void MainWindowWalk::Run(const WalkStep& step) {
       const auto& [member, text] = OddFigures()[static_cast<std::size_t>(step.a) % OddFigures().size()];
       QLineEdit* field = w->*member;
       const QString previous = field->text();
+      // The figure is typed and the field left for the button, as a user does; the field's
+      // exit handler runs (the density follows the air-state fields).
+      const auto leave = std::find_if(WalkFields().begin(), WalkFields().end(),
+                                      [member = member](const WalkField& f) { return f.field == member; });
       w->TabControl->setCurrentIndex(PageConditions);
       field->setText(QString::fromUtf8(text));
+      if (leave != WalkFields().end() && leave->leave) leave->leave(*w);
       pageTouched_ = true;
       StepMakeSelection();
+      w->TabControl->setCurrentIndex(PageConditions);
       field->setText(previous);
+      if (leave != WalkFields().end() && leave->leave) leave->leave(*w);
       pageTouched_ = true;
       break;
     }

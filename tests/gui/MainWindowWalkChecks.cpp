@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "HandAir.h"
 #include "MainWindowWalk.h"
 #include "SearchedLine.h"
 #include "engine/FanDBF.h"
@@ -22,10 +23,6 @@
 #include "platform/core/Convert.h"
 
 namespace {
-
-// Inches of mercury per inch of water, and absolute zero on the density formula's scale.
-constexpr double kWalkInHgPerInWg = 0.0735;
-constexpr double kWalkAbsoluteZeroF = -459.7;
 
 // A whole number to the nearest, halves away from zero.
 double WalkWhole(double value) { return value < 0.0 ? -std::floor(0.5 - value) : std::floor(value + 0.5); }
@@ -44,48 +41,20 @@ std::string MainWindowWalk::FileImage(const Schedule& s) {
 
 namespace {
 
-// Saturation pressure of water, in Hg, at a temperature in °F: the Wagner-Pruss equation of
-// the vapour curve, independent of the program's table.
-double WalkSaturation(double fahrenheit) {
-  const double kelvin = (fahrenheit - 32.0) / 1.8 + 273.15;
-  const double critical = 647.096;
-  const double tau = 1.0 - kelvin / critical;
-  const double ln = critical / kelvin *
-                    (-7.85951783 * tau + 1.84408259 * std::pow(tau, 1.5) - 11.7866497 * std::pow(tau, 3.0) +
-                     22.6807411 * std::pow(tau, 3.5) - 15.9618719 * std::pow(tau, 4.0) +
-                     1.80122502 * std::pow(tau, 7.5));
-  return 22.064e6 * std::exp(ln) / 3386.389;
-}
-
-// A temperature in °F as whole °C, as the humidity conversions take it.
-double WalkWholeCelsius(double fahrenheit) { return std::trunc((fahrenheit - 32.0) * 0.55555555555555 + 0.5); }
-
-// Relative humidity, %, from dry and wet bulb in °C and the barometer in in Hg: the
-// psychrometer equation.
-double WalkHumidity(double dry, double wet, double barometer) {
-  const auto es = [](double t) { return std::exp((16.78 * t - 116.9) / (t + 237.3)); };
-  return 100.0 * (es(wet) - 0.00066 * (1.0 + 0.00115 * wet) * barometer * 3.38638 * (dry - wet)) / es(dry);
-}
-
 // The density of an entry's own conditions as the page rounds it (lb/ft³), its humidity taken
 // from the wet bulb when that was given; none when more vapour than the barometer carries.
 std::optional<double> WalkConditionsDensity(const ScheduleEntry& e) {
   const Density& d = e.AirState;
   const double t = d.TEMP;
-  const double absolute = d.BAROMETRICPRESSURE + kWalkInHgPerInWg * d.INLETSP;
-  const double humidity = d.BHUMWB ? WalkHumidity(WalkWholeCelsius(e.STARTTEMP), WalkWholeCelsius(d.WETBULB),
-                                                  d.BAROMETRICPRESSURE)
-                                   : d.RELATIVEHUMIDITY;
-  const double a = humidity * 0.01;
-  const double divisor = (t - kWalkAbsoluteZeroF) * 0.7538;
-  double rho = absolute * d.SPECIFICGRAVITY / divisor;
-  if (a > 0.0 && t >= 32.0 && t <= 400.0) {
-    const double vapour = a * WalkSaturation(t);
-    if (vapour > absolute) return std::nullopt;
-    const double vapourGravity = 0.6214 + a * std::pow(WalkSaturation(t), 1.0 / 1.42) / 1130.0;
-    rho = ((absolute - vapour) * d.SPECIFICGRAVITY + vapour * vapourGravity) / divisor;
+  const double absolute = d.BAROMETRICPRESSURE + handair::kInHgPerInWg * d.INLETSP;
+  const double humidity =
+      d.BHUMWB ? handair::Humidity(handair::WholeCelsius(e.STARTTEMP), handair::WholeCelsius(d.WETBULB),
+                                   d.BAROMETRICPRESSURE)
+               : d.RELATIVEHUMIDITY;
+  if (humidity > 0.0 && t >= 32.0 && t <= 400.0 && humidity * 0.01 * handair::SaturationInHg(t) > absolute) {
+    return std::nullopt;
   }
-  return std::trunc((rho + 0.000065) * 10000.0) * 0.0001;
+  return handair::PageRounded(handair::MoistDensity(t, absolute, d.SPECIFICGRAVITY, humidity));
 }
 
 // A stored line rated again for its own duty from its fan record's curves: the speed (belt
@@ -361,8 +330,11 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   if (!(*rpm > 0.5)) return "Please Enter Driver RPM";
   // The tag as typed, or refused: Windows-1252 has no Greek capitals.
   if (w->EditFanTag->text().contains(QChar(0x03A9))) return "The Fan Tag can not hold the character \"\u03A9\".";
+  // A density beyond any number, as the page wrote it on leaving an air-state field, is read
+  // back as that figure: no density to store.
+  const bool infiniteDensity = w->EditDensity->text() == QStringLiteral("inf");
   for (const QLineEdit* f : {w->EditTemp, w->EditMaxDesignTemp, w->EditDensity}) {
-    if (!WalkNumber(f)) return notNumber(f);
+    if (!WalkNumber(f) && !(f == w->EditDensity && infiniteDensity)) return notNumber(f);
   }
   std::string width = w->EditFanWidth->text().toStdString();
   if (!width.empty() && width.back() == '%') width.pop_back();
@@ -377,9 +349,10 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   if (!empty(w->EditASP) && !std::isfinite(*WalkNumber(w->EditASP) / Factor(kPressureQuantity))) {
     return positives[2].message;
   }
+  if (infiniteDensity) return "Please Enter a Density";
   if (!(*rpm < 2147483647.5)) return "Please Enter Driver RPM";
   const auto fahrenheit = [&](double shown) { return units_ == 0 ? shown : WalkWhole(shown * 1.8 + 32.0); };
-  if (fahrenheit(*WalkNumber(w->EditTemp)) <= kWalkAbsoluteZeroF) {
+  if (fahrenheit(*WalkNumber(w->EditTemp)) <= handair::kAbsoluteZeroF) {
     return "Start Temperature must be above absolute zero.";
   }
 
@@ -387,7 +360,7 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   const auto operating = WalkNumber(w->EditTempF);
   if (!operating) return notNumber(w->EditTempF);
   const double t = fahrenheit(std::trunc(*operating));
-  if (t <= kWalkAbsoluteZeroF) return "Operating Temperature must be above absolute zero.";
+  if (t <= handair::kAbsoluteZeroF) return "Operating Temperature must be above absolute zero.";
   const auto inletShown = WalkNumber(w->EditInlet);
   if (!inletShown) return notNumber(w->EditInlet);
   const double inlet = *inletShown / Factor(kPressureQuantity);
@@ -406,11 +379,11 @@ std::string MainWindowWalk::ExpectedRefusal() const {
     barometer = *level / Factor(kBarometerQuantity);
     if (barometer > 31.02 || barometer < 16.89) return "Error, Density Barometer";
   }
-  const double absolute = barometer + kWalkInHgPerInWg * inlet;
+  const double absolute = barometer + handair::kInHgPerInWg * inlet;
   if (absolute <= 0.0) {
     return "The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction.";
   }
-  if (!std::isfinite(absolute * *gravity / ((t - kWalkAbsoluteZeroF) * 0.7538))) {
+  if (!std::isfinite(absolute * *gravity / ((t - handair::kAbsoluteZeroF) * 0.7538))) {
     return "Error, Specific Gravity is too large";
   }
   const auto humidityShown = WalkNumber(w->EditHumTemp);
@@ -420,7 +393,7 @@ std::string MainWindowWalk::ExpectedRefusal() const {
     const double wetBulbF = fahrenheit(humidity);
     if (wetBulbF < 32.0 || wetBulbF > 400.0) return "Wet Bulb Temperature is out of range.";
     const auto celsius = [&](double shown) { return units_ == 0 ? WalkWhole((shown - 32.0) * 5.0 / 9.0) : shown; };
-    humidity = WalkHumidity(celsius(*WalkNumber(w->EditTemp)), celsius(*humidityShown), barometer);
+    humidity = handair::Humidity(celsius(*WalkNumber(w->EditTemp)), celsius(*humidityShown), barometer);
     if (humidity < 0.0) {
       return "Calculated Relative Humidity can't be less than 0%.  Re-enter Wet Bulb Temperature";
     }
@@ -432,7 +405,7 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   }
   // More vapour than the barometer carries leaves no density to store.
   if (humidity > 0.0 && t >= 32.0 && t <= 400.0 &&
-      humidity * 0.01 * WalkSaturation(t) > absolute) {
+      humidity * 0.01 * handair::SaturationInHg(t) > absolute) {
     return "Vapor pressure can not be greater than Barometer.";
   }
   return {};

@@ -176,6 +176,35 @@ TEST_F(MainWindowWalk, AWidthTypedAfterTheSearchIsNotStoredWithItsSolution) {
             "");
 }
 
+// A huge inlet static typed and left gives a density no search takes; the page's fields typed
+// back and left give the density of the duty Add then stores.
+TEST_F(MainWindowWalk, AnInletStaticTooLargeIsLeftAsAUserLeavesIt) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0}, {WalkStep::OddDuty, 3, 0}, {WalkStep::Add, 0, 0}}), "");
+}
+
+// A flow typed beyond what the metric units hold has nothing to show there, and is shown again
+// when the units switch back.
+TEST_F(MainWindowWalk, AFlowBeyondTheMetricUnitsComesBackInEnglishUnits) {
+  EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0},
+                  {WalkStep::TypeField, 0, 7},
+                  {WalkStep::Curve, 3, 0},
+                  {WalkStep::Units, 0, 0}}),
+            "");
+}
+
+// The curve of one size is drawn although the page, stored unchecked for it, gave a range
+// message: Add then has no search to store.
+TEST_F(MainWindowWalk, ACurveAfterARangeMessageLeavesNothingToAdd) {
+  EXPECT_EQ(Walk({{WalkStep::Delete, 0, 0}, {WalkStep::MakeSelection, 0, 0}, {WalkStep::Reset, 0, 0},
+                  {WalkStep::Open, 0, 0},   {WalkStep::Delete, 0, 0},        {WalkStep::Paste, 0, 0},
+                  {WalkStep::New, 0, 0},    {WalkStep::Curve, 0, 0},         {WalkStep::Save, 0, 0},
+                  {WalkStep::Curve, 0, 0},  {WalkStep::Add, 0, 0},           {WalkStep::Open, 0, 0},
+                  {WalkStep::New, 0, 0},    {WalkStep::StoreFan, 0, 0},      {WalkStep::ViewNext, 0, 0},
+                  {WalkStep::Paste, 0, 0},  {WalkStep::Save, 0, 0},          {WalkStep::TypeField, 6, 3},
+                  {WalkStep::Curve, 0, 0},  {WalkStep::Add, 0, 0}}),
+            "");
+}
+
 TEST_F(MainWindowWalk, TheDrawingTabShowsThePowerInTheUnitsInForce) {
   EXPECT_EQ(Walk({{WalkStep::MakeSelection, 0, 0},
                   {WalkStep::Drawing, 0, 0},

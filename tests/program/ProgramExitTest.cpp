@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -164,6 +165,17 @@ class WindowManagerStandIn {
     return 0;
   }
 
+  // The minimise button: the window is marked iconic and taken off the screen.
+  void Minimise(Window window) {
+    constexpr long kIconicState = 3;
+    const Atom state = XInternAtom(x_, "WM_STATE", False);
+    const long data[2] = {kIconicState, 0};
+    XChangeProperty(x_, window, state, state, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data), 2);
+    XUnmapWindow(x_, window);
+    XFlush(x_);
+  }
+
   // The close box: the window is asked to close itself.
   void Close(Window window) {
     XEvent event{};
@@ -196,39 +208,75 @@ class WindowManagerStandIn {
   ::Display* x_;
 };
 
+// The built program on an X server of its own, with a data folder of its own that `prepare`
+// fills first (the program copies in the sample files it lacks).
+class ProgramOnScreen {
+  // First: what the members below use, taken down last.
+  fs::path root_;
+  XServer server_;
+
+ public:
+  void Start(const std::function<void(const fs::path& data)>& prepare) {
+    const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+    ASSERT_TRUE(sample != nullptr && fs::exists(fs::path(sample) / "fandbf.dat"))
+        << "DROVAN_SAMPLE_DIR names no sample data";
+    char folderName[] = "/tmp/drovan-exit-XXXXXX";
+    ASSERT_NE(::mkdtemp(folderName), nullptr);
+    root_ = folderName;
+    data = root_ / "Drovan";
+    fs::create_directories(data);
+    prepare(data);
+    ASSERT_GE(server_.Display(), 0) << "Xvfb did not start (make setup installs it)";
+    screen = std::make_unique<WindowManagerStandIn>(server_.Display());
+    ASSERT_TRUE(screen->Connected());
+    // In a sanitized build: the system's message-bus library, which the windowing code loads,
+    // keeps a read buffer to the end; it is not the program's.
+    const fs::path suppressions = root_ / "leaks.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    program = std::make_unique<Child>(
+        std::vector<std::string>{DROVAN_PROGRAM},
+        std::vector<std::string>{"DISPLAY=:" + std::to_string(server_.Display()), "QT_QPA_PLATFORM=xcb",
+                                 "DROVAN_DATA_DIR=" + data.string(),
+                                 "LSAN_OPTIONS=suppressions=" + suppressions.string()});
+    ASSERT_TRUE(program->Started());
+  }
+  ~ProgramOnScreen() {
+    program.reset();
+    std::error_code ec;
+    if (!root_.empty()) fs::remove_all(root_, ec);
+  }
+
+  // Whether the process ended by itself with status 0 within the bound.
+  void ExpectEndsWithin(Clock::duration limit) {
+    int status = 0;
+    ASSERT_TRUE(program->EndsWithin(limit, &status))
+        << "the program went on running after its main window closed";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+
+  fs::path data;
+  std::unique_ptr<WindowManagerStandIn> screen;
+  std::unique_ptr<Child> program;
+};
+
 // The sample's fan database without its smoothing mark: loading it makes the factors again,
 // says so on a box, and leaves the database altered, so that closing the main window asks
 // whether to save it.
 TEST(ProgramExit, TheProcessEndsOnceItsMainWindowClosedAfterTheExitQuestion) {
-  const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
-  ASSERT_TRUE(sample != nullptr && fs::exists(fs::path(sample) / "fandbf.dat"))
-      << "DROVAN_SAMPLE_DIR names no sample data";
-  char folderName[] = "/tmp/drovan-exit-XXXXXX";
-  ASSERT_NE(::mkdtemp(folderName), nullptr);
-  const fs::path root = folderName;
-  const fs::path data = root / "Drovan";
-  fs::create_directories(data);
-  std::string database = ReadBytes(fs::path(sample) / "fandbf.dat");
-  ASSERT_GT(database.size(), 23u);
-  // The header: a 15-byte signature, two 16-bit counts, then the 32-bit smoothing mark.
-  for (std::size_t at = 19; at < 23; ++at) database[at] = 0;
-  std::ofstream(data / "fandbf.dat", std::ios::binary) << database;
-
-  XServer server;
-  ASSERT_GE(server.Display(), 0) << "Xvfb did not start (make setup installs it)";
-  WindowManagerStandIn screen(server.Display());
-  ASSERT_TRUE(screen.Connected());
-  // In a sanitized build: the system's message-bus library, which the windowing code loads, keeps
-  // a read buffer to the end; it is not the program's.
-  const fs::path suppressions = root / "leaks.supp";
-  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
-  Child program({DROVAN_PROGRAM},
-                {"DISPLAY=:" + std::to_string(server.Display()), "QT_QPA_PLATFORM=xcb",
-                 "DROVAN_DATA_DIR=" + data.string(),
-                 "LSAN_OPTIONS=suppressions=" + suppressions.string()});
-  ASSERT_TRUE(program.Started());
+  std::string database;
+  ProgramOnScreen run;
+  run.Start([&database](const fs::path& data) {
+    database = ReadBytes(fs::path(std::getenv("DROVAN_SAMPLE_DIR")) / "fandbf.dat");
+    ASSERT_GT(database.size(), 23u);
+    // The header: a 15-byte signature, two 16-bit counts, then the 32-bit smoothing mark.
+    for (std::size_t at = 19; at < 23; ++at) database[at] = 0;
+    std::ofstream(data / "fandbf.dat", std::ios::binary) << database;
+  });
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
   // Generous bounds: each only tells a step that never comes from a slow one.
+  WindowManagerStandIn& screen = *run.screen;
   const Window maintenance = screen.WaitFor("DBF Maintenance", seconds(60));
   ASSERT_NE(maintenance, 0u) << "no box about the smoothing factors";
   screen.Close(maintenance);
@@ -239,14 +287,23 @@ TEST(ProgramExit, TheProcessEndsOnceItsMainWindowClosedAfterTheExitQuestion) {
   ASSERT_NE(question, 0u) << "no question about the altered fan database";
   screen.Close(question);  // a question closed without a button counts as No
 
-  int status = 0;
-  ASSERT_TRUE(program.EndsWithin(seconds(30), &status))
-      << "the program went on running after its main window closed";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadBytes(data / "fandbf.dat"), database);  // No writes nothing
-  std::error_code ec;
-  fs::remove_all(root, ec);
+  run.ExpectEndsWithin(seconds(30));
+  EXPECT_EQ(ReadBytes(run.data / "fandbf.dat"), database);  // No writes nothing
+}
+
+// Minimised, then closed from the task bar: the process ends as from a window on show.
+TEST(ProgramExit, TheProcessEndsWhenItsWindowIsClosedWhileMinimised) {
+  ProgramOnScreen run;
+  run.Start([](const fs::path&) {});
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  WindowManagerStandIn& screen = *run.screen;
+  const Window mainWindow = screen.WaitFor("Drovan2K14-1", seconds(60));
+  ASSERT_NE(mainWindow, 0u) << "no main window";
+  screen.Minimise(mainWindow);
+  // The program takes the window for minimised before the close comes, as after a user's click.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  screen.Close(mainWindow);
+  run.ExpectEndsWithin(seconds(30));
 }
 
 }  // namespace
