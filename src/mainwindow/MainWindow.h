@@ -288,6 +288,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void ToolButton7Click();  // "Open Adobe PDF Reader."
   void EnablePageOutputs(bool on);
   bool ActivePageHasOutput() const;
+  // False, with the results cleared and a word on the status bar until the next search, when
+  // the database window deleted a size they list. Run before the results are shown or read.
+  bool ResultsMatchDatabase();
   // What the page renderers read of this window.
   PageContext MakePageContext();
   // The maker's own tools: the "InHouse" menu and the "Conversion Table" item, hidden unless
@@ -346,6 +349,9 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   bool GridEmpty = false;
   // The solutions of findSolution come from a search of SearchedEntry and can be added.
   bool SolutionsAddable = false;
+  // The fan list's stamp the results were last found whole under; cleared since the search.
+  std::uint64_t ResultsListStamp = 0;
+  bool ResultsCleared = false;
   // The schedule clipboard holds only lines with a searched solution of their own duty.
   bool ClipboardStorable = true;
   bool ShowingPageWarnings = false;
@@ -573,6 +579,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The exit questions: a close is refused while work the user wants saved is not.
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;  // back from the database window: the check
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -614,6 +621,8 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void OutputPageChanged(int previous, int index);
   void ConnectOutputHandlers();
   void PrintActivePage();
+  void ResultsSearched();         // the results are those of the fan list as it is now
+  void CheckResultsAfterPaint();  // the check, after the paint of a result page
   void ConnectDrawingHandlers();
   // The type rule of the fan and flange buttons.
   void ApplyDrawingTypeRule();

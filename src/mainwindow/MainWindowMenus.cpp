@@ -189,6 +189,8 @@ void TFormMainWindow::PageChanged(int index) {
   if (previous == PageSchedule) ScheduleSheetExit();
   if (index == PageConditions) ConditionsSheetEnter();
   if (index == PageSchedule) ScheduleSheetEnter();
+  // The pages of the search show only what the fan database still holds.
+  if (index >= PageSelections) ResultsMatchDatabase();
   OutputPageChanged(previous, index);
   if (index == PageDrawing) DrawingSheetEnter();
 }

@@ -259,7 +259,8 @@ bool TFormMainWindow::ShowNextPageWarning() {
        "Fan RPM"},
       {SpeedLimitWarningArmed, GridHasSpeedLimitClass,
        "One or more of the selected fans RPM exceeds limits. Marked - XXX", "Fan RPM XXX"},
-      {EmptyResultWarningArmed, GridEmpty,
+      // Results cleared after the database changed are no search that found nothing.
+      {EmptyResultWarningArmed, GridEmpty && !ResultsCleared,
        widths ? "Fan selections resulted in widths that are not allowed."
               : "Operating Conditions do not meet the specifications for the selected fan type.",
        widths ? "Width not Allowed" : "Operating Conditions"},
@@ -405,6 +406,7 @@ bool TFormMainWindow::ActivePageHasOutput() const {
 // ---- Paint boxes ----
 
 void TFormMainWindow::PaintBoxSelectionsPaint(platform::qt::Canvas& canvas) {
+  CheckResultsAfterPaint();
   CurrentSolution = SelectedSolution();
   if (findSolution) CurrentInput = &findSolution->SearchedEntry;
   PageContext ctx = MakePageContext();
@@ -426,6 +428,7 @@ void TFormMainWindow::PaintBoxSelectionsPaint(platform::qt::Canvas& canvas) {
 }
 
 void TFormMainWindow::PaintBoxCurvesPaint(platform::qt::Canvas& canvas) {
+  CheckResultsAfterPaint();
   const PageContext ctx = MakePageContext();
   DrawCurvePage(canvas, CurveTarget::Screen, PaintBoxCurves->width(), PaintBoxCurves->height(),
                 CurveState, ctx);
@@ -449,6 +452,7 @@ void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
 }
 
 void TFormMainWindow::PaintBoxProposalPaint(platform::qt::Canvas& canvas) {
+  CheckResultsAfterPaint();
   CurrentSolution = SelectedSolution();
   PageContext ctx = MakePageContext();
   const int W = static_cast<int>(0.88 * PaintBoxProposal->width());
@@ -457,6 +461,7 @@ void TFormMainWindow::PaintBoxProposalPaint(platform::qt::Canvas& canvas) {
 }
 
 void TFormMainWindow::PaintBoxSoundOutputPaint(platform::qt::Canvas& canvas) {
+  CheckResultsAfterPaint();
   CurrentSolution = SelectedSolution();
   const PageContext ctx = MakePageContext();
   DrawSoundPage(canvas, PaintBoxSoundOutput->width() * 5 / 6, PaintBoxSoundOutput->height(),
@@ -466,6 +471,7 @@ void TFormMainWindow::PaintBoxSoundOutputPaint(platform::qt::Canvas& canvas) {
 // ---- Output commands ----
 
 void TFormMainWindow::PrintActivePage() {
+  ResultsMatchDatabase();
   if (!ActivePageHasOutput()) return;
   PageContext ctx = MakePageContext();
   QWidget* page = TabControl->currentWidget();
@@ -494,6 +500,7 @@ void TFormMainWindow::PrintClick() {
 }
 
 void TFormMainWindow::CBClick() {
+  ResultsMatchDatabase();
   if (!ActivePageHasOutput()) return;
   PageContext ctx = MakePageContext();
   QWidget* page = TabControl->currentWidget();
@@ -510,6 +517,7 @@ void TFormMainWindow::CBClick() {
 
 // The PDF page writer takes this command over; until then it writes nothing.
 void TFormMainWindow::ToolButton6Click() {
+  ResultsMatchDatabase();
   if (pdfFanCurves == nullptr || !ActivePageHasOutput()) return;
   pdfFanCurves->projectPath =
       pdfFanCurves->outputKind == OutputSchedule ? ProjectFileName : std::string();

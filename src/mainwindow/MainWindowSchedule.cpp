@@ -211,7 +211,9 @@ void TFormMainWindow::AddFanButtonClick() {
     platform::ShowMessage("Can not add a new Solution.  Project is full.", "Schedule Full");
     return;
   }
-  // Only a row of a search can be stored, with the duty it was searched for.
+  // Only a row of a search can be stored, with the duty it was searched for, while the fan
+  // database still holds its sizes.
+  ResultsMatchDatabase();
   if (ChosenSolution() == nullptr) {
     platform::ShowMessage("There is no selected fan to add.  Please Make a Selection first.",
                           "Add Fan Error");
@@ -333,6 +335,7 @@ void TFormMainWindow::DeleteClick() {
 
 void TFormMainWindow::Copy1Click() {
   if (!schedule) return;
+  ResultsMatchDatabase();
   const StringGrid::Range rows = StringGridScheduleList->Selection();
   const int first = std::max(rows.top - 1, 0);
   const int last = std::min(std::max(rows.bottom - 1, 0), schedule->EntryCount - 1);

@@ -75,6 +75,7 @@ int TFormMainWindow::RunSearch(int maxTemperatureF) {
   if (!findSolution || !fanDBF || !schedule) return 0;
   SearchTemperatureF = maxTemperatureF;
   findSolution->Search(*fanDBF, *schedule, maxTemperatureF, this);
+  ResultsSearched();
   SolutionsAddable = findSolution->SolutionCount > 0;
   // No row of an earlier search may stay in the grid for Add to read.
   if (!SolutionsAddable) {
