@@ -116,11 +116,10 @@ inline DrawingRequest TitledCustomUnits(DrawingRequest r) {
   return r;
 }
 
-// The drawings whose views and detail stand where those texts reach: the top angular up
-// discharges, at the largest frame and last class.
-inline bool UnderThePressureTexts(const DrawingRequest& r) {
-  return !r.flangeDrawingMode && !r.evaseDrawingMode && r.dischargeText == "Top Angular Up" &&
-         r.classIndex > 0;
+// The drawings whose views and detail stand where those texts reach: every discharge at the
+// largest frame and last class (of them only top angular up sheets are refused).
+inline bool AtTheLargestFrame(const DrawingRequest& r) {
+  return !r.flangeDrawingMode && !r.evaseDrawingMode && r.classIndex > 0;
 }
 
 struct TitleSet {
@@ -134,7 +133,7 @@ inline constexpr TitleSet kTitleSets[] = {
     {"English", Titled},
     {"metric hot", TitledMetricHot},
     {"field maxima", TitledFieldMaxima},
-    {"custom units", TitledCustomUnits, UnderThePressureTexts, true}};
+    {"custom units", TitledCustomUnits, AtTheLargestFrame, true}};
 
 // A written drawing read back: what it paints in order, where the title block begins
 // (everything painted before it belongs to the sheet's views and details), and which view call
