@@ -19,6 +19,18 @@ using searchtest::MakeRecord;
 using searchtest::SearchBothWays;
 using searchtest::TempDb;
 
+// 5000 ACFM at 1750 rpm on type "J", full width, nothing added to the pressure.
+ScheduleEntry OrdinaryDuty(uint8_t direct) {
+  ScheduleEntry e = Schedule().Current();
+  std::strcpy(e.TYPE, "J");
+  e.ACFM = 5000.0;
+  e.RPM = 1750;
+  e.DRIVERRPM = 1750.0;
+  e.WIDTH = 100.0;
+  e.DIRECTDRIVE = direct;
+  return e;
+}
+
 TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
   const struct {
     const char* name;
@@ -75,13 +87,7 @@ TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
     const FanData fan(r, false, true);
     for (const auto& duty : duties) {
       for (uint8_t direct : {0, 1}) {
-        ScheduleEntry e = Schedule().Current();
-        std::strcpy(e.TYPE, "J");
-        e.ACFM = 5000.0;
-        e.RPM = 1750;
-        e.DRIVERRPM = 1750.0;
-        e.WIDTH = 100.0;
-        e.DIRECTDRIVE = direct;
+        ScheduleEntry e = OrdinaryDuty(direct);
         e.OUTLETDAMPER = 1;
         duty.set(e);
         // The pressure the size gives at full width, so that a flow near nothing still matches.
@@ -104,12 +110,7 @@ TEST(SearchFlowRangeOdd, AFanOfOneWidthIsFoundAtThatWidth) {
     r.MinWidth = r.MaxWidth = width;
     const TempDb files({r}, {MakeDerate("J")});
     FanDBF db(files.Folder());
-    ScheduleEntry e = Schedule().Current();
-    std::strcpy(e.TYPE, "J");
-    e.ACFM = 5000.0;
-    e.RPM = 1750;
-    e.DRIVERRPM = 1750.0;
-    e.DIRECTDRIVE = 1;
+    ScheduleEntry e = OrdinaryDuty(1);
     const double t = 5000.0 / (10000.0 * 1.75 * width / 100.0);
     const double handSP = 10.0 * 1.75 * 1.75 * (1.0 - t * t);
     e.SP = FanData(r, false, true).StaticPressure(e.ACFM, e.RPM, e.AirState.DENSITY, width);
