@@ -286,9 +286,9 @@ TEST(OfferedSweepCases, ASheetThatCannotClearTheTitleIsRefused) {
     }
     EXPECT_TRUE(bytes.empty()) << c.name;
     EXPECT_EQ(texts, std::vector<std::string>{
-                         "The performance figures of the title block are too long to leave room "
-                         "for the drawing's views. Please choose units in which the figures have "
-                         "fewer digits."})
+                         "The performance data of the title block (figures and unit names) are "
+                         "too long to leave room for the drawing's views. Please choose units "
+                         "that give figures with fewer digits, or units with shorter names."})
         << c.name;
     EXPECT_EQ(captions, std::vector<std::string>{"Drawing Error"}) << c.name;
   }

@@ -105,7 +105,8 @@ inline DrawingRequest TitledFieldMaxima(DrawingRequest r) {
 // Pressure and power in custom units with six-character names, the longest the units window
 // takes, and factors large enough that both figures print 14 digits: the pressure and power
 // texts then start some 180 pt left of the performance heading, over the sheet. Some sheets
-// cannot clear them and are refused; a detail beside them moves apart on its own.
+// cannot clear them and are refused (125; 89 with two-letter names, and with these names 89 at
+// 12 digits, 68 at 8); a detail beside them moves apart on its own.
 inline DrawingRequest TitledCustomUnits(DrawingRequest r) {
   r = TitledFieldMaxima(r);
   if (r.flangeDrawingMode || r.evaseDrawingMode) return r;

@@ -182,8 +182,9 @@ bool PDFDrawings::ComposeDrawing(const DrawingRequest& request, std::string* byt
   if (!DrawFittedSheet(request)) {
     ResetState();
     return Refuse(
-        "The performance figures of the title block are too long to leave room for the "
-        "drawing's views. Please choose units in which the figures have fewer digits.");
+        "The performance data of the title block (figures and unit names) are too long to "
+        "leave room for the drawing's views. Please choose units that give figures with fewer "
+        "digits, or units with shorter names.");
   }
   DrawTitleBlock();
   *bytes = CloseInMemory();
