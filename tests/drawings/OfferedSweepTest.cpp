@@ -3,7 +3,7 @@
 // kChecks. The walk is cut into slices that run as separate tests; a sanitized build takes a
 // fixed share of each slice, and the drawings whose detail is placed apart from the views. The
 // last title set reaches so far over the sheet that some drawings are refused: those must be
-// refused whole, the others written clear.
+// refused whole and as many as pinned, the others written clear.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -56,6 +56,15 @@ constexpr std::size_t kSlices = 12;
 constexpr std::size_t kShare = 24;
 #else
 constexpr std::size_t kShare = 1;
+#endif
+
+// The sheets of each slice that cannot clear the custom-units titles, pinned so that a fault
+// refusing more (or fewer) of them shows: changed only when the sheets or the title block are
+// changed on purpose. All are top angular up sheets; 125 of the set's 6,872 drawings.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kRefusedPerSlice[kSlices] = {0, 2, 0, 0, 0, 2, 1, 1, 0, 0, 0, 2};
+#else
+constexpr std::size_t kRefusedPerSlice[kSlices] = {6, 18, 2, 18, 3, 18, 3, 18, 2, 16, 2, 19};
 #endif
 
 // Type-9 sizes whose whole sheet cannot clear the long metric titles: the views and the detail
@@ -122,10 +131,8 @@ TEST_P(OfferedSweep, EveryCheckHolds) {
   EXPECT_EQ(failing, 0) << "of " << drawings - refused << " drawings written";
   if (!titles.takes) {
     EXPECT_GT(drawings * kShare, 1000u);  // the slice is a twelfth of the walk
-  } else if (kShare == 1) {
-    // Both ways out are taken in every slice: 1 to 33 of its 89 or 90 drawings are refused
-    // (125 of the set's 1,072).
-    EXPECT_GT(refused, 0u) << "of " << drawings << " drawings";
+  } else {
+    EXPECT_EQ(refused, kRefusedPerSlice[slice]) << "of " << drawings << " drawings";
     EXPECT_GT(drawings - refused, 0u) << "of " << drawings << " drawings";
   }
 }
@@ -232,25 +239,60 @@ TEST(OfferedSweepCases, LinesKeepClearOfTheHeadingsUnderlines) {
     }
 }
 
-// Title texts so long that no placement clears them: the drawing is refused with a message and
-// nothing is written, rather than printed with its lines on the texts.
+// Title texts so long that no placement clears them: the drawing is refused with a message that
+// names the long figures and nothing is written, rather than printed with its lines on the texts.
+// Views that cannot clear on their own end the search: the detail's placement is not sought.
 TEST(OfferedSweepCases, ASheetThatCannotClearTheTitleIsRefused) {
-  std::vector<std::string> captions;
+  std::vector<std::string> texts, captions;
   const platform::MessageHandler previous = platform::SetMessageHandler(
-      [&](const std::string&, const std::string& caption, platform::Buttons) {
+      [&](const std::string& text, const std::string& caption, platform::Buttons) {
+        texts.push_back(text);
         captions.push_back(caption);
         return platform::Answer::Ok;
       });
-  DrawingRequest r = sweep::Titled(SampleRequest(9, "600", "Arrangement 1", "Top Angular Up", 1));
+  const DrawingRequest plain = SampleRequest(9, "600", "Arrangement 1", "Top Angular Up", 1);
+  DrawingRequest wide = sweep::Titled(plain);
   const std::string longUnit = " " + std::string(40, 'W');
-  r.titles.staticPressureText = "1161" + longUnit;
-  r.titles.standardStaticPressureText = "2322" + longUnit;
-  std::string bytes;
-  PDFDrawings d;
-  EXPECT_FALSE(d.ComposeDrawing(r, &bytes));
-  EXPECT_TRUE(bytes.empty());
+  wide.titles.staticPressureText = "1161" + longUnit;
+  wide.titles.standardStaticPressureText = "2322" + longUnit;
+  const struct {
+    const char* name;
+    DrawingRequest request;
+    bool written;
+    int searches;  // the whole sheet; the views; the detail beside the moved views
+  } cases[] = {
+      {"English titles", sweep::Titled(plain), true, 1},
+      {"metric hot titles", sweep::TitledMetricHot(plain), true, 3},
+      {"a 40-letter pressure unit", wide, false, 3},
+      {"14-digit figures", offered::AtEnd(sweep::TitledCustomUnits(plain), 1), false, 3},
+      {"14-digit figures over a small fan's views",
+       offered::AtEnd(sweep::TitledCustomUnits(
+                          SampleRequest(0, "122", "Arrangement 4", "Top Angular Up", 1)),
+                      1),
+       false, 2},
+  };
+  for (const auto& c : cases) {
+    texts.clear();
+    captions.clear();
+    std::string bytes;
+    PDFDrawings d;
+    PDFDrawings::FittedInk fitted;
+    d.fittedInk = &fitted;
+    EXPECT_EQ(d.ComposeDrawing(c.request, &bytes), c.written) << c.name;
+    EXPECT_EQ(fitted.searches, c.searches) << c.name;
+    if (c.written) {
+      EXPECT_TRUE(texts.empty()) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(bytes.empty()) << c.name;
+    EXPECT_EQ(texts, std::vector<std::string>{
+                         "The performance data of the title block (figures and unit names) are "
+                         "too long to leave room for the drawing's views. Please choose units "
+                         "that give figures with fewer digits, or units with shorter names."})
+        << c.name;
+    EXPECT_EQ(captions, std::vector<std::string>{"Drawing Error"}) << c.name;
+  }
   platform::SetMessageHandler(previous);
-  EXPECT_EQ(captions, std::vector<std::string>{"Drawing Error"});
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ inline DrawingRequest TitledFieldMaxima(DrawingRequest r) {
 // Pressure and power in custom units with six-character names, the longest the units window
 // takes, and factors large enough that both figures print 14 digits: the pressure and power
 // texts then start some 180 pt left of the performance heading, over the sheet. Some sheets
-// cannot clear them and are refused; a detail beside them moves apart on its own.
+// cannot clear them and are refused (125; 89 with two-letter names, and with these names 89 at
+// 12 digits, 68 at 8); a detail beside them moves apart on its own.
 inline DrawingRequest TitledCustomUnits(DrawingRequest r) {
   r = TitledFieldMaxima(r);
   if (r.flangeDrawingMode || r.evaseDrawingMode) return r;
@@ -116,11 +117,10 @@ inline DrawingRequest TitledCustomUnits(DrawingRequest r) {
   return r;
 }
 
-// The drawings whose views and detail stand where those texts reach: the top angular up
-// discharges, at the largest frame and last class.
-inline bool UnderThePressureTexts(const DrawingRequest& r) {
-  return !r.flangeDrawingMode && !r.evaseDrawingMode && r.dischargeText == "Top Angular Up" &&
-         r.classIndex > 0;
+// The drawings whose views and detail stand where those texts reach: every discharge at the
+// largest frame and last class (of them only top angular up sheets are refused).
+inline bool AtTheLargestFrame(const DrawingRequest& r) {
+  return !r.flangeDrawingMode && !r.evaseDrawingMode && r.classIndex > 0;
 }
 
 struct TitleSet {
@@ -134,7 +134,7 @@ inline constexpr TitleSet kTitleSets[] = {
     {"English", Titled},
     {"metric hot", TitledMetricHot},
     {"field maxima", TitledFieldMaxima},
-    {"custom units", TitledCustomUnits, UnderThePressureTexts, true}};
+    {"custom units", TitledCustomUnits, AtTheLargestFrame, true}};
 
 // A written drawing read back: what it paints in order, where the title block begins
 // (everything painted before it belongs to the sheet's views and details), and which view call

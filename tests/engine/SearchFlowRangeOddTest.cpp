@@ -19,6 +19,18 @@ using searchtest::MakeRecord;
 using searchtest::SearchBothWays;
 using searchtest::TempDb;
 
+// 5000 ACFM at 1750 rpm on type "J", full width, nothing added to the pressure.
+ScheduleEntry OrdinaryDuty(uint8_t direct) {
+  ScheduleEntry e = Schedule().Current();
+  std::strcpy(e.TYPE, "J");
+  e.ACFM = 5000.0;
+  e.RPM = 1750;
+  e.DRIVERRPM = 1750.0;
+  e.WIDTH = 100.0;
+  e.DIRECTDRIVE = direct;
+  return e;
+}
+
 TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
   const struct {
     const char* name;
@@ -33,6 +45,11 @@ TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
          r.MaxWidth = 50;
        }},
       {"no narrowest width", [](FanRecord& r) { r.MinWidth = 0; }},
+      {"one width",
+       [](FanRecord& r) {
+         r.MinWidth = 100;
+         r.MaxWidth = 100;
+       }},
       {"range upside down",
        [](FanRecord& r) {
          r.MinCFM = 90;
@@ -70,13 +87,7 @@ TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
     const FanData fan(r, false, true);
     for (const auto& duty : duties) {
       for (uint8_t direct : {0, 1}) {
-        ScheduleEntry e = Schedule().Current();
-        std::strcpy(e.TYPE, "J");
-        e.ACFM = 5000.0;
-        e.RPM = 1750;
-        e.DRIVERRPM = 1750.0;
-        e.WIDTH = 100.0;
-        e.DIRECTDRIVE = direct;
+        ScheduleEntry e = OrdinaryDuty(direct);
         e.OUTLETDAMPER = 1;
         duty.set(e);
         // The pressure the size gives at full width, so that a flow near nothing still matches.
@@ -86,6 +97,28 @@ TEST(SearchFlowRangeOdd, OddRecordsAndDutiesGiveTheWalksResult) {
             << rc.name << ", " << duty.name << ", " << (direct ? "direct" : "belt");
       }
     }
+  }
+}
+
+// A direct-drive fan made in one width only: a duty that width meets at the driver speed is
+// searched and found at it, as the walk of the fan's curves finds it. The pressure is the
+// base curve's at 5000 ACFM, 1750 rpm and the width: SP = 10 (1750/1000)^2 (1 - t^2) with
+// t = 5000 / (10000 x 1.75 x w/100), taken from the curve so that it lies within reach.
+TEST(SearchFlowRangeOdd, AFanOfOneWidthIsFoundAtThatWidth) {
+  for (const uint16_t width : {100, 64}) {
+    FanRecord r = MakeRecord("J", 10);
+    r.MinWidth = r.MaxWidth = width;
+    const TempDb files({r}, {MakeDerate("J")});
+    FanDBF db(files.Folder());
+    ScheduleEntry e = OrdinaryDuty(1);
+    const double t = 5000.0 / (10000.0 * 1.75 * width / 100.0);
+    const double handSP = 10.0 * 1.75 * 1.75 * (1.0 - t * t);
+    e.SP = FanData(r, false, true).StaticPressure(e.ACFM, e.RPM, e.AirState.DENSITY, width);
+    ASSERT_NEAR(e.SP, handSP, 0.05) << width;
+    auto both = SearchBothWays(db, e, 70);
+    EXPECT_EQ(FirstStateDifference(both->checked, both->walked), "") << width;
+    ASSERT_EQ(both->checked.SolutionCount, 1) << width;
+    EXPECT_EQ(both->checked.Solutions[0].Width, width);
   }
 }
 

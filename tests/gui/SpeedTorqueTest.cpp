@@ -313,6 +313,60 @@ TEST_F(SpeedTorqueTest, InputsJustInsideTheChartDrawAndJustOutsideAreRefused) {
   }
 }
 
+// Two inputs at once past their design values: with Tfl = BHP x 5250 / speed x 0.075 / operating
+// density (cold density 0.075), a torque above 1e15 is refused in the name of the input furthest
+// from its design value (speed 1000, density 0.075, BHP 100) by ratio, in the direction that
+// raises the torque: a speed or operating density too small, a power too large.
+TEST_F(SpeedTorqueTest, ATorqueOffTheChartNamesTheInputFurthestFromItsDesign) {
+  struct Case {
+    const char* speed;
+    const char* density;
+    const char* bhp;
+    const char* refusal;  // nullptr: draws
+  } cases[] = {
+      // 1e6 x 5250 / 1e-6 = 5.25e15; speed 1e9 times below design, power 1e4 times above.
+      {"1E-6", "0.075", "1E6", "Operating Speed is out of valid range (too small to draw)."},
+      // 2e5 x 5250 / 1e-6 = 1.05e15, just past the top; the speed still furthest.
+      {"1E-6", "0.075", "2E5", "Operating Speed is out of valid range (too small to draw)."},
+      // 1e5 x 5250 / 1e-6 = 5.25e14: draws.
+      {"1E-6", "0.075", "1E5", nullptr},
+      // 1e12 x 5250 / 1 = 5.25e15; speed 1e3 times below, power 1e10 times above.
+      {"1", "0.075", "1E12", "BHP @ 10% ACFM @ Design Density is out of valid range (too large "
+                             "to draw)."},
+      // 1e9 x 5250 / 1e-3 = 5.25e15; speed 1e6 times below, power 1e7 times above.
+      {"1E-3", "0.075", "1E9", "BHP @ 10% ACFM @ Design Density is out of valid range (too "
+                               "large to draw)."},
+      // 1e6 x 5250 / 1000 x 0.075 / 1e-10 = 3.94e15; density 7.5e8 times below, power 1e4
+      // above.
+      {"1000", "1E-10", "1E6", "Operating Density is out of valid range (too small to draw)."},
+      // 1e6 x 5250 / 1000 x 0.075 / 1e-9 = 3.94e14: draws.
+      {"1000", "1E-9", "1E6", nullptr},
+      // 1e14 x 5250 / 1000 x 0.075 / 1e-3 = 3.94e16; density 75 times below, power 1e12 above.
+      {"1000", "1E-3", "1E14", "BHP @ 10% ACFM @ Design Density is out of valid range (too "
+                               "large to draw)."},
+  };
+  graph->resize(459, 480);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("speed ") + c.speed + ", density " + c.density + ", BHP " + c.bhp);
+    graph->hide();
+    input->hide();
+    input->show();
+    input->EditOperatingSpeed->setText(QString::fromLatin1(c.speed));
+    input->EditOperatingDensity->setText(QString::fromLatin1(c.density));
+    input->EditBHP->setText(QString::fromLatin1(c.bhp));
+    messages.Clear();
+    input->ButtonOKClick();
+    if (c.refusal) {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.refusal});
+      EXPECT_FALSE(graph->isVisible());
+      continue;
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_TRUE(graph->isVisible());
+    ExpectDrawingInside();
+  }
+}
+
 TEST_F(SpeedTorqueTest, TheTorqueAxisHoldsAStartLineAboveTheFullLoadTorque) {
   // A heavy wheel on a thick shaft: Tf = 0.1 x 5000 x 10 / 24 = 208 ft-lb, Tmax = 52.5 ft-lb.
   input->EditWheel->setText("5000");

@@ -139,21 +139,27 @@ bool PDFDrawings::DrawFittedSheet(const DrawingRequest& request) {
   ink_ = detailInk_ = nullptr;
   const InkBox border{kBorderLeft, kBorderBottom, kBorderRight, kBorderTop};
   const std::vector<InkBox> keepOut = TitleKeepOut();
-  if (fittedInk) *fittedInk = {views, detail, keepOut};
+  if (fittedInk) *fittedInk = {views, detail, keepOut, 0};
+  const auto search = [&](const SheetInk& ink, const std::vector<InkBox>& out) {
+    if (fittedInk) ++fittedInk->searches;
+    return ink.ClearShift(out, border);
+  };
   SheetInk whole = views;
   whole.Append(detail);
-  InkShift shift = whole.ClearShift(keepOut, border), detailShift = shift;
+  InkShift shift = search(whole, keepOut), detailShift = shift;
   bool clear = whole.Faults(keepOut, border, shift) == 0;
   if (!clear && !detail.Empty()) {
     // No move of the whole sheet clears the title: the views move clear, then the detail moves
-    // clear of the title and of the moved views.
-    const InkShift viewsShift = views.ClearShift(keepOut, border);
-    std::vector<InkBox> detailKeepOut = keepOut;
-    for (const InkBox& b : views.Parts(viewsShift)) detailKeepOut.push_back(b);
-    const InkShift own = detail.ClearShift(detailKeepOut, border);
-    clear = views.Faults(keepOut, border, viewsShift) == 0 &&
-            detail.Faults(detailKeepOut, border, own) == 0;
-    if (clear) shift = viewsShift, detailShift = own;
+    // clear of the title and of the moved views. Views that cannot clear refuse the sheet
+    // without the detail's search.
+    const InkShift viewsShift = search(views, keepOut);
+    if (views.Faults(keepOut, border, viewsShift) == 0) {
+      std::vector<InkBox> detailKeepOut = keepOut;
+      for (const InkBox& b : views.Parts(viewsShift)) detailKeepOut.push_back(b);
+      const InkShift own = search(detail, detailKeepOut);
+      clear = detail.Faults(detailKeepOut, border, own) == 0;
+      if (clear) shift = viewsShift, detailShift = own;
+    }
   }
   if (!clear) return false;
   if (shift.dx == 0 && shift.dy == 0 && detailShift.dx == 0 && detailShift.dy == 0) return true;
@@ -176,8 +182,9 @@ bool PDFDrawings::ComposeDrawing(const DrawingRequest& request, std::string* byt
   if (!DrawFittedSheet(request)) {
     ResetState();
     return Refuse(
-        "The title texts leave no room for the drawing's views. Please choose units with "
-        "shorter names.");
+        "The performance data of the title block (figures and unit names) are too long to "
+        "leave room for the drawing's views. Please choose units that give figures with fewer "
+        "digits, or units with shorter names.");
   }
   DrawTitleBlock();
   *bytes = CloseInMemory();

@@ -70,6 +70,7 @@ class PDFDrawings {
   struct FittedInk {
     SheetInk views, detail;
     std::vector<InkBox> keepOut;
+    int searches = 0;  // placements searched: the whole sheet, the views, the detail
   };
   // When set, the next drawing leaves its fitted ink here.
   FittedInk* fittedInk = nullptr;
