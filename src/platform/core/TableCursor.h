@@ -30,6 +30,12 @@ class DatabaseError : public std::runtime_error {
 enum class DatabaseKind { Missing, SQLite, OldJet, Other };
 DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file);
 
+// What an error of the database library means to the user, judged by its class (also for an
+// extended code) and the system's error number: the file is busy, the disk is full (also where
+// the system reported an input/output error), a file could not be opened, read or written.
+enum class DatabaseTrouble { Busy, DiskFull, FileAccess, Other };
+DatabaseTrouble TroubleOf(int code, int systemError, const std::filesystem::path& file);
+
 // One field value: empty (NULL), an integer, a floating point number or a text.
 class FieldValue {
  public:
@@ -149,6 +155,9 @@ class TableCursor {
   void LoadRow();
   void LoadTable(const std::string& table);
   [[noreturn]] void Fail(const std::string& what) const;
+  // "'file' can not be <done>: its journal 'journal' <trouble>".
+  std::string JournalTroubleText(const char* done, const std::filesystem::path& journal,
+                                 const std::string& trouble) const;
   void Exec(const char* sql);
 
   sqlite3* db_ = nullptr;
