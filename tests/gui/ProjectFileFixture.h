@@ -149,7 +149,7 @@ class ProjectFileTest : public ::testing::Test {
     int said[2];
     if (pipe(said) != 0) return "";
     const int status = InChild([&] {
-      ::alarm(60);
+      ::alarm(20);
       if (uid != ::geteuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0)) _exit(2);
       const std::string text = work();
       if (::write(said[1], text.data(), text.size()) < 0) _exit(3);
