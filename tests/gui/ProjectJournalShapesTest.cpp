@@ -71,6 +71,10 @@ std::string JournalSegment(const JournalParts& parts, std::string record, bool c
 
 class ProjectJournalShapes : public ProjectJournalTest {
  protected:
+  // Enough rows first that pages of 64 KB leave the cache too.
+  static constexpr const char* kManyRows =
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+      " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.1000c', 'y'), 1 FROM n;";
   // Each case's two projects, saved as often, with pages of one size.
   struct Projects {
     fs::path mine, other;
@@ -80,11 +84,7 @@ class ProjectJournalShapes : public ProjectJournalTest {
     const fs::path copy = file.parent_path() / "copy" / file.filename();
     fs::create_directories(copy.parent_path());
     fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
-    // Enough rows first that pages of 64 KB leave the cache too.
-    const std::string journal = Bytes(KillSaveMidway(
-        copy, pragmas,
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
-        " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.1000c', 'y'), 1 FROM n;"));
+    const std::string journal = Bytes(KillSaveMidway(copy, pragmas, kManyRows));
     fs::remove_all(copy.parent_path());
     return journal;
   }
@@ -132,8 +132,13 @@ TEST_F(ProjectJournalShapes, EachJournalIsJudgedAsTheLibraryPlaysIt) {
        kMovedAside},
       {"another project's journal whose page size is the file's (0)", 1024, pageSizeOfTheFile,
        kMovedAside},
-      {"the same for pages of 65,536 bytes (kept in the file as 1)", 65536, pageSizeOfTheFile,
-       kMovedAside},
+      {"the project's own journal whose page size is the file's, 65,536 (kept as 1)", 65536,
+       [](const Projects& p) {
+         std::string journal = Bytes(KillSaveMidway(p.mine, "", kManyRows));
+         PutPlantedWord(journal, 24, 0);
+         return journal;
+       },
+       kPlayedAsOwn},
       {"another project's journal counted from its size", 4096,
        [](const Projects& p) {
          const std::string journal = JournalOfACopy(p.other, "PRAGMA synchronous = OFF;");
