@@ -459,6 +459,10 @@ bool FanDBF::SaveIfAltered() {
     case platform::ReplaceResult::Failed:
       platform::ShowMessage(std::string(kSaveFailedText) + "\n" + reason, "Error");
       return false;
+    case platform::ReplaceResult::InUse:
+      // Nothing was created: the file is another program's for now.
+      platform::ShowMessage(std::string(kNotSavedText) + "\n" + reason, "Error");
+      return false;
   }
   return false;
 }

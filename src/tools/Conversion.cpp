@@ -244,6 +244,7 @@ bool TFormConversion::FormClose() {
       platform::ShowMessage("The altered conversion tables were not saved.", kCaption);
       return false;
     case platform::ReplaceResult::Failed:
+    case platform::ReplaceResult::InUse:
       break;
   }
   platform::ShowMessage("Could not save the conversion file Convert.dat.\n" + reason, kCaption);

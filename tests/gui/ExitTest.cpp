@@ -323,7 +323,8 @@ TEST_F(ExitTest, AFileThatKeepsChangingIsAskedAboutTwiceThenInUse) {
   otherSavesDatabase();
   w->Exit->trigger();
   EXPECT_EQ(databaseAsked, 2);
-  EXPECT_EQ(questions.texts.back(), std::string(FanDBF::kSaveFailedText) + "\n" +
+  // Nothing failed to be made: the file was another program's.
+  EXPECT_EQ(questions.texts.back(), std::string(FanDBF::kNotSavedText) + "\n" +
                                         database.string() + inUse);
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(fanDBF->IsAltered);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
@@ -109,18 +110,21 @@ class ProjectFileTest : public ::testing::Test {
   }
 
   // Another program's save of file that is killed after the changed pages reached the file (its
-  // page cache holds one page), before the commit. Returns the journal it leaves.
-  static fs::path KillSaveMidway(const fs::path& file) {
+  // page cache holds one page), before the commit. pragmas run first, setup inside the
+  // transaction. Returns the journal it leaves.
+  static fs::path KillSaveMidway(const fs::path& file, const std::string& pragmas = "",
+                                 const std::string& setup = "") {
     const std::string before = Bytes(file);
     const int status = InChild([&] {
       sqlite3* db = nullptr;
       sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db,
-                   "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM SCHEDULE;"
-                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                   " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.200c', 'x'), 1"
-                   " FROM n;",
-                   nullptr, nullptr, nullptr);
+      const std::string sql =
+          "PRAGMA cache_size = 1;" + pragmas + "BEGIN IMMEDIATE;" + setup +
+          "DELETE FROM SCHEDULE;"
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+          " INSERT INTO SCHEDULE (RECORD, TAG, SIZE) SELECT i, printf('%.200c', 'x'), 1"
+          " FROM n;";
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
       raise(SIGKILL);
     });
     EXPECT_TRUE(WIFSIGNALED(status));
@@ -134,12 +138,19 @@ class ProjectFileTest : public ::testing::Test {
   // anyone else's as themselves) when asked, returned; empty when the child did not end well.
   template <typename F>
   static std::string SaidByChild(bool asAnotherUser, F&& work) {
+    return SaidAs(asAnotherUser && ::geteuid() == 0 ? kNobody : ::geteuid(),
+                  std::forward<F>(work));
+  }
+
+  // The same as the user uid (any, when the super-user runs the tests). A child that waits
+  // for good is ended after a while, so a hang fails the test instead of stopping the suite.
+  template <typename F>
+  static std::string SaidAs(uid_t uid, F&& work) {
     int said[2];
     if (pipe(said) != 0) return "";
     const int status = InChild([&] {
-      if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-        _exit(2);
-      }
+      ::alarm(20);
+      if (uid != ::geteuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0)) _exit(2);
       const std::string text = work();
       if (::write(said[1], text.data(), text.size()) < 0) _exit(3);
     });
@@ -151,6 +162,7 @@ class ProjectFileTest : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     return text;
   }
+  static constexpr uid_t kNobody = 65534;
 
   // Saves fans stored fans into file when it still holds stamp; a question about another state
   // is counted in *asked and answered No.

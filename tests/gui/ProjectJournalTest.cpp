@@ -10,45 +10,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "ProjectFileFixture.h"
+#include "ProjectJournalFixture.h"
 #include "ProjectTestSupport.h"
-#include "engine/FixedText.h"
-#include "engine/Schedule.h"
-#include "mainwindow/ProjectFile.h"
 #include "platform/core/MessageRecorder.h"
-
-namespace {
-
-class ProjectJournalTest : public ProjectFileTest {
- protected:
-  // A project of fans stored fans whose customer is its name.
-  static fs::path MakeProject(const fs::path& folder, const std::string& name, int fans,
-                              const std::string& customer) {
-    fs::create_directories(folder);
-    auto schedule = MakeSchedule(fans);
-    SetFixedText(schedule->Customer, customer);
-    projectfile::Write(*schedule, folder / name, TemplateFile());
-    return folder / name;
-  }
-  static std::string Customer(const fs::path& file) {
-    Schedule read;
-    projectfile::Read(file, read);
-    return FixedText(read.Customer) + " with " + std::to_string(read.EntryCount - 1) + " fans";
-  }
-  static std::string MovedText(const fs::path& journal, const fs::path& file) {
-    return "The journal '" + journal.string() + "' was not made by '" + file.string() +
-           "' and was not used. It was moved to '" + journal.string() + ".unused'.";
-  }
-  // The header's count of committed writes.
-  static std::string Changes(const fs::path& file) { return Bytes(file).substr(24, 4); }
-
-  const std::string longName_ = std::string(251, 'j') + ".MDB";
-};
-
-}  // namespace
 
 // A save killed midway, then the project deleted and a new one of that name saved: the new
 // project reads back as saved, now and at the next start, and the old journal is kept aside.
@@ -153,40 +122,169 @@ TEST_F(ProjectJournalTest, OurSaveKilledMidwayIsUndoneByTheNextOpen) {
   }
 }
 
-// A journal that is a symbolic link (here to another project's journal), or another user's: an
-// open and a save name the journal and the reason, and the project stays as it is.
+// A journal the library can not use: an open and a save end with a message that names the
+// journal, says why and what to do, never an input/output error and never a wait for good
+// (a pipe); the project stays as it is. Cases of other users need the super-user.
 TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
+  const std::string remove = ", and you may not change it. Ask root to open the project and save "
+                             "it, which removes the journal, then try again.";
   struct Case {
     const char* what;
-    bool otherUser;
-    const char* reason;
-  } cases[] = {{"a symbolic link", false, "is a symbolic link"},
-               {"another user's journal", true, "belongs to another user"}};
+    bool asNobody;
+    std::function<void(const fs::path& file, const fs::path& journal)> plant;
+    std::string reason;
+  } cases[] = {
+      {"a symbolic link", false,
+       [&](const fs::path&, const fs::path& journal) {
+         const fs::path other = MakeProject(journal.parent_path() / "other", "job.MDB", 12, "o");
+         fs::create_symlink(KillSaveMidway(other), journal);
+       },
+       "is a symbolic link. Remove the link, then try again."},
+      {"a folder", false,
+       [](const fs::path&, const fs::path& journal) { fs::create_directory(journal); },
+       "is a folder. Move or rename that folder, then try again."},
+      {"a named pipe", false,
+       [](const fs::path&, const fs::path& journal) {
+         ASSERT_EQ(::mkfifo(journal.c_str(), 0666), 0);
+       },
+       "is not a regular file. Move or rename it, then try again."},
+      {"another user's journal", true,
+       [&](const fs::path& file, const fs::path& journal) {
+         ASSERT_EQ(KillSaveMidway(file), journal);  // the super-user's
+       },
+       "belongs to another user, root" + remove},
+      {"the user's own read-only journal", true,
+       [&](const fs::path& file, const fs::path& journal) {
+         ASSERT_EQ(KillSaveMidway(file), journal);
+         ASSERT_EQ(::chown(journal.c_str(), kNobody, kNobody), 0);
+         ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+         fs::permissions(journal, fs::perms(0444));
+       },
+       "is read-only. Allow yourself to write it, then try again."},
+  };
   fs::permissions(folder_, fs::perms(0755));
   int made = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.otherUser && ::geteuid() != 0) continue;  // only the super-user makes another's file
+    if (c.asNobody && ::geteuid() != 0) continue;  // only the super-user makes another's file
     const fs::path folder = folder_ / std::to_string(++made);
     const fs::path file = MakeProject(folder, "job.MDB", 3, "mine");
     const fs::path journal = folder / "job.MDB-journal";
-    if (c.otherUser) {
-      ASSERT_EQ(KillSaveMidway(file), journal);  // the super-user's
+    c.plant(file, journal);
+    if (c.asNobody) {
       fs::permissions(file, fs::perms(0666));
       fs::permissions(folder, fs::perms(0777));
-    } else {
-      const fs::path other = MakeProject(folder_ / "other", "job.MDB", 12, "other");
-      fs::create_symlink(KillSaveMidway(other), journal);
     }
     const std::string before = Bytes(file);
-    const std::string errors = SaidByChild(c.otherUser, [&] {
+    const std::string errors = SaidByChild(c.asNobody, [&] {
       Schedule read;
       return ErrorOf([&] { projectfile::Read(file, read); }) + "\n" +
              ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
     });
     const std::string error = "'" + file.string() + "' can not be used: its journal '" +
-                              journal.string() + "' " + c.reason + ".";
+                              journal.string() + "' " + c.reason;
     EXPECT_EQ(errors, error + "\n" + error);
     EXPECT_TRUE(Bytes(file) == before);
   }
+}
+
+// A folder shared by two users (the sticky bit lets each remove only their own files): user A's
+// save killed early leaves A's journal, which B can not remove. B still opens the project; B's
+// save is refused before it writes anything, naming the journal and its owner, as a save that
+// could not remove it at its commit would stay behind a journal that undoes it. A's save killed
+// later leaves a journal the project needs: B is told the same, and A's next open mends it.
+TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
+  constexpr uid_t kUserA = 65533;
+  fs::permissions(folder_, fs::perms(0755));
+  const fs::path shared = folder_ / "shared";
+  const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
+  const fs::path journal = shared / "job.MDB-journal";
+  fs::permissions(shared, fs::perms(01777));
+  fs::permissions(file, fs::perms(0666));
+  ASSERT_EQ(::chown(file.c_str(), kUserA, kUserA), 0);
+  const auto readAndSave = [&] {
+    Schedule read;
+    return ErrorOf([&] { projectfile::Read(file, read); }) + "|" +
+           ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }) + "|" +
+           ErrorOf([&] { projectfile::Read(file, read); });
+  };
+  const std::string owner = "its journal '" + journal.string() +
+                            "' belongs to another user, user id 65533, and you may not ";
+  const std::string ask =
+      " it. Ask user id 65533 to open the project and save it, which removes the journal, "
+      "then try again.";
+
+  // Killed before its journal was made whole: the library does not play it.
+  SaidAs(kUserA, [&] {
+    InChild([&] {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE SCHEDULE SET TAG = 'a'", nullptr, nullptr,
+                   nullptr);
+      raise(SIGKILL);
+    });
+    return std::string();
+  });
+  ASSERT_TRUE(fs::exists(journal));
+  const std::string cold = Bytes(journal);
+  const std::string before = Bytes(file);
+  EXPECT_EQ(SaidAs(kNobody, readAndSave),
+            "|'" + file.string() + "' can not be saved: " + owner + "remove" + ask + "|");
+  EXPECT_TRUE(Bytes(file) == before);
+  EXPECT_TRUE(Bytes(journal) == cold);
+
+  // Killed after the changed pages reached the file.
+  SaidAs(kUserA, [&] { return KillSaveMidway(file).string(); });
+  const std::string used = "'" + file.string() + "' can not be used: " + owner + "remove" + ask;
+  EXPECT_EQ(SaidAs(kNobody, readAndSave), used + "|" + used + "|" + used);
+  EXPECT_EQ(SaidAs(kUserA, [&] { return Customer(file); }), "mine with 3 fans");
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_EQ(SaidAs(kNobody, readAndSave), "||");
+  EXPECT_EQ(Customer(file), "Acme \xC4hren with 4 fans");
+}
+
+// Foreign journals met one after another are each kept: the second under ".unused-2", the first
+// as it was. Where the name + ".unused" would pass 255 bytes, the project's part of the name is
+// cut and the journal's ending kept.
+TEST_F(ProjectJournalTest, EveryForeignJournalIsKeptUnderANameOfItsOwn) {
+  for (const std::size_t length : {std::size_t{7}, std::size_t{244}, std::size_t{247}}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'p') + ".MDB";
+    const fs::path folder = folder_ / std::to_string(length);
+    const fs::path mine = MakeProject(folder / "mine", name, 3, "mine");
+    const fs::path other = MakeProject(folder / "other", name, 12, "other");
+    const fs::path journal = mine.parent_path() / (name + "-journal");
+    // Room is kept for ".unused-99".
+    const std::string leaf =
+        length + 8 <= 245 ? name + "-journal" : name.substr(0, 245 - 8) + "-journal";
+    const fs::path first = mine.parent_path() / (leaf + ".unused");
+    const fs::path second = mine.parent_path() / (leaf + ".unused-2");
+    std::string planted[2];
+    for (int round = 0; round < 2; ++round) {
+      planted[round] = Bytes(KillSaveMidway(other));
+      EXPECT_EQ(Customer(other), "other with 12 fans");  // its own journal undoes its save
+      std::ofstream(journal, std::ios::binary) << planted[round];
+      platform::MessageRecorder messages;
+      EXPECT_EQ(Customer(mine), "mine with 3 fans");
+      EXPECT_EQ(messages.Texts(),
+                std::vector<std::string>{MovedTo(journal, mine, round == 0 ? first : second)});
+    }
+    EXPECT_NE(planted[0], planted[1]);
+    EXPECT_TRUE(Bytes(first) == planted[0]);
+    EXPECT_TRUE(Bytes(second) == planted[1]);
+  }
+}
+
+// The identity by which a journal tells its file is drawn anew for every new project, also in
+// processes forked from one that drew before.
+TEST_F(ProjectJournalTest, NewProjectsOfTwoProcessesGetDifferentIdentities) {
+  MakeProject(folder_, "parent.MDB", 1, "parent");
+  const auto identity = [](const fs::path& file) { return Bytes(file).substr(60, 4); };
+  for (const char* name : {"a.MDB", "b.MDB"}) {
+    InChild([&] { MakeProject(folder_, name, 1, name); });
+  }
+  EXPECT_NE(identity(folder_ / "a.MDB"), identity(folder_ / "b.MDB"));
+  EXPECT_NE(identity(folder_ / "a.MDB"), std::string(4, '\0'));
+  EXPECT_NE(identity(folder_ / "a.MDB"), identity(folder_ / "parent.MDB"));
 }

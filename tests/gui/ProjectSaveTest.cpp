@@ -1,15 +1,18 @@
-// Saving a project: a new project file is the user's to write whatever the template's mode, and
-// the caption names a file only after it was written.
+// Saving a project: a new project file is the user's to write whatever the template's mode, the
+// caption names a file only after it was written, and a file that holds anything else than the
+// state saved last is asked about.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <QGuiApplication>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "ProjectFileFixture.h"
 #include "StoredFanFixture.h"
 #include "engine/FixedText.h"
 
@@ -97,6 +100,28 @@ TEST_F(ProjectSave, TheCaptionChangesOnlyAfterAWriteSucceeded) {
       EXPECT_EQ(messages.Messages().empty(), !c.message);
     }
   }
+}
+
+// Another copy of the project put in its place, the same up to a text further on (the header,
+// its count of writes and its identity the same): the next save asks before replacing it.
+TEST_F(ProjectFileTest, AFileThatDiffersOnlyAfterItsFirstPageIsAskedAbout) {
+  const fs::path file = folder_ / "copied.MDB";
+  const auto saved = projectfile::Write(*MakeSchedule(3), file, TemplateFile());
+  ASSERT_TRUE(saved);
+  std::string copy = Bytes(file);
+  // In a row's text (three letters, "\xE9" in UTF-8 and a number), after the first page.
+  std::size_t text = 4096;
+  while ((text = copy.find("\xC3\xA9", text + 1)) != std::string::npos &&
+         !(std::isdigit(static_cast<unsigned char>(copy[text + 2])) &&
+           std::isalpha(static_cast<unsigned char>(copy[text - 1])))) {
+  }
+  ASSERT_NE(text, std::string::npos);
+  copy[text + 2] = static_cast<char>(copy[text + 2] ^ 1);  // another digit
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << copy;
+  int asked = 0;
+  EXPECT_FALSE(SaveUnlessChanged(file, 4, *saved, &asked));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(Bytes(file) == copy);
 }
 
 }  // namespace

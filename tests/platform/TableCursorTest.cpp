@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -275,4 +276,38 @@ TEST_F(TableCursorTest, AWriteInAReadOnlyFolderFailsAndKeepsTheFile) {
   t.Open(file, "T", TableCursor::Mode::ReadOnly);
   ASSERT_EQ(t.RecordCount(), 1);
   EXPECT_EQ(t.FieldByName("NAME").AsString(), "kept");
+}
+
+// The library's errors come as extended codes (a class in the low byte, a variant above): each
+// is judged by its class, so every variant of a busy file is busy, of a full disk full (also
+// an input/output error where the system said the disk is full), and every open, read, write
+// or removal that failed is one of file access, where the journal is looked at.
+TEST(TableCursorTrouble, EveryVariantOfAnErrorCountsAsItsClass) {
+  using platform::DatabaseTrouble;
+  const fs::path here = fs::temp_directory_path();
+  const struct {
+    int code;
+    int systemError;
+    DatabaseTrouble trouble;
+  } cases[] = {
+      {SQLITE_BUSY, 0, DatabaseTrouble::Busy},
+      {SQLITE_BUSY_RECOVERY, 0, DatabaseTrouble::Busy},
+      {SQLITE_BUSY_TIMEOUT, 0, DatabaseTrouble::Busy},
+      {SQLITE_LOCKED_SHAREDCACHE, 0, DatabaseTrouble::Busy},
+      {SQLITE_FULL, 0, DatabaseTrouble::DiskFull},
+      {SQLITE_IOERR_WRITE, ENOSPC, DatabaseTrouble::DiskFull},  // 778
+      {SQLITE_IOERR_FSYNC, EDQUOT, DatabaseTrouble::DiskFull},
+      {SQLITE_CANTOPEN_ISDIR, ENOSPC, DatabaseTrouble::DiskFull},
+      {SQLITE_IOERR, EIO, DatabaseTrouble::FileAccess},
+      {SQLITE_IOERR_READ, EISDIR, DatabaseTrouble::FileAccess},  // 266
+      {SQLITE_IOERR_DELETE, EPERM, DatabaseTrouble::FileAccess},  // 2570
+      {SQLITE_CANTOPEN, EACCES, DatabaseTrouble::FileAccess},
+      {SQLITE_CANTOPEN_SYMLINK, ELOOP, DatabaseTrouble::FileAccess},
+      {SQLITE_READONLY_ROLLBACK, 0, DatabaseTrouble::Other},
+      {SQLITE_CORRUPT, 0, DatabaseTrouble::Other},
+      {SQLITE_NOTADB, ENOSPC, DatabaseTrouble::Other},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::TroubleOf(c.code, c.systemError, here), c.trouble) << c.code;
+  }
 }

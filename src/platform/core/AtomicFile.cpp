@@ -257,7 +257,9 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
       }
       const ReplaceLockHolder holder{fd};
       if (!LockWithinWait(fd)) {
-        return failed(errno == EWOULDBLOCK ? InUseText(target) : Reason(target, errno));
+        if (errno != EWOULDBLOCK) return failed(Reason(target, errno));
+        Fail(error, InUseText(target));
+        return ReplaceResult::InUse;
       }
       struct stat held{};
       struct stat named{};
@@ -283,7 +285,8 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
     if (!mayReplace || !mayReplace(now)) return ReplaceResult::Declined;
     expected = now;
   }
-  return failed(InUseText(target));
+  Fail(error, InUseText(target));
+  return ReplaceResult::InUse;
 }
 
 int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,

@@ -46,7 +46,8 @@ struct ContentStamp {
 void AddToStamp(ContentStamp& stamp, std::string_view bytes);
 ContentStamp StampOfBytes(std::string_view bytes);
 
-enum class ReplaceResult { Written, Declined, Failed };
+// InUse: another program kept the file locked or kept changing it; the reason says so.
+enum class ReplaceResult { Written, Declined, Failed, InUse };
 
 // How often one save asks whether to replace a file that keeps changing under it; after that
 // the file counts as in use by another program.
@@ -58,8 +59,8 @@ inline constexpr int kMostReplaceQuestions = 2;
 // asked with its stamp (a question may wait for the user as long as it likes); on true the
 // lock is taken again and the file written only if it still holds what was agreed to, or
 // asked about again, kMostReplaceQuestions times at most. A lock another program keeps past a
-// short wait, or a file still changing after the last question, fails as "in use". Failed
-// leaves the reason in *error.
+// short wait, or a file still changing after the last question, is InUse. Failed and InUse
+// leave the reason in *error.
 ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string_view bytes,
                                   ContentStamp expected,
                                   const std::function<bool(const ContentStamp& now)>& mayReplace,

@@ -1,13 +1,16 @@
 #include "platform/core/JournalCheck.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -17,15 +20,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // The journal's layout: a header at the start of every segment (the magic, the number of page
-// records, a nonce, the file's size in pages, the sector size, the page size), each segment's
-// records from the next sector on: a page number, the page as it was, a checksum.
+// records, the nonce of the records' checksums, the file's size in pages, the sector size, the
+// page size), each segment's records from the next sector on: a page number, the page as it
+// was, a checksum.
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr std::size_t kJournalHeader = 28;
 constexpr std::uint32_t kCountFromSize = 0xffffffffU;
-// Where the file's header keeps the count of committed writes and the identity (its user
-// version, which TableCursor sets).
+// The library looks for the first header only in a journal of at least its own sector size,
+// which is never below this.
+constexpr std::uint64_t kLeastSector = 512;
+// The page that holds the file's lock bytes is never kept; a record of it ends the play.
+constexpr std::uint64_t kLockByte = 0x40000000;
+// Where the file's header keeps its page size, the count of committed writes and the identity
+// (its user version, which TableCursor sets).
+constexpr std::size_t kPageSizeAt = 16;
 constexpr std::size_t kChangesAt = 24;
 constexpr std::size_t kIdentityAt = 60;
+constexpr std::uint32_t kDefaultPageSize = 4096;
 constexpr std::size_t kLongestAsideLeaf = 255;
 
 std::uint32_t JournalWord(const unsigned char* p) {
@@ -50,6 +61,23 @@ bool PowerOfTwoWithin(std::uint32_t n, std::uint32_t least, std::uint32_t most) 
   return n >= least && n <= most && (n & (n - 1)) == 0;
 }
 
+// The page size the library takes for the file: its header's, or its default when that is
+// no page size (65,536 is kept as 1).
+std::uint32_t FilePageSize(const unsigned char* header) {
+  const std::uint32_t size = static_cast<std::uint32_t>(header[kPageSizeAt]) << 8 |
+                             static_cast<std::uint32_t>(header[kPageSizeAt + 1]) << 16;
+  return PowerOfTwoWithin(size, 512, 65536) ? size : kDefaultPageSize;
+}
+
+// A record's checksum: the segment's nonce plus every 200th byte of the page, from the end.
+std::uint32_t RecordChecksum(std::uint32_t nonce, const std::vector<unsigned char>& page) {
+  std::uint32_t sum = nonce;
+  for (auto i = static_cast<std::ptrdiff_t>(page.size()) - 200; i > 0; i -= 200) {
+    sum += page[static_cast<std::size_t>(i)];
+  }
+  return sum;
+}
+
 struct JournalDescriptor {
   int fd;
   ~JournalDescriptor() {
@@ -57,52 +85,73 @@ struct JournalDescriptor {
   }
 };
 
-// The journal's copy of the first page, read from the segments the library would play back.
-bool KeptFirstPage(int fd, std::uint64_t size, std::vector<unsigned char>* page) {
+// Plays the journal as the library would, writing nothing: false when it would play nothing
+// (not hot, or no sound first header); otherwise true, with the last copy of the first page it
+// would write in *page (empty when none). The first header sets the sizes and the file's size
+// in pages; every record of every segment counts, up to one the library stops at: a page
+// number 0 or the lock page, a record cut short, a checksum that fails, a header that is not
+// whole or lacks the magic.
+bool PlayedFirstPage(int fd, std::uint64_t size, std::uint32_t filePageSize,
+                     std::vector<unsigned char>* page) {
+  page->clear();
   unsigned char head[kJournalHeader];
-  if (!JournalReadAt(fd, head, sizeof head, 0)) return false;
+  if (size < kLeastSector || !JournalReadAt(fd, head, sizeof head, 0)) return false;
   if (std::memcmp(head, kJournalMagic, sizeof kJournalMagic) != 0) return false;
   const std::uint32_t sector = JournalWord(head + 20);
-  const std::uint32_t pageSize = JournalWord(head + 24);
+  std::uint32_t pageSize = JournalWord(head + 24);
+  if (pageSize == 0) pageSize = filePageSize;
   if (!PowerOfTwoWithin(sector, 32, 65536) || !PowerOfTwoWithin(pageSize, 512, 65536)) {
     return false;
   }
+  const std::uint64_t pages = JournalWord(head + 16);
+  const std::uint64_t lockPage = kLockByte / pageSize + 1;
   const std::uint64_t record = pageSize + 8ULL;
-  for (std::uint64_t at = 0; at + kJournalHeader <= size;) {
-    if (!JournalReadAt(fd, head, sizeof head, at) ||
-        std::memcmp(head, kJournalMagic, sizeof kJournalMagic) != 0) {
-      return false;
-    }
-    const std::uint64_t first = at + sector;
+  std::vector<unsigned char> kept(pageSize);
+  std::uint64_t at = 0;
+  for (;;) {
+    const std::uint32_t nonce = JournalWord(head + 12);
     std::uint64_t count = JournalWord(head + 8);
-    if (count == kCountFromSize) count = size > first ? (size - first) / record : 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
-      const std::uint64_t where = first + i * record;
+    if (count == kCountFromSize) count = size > sector ? (size - sector) / record : 0;
+    at += sector;
+    for (std::uint64_t i = 0; i < count; ++i, at += record) {
       unsigned char number[4];
-      if (where + record > size || !JournalReadAt(fd, number, sizeof number, where)) return false;
-      if (JournalWord(number) == 1) {
-        page->resize(pageSize);
-        return JournalReadAt(fd, page->data(), pageSize, where + 4);
+      if (at + 4 + pageSize > size || !JournalReadAt(fd, number, sizeof number, at)) return true;
+      const std::uint64_t pageNumber = JournalWord(number);
+      if (pageNumber == 0 || pageNumber == lockPage) return true;
+      if (pageNumber > pages) continue;  // beyond the file's size: skipped unchecked
+      unsigned char stored[4];
+      if (at + record > size || !JournalReadAt(fd, kept.data(), pageSize, at + 4) ||
+          !JournalReadAt(fd, stored, sizeof stored, at + 4 + pageSize) ||
+          RecordChecksum(nonce, kept) != JournalWord(stored)) {
+        return true;
       }
+      if (pageNumber == 1) *page = kept;
     }
-    const std::uint64_t end = first + count * record;
-    at = (end + sector - 1) / sector * sector;
+    at = (at + sector - 1) / sector * sector;
+    if (at + sector > size || !JournalReadAt(fd, head, sizeof head, at) ||
+        std::memcmp(head, kJournalMagic, sizeof kJournalMagic) != 0) {
+      return true;
+    }
   }
-  return false;
 }
 
 }  // namespace
 
 JournalMaker WhoMadeJournal(const fs::path& journal, const unsigned char* header) {
-  const JournalDescriptor file{::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+  // Never waits: a pipe or a device under the journal's name is no journal.
+  const JournalDescriptor file{
+      ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st{};
   if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     return JournalMaker::Unknown;
   }
   std::vector<unsigned char> kept;
-  if (!KeptFirstPage(file.fd, static_cast<std::uint64_t>(st.st_size), &kept)) {
+  if (!PlayedFirstPage(file.fd, static_cast<std::uint64_t>(st.st_size), FilePageSize(header),
+                       &kept)) {
     return JournalMaker::Unknown;
   }
+  // Every save of ours keeps the first page, where it raises the count of writes.
+  if (kept.empty()) return JournalMaker::OtherFile;
   // A file saved first without an identity gets one in that save.
   const std::uint32_t keptIdentity = JournalWord(kept.data() + kIdentityAt);
   if (keptIdentity != 0 && keptIdentity != JournalWord(header + kIdentityAt)) {
@@ -117,12 +166,18 @@ JournalMaker WhoMadeJournal(const fs::path& journal, const unsigned char* header
 
 fs::path MoveJournalAside(const fs::path& journal) {
   std::string leaf = journal.filename().string();
-  // Room for the ending, cut between whole UTF-8 characters.
+  // Room for the ending: the journal's own ending is kept and the file's part of the name cut,
+  // between whole UTF-8 characters.
   constexpr std::size_t kEnding = 10;  // ".unused-99"
+  constexpr std::string_view kJournalEnding = "-journal";
   if (leaf.size() > kLongestAsideLeaf - kEnding) {
-    std::size_t end = kLongestAsideLeaf - kEnding;
+    const bool ends = leaf.size() >= kJournalEnding.size() &&
+                      leaf.compare(leaf.size() - kJournalEnding.size(), kJournalEnding.size(),
+                                   kJournalEnding) == 0;
+    const std::string ending = ends ? std::string(kJournalEnding) : std::string();
+    std::size_t end = kLongestAsideLeaf - kEnding - ending.size();
     while (end > 0 && (static_cast<unsigned char>(leaf[end]) & 0xC0) == 0x80) --end;
-    leaf.resize(end);
+    leaf = leaf.substr(0, end) + ending;
   }
   for (int n = 1; n < 100; ++n) {
     const fs::path aside =
@@ -149,16 +204,46 @@ std::string JournalMovedText(const fs::path& journal, const fs::path& database,
          "' and was not used. It was moved to '" + aside.string() + "'.";
 }
 
+namespace {
+
+std::string UserName(uid_t uid) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 4096> buffer{};
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+    return found->pw_name;
+  }
+  return "user id " + std::to_string(uid);
+}
+
+}  // namespace
+
 std::string JournalTrouble(const fs::path& journal) {
   struct stat st{};
   if (::lstat(journal.c_str(), &st) != 0) return std::string();
-  if (S_ISLNK(st.st_mode)) return "is a symbolic link";
-  if (!S_ISREG(st.st_mode)) return "is not a regular file";
-  if (st.st_uid != ::geteuid()) return "belongs to another user";
-  if (::access(journal.c_str(), R_OK | W_OK) != 0) {
-    return std::string("can not be used (") + std::strerror(errno) + ")";
+  if (S_ISLNK(st.st_mode)) return "is a symbolic link. Remove the link, then try again.";
+  if (S_ISDIR(st.st_mode)) return "is a folder. Move or rename that folder, then try again.";
+  if (!S_ISREG(st.st_mode)) return "is not a regular file. Move or rename it, then try again.";
+  // The library writes the journal and removes it after every save; a folder with the sticky
+  // bit lets only the owners of a file or of the folder remove it.
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const uid_t me = ::geteuid();
+  struct stat dir{};
+  const bool removable = ::access(folder.c_str(), W_OK | X_OK) == 0 &&
+                         ::stat(folder.c_str(), &dir) == 0 &&
+                         ((dir.st_mode & S_ISVTX) == 0 || me == 0 || st.st_uid == me ||
+                          dir.st_uid == me);
+  const bool writable = ::access(journal.c_str(), R_OK | W_OK) == 0;
+  if (removable && writable) return std::string();
+  if (st.st_uid != me) {
+    const std::string owner = UserName(st.st_uid);
+    return "belongs to another user, " + owner + ", and you may not " +
+           (writable ? "remove" : "change") + " it. Ask " + owner +
+           " to open the project and save it, which removes the journal, then try again.";
   }
-  return std::string();
+  if (!writable) return "is read-only. Allow yourself to write it, then try again.";
+  return "can not be removed: its folder '" + folder.string() +
+         "' does not let you remove files. Ask for the right to write there, then try again.";
 }
 
 }  // namespace platform

@@ -12,9 +12,11 @@ namespace platform {
 
 enum class JournalMaker { ThisFile, OtherFile, Unknown };
 
-// Judges journal beside a database file whose first 100 bytes are header. Unknown for a journal
-// that would play nothing (empty, not yet whole) or keeps no copy of the first page, and for one
-// that can not be read as a regular file.
+// Judges journal beside a database file whose first 100 bytes are header, as the database
+// library would play it back into the file: the last copy of the first page it would write
+// tells. Unknown for a journal that would play nothing (not hot, no sound first header) or that
+// is no regular file; OtherFile also for one that would play without writing the first page.
+// Never waits on the journal.
 JournalMaker WhoMadeJournal(const std::filesystem::path& journal, const unsigned char* header);
 
 // Moves journal aside beside itself, under its name + ".unused" (numbered when taken), which no
@@ -27,9 +29,10 @@ std::string JournalMovedText(const std::filesystem::path& journal,
                              const std::filesystem::path& database,
                              const std::filesystem::path& aside);
 
-// Why an existing journal keeps the database library from using it: a symbolic link, not a
-// regular file, another user's, or the system's reason; empty when there is no journal or
-// nothing wrong with it.
+// Why an existing journal keeps the database library from using it (a symbolic link, a folder,
+// not a regular file, another user's that may not be changed or removed, read-only, in a folder
+// that does not let it be removed) and what the user can do, as a sentence that follows the
+// journal's name; empty when there is no journal or nothing wrong with it. Never opens it.
 std::string JournalTrouble(const std::filesystem::path& journal);
 
 }  // namespace platform

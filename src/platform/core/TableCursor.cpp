@@ -175,28 +175,44 @@ bool FieldValue::AsBoolean() const {
 
 TableCursor::~TableCursor() { Close(); }
 
+DatabaseTrouble TroubleOf(int code, int systemError, const fs::path& file) {
+  // Extended codes carry their class in the low byte.
+  const int primary = code & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return DatabaseTrouble::Busy;
+  const bool access = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+  if (primary == SQLITE_FULL || (access && IsDiskFull(systemError, file))) {
+    return DatabaseTrouble::DiskFull;
+  }
+  return access ? DatabaseTrouble::FileAccess : DatabaseTrouble::Other;
+}
+
 void TableCursor::Fail(const std::string& what) const {
   if (!db_) throw DatabaseError(what);
-  // Another connection holds the file's lock: the file is sound, only busy.
-  const int code = sqlite3_errcode(db_);
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw DatabaseError(BusyText(file_));
-  // A full disk by its name, also where the system reported it as an input/output error.
-  if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
-                              IsDiskFull(sqlite3_system_errno(db_), file_))) {
-    throw DatabaseError(what + ": " + kDiskFullText + ".");
-  }
-  // A journal the library could not open, write or remove: the user learns which and why.
-  if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
-    const fs::path journal = JournalOfConnection(db_);
-    const std::string trouble = JournalTrouble(journal);
-    if (!trouble.empty()) {
-      throw DatabaseError(Quoted(file_) + " can not be used: its journal " + Quoted(journal) +
-                          " " + trouble + ".");
+  switch (TroubleOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), file_)) {
+    case DatabaseTrouble::Busy:
+      // Another connection holds the file's lock: the file is sound, only busy.
+      throw DatabaseError(BusyText(file_));
+    case DatabaseTrouble::DiskFull:
+      throw DatabaseError(what + ": " + kDiskFullText + ".");
+    case DatabaseTrouble::FileAccess: {
+      // A journal the library could not open, write or remove: the user learns which and why.
+      const fs::path journal = JournalOfConnection(db_);
+      const std::string trouble = JournalTrouble(journal);
+      if (!trouble.empty()) throw DatabaseError(JournalTroubleText("used", journal, trouble));
+      break;
     }
+    case DatabaseTrouble::Other:
+      break;
   }
   const std::string text = what + ": " + sqlite3_errmsg(db_);
   if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) throw UnfinishedSave(text);
   throw DatabaseError(text);
+}
+
+std::string TableCursor::JournalTroubleText(const char* done, const fs::path& journal,
+                                            const std::string& trouble) const {
+  return Quoted(file_) + " can not be " + done + ": its journal " + Quoted(journal) + " " +
+         trouble;
 }
 
 void TableCursor::Exec(const char* sql) {
@@ -272,7 +288,11 @@ void TableCursor::Connect(const fs::path& file, Mode mode) {
 void TableCursor::SetAsideForeignJournal() {
   const fs::path journal = JournalOfConnection(db_);
   struct stat st{};
-  if (::lstat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (::lstat(journal.c_str(), &st) != 0) return;
+  // The library would wait for good on a pipe, and fail on a folder, a link or a device.
+  if (!S_ISREG(st.st_mode)) {
+    throw DatabaseError(JournalTroubleText("used", journal, JournalTrouble(journal)));
+  }
   // The file's shared lock keeps every other connection from playing the journal back
   // meanwhile; with no writer's reserved lock, the journal is no running save's.
   sqlite3_file* handle = FileHandle();
@@ -554,9 +574,18 @@ void TableCursor::StartTransaction() {
   WriteLockComing(file_);
   Exec("BEGIN IMMEDIATE");
   inTransaction_ = true;
+  // A journal left here (one the library does not play) is written by this save and removed
+  // at its commit: one that can not be is refused before anything is written, or the
+  // committed save would stay behind a journal that undoes it.
+  const fs::path journal = JournalOfConnection(db_);
+  if (const std::string trouble = JournalTrouble(journal); !trouble.empty()) {
+    Rollback();
+    throw DatabaseError(JournalTroubleText("saved", journal, trouble));
+  }
   if (ReadIdentity() != 0) return;
+  // Drawn afresh each time: a generator's state would be shared by processes forked from one.
   std::int32_t identity = 0;
-  thread_local std::mt19937 draw{std::random_device{}()};
+  std::random_device draw;
   while (identity == 0) identity = static_cast<std::int32_t>(draw());
   Exec(("PRAGMA user_version = " + std::to_string(identity)).c_str());
 }

@@ -30,6 +30,12 @@ class DatabaseError : public std::runtime_error {
 enum class DatabaseKind { Missing, SQLite, OldJet, Other };
 DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file);
 
+// What an error of the database library means to the user, judged by its class (also for an
+// extended code) and the system's error number: the file is busy, the disk is full (also where
+// the system reported an input/output error), a file could not be opened, read or written.
+enum class DatabaseTrouble { Busy, DiskFull, FileAccess, Other };
+DatabaseTrouble TroubleOf(int code, int systemError, const std::filesystem::path& file);
+
 // One field value: empty (NULL), an integer, a floating point number or a text.
 class FieldValue {
  public:
@@ -74,7 +80,8 @@ class TableCursor {
   // past a short wait is reported as in use. A save that stopped midway is undone first, also
   // for reading, so the file opens with its last committed contents; a journal that another
   // file made is never played into it, but moved aside and the user told. A journal that can
-  // not be used is named with the reason.
+  // not be used (anything but a regular file, which is never opened, or one of another user's)
+  // is named with the reason, its owner and what the user can do.
   void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
   // Moves to another table of the same file and to its first row, within a running
   // transaction too; a pending append or edit is dropped. A missing table raises DatabaseError
@@ -111,7 +118,8 @@ class TableCursor {
 
   // All writes between these go to the file together or not at all. A file without an
   // identity gets one, by which the journal of a save that stops midway tells whose it is
-  // (see JournalCheck.h).
+  // (see JournalCheck.h). A journal left beside the file that this save could not write or
+  // remove refuses the save before anything is written.
   void StartTransaction();
   // A read transaction: every read until Close (or Commit) sees one committed state of the
   // file, as its writers are kept out meanwhile. Moves to the first row.
@@ -149,6 +157,9 @@ class TableCursor {
   void LoadRow();
   void LoadTable(const std::string& table);
   [[noreturn]] void Fail(const std::string& what) const;
+  // "'file' can not be <done>: its journal 'journal' <trouble>".
+  std::string JournalTroubleText(const char* done, const std::filesystem::path& journal,
+                                 const std::string& trouble) const;
   void Exec(const char* sql);
 
   sqlite3* db_ = nullptr;

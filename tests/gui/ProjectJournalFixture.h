@@ -1,0 +1,38 @@
+#pragma once
+// Projects with journals beside them: projects whose customer names them, and what the user is
+// told when a journal is moved aside.
+#include <string>
+
+#include "ProjectFileFixture.h"
+#include "engine/FixedText.h"
+#include "engine/Schedule.h"
+#include "mainwindow/ProjectFile.h"
+
+class ProjectJournalTest : public ProjectFileTest {
+ protected:
+  // A project of fans stored fans whose customer is its name.
+  static fs::path MakeProject(const fs::path& folder, const std::string& name, int fans,
+                              const std::string& customer) {
+    fs::create_directories(folder);
+    auto schedule = MakeSchedule(fans);
+    SetFixedText(schedule->Customer, customer);
+    projectfile::Write(*schedule, folder / name, TemplateFile());
+    return folder / name;
+  }
+  static std::string Customer(const fs::path& file) {
+    Schedule read;
+    projectfile::Read(file, read);
+    return FixedText(read.Customer) + " with " + std::to_string(read.EntryCount - 1) + " fans";
+  }
+  static std::string MovedText(const fs::path& journal, const fs::path& file) {
+    return MovedTo(journal, file, fs::path(journal.string() + ".unused"));
+  }
+  static std::string MovedTo(const fs::path& journal, const fs::path& file, const fs::path& aside) {
+    return "The journal '" + journal.string() + "' was not made by '" + file.string() +
+           "' and was not used. It was moved to '" + aside.string() + "'.";
+  }
+  // The header's count of committed writes.
+  static std::string Changes(const fs::path& file) { return Bytes(file).substr(24, 4); }
+
+  const std::string longName_ = std::string(251, 'j') + ".MDB";
+};
