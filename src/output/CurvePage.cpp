@@ -344,6 +344,9 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     std::vector<QRect> beside = {f.logo,
                                  QRect(f.dateAt, QSize(c.TextWidth(date), c.TextHeight(date)))};
     f.bottom = top;
+    // The printed date stands under the logo, whose height follows the page's width: on a
+    // long paper it comes down to the chart's top.
+    if (printer) f.bottom = beside[1].bottom() + 1;
     for (const ListedAccessory& a : f.accessories) {
       beside.push_back(a.box);
       f.bottom = std::max(f.bottom, a.box.bottom() + 1);
