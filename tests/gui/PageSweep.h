@@ -284,11 +284,13 @@ inline void ExpectPdfWidthsAsReaderMeasures(const std::string& path, const std::
 }
 
 // Every text of a framed PDF page ends within the frame's left and right edges (the page's
-// widest level rule), apart from those stood outside the page on purpose.
+// widest level rule), apart from those stood outside the page on purpose; with from and to
+// (y down) only the texts between them.
 inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
                                       const std::vector<Box>& boxes,
                                       const std::vector<Exception>& exceptions,
-                                      const std::string& what) {
+                                      const std::string& what, double from = -1e9,
+                                      double to = 1e9) {
   const PdfLine* widest = nullptr;
   for (const PdfLine& l : lines) {
     if (l.y1 == l.y2 && (widest == nullptr || std::abs(l.x2 - l.x1) > std::abs(widest->x2 - widest->x1))) {
@@ -298,7 +300,7 @@ inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
   ASSERT_NE(widest, nullptr) << what << ": no frame";
   const double left = std::min(widest->x1, widest->x2), right = std::max(widest->x1, widest->x2);
   for (const Box& b : boxes) {
-    if (OffThePage(exceptions, b)) continue;
+    if (OffThePage(exceptions, b) || b.rect.top() < from || b.rect.bottom() > to) continue;
     EXPECT_TRUE(b.rect.left() >= left - 0.5 && b.rect.right() <= right + 0.5)
         << what << ": \"" << b.text << "\" at " << b.rect.left() << "-" << b.rect.right()
         << " passes the frame " << left << "-" << right;
@@ -445,6 +447,20 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
       EXPECT_GE(start - chart.left, sample(std::max(0.0, first - slack)))
           << what << ": the " << curve.name << " curve starts before the first sample at "
           << first << " from the frame";
+    }
+    // The pressure and efficiency curves run on to the flow axis, where the pressure gives
+    // out, as on screen: their last segment, carried on, meets the axis within a few points.
+    if (curve.r == 0 && !segments.empty()) {
+      const PdfLine* last = segments.front();
+      for (const PdfLine* l : segments) {
+        if (l->x2 > last->x2 || (l->x2 == last->x2 && l->y2 < last->y2)) last = l;
+      }
+      const double fall = last->y1 - last->y2;
+      const double rise = last->y2 - chart.bottom;
+      const double onTo = fall > 0 ? rise * (last->x2 - last->x1) / fall : rise > 1 ? 1e9 : 0;
+      EXPECT_LE(onTo, 3.0) << what << ": the " << curve.name << " curve ends at " << last->x2
+                           << "," << last->y2 << ", " << onTo << " pt short of the flow axis at "
+                           << chart.bottom;
     }
     // One closing segment per curve (two where system and efficiency share the colour).
     EXPECT_LE(long_, curve.r == 0 && curve.b == 0 ? 2 : 1)

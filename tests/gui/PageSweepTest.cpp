@@ -582,6 +582,17 @@ class PageSweep : public SampleProgram {
       if (p.index == PageSelections) {
         pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what);
       }
+      if (p.index == PageProposal) {
+        // The fan tag's row and the conditions box under it, down to the chart at the foot
+        // (whose power axis stands out to the right).
+        const pagesweep::PdfChart chart = pagesweep::FindPdfChart(lines);
+        const auto label = std::find_if(boxes.begin(), boxes.end(),
+                                        [](const Box& b) { return b.text == "Fan Tag:"; });
+        ASSERT_TRUE(chart.found && label != boxes.end()) << what;
+        pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what,
+                                             label->rect.top() - 1,
+                                             p.size.height() - chart.top - 20);
+      }
       if (p.index == PageCurve || p.index == PageProposal) {
         pagesweep::ExpectPdfCurvesInChart(
             lines, FirstRatedFlow(), pagesweep::PdfFlowAxisMax(boxes, lines, p.size.height()),
