@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "PdfTextBoxes.h"
+#include "output/PlotFanCurves.h"
 #include "platform/qt/Canvas.h"
 
 namespace pagesweep {
@@ -206,6 +209,51 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
       }
     }
   }
+}
+
+// The curve labels of the chart (its words inside the curve area; the numbers are the
+// axes') stand clear of every line drawn there: the curves, the system curve, the grid, the
+// operating point's lines and the ticks.
+inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
+                                   const PlotFanCurves& plot, const std::string& what) {
+  const PlotRect& area = plot.CurveArea;
+  const QRectF inside(QPointF(area.left, area.top),
+                      QPointF(plot.PowerAxisArea.left, area.bottom));
+  // Whether the line from a to b runs through the inside of r (clipped to it, Liang-Barsky).
+  const auto meets = [](QPointF a, QPointF b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const auto clip = [&](double p, double q) {
+      if (p == 0) return q > 0;
+      const double t = q / p;
+      if (p < 0) t0 = std::max(t0, t);
+      if (p > 0) t1 = std::min(t1, t);
+      return t0 <= t1;
+    };
+    return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
+           clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+  };
+  int labels = 0, reported = 0;
+  for (const Box& label : CanvasBoxes(c)) {
+    if (!inside.contains(label.rect) || label.text.empty() || label.text.back() == '%' ||
+        std::isdigit(static_cast<unsigned char>(label.text[0]))) {
+      continue;
+    }
+    ++labels;
+    const QRectF ink = label.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    for (const auto& op : c.ops) {
+      if (op.kind != platform::qt::RecordingCanvas::Kind::Line || op.pen.color == QColor(Qt::white)) {
+        continue;
+      }
+      if (meets(op.points[0], op.points[1], ink) && ++reported <= 3) {
+        ADD_FAILURE() << what << ": a line " << op.points[0].x() << "," << op.points[0].y()
+                      << "-" << op.points[1].x() << "," << op.points[1].y() << " ("
+                      << op.pen.color.name().toStdString() << ") runs through the label \""
+                      << label.text << "\"";
+      }
+    }
+  }
+  EXPECT_GE(labels, 3) << what << ": the curves' labels";
 }
 
 // ---- PDF ----

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -259,6 +260,7 @@ class PageSweep : public SampleProgram {
         Check(c, c.surface, at + " screen " + p.name);
         if (p.index == PageCurve) {
           CheckChart(c, at + " screen curve");
+          pagesweep::ExpectLabelsClearOfLines(c, *plotFanCurves, at + " screen curve");
           CurveBitmap(c.surface, at);
         }
         // Last: the Curve page's copy lays the plotter out again.
