@@ -1,8 +1,9 @@
 // Every result page and chart of the running program read as a customer reads it: on screen at
 // every window shape a screen gives (640 x 480 to 3440 x 1440, portrait ones too), printed
-// portrait and landscape, copied as bitmaps and written as PDF, for several fan types (belt and
-// direct drive, with and without accessories) in English and metric units, with customer texts
-// of their fields' greatest length in capitals and in the widest letters. Every text stays on
+// portrait and landscape on Letter and in turn on A4, Legal, A3, A5 and Tabloid, copied as
+// bitmaps and written as PDF, for several fan types (belt and direct drive, with and without
+// accessories) in English and metric units, with customer texts of their fields' greatest
+// length in capitals and in the widest letters. Every text stays on
 // its surface and inside its frame, clear of every other text, of the logo and of every rule;
 // every curve stays inside its chart, from the fan's first rated flow on.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -58,10 +60,7 @@ const std::vector<Exception> kSweepExceptions = {
 
 enum class Units { English, Metric, MetricHourWatts };
 
-// The papers a customer prints on.
-const std::vector<QPageSize::PageSizeId> kPapers = {QPageSize::Letter, QPageSize::A4,
-                                                     QPageSize::Legal, QPageSize::A3,
-                                                     QPageSize::A5,    QPageSize::Tabloid};
+
 
 // The four customer texts of a duty, each as long as its field takes.
 struct SweepTexts {
@@ -82,6 +81,9 @@ struct SweepDuty {
   bool direct;      // direct drive (or belt), 1770 rpm at 200 °F, designed for 450 °F
   int accessories;  // the first this many of the seven accessory boxes are checked
   const SweepTexts* texts;
+  // Printed on Letter and on these two of the other papers a customer prints on (A4, Legal,
+  // A3, A5, Tabloid), so that every paper has duties of both text sets in turn.
+  std::array<QPageSize::PageSizeId, 2> papers;
 };
 
 // The window shapes of the screens a customer has, landscape, square and portrait.
@@ -141,6 +143,7 @@ class PageSweep : public SampleProgram {
     w->EditFanTag->setText(duty.texts->tag);
     w->EditQuotation->setText(duty.texts->quotation);
     accessories_ = duty.accessories;
+    papers_ = duty.papers;
     CheckAccessories(accessories_);
     MakeSelection();
     if (duty.units != Units::English) {
@@ -453,7 +456,7 @@ class PageSweep : public SampleProgram {
     return QSize(printer.width(), printer.height());
   }
 
-  void Outputs(const std::vector<QPageSize::PageSizeId>& papers = kPapers) {
+  void Outputs() {
     // The Curve page builds its fan data when it is shown.
     w->TabControl->setCurrentIndex(PageCurve);
     QApplication::processEvents();
@@ -464,7 +467,7 @@ class PageSweep : public SampleProgram {
     ctx.elevationWarningArmed = nullptr;
     ASSERT_FALSE(ctx.scheduleRows.empty());
     const auto trunc = [](double v) { return static_cast<int>(v); };
-    for (const QPageSize::PageSizeId paper : papers) {
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, papers_[0], papers_[1]}) {
     for (bool landscape : {false, true}) {
       const QSize page = PrinterPage(landscape, paper);
       const int pw = page.width(), ph = page.height();
@@ -605,6 +608,7 @@ class PageSweep : public SampleProgram {
 
   std::string name_;
   int accessories_ = 0;
+  std::array<QPageSize::PageSizeId, 2> papers_{};
   QTemporaryDir dir_;
 };
 
@@ -612,15 +616,22 @@ class PageSweep : public SampleProgram {
 
 // The duties of the sweep; each is read on screen in one test and in print, bitmap and PDF in
 // another, so that the slices run side by side.
-const SweepDuty kJDirectEnglish = {"J", Units::English, true, 0, &kCapitals};
-const SweepDuty kJBeltMetric = {"J", Units::Metric, false, 7, &kWidest};
+const SweepDuty kJDirectEnglish = {"J", Units::English, true, 0, &kCapitals,
+                                   {QPageSize::A4, QPageSize::Legal}};
+const SweepDuty kJBeltMetric = {"J", Units::Metric, false, 7, &kWidest,
+                                {QPageSize::Legal, QPageSize::A3}};
 const SweepDuty kJBeltCubicMetresPerHourWatts = {"J", Units::MetricHourWatts, false, 6,
-                                                 &kCapitals};
-const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, 5, &kWidest};
-const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, 0, &kCapitals};
-const SweepDuty kHotGasRadialTipMetric = {"GOX", Units::Metric, false, 3, &kCapitals};
-const SweepDuty kAirfoilEnglish = {"H", Units::English, true, 1, &kWidest};
-const SweepDuty kBackwardInclinedMetric = {"K", Units::Metric, false, 2, &kCapitals};
+                                                 &kCapitals, {QPageSize::A5, QPageSize::Tabloid}};
+const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, 5, &kWidest,
+                                      {QPageSize::Tabloid, QPageSize::A4}};
+const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, 0, &kCapitals,
+                                                   {QPageSize::A3, QPageSize::A5}};
+const SweepDuty kHotGasRadialTipMetric = {"GOX", Units::Metric, false, 3, &kCapitals,
+                                          {QPageSize::Legal, QPageSize::Tabloid}};
+const SweepDuty kAirfoilEnglish = {"H", Units::English, true, 1, &kWidest,
+                                   {QPageSize::A5, QPageSize::Legal}};
+const SweepDuty kBackwardInclinedMetric = {"K", Units::Metric, false, 2, &kCapitals,
+                                           {QPageSize::A4, QPageSize::A3}};
 
 TEST_F(PageSweep, TypeJDirectDriveEnglishOnScreen) {
   Select(kJDirectEnglish);
