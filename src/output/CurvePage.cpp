@@ -344,6 +344,9 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     std::vector<QRect> beside = {f.logo,
                                  QRect(f.dateAt, QSize(c.TextWidth(date), c.TextHeight(date)))};
     f.bottom = top;
+    // The printed date stands under the logo, whose height follows the page's width: on a
+    // long paper it comes down to the chart's top.
+    if (printer) f.bottom = beside[1].bottom() + 1;
     for (const ListedAccessory& a : f.accessories) {
       beside.push_back(a.box);
       f.bottom = std::max(f.bottom, a.box.bottom() + 1);
@@ -405,16 +408,18 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   // The curve labels keep off the operating point's lines; the plotter serves other charts
   // after this one.
   plot->MarkedFlow = state.operatingFlow;
+  plot->SystemFlow = s->Flow;
+  plot->SystemPressure = s->StaticPressure;
   plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, title);
   if (target == CurveTarget::Screen) {
     plot->DrawSystemCurve(s->Flow, s->StaticPressure);
     plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
-    plot->MarkedFlow = -1.0;
+    plot->MarkedFlow = plot->SystemFlow = -1.0;
     return;
   }
   plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
   plot->DrawSystemCurve(s->Flow, s->StaticPressure);
-  plot->MarkedFlow = -1.0;
+  plot->MarkedFlow = plot->SystemFlow = -1.0;
 
   // Page furniture of printer and bitmap.
   c.brush.style = platform::qt::BrushStyle::Clear;

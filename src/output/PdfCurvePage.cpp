@@ -17,6 +17,7 @@
 #include "output/PageContext.h"
 #include "output/PlotFanCurves.h"
 #include "platform/core/Convert.h"
+#include "platform/core/TextFit.h"
 
 namespace {
 
@@ -84,24 +85,46 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
     Put(x, cursorY, text);
     cursorY -= lineStep;
   };
-  // The customer's texts end before the accessory listed on their line, or the page's edge;
-  // long ones in capitals are written smaller.
+  // The customer's texts end before the accessory listed on their line, or the page's edge,
+  // in a smaller size down to 60 % of the page's; a text with less room than that moves down
+  // a line, and one too long for the line's whole width even then goes on, from a blank where
+  // it has one, on the next line.
   const int cw = contentWidth;
-  const auto customerLine = [&](const std::string& text) {
-    double right = w - margin;
-    int row = 0;
-    for (std::size_t i = 0; i < kAccessories.size(); ++i) {
-      if (!accessoryFlags[i]) continue;
-      const int column = row / kLinesInFirstColumn;
-      const double at = 0.9 * h - (row % kLinesInFirstColumn) * lineStep;
-      const double rightEdge = column == 0 ? 0.95 * cw + margin : margin + 0.75 * cw;
-      if (std::abs(at - cursorY) < lineStep) {
-        right = std::min(right, rightEdge - kAccessories[i].offset - 6);
+  const int legible = (6 * fontSize + 9) / 10;
+  const auto fittedSize = [&](const std::string& text, double right) {
+    return platform::FittedTextSize(fontSize, right - x - 1.0, [&](int size) {
+      return pdftext::TextWidth(fontNumber, size, text);
+    });
+  };
+  const auto customerLine = [&](std::string text) {
+    // Every round places a part of the text or moves down a line; the bound is never reached.
+    for (int round = 0; !text.empty() && round < 100; ++round, cursorY -= lineStep) {
+      double right = w - margin;
+      int row = 0;
+      for (std::size_t i = 0; i < kAccessories.size(); ++i) {
+        if (!accessoryFlags[i]) continue;
+        const int column = row / kLinesInFirstColumn;
+        const double at = 0.9 * h - (row % kLinesInFirstColumn) * lineStep;
+        const double rightEdge = column == 0 ? 0.95 * cw + margin : margin + 0.75 * cw;
+        if (std::abs(at - cursorY) < lineStep) {
+          right = std::min(right, rightEdge - kAccessories[i].offset - 6);
+        }
+        ++row;
       }
-      ++row;
+      if (fittedSize(text, right) >= legible) {
+        PutInCell(fontNumber, fontSize, 1, x, cursorY, right, text);
+        text.clear();
+        continue;
+      }
+      if (right < w - margin) continue;
+      std::size_t n = text.size();
+      while (n > 1 && fittedSize(text.substr(0, n), right) < legible) --n;
+      const std::size_t blank = text.rfind(' ', n);
+      if (n < text.size() && blank != std::string::npos && blank > 0) n = blank;
+      PutInCell(fontNumber, fontSize, 1, x, cursorY, right, text.substr(0, n));
+      const std::size_t next = text.find_first_not_of(' ', n);
+      text = next == std::string::npos ? std::string() : text.substr(next);
     }
-    PutInCell(fontNumber, fontSize, 1, x, cursorY, right, text);
-    cursorY -= lineStep;
   };
   const std::string customer = FixedText(schedule->Customer);
   if (!customer.empty()) customerLine(customer);
@@ -187,6 +210,12 @@ void PDFFanCurves::WriteCurvePage(int x, int top, int width, int height, int mar
 
   if (withTitle) {
     WriteCurveTitle(margin);
+    // A header moved down or broken for the accessories leaves its last line a line above
+    // the chart: the chart starts lower.
+    if (cursorY < top) {
+      top = static_cast<int>(std::floor(cursorY));
+      height = top - chartBottom;
+    }
   } else {
     fontSize = 9;
     titleFontSize = 12;

@@ -443,12 +443,18 @@ void PlotFanCurves::DrawGrid(const PlotRect& area) {
   }
   c.pen.color = Qt::black;
   c.pen.width = ThinPen;
+  for (const auto& [from, to] : MinorTicks()) c.Line(from.x(), from.y(), to.x(), to.y());
+}
+
+std::vector<std::array<QPoint, 2>> PlotFanCurves::MinorTicks() const {
+  const PlotRect& area = CurveArea;
+  std::vector<std::array<QPoint, 2>> ticks;
   const double flowWidth = FlowLabelArea.Width();
   for (int d = 0; d <= 6 && FlowMinorTicks > 0; ++d) {
     const double x0 = FlowLabelArea.left + flowWidth * d / 7;
     for (int j = 1; j < FlowMinorTicks; ++j) {
       const int x = Trunc(x0 + j * flowWidth / (7.0 * FlowMinorTicks));
-      c.Line(x, area.bottom, x, Trunc(area.bottom - 0.6 * HalfFont));
+      ticks.push_back({QPoint(x, area.bottom), QPoint(x, Trunc(area.bottom - 0.6 * HalfFont))});
     }
   }
   const double g = PressureAxisArea.Height() / 7.0;
@@ -456,16 +462,18 @@ void PlotFanCurves::DrawGrid(const PlotRect& area) {
     const double y0 = PressureAxisArea.bottom - d * g;
     for (int j = 1; j < PressureMinorTicks; ++j) {
       const int y = Trunc(y0 - j * g / PressureMinorTicks);
-      c.Line(area.left, y, Trunc(area.left + 0.6 * HalfFont), y);
+      ticks.push_back({QPoint(area.left, y), QPoint(Trunc(area.left + 0.6 * HalfFont), y)});
     }
   }
   for (int d = 0; d <= 6 && PowerMinorTicks > 0; ++d) {
     const double y0 = PressureAxisArea.bottom - d * g;
     for (int j = 1; j < PowerMinorTicks; ++j) {
       const int y = Trunc(y0 - j * g / PowerMinorTicks);
-      c.Line(PowerAxisArea.left, y, Trunc(PowerAxisArea.left - 0.6 * HalfFont), y);
+      ticks.push_back({QPoint(PowerAxisArea.left, y),
+                       QPoint(Trunc(PowerAxisArea.left - 0.6 * HalfFont), y)});
     }
   }
+  return ticks;
 }
 
 void PlotFanCurves::DrawOperatingPoint(double flow, bool showSP, bool showBHP, bool showSE) {
@@ -504,33 +512,46 @@ void PlotFanCurves::DrawOperatingPoint(double flow, bool showSP, bool showBHP, b
   c.pen.style = PenStyle::Solid;
 }
 
+double PlotFanCurves::SystemCurveHeight(double flow, double staticPressure, int column) const {
+  const double qop = flow * unittext::Factor(factorslot::kVolume);
+  const double spop = staticPressure * unittext::Factor(factorslot::kPressure);
+  const double s = MaxFlow * unittext::Factor(factorslot::kVolume) / CurveArea.Width();
+  return CurveArea.Height() * (s * s * column * column * spop / (qop * qop)) / PressureAxisMax;
+}
+
+std::vector<QPoint> PlotFanCurves::SystemCurvePoints(double flow, double staticPressure) const {
+  const int W = CurveArea.Width();
+  std::vector<QPoint> points;
+  // A duty at no flow has no parabola through it.
+  if (W <= 0 || !(flow * unittext::Factor(factorslot::kVolume) > 0.0) || PressureAxisMax <= 0.0) {
+    return points;
+  }
+  double last = 0.0;
+  for (int i = 0; i < W && last < CurveArea.Height(); ++i) {
+    last = SystemCurveHeight(flow, staticPressure, i);
+    points.emplace_back(CurveArea.left + i, Trunc(CurveArea.bottom - last));
+  }
+  return points;
+}
+
 void PlotFanCurves::DrawSystemCurve(double flow, double staticPressure) {
   if (Canvas == nullptr) return;
   platform::qt::Canvas& c = *Canvas;
+  const std::vector<QPoint> points = SystemCurvePoints(flow, staticPressure);
+  if (points.empty()) return;
   const int W = CurveArea.Width();
   const double H = CurveArea.Height();
-  const double qop = flow * unittext::Factor(factorslot::kVolume);
-  const double spop = staticPressure * unittext::Factor(factorslot::kPressure);
-  // A duty at no flow has no parabola through it.
-  if (W <= 0 || !(qop > 0.0) || PressureAxisMax <= 0.0) return;
-  const double s = MaxFlow * unittext::Factor(factorslot::kVolume) / W;
   c.MoveTo(CurveArea.left, CurveArea.bottom);
-  double last = 0.0;
   bool labelPending = true;
-  for (int i = 0; i < W && last < PressureAxisMax; ++i) {
-    const double value = s * s * i * i * spop / (qop * qop);
-    const double h = H * value / PressureAxisMax;
-    const int y = Trunc(CurveArea.bottom - h);
-    c.LineTo(CurveArea.left + i, y);
-    last = value;
-    if (labelPending && i > 0.2 * W) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    c.LineTo(points[i].x(), points[i].y());
+    if (labelPending && static_cast<double>(i) > 0.2 * W) {
       labelPending = false;
       c.font.height = FontHeight;
       c.font.color = Qt::black;
-      DrawLabel(i, QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight), [&](int k) {
-        return Trunc(H - H * (s * s * k * k * spop / (qop * qop)) / PressureAxisMax);
-      });
-      c.MoveTo(CurveArea.left + i, y);
+      DrawLabel(static_cast<int>(i), QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight),
+                [&](int k) { return Trunc(H - SystemCurveHeight(flow, staticPressure, k)); });
+      c.MoveTo(points[i].x(), points[i].y());
     }
   }
 }

@@ -130,6 +130,10 @@ class PlotFanCurves {
   double FirstFlow() const;
   // The operating point's internal flow whose lines the curve labels keep off; below 0 none.
   double MarkedFlow = -1.0;
+  // The duty whose system curve the chart draws after the fan's curves (internal flow and
+  // static pressure): the curve labels keep off it too. A flow at or below 0 draws none.
+  double SystemFlow = -1.0;
+  double SystemPressure = 0.0;
 
  private:
   // Column i of CurveArea as an internal flow.
@@ -138,7 +142,15 @@ class PlotFanCurves {
   double BHP(double q) const;
   double SE(double q) const;
   void Circle(double x, int u);
-  // The rules of the chart a label keeps off: frame, grid and the operating point's lines.
+  // The height of the system curve through a duty above the flow axis at a column.
+  double SystemCurveHeight(double flow, double staticPressure, int column) const;
+  // The system curve through a duty as drawn, from no flow until it passes the pressure
+  // axis's top; none for a duty at no flow.
+  std::vector<QPoint> SystemCurvePoints(double flow, double staticPressure) const;
+  // The grid's minor ticks on the flow, pressure and power axes as drawn, each from and to.
+  std::vector<std::array<QPoint, 2>> MinorTicks() const;
+  // The rules of the chart a label keeps off: frame, grid, ticks and the operating point's
+  // lines.
   std::vector<platform::chartlabels::Rule> ChartRules() const;
   // A curve's label at its column's point raised by rise font heights and moved by shift, or
   // at the nearest column (above or below its curve, lower where it must) clear of the rules.

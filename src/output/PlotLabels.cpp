@@ -25,6 +25,22 @@ std::vector<chartlabels::Rule> PlotFanCurves::ChartRules() const {
                                           {true, efficiency, top, bottom},
                                           {true, power, top, bottom},
                                           {false, bottom, left, power}};
+  // The ticks that reach into the chart: the grid's minor ones and the efficiency axis's.
+  if (ShowGrid) {
+    for (const auto& [from, to] : MinorTicks()) {
+      const bool upright = from.x() == to.x();
+      rules.push_back(upright ? chartlabels::Rule{true, from.x() + 0.0,
+                                                  std::min(from.y(), to.y()) + 0.0,
+                                                  std::max(from.y(), to.y()) + 0.0}
+                              : chartlabels::Rule{false, from.y() + 0.0,
+                                                  std::min(from.x(), to.x()) + 0.0,
+                                                  std::max(from.x(), to.x()) + 0.0});
+    }
+  }
+  for (int j = 1; j <= 5; ++j) {
+    const double y = Trunc(EfficiencyAxisArea.bottom - j * EfficiencyAxisArea.Height() / 5.0);
+    rules.push_back({false, y, efficiency, efficiency + HalfFont});
+  }
   if (ShowGrid) {
     rules.push_back({false, top, left, efficiency});
     for (int k = 1; k <= 6; ++k) {
@@ -64,9 +80,15 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
   chart.placed = placedLabels_;
   // The efficiency axis's numbers are written after the curves: their room is kept now.
   for (const chartlabels::Box& b : PercentNumbers()) chart.placed.push_back(b);
-  // The efficiency, power and pressure curves and the label's own, column by column.
+  // The efficiency, power and pressure curves and the label's own, column by column, and the
+  // system curve as it is drawn.
   const double H = CurveArea.Height();
-  chart.curves.resize(4);
+  chart.curves.resize(5);
+  if (SystemFlow > 0.0) {
+    for (const QPoint& p : SystemCurvePoints(SystemFlow, SystemPressure)) {
+      chart.curves[4].emplace_back(p.x(), p.y());
+    }
+  }
   for (int i = 0; i <= W; ++i) {
     const double q = ColumnFlow(i);
     const double x = CurveArea.left + i;

@@ -29,10 +29,12 @@ void DrawSchedulePage(platform::qt::Canvas& c, int W, int H, bool printer, int x
   const int y0 = Trunc(0.17 * H);
   c.SetFont("Times New Roman", H / 30);
   const int h1 = c.TextHeight("Tolan");
-  c.TextOutCentred(x0 + W / 2, y0, Text(schedule ? FixedText(schedule->Customer) : ""));
+  // Customer and job keep to the table's width, smaller where a long paper's font would carry
+  // a wide text past the page's edges.
+  c.TextOutFitted(x0, x0 + W, y0, Text(schedule ? FixedText(schedule->Customer) : ""));
   c.SetFont("Arial", H / 50);
   const int h2 = c.TextHeight("Tolan");
-  c.TextOutCentred(x0 + W / 2, y0 + h1, Text(schedule ? FixedText(schedule->JobLocation) : ""));
+  c.TextOutFitted(x0, x0 + W, y0 + h1, Text(schedule ? FixedText(schedule->JobLocation) : ""));
   c.font.height = H / 55;
   const int h3 = c.TextHeight("Tolan");
   const int y = y0 + h1 + 2 * h2;

@@ -41,15 +41,22 @@ const char* const kNote[3] = {"Please note: Above LwA is an unducted, free air l
                               "fan is ducted, average LwA deductions are 15-18 LwA in addition",
                               "to distance deductions."};
 
-// The height the screen's fonts and blocks follow: the paint box's height where the page fits
-// its width at the sizes that height gives, otherwise the largest lower height at which it
-// does (a square or portrait window), so that the page keeps its shape at the box's top.
-int ScreenLayoutHeight(platform::qt::Canvas& c, int W, int H, const QString& typeLine) {
+// The height the fonts follow: the drawing area's height where the page fits its width at
+// the sizes that height gives, otherwise the largest lower height at which it does (a square
+// or portrait window, a long paper), so that the page keeps its shape at the top. The
+// divisors give the type line's and the text's fonts and the least gap between columns of a
+// height.
+struct LayoutDivisors {
+  int type, text, gap;
+};
+int LayoutHeight(platform::qt::Canvas& c, int W, int H, const QString& typeLine,
+                 LayoutDivisors divisors) {
+  const auto [typeDivisor, textDivisor, gapDivisor] = divisors;
   const auto fits = [&](int h) {
-    const int gap = std::max(1, h / 100);
-    c.SetFont("Times New Roman", h / 28);
+    const int gap = std::max(1, h / gapDivisor);
+    c.SetFont("Times New Roman", h / typeDivisor);
     if (Trunc(0.1 * W + 10) + c.TextWidth(typeLine) + gap > W / 2 - 10) return false;
-    c.SetFont("MS Sans Serif", h / 50);
+    c.SetFont("MS Sans Serif", h / textDivisor);
     int widest = 0;
     for (int p = 0; p < 3; ++p) {
       for (int line = 0; line < kParagraphLines[p]; ++line) {
@@ -80,22 +87,25 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
   c.pen.color = Qt::black;
   const int e0 = !output ? 10 : (printer ? Trunc(0.03 * H) : 0);
   const int X0 = Trunc(0.1 * W + 10);
-  if (output) {
-    c.StretchDraw(QRect(QPoint(Trunc(0.35 * W), Trunc(0.05 * H + e0)),
-                        QPoint(Trunc(0.75 * W) - 1, Trunc(0.15 * H + e0) - 1)),
-                  ctx.logo);
-    c.SetFont("MS Sans Serif", H / 45);
-    // Clear of the logo, smaller where it would run into it.
-    c.TextOutFitted(Trunc(0.1 * W), Trunc(0.35 * W) - c.font.height / 2, Trunc(0.05 * H + e0),
-                    Text(platform::TodayText()), platform::qt::Canvas::Fit::FromLeft);
-  }
   const SolutionRecord* s = SelectedSolution();
   const QString typeLine =
       s ? Text("Type " + FixedText(s->ModelCode) + " Size " + platform::IntToStr(s->FanSize))
         : QString();
-  // On screen the fonts follow the paint box's height where the page fits its width at them.
-  const int Hs = !output ? ScreenLayoutHeight(c, W, H, typeLine) : H;
-  c.SetFont("Times New Roman", (!output ? Hs : H) / 25);
+  // The fonts follow the drawing area's height where the page fits its width at them: on
+  // screen the paint box's, on outputs the page's (a long paper would set the distance table's
+  // columns into each other); on paper a ninth of the text's height keeps columns apart.
+  const int Hs = !output ? LayoutHeight(c, W, H, typeLine, {28, 50, 100}) : H;
+  const int Hf = !output ? Hs : LayoutHeight(c, W, H, typeLine, {35, 45, 400});
+  if (output) {
+    c.StretchDraw(QRect(QPoint(Trunc(0.35 * W), Trunc(0.05 * H + e0)),
+                        QPoint(Trunc(0.75 * W) - 1, Trunc(0.15 * H + e0) - 1)),
+                  ctx.logo);
+    c.SetFont("MS Sans Serif", Hf / 45);
+    // Clear of the logo, smaller where it would run into it.
+    c.TextOutFitted(Trunc(0.1 * W), Trunc(0.35 * W) - c.font.height / 2, Trunc(0.05 * H + e0),
+                    Text(platform::TodayText()), platform::qt::Canvas::Fit::FromLeft);
+  }
+  c.SetFont("Times New Roman", Hf / 25);
   int y = e0 + c.TextHeight("");
   if (output) y = Trunc(0.16 * H + y);
   if (!output) c.font.height = Hs / 20;
@@ -104,7 +114,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
 
   c.font.face = "Arial";
   const int h1 = c.TextHeight("Sound Power");
-  c.font.height = !output ? Hs / 40 : H / 60;
+  c.font.height = !output ? Hs / 40 : Hf / 60;
   const QString reference = QStringLiteral("(dB Ref 10     watts)");
   const int y1 = y + h1;
   const double referenceLeft = Trunc(0.08 * W + W / 2.0 - c.TextWidth(reference) / 2.0);
@@ -113,15 +123,15 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
   // line: raised above it, it would reach up into the title's line and touch its letters.
   const int prefix = c.TextWidth("(dB Ref 10");
   const int runEnd = c.TextWidth("(dB Ref 10     ");
-  c.font.height = !output ? Hs / 65 : H / 100;
+  c.font.height = !output ? Hs / 65 : Hf / 100;
   c.TextOut(Trunc(drawtext::SuperscriptInBlanks(referenceLeft, prefix, runEnd, c.TextWidth("-12"))),
             y1, "-12");
   if (y1 > H) return;
 
-  c.SetFont("Times New Roman", !output ? Hs / 28 : H / 35);
+  c.SetFont("Times New Roman", !output ? Hs / 28 : Hf / 35);
   const int yt = y + 2 * h1;
   c.TextOut(X0, yt, typeLine);
-  c.SetFont("MS Sans Serif", !output ? Hs / 50 : H / 45);
+  c.SetFont("MS Sans Serif", !output ? Hs / 50 : Hf / 45);
   const int h2 = c.TextHeight(typeLine);
   const int yo = Trunc(yt + 1.2 * h2);
   c.TextOut(W / 2 - 10, yo, "Octave Bands");
@@ -208,7 +218,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
   }
   if (!output) return;
   int titleY = ny - lineHeight + 4 * lineHeight;
-  if (printer) c.font.height = H / 100;
+  if (printer) c.font.height = Hf / 100;
   // Below a long page the title would fall off the surface's foot: it stays on it, at the
   // highest beside the note's short last line.
   const QSize surface = c.SurfaceSize();

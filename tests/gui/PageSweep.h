@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "PdfTextBoxes.h"
+#include "output/PlotFanCurves.h"
 #include "platform/qt/Canvas.h"
 
 namespace pagesweep {
@@ -208,6 +211,51 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
   }
 }
 
+// The curve labels of the chart (its words inside the curve area; the numbers are the
+// axes') stand clear of every line drawn there: the curves, the system curve, the grid, the
+// operating point's lines and the ticks.
+inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
+                                   const PlotFanCurves& plot, const std::string& what) {
+  const PlotRect& area = plot.CurveArea;
+  const QRectF inside(QPointF(area.left, area.top),
+                      QPointF(plot.PowerAxisArea.left, area.bottom));
+  // Whether the line from a to b runs through the inside of r (clipped to it, Liang-Barsky).
+  const auto meets = [](QPointF a, QPointF b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const auto clip = [&](double p, double q) {
+      if (p == 0) return q > 0;
+      const double t = q / p;
+      if (p < 0) t0 = std::max(t0, t);
+      if (p > 0) t1 = std::min(t1, t);
+      return t0 <= t1;
+    };
+    return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
+           clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+  };
+  int labels = 0, reported = 0;
+  for (const Box& label : CanvasBoxes(c)) {
+    if (!inside.contains(label.rect) || label.text.empty() || label.text.back() == '%' ||
+        std::isdigit(static_cast<unsigned char>(label.text[0]))) {
+      continue;
+    }
+    ++labels;
+    const QRectF ink = label.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    for (const auto& op : c.ops) {
+      if (op.kind != platform::qt::RecordingCanvas::Kind::Line || op.pen.color == QColor(Qt::white)) {
+        continue;
+      }
+      if (meets(op.points[0], op.points[1], ink) && ++reported <= 3) {
+        ADD_FAILURE() << what << ": a line " << op.points[0].x() << "," << op.points[0].y()
+                      << "-" << op.points[1].x() << "," << op.points[1].y() << " ("
+                      << op.pen.color.name().toStdString() << ") runs through the label \""
+                      << label.text << "\"";
+      }
+    }
+  }
+  EXPECT_GE(labels, 3) << what << ": the curves' labels";
+}
+
 // ---- PDF ----
 
 struct PdfLine {
@@ -284,11 +332,13 @@ inline void ExpectPdfWidthsAsReaderMeasures(const std::string& path, const std::
 }
 
 // Every text of a framed PDF page ends within the frame's left and right edges (the page's
-// widest level rule), apart from those stood outside the page on purpose.
+// widest level rule), apart from those stood outside the page on purpose; with from and to
+// (y down) only the texts between them.
 inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
                                       const std::vector<Box>& boxes,
                                       const std::vector<Exception>& exceptions,
-                                      const std::string& what) {
+                                      const std::string& what, double from = -1e9,
+                                      double to = 1e9) {
   const PdfLine* widest = nullptr;
   for (const PdfLine& l : lines) {
     if (l.y1 == l.y2 && (widest == nullptr || std::abs(l.x2 - l.x1) > std::abs(widest->x2 - widest->x1))) {
@@ -298,7 +348,7 @@ inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
   ASSERT_NE(widest, nullptr) << what << ": no frame";
   const double left = std::min(widest->x1, widest->x2), right = std::max(widest->x1, widest->x2);
   for (const Box& b : boxes) {
-    if (OffThePage(exceptions, b)) continue;
+    if (OffThePage(exceptions, b) || b.rect.top() < from || b.rect.bottom() > to) continue;
     EXPECT_TRUE(b.rect.left() >= left - 0.5 && b.rect.right() <= right + 0.5)
         << what << ": \"" << b.text << "\" at " << b.rect.left() << "-" << b.rect.right()
         << " passes the frame " << left << "-" << right;
@@ -445,6 +495,20 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
       EXPECT_GE(start - chart.left, sample(std::max(0.0, first - slack)))
           << what << ": the " << curve.name << " curve starts before the first sample at "
           << first << " from the frame";
+    }
+    // The pressure and efficiency curves run on to the flow axis, where the pressure gives
+    // out, as on screen: their last segment, carried on, meets the axis within a few points.
+    if (curve.r == 0 && !segments.empty()) {
+      const PdfLine* last = segments.front();
+      for (const PdfLine* l : segments) {
+        if (l->x2 > last->x2 || (l->x2 == last->x2 && l->y2 < last->y2)) last = l;
+      }
+      const double fall = last->y1 - last->y2;
+      const double rise = last->y2 - chart.bottom;
+      const double onTo = fall > 0 ? rise * (last->x2 - last->x1) / fall : rise > 1 ? 1e9 : 0;
+      EXPECT_LE(onTo, 3.0) << what << ": the " << curve.name << " curve ends at " << last->x2
+                           << "," << last->y2 << ", " << onTo << " pt short of the flow axis at "
+                           << chart.bottom;
     }
     // One closing segment per curve (two where system and efficiency share the colour).
     EXPECT_LE(long_, curve.r == 0 && curve.b == 0 ? 2 : 1)

@@ -1,8 +1,9 @@
 // Every result page and chart of the running program read as a customer reads it: on screen at
 // every window shape a screen gives (640 x 480 to 3440 x 1440, portrait ones too), printed
-// portrait and landscape, copied as bitmaps and written as PDF, for several fan types (belt and
-// direct drive, with and without accessories) in English and metric units, with customer texts
-// of their fields' greatest length in capitals and in the widest letters. Every text stays on
+// portrait and landscape on Letter and in turn on A4, Legal, A3, A5 and Tabloid, copied as
+// bitmaps and written as PDF, for several fan types (belt and direct drive, with and without
+// accessories) in English and metric units, with customer texts of their fields' greatest
+// length in capitals and in the widest letters. Every text stays on
 // its surface and inside its frame, clear of every other text, of the logo and of every rule;
 // every curve stays inside its chart, from the fan's first rated flow on.
 #include <gtest/gtest.h>
@@ -14,9 +15,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -56,6 +60,8 @@ const std::vector<Exception> kSweepExceptions = {
 
 enum class Units { English, Metric, MetricHourWatts };
 
+
+
 // The four customer texts of a duty, each as long as its field takes.
 struct SweepTexts {
   const char* customer;  // 25
@@ -75,6 +81,9 @@ struct SweepDuty {
   bool direct;      // direct drive (or belt), 1770 rpm at 200 °F, designed for 450 °F
   int accessories;  // the first this many of the seven accessory boxes are checked
   const SweepTexts* texts;
+  // Printed on Letter and on these two of the other papers a customer prints on (A4, Legal,
+  // A3, A5, Tabloid), so that every paper has duties of both text sets in turn.
+  std::array<QPageSize::PageSizeId, 2> papers;
 };
 
 // The window shapes of the screens a customer has, landscape, square and portrait.
@@ -134,6 +143,7 @@ class PageSweep : public SampleProgram {
     w->EditFanTag->setText(duty.texts->tag);
     w->EditQuotation->setText(duty.texts->quotation);
     accessories_ = duty.accessories;
+    papers_ = duty.papers;
     CheckAccessories(accessories_);
     MakeSelection();
     if (duty.units != Units::English) {
@@ -253,6 +263,7 @@ class PageSweep : public SampleProgram {
         Check(c, c.surface, at + " screen " + p.name);
         if (p.index == PageCurve) {
           CheckChart(c, at + " screen curve");
+          pagesweep::ExpectLabelsClearOfLines(c, *plotFanCurves, at + " screen curve");
           CurveBitmap(c.surface, at);
         }
         // Last: the Curve page's copy lays the plotter out again.
@@ -275,8 +286,8 @@ class PageSweep : public SampleProgram {
   // The Curve page's header beside every length of the accessory list (none to all seven, so
   // that its second column fills): printed both ways, and copied at the portrait window
   // shapes, whose header has the least room. The duty is searched with each list, as the
-  // pages show the searched duty's accessories.
-  void AccessoryLists() {
+  // pages show the searched duty's accessories. Each duty prints on a part of the papers.
+  void AccessoryLists(const std::vector<QPageSize::PageSizeId>& papers) {
     for (int count = 0; count <= 7; ++count) {
       CheckAccessories(count);
       MakeSelection();
@@ -290,19 +301,22 @@ class PageSweep : public SampleProgram {
         CurveBitmap(w->PaintBoxCurves->size(), name_ + " " + ShapeName(size) + listed);
       }
       PageContext ctx = w->MakePageContext();
+      for (const QPageSize::PageSizeId paper : papers) {
       for (bool landscape : {false, true}) {
         ctx.printedLandscape = landscape;
-        const QSize page = PrinterPage(landscape);
+        const QSize page = PrinterPage(landscape, paper);
         RecordingCanvas c;
         c.surface = page;
         DrawCurvePage(c, CurveTarget::Printer, page.width(), page.height(), w->CurveState, ctx);
-        const std::string what =
-            name_ + (landscape ? " print landscape curve" : " print portrait curve") + listed;
+        const std::string what = name_ + " " + QPageSize::name(paper).toStdString() +
+                                 (landscape ? " print landscape curve" : " print portrait curve") +
+                                 listed;
         Check(c, page, what);
         CheckChart(c, what);
         const int m = std::min(page.width(), page.height());
         CheckCurveFurniture(c, kPrinterLogoAspect,
                             landscape ? static_cast<int>(0.17 * page.height()) : m / 5, what);
+      }
       }
     }
     CheckAccessories(accessories_);
@@ -417,26 +431,27 @@ class PageSweep : public SampleProgram {
         << what << ": \"-12\" reaches up into the line of \"Sound Power\"";
   }
 
-  // With DROVAN_SCREENSHOTS naming a folder, the printed Sound page is saved there as PNG, at
-  // a quarter of the printer's resolution.
-  void ShotOfPrintedSound(const QSize& page, bool landscape, const PageContext& ctx) {
+  // With DROVAN_SCREENSHOTS naming a folder, a printed page is saved there as PNG, at a
+  // quarter of the printer's resolution.
+  template <typename Draw>
+  void ShotOfPrint(const std::string& what, const QSize& page, const Draw& draw) {
     const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
-    if (folder.isEmpty() || landscape) return;
+    if (folder.isEmpty()) return;
     QDir().mkpath(folder);
     QImage image = platform::qt::NewBitmap(page.width() / 4, page.height() / 4);
     QPainter painter(&image);
     platform::qt::PainterCanvas canvas(painter);
-    DrawSoundPage(canvas, static_cast<int>(0.82 * image.width()),
-                  static_cast<int>(0.9 * image.height()), true, true, ctx);
+    draw(canvas, image.width(), image.height());
     painter.end();
-    QString name = QString::fromStdString(name_ + "-sound-print");
-    name.replace(' ', '-');
+    QString name = QString::fromStdString(what);
+    name.replace(QRegularExpression("[ /]+"), "-");
     EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("sweep-%1.png").arg(name))));
   }
 
-  // The printable page of the program's printer, portrait or landscape.
-  static QSize PrinterPage(bool landscape) {
+  // The printable page of the program's printer on a paper, portrait or landscape.
+  static QSize PrinterPage(bool landscape, QPageSize::PageSizeId paper = QPageSize::Letter) {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(paper));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return QSize(printer.width(), printer.height());
   }
@@ -452,41 +467,59 @@ class PageSweep : public SampleProgram {
     ctx.elevationWarningArmed = nullptr;
     ASSERT_FALSE(ctx.scheduleRows.empty());
     const auto trunc = [](double v) { return static_cast<int>(v); };
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, papers_[0], papers_[1]}) {
     for (bool landscape : {false, true}) {
-      const QSize page = PrinterPage(landscape);
+      const QSize page = PrinterPage(landscape, paper);
       const int pw = page.width(), ph = page.height();
-      const std::string at = name_ + (landscape ? " print landscape " : " print portrait ");
+      const std::string at = name_ + " " + QPageSize::name(paper).toStdString() +
+                             (landscape ? " print landscape " : " print portrait ");
       ctx.printedLandscape = landscape;
       const auto print = [&](const char* what, const auto& draw) {
         RecordingCanvas c;
         c.surface = page;
-        draw(c);
+        draw(c, pw, ph);
         Check(c, page, at + what);
         return c;
       };
-      print("selections", [&](RecordingCanvas& c) {
+      const auto selections = [&](platform::qt::Canvas& c, int pw, int ph) {
         DrawSelectionsPage(c, trunc(0.85 * pw), trunc(0.7 * ph), true, true, trunc(0.08 * pw),
                            ctx);
-      });
-      print("proposal", [&](RecordingCanvas& c) {
+      };
+      const auto proposal = [&](platform::qt::Canvas& c, int pw, int ph) {
         DrawProposalPage(c, trunc(0.8 * pw), trunc(0.95 * ph), true, true, trunc(0.1 * pw), ctx);
-      });
-      const RecordingCanvas sound = print("sound", [&](RecordingCanvas& c) {
+      };
+      const auto soundPage = [&](platform::qt::Canvas& c, int pw, int ph) {
         DrawSoundPage(c, trunc(0.82 * pw), trunc(0.9 * ph), true, true, ctx);
-      });
-      ExpectExponentClearOfTitle(sound, at + "sound");
-      ShotOfPrintedSound(page, landscape, ctx);
-      print("schedule", [&](RecordingCanvas& c) {
+      };
+      const auto schedulePage = [&](platform::qt::Canvas& c, int pw, int ph) {
         DrawSchedulePage(c, trunc(0.8 * pw), trunc(0.9 * ph), true, trunc(0.1 * pw), 1,
                          static_cast<int>(ctx.scheduleRows.size()), ctx);
-      });
-      const RecordingCanvas curve = print("curve", [&](RecordingCanvas& c) {
+      };
+      const auto curvePage = [&](platform::qt::Canvas& c, int pw, int ph) {
         DrawCurvePage(c, CurveTarget::Printer, pw, ph, w->CurveState, ctx);
-      });
+      };
+      print("selections", selections);
+      print("proposal", proposal);
+      const RecordingCanvas sound = print("sound", soundPage);
+      ExpectExponentClearOfTitle(sound, at + "sound");
+      if (paper == QPageSize::Letter && !landscape) {
+        // The paper the page is laid out for keeps the fonts that follow its height.
+        const RecordingCanvas::Op* title = sound.FindText(QStringLiteral("Sound Power"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->font.height, trunc(0.9 * ph) / 25) << at << "sound";
+      }
+      print("schedule", schedulePage);
+      const RecordingCanvas curve = print("curve", curvePage);
       CheckChart(curve, at + "curve");
       const int m = std::min(pw, ph);
       CheckCurveFurniture(curve, kPrinterLogoAspect,
                           landscape ? static_cast<int>(0.17 * ph) : m / 5, at + "curve");
+      if (paper == QPageSize::Legal || paper == QPageSize::Tabloid) {
+        ShotOfPrint(at + "sound", page, soundPage);
+        ShotOfPrint(at + "schedule", page, schedulePage);
+        ShotOfPrint(at + "curve", page, curvePage);
+      }
+    }
     }
     ctx.printedLandscape = false;
     const std::string at = name_ + " bitmap ";
@@ -554,6 +587,17 @@ class PageSweep : public SampleProgram {
       if (p.index == PageSelections) {
         pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what);
       }
+      if (p.index == PageProposal) {
+        // The fan tag's row and the conditions box under it, down to the chart at the foot
+        // (whose power axis stands out to the right).
+        const pagesweep::PdfChart chart = pagesweep::FindPdfChart(lines);
+        const auto label = std::find_if(boxes.begin(), boxes.end(),
+                                        [](const Box& b) { return b.text == "Fan Tag:"; });
+        ASSERT_TRUE(chart.found && label != boxes.end()) << what;
+        pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what,
+                                             label->rect.top() - 1,
+                                             p.size.height() - chart.top - 20);
+      }
       if (p.index == PageCurve || p.index == PageProposal) {
         pagesweep::ExpectPdfCurvesInChart(
             lines, FirstRatedFlow(), pagesweep::PdfFlowAxisMax(boxes, lines, p.size.height()),
@@ -564,6 +608,7 @@ class PageSweep : public SampleProgram {
 
   std::string name_;
   int accessories_ = 0;
+  std::array<QPageSize::PageSizeId, 2> papers_{};
   QTemporaryDir dir_;
 };
 
@@ -571,15 +616,22 @@ class PageSweep : public SampleProgram {
 
 // The duties of the sweep; each is read on screen in one test and in print, bitmap and PDF in
 // another, so that the slices run side by side.
-const SweepDuty kJDirectEnglish = {"J", Units::English, true, 0, &kCapitals};
-const SweepDuty kJBeltMetric = {"J", Units::Metric, false, 7, &kWidest};
+const SweepDuty kJDirectEnglish = {"J", Units::English, true, 0, &kCapitals,
+                                   {QPageSize::A4, QPageSize::Legal}};
+const SweepDuty kJBeltMetric = {"J", Units::Metric, false, 7, &kWidest,
+                                {QPageSize::Legal, QPageSize::A3}};
 const SweepDuty kJBeltCubicMetresPerHourWatts = {"J", Units::MetricHourWatts, false, 6,
-                                                 &kCapitals};
-const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, 5, &kWidest};
-const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, 0, &kCapitals};
-const SweepDuty kHotGasRadialTipMetric = {"GOX", Units::Metric, false, 3, &kCapitals};
-const SweepDuty kAirfoilEnglish = {"H", Units::English, true, 1, &kWidest};
-const SweepDuty kBackwardInclinedMetric = {"K", Units::Metric, false, 2, &kCapitals};
+                                                 &kCapitals, {QPageSize::A5, QPageSize::Tabloid}};
+const SweepDuty kRadialBeltEnglish = {"W", Units::English, false, 5, &kWidest,
+                                      {QPageSize::Tabloid, QPageSize::A4}};
+const SweepDuty kAirfoilDoubleWidthDirectMetric = {"HDW", Units::Metric, true, 0, &kCapitals,
+                                                   {QPageSize::A3, QPageSize::A5}};
+const SweepDuty kHotGasRadialTipMetric = {"GOX", Units::Metric, false, 3, &kCapitals,
+                                          {QPageSize::Legal, QPageSize::Tabloid}};
+const SweepDuty kAirfoilEnglish = {"H", Units::English, true, 1, &kWidest,
+                                   {QPageSize::A5, QPageSize::Legal}};
+const SweepDuty kBackwardInclinedMetric = {"K", Units::Metric, false, 2, &kCapitals,
+                                           {QPageSize::A4, QPageSize::A3}};
 
 TEST_F(PageSweep, TypeJDirectDriveEnglishOnScreen) {
   Select(kJDirectEnglish);
@@ -595,7 +647,7 @@ TEST_F(PageSweep, TypeJDirectDriveEnglishPrintedCopiedAndInPdf) {
 TEST_F(PageSweep, TypeJBeltDriveMetricOnScreen) {
   Select(kJBeltMetric);
   Screens();
-  AccessoryLists();
+  AccessoryLists({QPageSize::Letter, QPageSize::Legal});
 }
 
 TEST_F(PageSweep, TypeJBeltDriveMetricPrintedCopiedAndInPdf) {
@@ -618,7 +670,7 @@ TEST_F(PageSweep, CubicMetresPerHourAndWattsPrintedCopiedAndInPdf) {
 TEST_F(PageSweep, RadialBladeBeltDriveOnScreen) {
   Select(kRadialBeltEnglish);
   Screens();
-  AccessoryLists();
+  AccessoryLists({QPageSize::A4, QPageSize::A3});
 }
 
 TEST_F(PageSweep, RadialBladeBeltDrivePrintedCopiedAndInPdf) {
@@ -641,7 +693,7 @@ TEST_F(PageSweep, AirfoilDoubleWidthDirectDrivePrintedCopiedAndInPdf) {
 TEST_F(PageSweep, HotGasRadialTipMetricOnScreen) {
   Select(kHotGasRadialTipMetric);
   Screens();
-  AccessoryLists();
+  AccessoryLists({QPageSize::A5, QPageSize::Tabloid});
 }
 
 TEST_F(PageSweep, HotGasRadialTipMetricPrintedCopiedAndInPdf) {

@@ -3,6 +3,7 @@
 // letters, an unwritable file, the scrolled grid, stale sound values).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "OutputWorld.h"
+#include "PageSweep.h"
 #include "PdfCheck.h"
 #include "engine/CalcSoundPower.h"
 #include "mainwindow/MainWindow.h"
@@ -287,5 +289,69 @@ TEST_F(PdfPages, SoundValuesAreThoseOfTheShownSolution) {
     EXPECT_NE(text.find(platform::IntToStr(static_cast<long long>(bands[0]))),
               std::string::npos);
     EXPECT_DOUBLE_EQ(world.pdf.soundPowerLwA, lwa);
+  }
+}
+
+// The Curve page's header beside the accessory list, for every length of the list and texts
+// as long as their fields in capitals and in the widest letters: every text of it stays at
+// 60 % of the page's 12-point text or more (a line moves down a line or breaks instead),
+// apart from the others, whole, and above the chart, which starts lower where it must.
+TEST_F(PdfPages, CurveHeaderStaysLegibleBesideTheAccessories) {
+  struct Texts {
+    const char* customer;
+    const char* job;
+    const char* tag;
+  } const texts[] = {
+      {"WWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+       "WWWWWWWWWWWWWWWWWWWW"},
+      {"NORTHWESTERN PULP & PAPER", "SPRINGFIELD MUNICIPAL WATER WORKS PLANT",
+       "ID FAN EF-1234 NORTH"},
+      {"Acme Mills", "Springfield", "EF-1"}};
+  const char* const accessories[] = {"Inlet Vane", "Arrangement 3", "Inlet Box",
+                                     "Inlet Box Damper", "Inlet Box w/Vanes", "Outlet Damper",
+                                     "Evase"};
+  const double headerX = 0.45 * 792;
+  const auto withoutBlanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  for (int listed : {0, 5, 6, 7}) {
+    for (const Texts& t : texts) {
+      for (int i = 0; i < 7; ++i) world.pdf.accessoryFlags[i] = i < listed ? 1 : 0;
+      std::strcpy(world.sched.Customer, t.customer);
+      std::strcpy(world.sched.JobLocation, t.job);
+      std::strcpy(world.sched.Current().TAG, t.tag);
+      const std::string path = Write(OutputCurve);
+      const std::string what = std::to_string(listed) + " accessories, " + t.customer;
+      const pdfboxes::Page page = pdfboxes::Read(path, 1);
+      const pagesweep::PdfChart chart =
+          pagesweep::FindPdfChart(pagesweep::PdfLines(pagesweep::PdfStream(path)));
+      ASSERT_TRUE(chart.found) << what;
+      // The header's lines start at 0.45 of the page's width; the accessories stand right.
+      std::vector<const pdfboxes::TextBox*> header;
+      std::string lines;
+      for (const pdfboxes::TextBox& b : page.texts) {
+        const bool accessory = std::find(std::begin(accessories), std::end(accessories),
+                                         b.text) != std::end(accessories);
+        if (std::abs(b.x - headerX) < 0.01) lines += b.text;
+        if (std::abs(b.x - headerX) < 0.01 || accessory) header.push_back(&b);
+      }
+      for (const char* text : {t.customer, t.job, t.tag}) {
+        EXPECT_NE(withoutBlanks(lines).find(withoutBlanks(text)), std::string::npos)
+            << what << ": " << text;
+      }
+      for (std::size_t i = 0; i < header.size(); ++i) {
+        const pdfboxes::TextBox& a = *header[i];
+        EXPECT_GE(a.size, 0.6 * 12) << what << ": \"" << a.text << "\"";
+        // Clear of the chart's top rule and of the numbers at its top.
+        EXPECT_GE(a.Bottom(), chart.top + 4) << what << ": \"" << a.text << "\"";
+        for (std::size_t j = i + 1; j < header.size(); ++j) {
+          const pdfboxes::TextBox& b = *header[j];
+          EXPECT_FALSE(a.x < b.right && b.x < a.right && a.Bottom() < b.Top() &&
+                       b.Bottom() < a.Top())
+              << what << ": \"" << a.text << "\" runs into \"" << b.text << "\"";
+        }
+      }
+    }
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/FanData.h"
 #include "engine/SearchTestDb.h"
 #include "OutputWorld.h"
+#include "PageSweep.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
@@ -97,6 +98,40 @@ TEST_F(Fixture, ChartDrawsCurvesAxesTitlesAndOperatingPoint) {
   EXPECT_EQ(canvas.FindText("STATIC PRESSURE (in wg)")->font.face, "Times");
   EXPECT_EQ(canvas.Count(Kind::Ellipse), 30);  // 15 test points of each curve
   EXPECT_EQ(plot.GridDivisions, 7);
+}
+
+// The curve labels keep clear of every line of the chart as the Curve page draws it on screen
+// (grid, ticks, the operating point's lines, the fan's curves and the system curve through the
+// duty), for duties along the whole fan curve, on it and above and below it, at landscape,
+// square and portrait sizes.
+TEST_F(Fixture, CurveLabelsKeepClearOfEveryCurveAndTick) {
+  plot.ShowGrid = 1;
+  plot.SetFan(fan.get());
+  const double maxFlow = plot.MaxFlow;
+  const PlotRect targets[] = {{0, 0, 1000, 700}, {0, 0, 640, 480}, {0, 0, 700, 700},
+                              {0, 0, 500, 900},  {0, 0, 1600, 900}};
+  for (const PlotRect& target : targets) {
+    for (int k = 1; k <= 19; ++k) {
+      for (const double ratio : {0.6, 1.0, 1.6}) {
+        const double flow = maxFlow * k / 20;
+        const double sp = ratio * fan->StaticPressureAtFlow(flow);
+        RecordingCanvas c;
+        c.surface = QSize(target.right, target.bottom);
+        plot.SetCanvas(&c, target);
+        plot.MarkedFlow = plot.SystemFlow = flow;
+        plot.SystemPressure = sp;
+        plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false,
+                        "OKV TYPE J SIZE 365");
+        plot.DrawSystemCurve(flow, sp);
+        plot.DrawOperatingPoint(flow, true, true, true);
+        pagesweep::ExpectLabelsClearOfLines(
+            c, plot,
+            std::to_string(target.right) + "x" + std::to_string(target.bottom) + " at " +
+                std::to_string(k * 5) + " % of the flow, pressure x " + std::to_string(ratio));
+      }
+    }
+  }
+  plot.MarkedFlow = plot.SystemFlow = -1.0;
 }
 
 TEST_F(Fixture, TitleMakesAxisTitlesLarger) {
