@@ -1,11 +1,13 @@
 // The Proposal page in PDF (portrait): the conditions box, the selected solution's table row,
 // its sound power and a fan-curve chart at the foot.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/SolutionRecord.h"
 #include "output/PDFFanCurves.h"
 #include "output/PageContext.h"
+#include "output/PdfText.h"
 #include "output/UnitText.h"
 #include "platform/core/Convert.h"
 
@@ -39,17 +41,18 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
   cursorY = b - 0.1 * d;
   // A text that is no whole number raises the conversion error here, before any file exists.
   const bool designNote = platform::StrToInt(window_->airTemperatureText) < window_->maxTemperature;
+  const std::string note =
+      "Fan Designed for " + platform::IntToStr(window_->maxTemperature) + " " + DegreeLabel();
+  // The note ends at the box's right edge at the latest: a long temperature moves it left.
+  const double noteX =
+      std::min(0.74 * c + a, c + e - pdftext::TextWidth(5, fontSize, note));
   fontNumber = 10;
   // The job location shares its line with the design-temperature note and ends before it.
   WriteCustomerLines(0.37, 0.008, 16, 0.43, 0.006, 13, e, width, 0.8,
-                     designNote ? 0.74 * c + a - 6 : 0);
+                     designNote ? noteX - 6 : 0);
   fontNumber = 5;
 
-  if (designNote) {
-    Put(0.74 * c + a, cursorY,
-        "Fan Designed for " + platform::IntToStr(window_->maxTemperature) + " " +
-            DegreeLabel());
-  }
+  if (designNote) Put(noteX, cursorY, note);
 
   cursorY -= 1.25 * lineStep;
   int y = static_cast<int>(cursorY);

@@ -588,14 +588,18 @@ class PageSweep : public SampleProgram {
         pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what);
       }
       if (p.index == PageProposal) {
-        // The fan tag's row and the conditions box under it, down to the chart at the foot
-        // (whose power axis stands out to the right).
+        // The design-temperature note on the job line, the fan tag's row and the conditions
+        // box under them, down to the chart at the foot (whose power axis stands out to the
+        // right).
         const pagesweep::PdfChart chart = pagesweep::FindPdfChart(lines);
         const auto label = std::find_if(boxes.begin(), boxes.end(),
                                         [](const Box& b) { return b.text == "Fan Tag:"; });
-        ASSERT_TRUE(chart.found && label != boxes.end()) << what;
+        const auto note = std::find_if(boxes.begin(), boxes.end(), [](const Box& b) {
+          return b.text.rfind("Fan Designed for ", 0) == 0;
+        });
+        ASSERT_TRUE(chart.found && label != boxes.end() && note != boxes.end()) << what;
         pagesweep::ExpectPdfTextsWithinFrame(lines, boxes, kSweepExceptions, what,
-                                             label->rect.top() - 1,
+                                             std::min(note->rect.top(), label->rect.top()) - 1,
                                              p.size.height() - chart.top - 20);
       }
       if (p.index == PageCurve || p.index == PageProposal) {
