@@ -369,16 +369,20 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
   return parts;
 }
 
-// Column index (0-based) of a cell reference such as "AB12", or -1.
-int ColumnOf(std::string_view ref) {
+// A cell reference such as "AB12": its column index (0-based, or -1 without its letters) and
+// the digits of its row (none when it gives no row).
+std::pair<int, std::string_view> CellPlace(std::string_view ref) {
   int column = 0;
-  int letters = 0;
-  for (const char ch : ref) {
-    if (ch < 'A' || ch > 'Z') break;
-    column = column * 26 + (ch - 'A' + 1);
-    if (++letters > 3) return -1;
+  std::size_t letters = 0;
+  for (; letters < ref.size() && ref[letters] >= 'A' && ref[letters] <= 'Z'; ++letters) {
+    column = column * 26 + (ref[letters] - 'A' + 1);
+    if (letters == 3) return {-1, {}};
   }
-  return letters ? column - 1 : -1;
+  const std::string_view row = ref.substr(letters);
+  const bool digits = !row.empty() && std::all_of(row.begin(), row.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  return {letters ? column - 1 : -1, digits ? row : std::string_view()};
 }
 
 // The general number text of a number cell; any other text as it stands.
@@ -437,10 +441,10 @@ class SheetReader {
       for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
         if (token != XmlPart::Token::Start) continue;
         if (xml.Name() == "row") {
-          if (!RowDone()) return;
+          if (Enough()) break;
           StartRow(xml.Attribute("r"));
-        } else if (xml.Name() == "c") {
-          ReadCell(xml);
+        } else if (xml.Name() == "c" && !ReadCell(xml)) {
+          break;
         }
       }
       RowDone();
@@ -456,43 +460,68 @@ class SheetReader {
                         "' has no column names in its first row.");
   }
 
+  // Whether the row read last is one of the rows used below the column names.
+  bool Used() const { return header_ != 0 && row_ != header_ && rowUsed_; }
+  // Whether the rows read are all that are wanted.
+  bool Enough() const { return maxRows_ && rowsUsed_ + (Used() ? 1 : 0) >= *maxRows_; }
+
   // Takes the row read last; false once the rows read are all that are wanted.
   bool RowDone() {
     if (row_ == 0) return true;
     if (row_ == header_ && data_.columns.empty()) NoColumnNames();
-    if (header_ != 0 && row_ != header_ && rowUsed_) ++rowsUsed_;
+    if (Used()) ++rowsUsed_;
     rowUsed_ = false;
     return !maxRows_ || rowsUsed_ < *maxRows_;
   }
 
+  // The number of a row as the part gives it, which must be a row of a sheet.
+  long long RowNumber(const std::string& r) const {
+    const QString given = QString::fromStdString(r);
+    bool ok = false;
+    const long long number = given.toLongLong(&ok);
+    const bool digits =
+        std::all_of(given.begin(), given.end(), [](QChar c) { return c.isDigit(); });
+    // Digits beyond 64 bits are a row beyond the last one too.
+    if (!ok && digits) archive_.RowBeyondSheet(part_, r);
+    if (!ok && !given.startsWith(u'-')) archive_.BadRow(part_, r, "which is no row number.");
+    if (!ok || number < 1) archive_.BadRow(part_, r, "before the first row of a sheet, 1.");
+    if (number > kMaxSheetRows) archive_.RowBeyondSheet(part_, std::to_string(number));
+    return number;
+  }
+
   // A row without its number follows the one before; a number that is given must be a row.
   void StartRow(const std::string* r) {
-    long long number = row_ + 1LL;
-    if (r && !r->empty()) {
-      const QString given = QString::fromStdString(*r);
-      bool ok = false;
-      number = given.toLongLong(&ok);
-      const bool digits =
-          std::all_of(given.begin(), given.end(), [](QChar c) { return c.isDigit(); });
-      // Digits beyond 64 bits are a row beyond the last one too.
-      if (!ok && digits) archive_.RowBeyondSheet(part_, *r);
-      if (!ok && !given.startsWith(u'-')) archive_.BadRow(part_, *r, "which is no row number.");
-      if (!ok || number < 1) archive_.BadRow(part_, *r, "before the first row of a sheet, 1.");
-    }
+    const long long number = r && !r->empty() ? RowNumber(*r) : elementRow_ + 1LL;
     if (number > kMaxSheetRows) archive_.RowBeyondSheet(part_, std::to_string(number));
     // A row that does not follow the one before would be merged into it or an earlier one.
-    if (number <= row_) {
+    if (number <= elementRow_) {
       archive_.BadRow(part_, r ? *r : std::string(),
-                      "not after row " + std::to_string(row_) + ": row numbers must increase.");
+                      "not after row " + std::to_string(elementRow_) +
+                          ": row numbers must increase.");
     }
-    row_ = static_cast<int>(number);
+    elementRow_ = static_cast<int>(number);
     column_ = -1;
   }
 
-  void ReadCell(XmlPart& xml) {
+  // A cell stands where its reference places it, as spreadsheets place it, whatever row
+  // element holds it; without a reference, in that row after the cell before. False once the
+  // rows read are all that are wanted.
+  bool ReadCell(XmlPart& xml) {
     const std::string* ref = xml.Attribute("r");
-    const int c = ref ? ColumnOf(*ref) : -1;
+    const auto [c, digits] = ref ? CellPlace(*ref) : std::pair<int, std::string_view>(-1, {});
+    const int row = digits.empty() ? elementRow_ : static_cast<int>(RowNumber(std::string(digits)));
     column_ = c >= 0 ? c : column_ + 1;
+    // Cells are kept row by row: a cell of a row before the one read last is refused.
+    if (row < row_) {
+      throw WorkbookError("'" + archive_.Name() + "' can not be read: its part \"" + part_ +
+                          "\" gives cell " + ColumnName(column_) + std::to_string(row) +
+                          " after row " + std::to_string(row_) +
+                          ": the cells of a sheet must come in the order of their rows.");
+    }
+    if (row > row_) {
+      if (!RowDone()) return false;
+      row_ = row;
+    }
     if (column_ >= kMaxSheetColumns) {
       archive_.BadCell(sheet_, row_,
                        " has a cell beyond the last column of a sheet, " +
@@ -523,6 +552,7 @@ class SheetReader {
       }
     }
     if (hasValue) Take(type, cell.Text());
+    return true;
   }
 
   // A cell read: the column names while they are read, then the cells under them.
@@ -566,7 +596,8 @@ class SheetReader {
   std::vector<std::string> fields_;
   std::optional<std::size_t> maxRows_;
   KeptSheet data_;
-  int row_ = 0;
+  int elementRow_ = 0;  // the number of the row element read last
+  int row_ = 0;         // the row of the cell read last
   int column_ = -1;
   int header_ = 0;  // the row of the column names, once read
   bool rowUsed_ = false;
