@@ -379,9 +379,8 @@ std::pair<int, std::string_view> CellPlace(std::string_view ref) {
     if (letters == 3) return {-1, {}};
   }
   const std::string_view row = ref.substr(letters);
-  const bool digits = !row.empty() && std::all_of(row.begin(), row.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digits = !row.empty() && std::all_of(row.begin(), row.end(),
+                                                  [](char c) { return c >= '0' && c <= '9'; });
   return {letters ? column - 1 : -1, digits ? row : std::string_view()};
 }
 
@@ -495,9 +494,9 @@ class SheetReader {
     if (number > kMaxSheetRows) archive_.RowBeyondSheet(part_, std::to_string(number));
     // A row that does not follow the one before would be merged into it or an earlier one.
     if (number <= elementRow_) {
-      archive_.BadRow(part_, r ? *r : std::string(),
-                      "not after row " + std::to_string(elementRow_) +
-                          ": row numbers must increase.");
+      archive_.BadRow(
+          part_, r ? *r : std::string(),
+          "not after row " + std::to_string(elementRow_) + ": row numbers must increase.");
     }
     elementRow_ = static_cast<int>(number);
     column_ = -1;

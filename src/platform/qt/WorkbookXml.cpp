@@ -21,8 +21,8 @@ constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 bool XmlSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool XmlNameChar(int c) {
-  return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         (c >= '0' && c <= '9') || c == '_' || c == ':' || c == '.' || c == '-';
+  return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '_' || c == ':' || c == '.' || c == '-';
 }
 
 // Whether c starts a character rather than going on with one.
@@ -415,9 +415,8 @@ void XmlPart::ReadInstruction(bool atStart) {
   name_.clear();
   ReadName(Get(), name_);
   // A target of these letters in any case is the XML declaration, which only starts a document.
-  const bool declaration =
-      name_.size() == 3 && (name_[0] | 0x20) == 'x' && (name_[1] | 0x20) == 'm' &&
-      (name_[2] | 0x20) == 'l';
+  const bool declaration = name_.size() == 3 && (name_[0] | 0x20) == 'x' &&
+                           (name_[1] | 0x20) == 'm' && (name_[2] | 0x20) == 'l';
   if (declaration && (!atStart || name_ != "xml")) Damaged();
   if (Peek() == '?') {
     Get();

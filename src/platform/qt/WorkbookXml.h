@@ -39,9 +39,9 @@ class XmlPart {
   // Its bounds, in characters, elements and attributes.
   static constexpr std::size_t kMaxName = 256;
   static constexpr std::size_t kMaxDepth = 128;
-  static constexpr std::size_t kMaxValue = 1024;  // of a kept attribute or a namespace
-  static constexpr std::size_t kMaxAttributes = 64;   // of one element
-  static constexpr std::size_t kMaxNamespaces = 64;   // declared in the open elements
+  static constexpr std::size_t kMaxValue = 1024;     // of a kept attribute or a namespace
+  static constexpr std::size_t kMaxAttributes = 64;  // of one element
+  static constexpr std::size_t kMaxNamespaces = 64;  // declared in the open elements
 
   // Keeps the values of the attributes of these local names, no others.
   XmlPart(Source source, std::vector<std::string> attributes);
