@@ -187,8 +187,9 @@ TEST(WorkbookXml, ReferencesAndCdataReadAsXmlReadsThem) {
 
 // What a conforming reader refuses is refused, each beside a neighbour that reads: an
 // attribute twice (by its name, or in one namespace under two prefixes), "--" in a comment, an
-// XML declaration anywhere but at the very start, a prefix no namespace is bound to, and
-// anything but white space, comments and instructions after the root element.
+// XML declaration anywhere but at the very start, a prefix no namespace is bound to, anything
+// but white space, comments and instructions after the root element, and a character that XML
+// does not allow or that is not written as UTF-8 writes it.
 TEST(WorkbookXml, MalformedXmlIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {"<a r='1' r='2'/>", "!damaged"},
@@ -226,6 +227,18 @@ TEST(WorkbookXml, MalformedXmlIsRefused) {
       {"<a/><b/>", "<a></a>!damaged"},
       {"<a/><![CDATA[ ]]>", "<a></a>!damaged"},
       {"<!DOCTYPE a><a/>", "!damaged"},
+      // Characters a document may not hold, or bytes that are no UTF-8 of one; the part is
+      // refused as its piece is read.
+      {"<a>\x01</a>", "!damaged"},
+      {"<a b='\x1F'/>", "!damaged"},
+      {"<a/>\x0B", "!damaged"},
+      {"<a>\t\x7F\xEF\xBF\xBD</a>", "<a>\t\x7F\xEF\xBF\xBD</a>"},
+      {"<a>\xEF\xBF\xBE</a>", "!damaged"},      // U+FFFE
+      {"<a>\xED\xA0\x80</a>", "!damaged"},      // a surrogate
+      {"<a>\xE0\x80\xAF</a>", "!damaged"},      // '/' in three bytes
+      {"<a>\xF0\x8F\xBF\xBF</a>", "!damaged"},  // U+FFFF in four
+      {"<a>\xF4\x90\x80\x80</a>", "!damaged"},  // past U+10FFFF
+      {Utf16Of("<a>\x01</a>", true), "!damaged"},
   };
   for (const auto& [doc, tokens] : cases) {
     SCOPED_TRACE(doc);

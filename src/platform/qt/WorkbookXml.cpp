@@ -143,27 +143,36 @@ bool XmlPart::Fill() {
     carry_ = 0;
     if (encoding_ == Encoding::Utf8) {
       for (std::size_t i = start; i < bytes; ++i) {
-        // Eight bytes of ASCII at once.
+        // Eight bytes of ASCII at once, none of them a control character.
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        constexpr std::uint64_t kSpace = 0x2020202020202020u;
         std::uint64_t eight = 0;
         while (continuations_ == 0 && i + 8 <= bytes &&
-               (std::memcpy(&eight, raw_.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+               (std::memcpy(&eight, raw_.data() + i, 8),
+                (eight & kHigh) == 0 && ((eight - kSpace) & ~eight & kHigh) == 0)) {
           i += 8;
         }
         if (i == bytes) break;
         const auto c = static_cast<unsigned char>(raw_[i]);
         if (continuations_ > 0) {
           if ((c & 0xC0) != 0x80) Damaged();
-          --continuations_;
-        } else if (c >= 0x80) {
-          if (c >= 0xC2 && c <= 0xDF) {
-            continuations_ = 1;
-          } else if (c >= 0xE0 && c <= 0xEF) {
-            continuations_ = 2;
-          } else if (c >= 0xF0 && c <= 0xF4) {
-            continuations_ = 3;
-          } else {
-            Damaged();
-          }
+          code_ = code_ << 6 | (c & 0x3F);
+          // A character in more bytes than it needs, or one a document may not hold.
+          if (--continuations_ == 0 && (code_ < least_ || !XmlChar(code_))) Damaged();
+        } else if (c >= 0xC2 && c <= 0xDF) {
+          continuations_ = 1;
+          code_ = c & 0x1F;
+          least_ = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+          continuations_ = 2;
+          code_ = c & 0x0F;
+          least_ = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+          continuations_ = 3;
+          code_ = c & 0x07;
+          least_ = 0x10000;
+        } else if (!XmlChar(c)) {
+          Damaged();
         }
       }
       data_ = raw_.data() + start;
@@ -199,6 +208,7 @@ void XmlPart::Decode(std::size_t bytes) {
     } else if (c >= 0xDC00 && c <= 0xDFFF) {
       Damaged();
     }
+    if (!XmlChar(c)) Damaged();
     AppendXmlUtf8(decoded_, c);
     i += width;
   }

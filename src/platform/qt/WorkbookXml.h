@@ -103,6 +103,8 @@ class XmlPart {
   std::size_t carry_ = 0;  // raw bytes of a character that goes on in the next piece
   enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be } encoding_ = Encoding::Unknown;
   int continuations_ = 0;  // UTF-8 bytes still owed by the last character
+  char32_t code_ = 0;      // of the last character, as far as read
+  char32_t least_ = 0;     // the least character of its length
 
   std::string open_;  // the names of the open elements, one after the other
   std::vector<Open> opens_;
