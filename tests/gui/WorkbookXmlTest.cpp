@@ -233,6 +233,9 @@ TEST(WorkbookXml, MalformedXmlIsRefused) {
       {"<a b='\x1F'/>", "!damaged"},
       {"<a/>\x0B", "!damaged"},
       {"<a>\t\x7F\xEF\xBF\xBD</a>", "<a>\t\x7F\xEF\xBF\xBD</a>"},
+      {"<a>\x80</a>", "!damaged"},      // a byte that goes on with a character
+      {"<a>\xC1\xBF</a>", "!damaged"},  // U+007F in two bytes
+      {"<a>\xF5\x80\x80\x80</a>", "!damaged"},
       {"<a>\xEF\xBF\xBE</a>", "!damaged"},      // U+FFFE
       {"<a>\xED\xA0\x80</a>", "!damaged"},      // a surrogate
       {"<a>\xE0\x80\xAF</a>", "!damaged"},      // '/' in three bytes

@@ -171,8 +171,8 @@ bool XmlPart::Fill() {
           continuations_ = 3;
           code_ = c & 0x07;
           least_ = 0x10000;
-        } else if (!XmlChar(c)) {
-          Damaged();
+        } else if (c >= 0x80 || !XmlChar(c)) {
+          Damaged();  // a byte that starts no character, or a control character
         }
       }
       data_ = raw_.data() + start;
