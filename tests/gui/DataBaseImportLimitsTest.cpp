@@ -17,73 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "ExchangeWorld.h"
+#include "ExchangeBooks.h"
 #include "engine/FixedText.h"
 #include "inhouse/DataBaseExchange.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/WorkProgress.h"
-
-using exchangetest::Bulk;
-using exchangetest::ValidFan;
-using exchangetest::WorkbookBuilder;
-
-namespace {
-
-// The README's figures: the import holds at most 256 MB of a workbook; of that its reading takes
-// under 1 MB, the rest are the shared strings and the cells it keeps, as UTF-8.
-constexpr std::size_t kMostHeld = std::size_t{256} << 20;
-constexpr std::size_t kReading = std::size_t{1} << 20;
-// What a spreadsheet holds: a cell 32,767 characters, a row 16,384 cells.
-constexpr std::uint64_t kCellCharacters = 32767;
-constexpr std::uint64_t kColumns = 16384;
-
-constexpr const char* kStrings = "xl/sharedStrings.xml";
-constexpr const char* kBook = "xl/workbook.xml";
-constexpr const char* kRels = "xl/_rels/workbook.xml.rels";
-// The builder writes the sheets of ValidFan in the order of their names.
-constexpr const char* kPoints = "xl/worksheets/sheet1.xml";
-constexpr const char* kRating = "xl/worksheets/sheet2.xml";
-constexpr const char* kSound = "xl/worksheets/sheet5.xml";
-
-// The valid fan, its texts shared or inline.
-WorkbookBuilder FanBook(bool shared = true) {
-  WorkbookBuilder b;
-  b.sharedStrings = shared;
-  for (const auto& [name, rows] : ValidFan()) b.Sheet(name, rows);
-  return b;
-}
-
-// The shared strings the builder writes for the valid fan: one for each text cell.
-std::uint64_t FanStrings() {
-  std::uint64_t n = 0;
-  for (const auto& [name, rows] : ValidFan()) {
-    for (const auto& row : rows) {
-      for (const std::string& cell : row) n += !cell.empty() && cell[0] != '#';
-    }
-  }
-  return n;
-}
-
-// An element of times copies of piece put into part before the first place of before.
-void Element(WorkbookBuilder& b, const std::string& part, const std::string& before,
-             const std::string& open, const std::string& piece, std::uint64_t times,
-             const std::string& close) {
-  b.bulk.push_back(Bulk{part, before, open, 1});
-  b.bulk.push_back(Bulk{part, before, piece, times});
-  b.bulk.push_back(Bulk{part, before, close, 1});
-}
-
-// A shared string of times copies of piece, after the fan's own.
-void LongString(WorkbookBuilder& b, const std::string& piece, std::uint64_t times) {
-  Element(b, kStrings, "</sst>", "<si><t>", piece, times, "</t></si>");
-}
-
-const std::string kEuro = "\xE2\x82\xAC";            // one character in three bytes
-const std::string kSmile = "\xF0\x9F\x98\x80";       // two characters (a surrogate pair) in four
-const std::string kRowEnd2 = "</row><row r=\"3\">";  // the end of row 2
-const std::string kRowEnd3 = "</row><row r=\"4\">";
-
-}  // namespace
 
 // A cell of more than 32,767 characters, counted as a spreadsheet counts them, or a cell past
 // column XFD is refused naming the limit, the sheet and the row, in any part and any column; a
@@ -140,6 +78,12 @@ TEST_F(Exchange, ACellPastTheLimitsOfASpreadsheetIsRefusedNamingTheLimitSheetAnd
                  "x</t></is></c>");
        },
        ""},
+      {"a note beside the table just past it in surrogate pairs", false,
+       [](auto& b) {
+         Element(b, kPoints, kRowEnd3, "<c r=\"Z3\" t=\"inlineStr\"><is><t>", kSmile, 16384,
+                 "</t></is></c>");
+       },
+       at + "3, column Z" + cellLimit},
       {"a note beside the table past it, a hundred megabytes", false,
        [](auto& b) {
          Element(b, kPoints, kRowEnd3, "<c r=\"Z3\" t=\"inlineStr\"><is><t>", kSmile, 25'000'000,
@@ -368,16 +312,7 @@ TEST_F(Exchange, TwoSheetsOfATablesNameAreRefusedNamingIt) {
     for (const auto& [name, rows] : ValidFan()) b.Sheet(name, rows);
     for (const auto& [name, rows] : c.after) b.Sheet(name, rows);
     b.Save(book);
-    messages.Clear();
-    const int fans = FanCount();
-    Import(book);
-    if (c.message.empty()) {
-      EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
-      EXPECT_EQ(FanCount(), fans + 1);
-    } else {
-      EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
-      EXPECT_EQ(FanCount(), fans);
-    }
+    ImportSays(book, c.message);
   }
 }
 

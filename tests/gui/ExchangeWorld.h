@@ -59,6 +59,9 @@ class Exchange : public DataBaseWorld {
     answers.push_back(book.string());
     Run([&] { view->ImportButtonClick(); });
   }
+  // Imports book, which adds a fan and says nothing when message is empty, else says only
+  // message and adds no fan.
+  void ImportSays(const std::filesystem::path& book, const std::string& message);
 
   std::deque<std::string> answers;
   std::vector<platform::qt::FileDialogRequest> requests;
@@ -67,14 +70,27 @@ class Exchange : public DataBaseWorld {
   std::unique_ptr<platform::qt::ScopedDesktopHooks> hooks_;
 };
 
-int FanCount() {
+inline int FanCount() {
   int n = 0;
   for (FanRecord* r = fanDBF->GetFan(nullptr, 0); r; r = fanDBF->NextFan()) ++n;
   return n;
 }
 
-void Save(const std::map<std::string, exchangetest::SheetCells>& sheets,
-          const std::filesystem::path& file, bool shared = true) {
+inline void Exchange::ImportSays(const std::filesystem::path& book, const std::string& message) {
+  messages.Clear();
+  const int fans = FanCount();
+  Import(book);
+  if (message.empty()) {
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    EXPECT_EQ(FanCount(), fans + 1);
+  } else {
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{message});
+    EXPECT_EQ(FanCount(), fans);
+  }
+}
+
+inline void Save(const std::map<std::string, exchangetest::SheetCells>& sheets,
+                 const std::filesystem::path& file, bool shared = true) {
   exchangetest::WorkbookBuilder b;
   b.sharedStrings = shared;
   for (const auto& [name, rows] : sheets) b.Sheet(name, rows);

@@ -24,7 +24,7 @@ void HeldMemory::Take(std::size_t bytes) {
 }
 
 TextStore::~TextStore() {
-  for (const Block& block : blocks_) held_->Give(block.size);
+  for (std::size_t b = 0; b < blocks_.size(); ++b) held_->Give(blocks_[b].size);
 }
 
 char* TextStore::Room(std::size_t bytes, Span& span) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the workbook reader holds in memory, counted as it is stored against one budget, so that
 // no workbook, however it is made, makes the import hold more than the budget.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,38 +31,81 @@ class HeldMemory {
   std::string refusal_;
 };
 
-// A vector whose storage is held: it grows by doubling, and while it grows the old and the new
-// storage both count.
+// A vector whose storage is held, in chunks that are never moved: the first ones grow by
+// doubling, the rest are of one size, so that what is held is what the items take, give or take
+// a chunk, and growing it never holds old and new storage at once.
 template <typename T>
 class HeldVector {
  public:
   explicit HeldVector(HeldMemory& held) : held_(&held) {}
-  ~HeldVector() { held_->Give(items_.capacity() * sizeof(T)); }
+  ~HeldVector() {
+    for (std::size_t c = 0; c < chunks_.size(); ++c) held_->Give(ChunkSize(c) * sizeof(T));
+    held_->Give(chunks_.capacity() * sizeof(Chunk));
+  }
   HeldVector(HeldVector&& other) noexcept
-      : held_(other.held_), items_(std::exchange(other.items_, {})) {}
+      : held_(other.held_),
+        chunks_(std::exchange(other.chunks_, {})),
+        size_(std::exchange(other.size_, 0)) {}
   HeldVector(const HeldVector&) = delete;
   HeldVector& operator=(const HeldVector&) = delete;
   HeldVector& operator=(HeldVector&&) = delete;
 
   void push_back(T item) {
-    if (items_.size() == items_.capacity()) {
-      const std::size_t old = items_.capacity();
-      const std::size_t grown = old < 16 ? 16 : old * 2;
-      held_->Take(grown * sizeof(T));
-      items_.reserve(grown);
-      held_->Give(old * sizeof(T));
+    if (size_ == Capacity()) {
+      if (chunks_.size() == chunks_.capacity()) {
+        // The list of chunks is small beside them; while it grows, both lists count.
+        const std::size_t old = chunks_.capacity();
+        const std::size_t grown = old < 8 ? 8 : old * 2;
+        held_->Take(grown * sizeof(Chunk));
+        chunks_.reserve(grown);
+        held_->Give(old * sizeof(Chunk));
+      }
+      const std::size_t items = ChunkSize(chunks_.size());
+      held_->Take(items * sizeof(T));
+      chunks_.push_back(std::make_unique<T[]>(items));
     }
-    items_.push_back(std::move(item));
+    (*this)[size_++] = std::move(item);
   }
-  std::size_t size() const { return items_.size(); }
-  const T& operator[](std::size_t i) const { return items_[i]; }
-  T& back() { return items_.back(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  std::size_t size() const { return size_; }
+  const T& operator[](std::size_t i) const {
+    const auto [c, at] = Locate(i);
+    return chunks_[c][at];
+  }
+  T& operator[](std::size_t i) {
+    const auto [c, at] = Locate(i);
+    return chunks_[c][at];
+  }
+  T& back() { return (*this)[size_ - 1]; }
 
  private:
+  using Chunk = std::unique_ptr<T[]>;
+  // Chunk 0 holds kFirst items, chunk c up to kDoubling twice as many as the one before it
+  // (kFirst << (c - 1), so that the chunks before it hold as many), every later chunk kLast.
+  static constexpr std::size_t kFirst = 16;
+  static constexpr std::size_t kLast =
+      std::max(kFirst, std::bit_floor((std::size_t{64} << 10) / sizeof(T)));
+  static constexpr std::size_t kDoubling = std::bit_width(kLast / kFirst);
+
+  static std::size_t ChunkSize(std::size_t c) {
+    if (c == 0) return kFirst;
+    return c < kDoubling ? kFirst << (c - 1) : kLast;
+  }
+  // The chunk of item i, and its place in it.
+  static std::pair<std::size_t, std::size_t> Locate(std::size_t i) {
+    if (i >= kLast) return {kDoubling + i / kLast - 1, i % kLast};
+    if (i < kFirst) return {0, i};
+    const auto c = static_cast<std::size_t>(std::bit_width(i / kFirst));
+    return {c, i - (kFirst << (c - 1))};
+  }
+  std::size_t Capacity() const {
+    const std::size_t n = chunks_.size();
+    if (n <= kDoubling) return n == 0 ? 0 : kFirst << (n - 1);
+    return kLast * (n - kDoubling + 1);
+  }
+
   HeldMemory* held_;
-  std::vector<T> items_;
+  std::vector<Chunk> chunks_;
+  std::size_t size_ = 0;
 };
 
 // Texts kept as UTF-8 one after the other in blocks, each found by its number.

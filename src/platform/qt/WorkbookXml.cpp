@@ -8,22 +8,39 @@ namespace platform::qt {
 
 namespace {
 
-// Bounds of what a reader keeps: far beyond any name or attribute a workbook writes.
-constexpr std::size_t kMaxXmlName = 256;
-constexpr std::size_t kMaxXmlDepth = 128;
-constexpr std::size_t kMaxXmlAttribute = 1024;
+// Bounds of what a reader keeps: far beyond any name or attribute a workbook writes. They are
+// counted in characters, of up to four bytes each.
+constexpr std::size_t kNameBytes = 4 * XmlPart::kMaxName;
+constexpr std::size_t kValueBytes = 4 * XmlPart::kMaxValue;
 // The longest piece of character data handed out at once.
 constexpr std::size_t kXmlPiece = std::size_t{4} << 10;
+// The namespaces that no document may bind to another prefix.
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
 bool XmlSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool XmlNameEnds(int c) {
-  return c < 0 || XmlSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' ||
-         c == '\'' || c == '&';
+bool XmlNameChar(int c) {
+  return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '_' || c == ':' || c == '.' || c == '-';
+}
+
+// Whether c starts a character rather than going on with one.
+bool CharacterStart(int c) { return (c & 0xC0) != 0x80; }
+
+[[noreturn]] void NotXml() { throw XmlPartError("it is no well-formed XML", false); }
+
+// A name's prefix and local name; a name of more than one colon, or of a colon at either end,
+// is no name of a namespace-aware document.
+std::pair<std::string_view, std::string_view> SplitName(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  if (colon == std::string_view::npos) return {{}, name};
+  if (colon == 0 || colon + 1 == name.size() || name.find(':', colon + 1) != name.npos) NotXml();
+  return {name.substr(0, colon), name.substr(colon + 1)};
 }
 
 std::string_view XmlLocalName(std::string_view name) {
-  const std::size_t colon = name.rfind(':');
+  const std::size_t colon = name.find(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
@@ -56,29 +73,41 @@ bool XmlChar(char32_t c) {
 }  // namespace
 
 std::size_t XmlPart::MostHeld(std::size_t attributes) {
-  // A name grows by doubling: up to twice its bound.
-  const std::size_t name = sizeof(std::string) + 2 * kMaxXmlName + 2;
+  // Each buffer is reserved at its most when the reader is made, and never grows past it.
   const std::size_t buffers = kChunk + kChunk / 2 * 3 + 8 + kXmlPiece + 8;
-  const std::size_t names = (2 * kMaxXmlDepth + 2) * name;
-  // A value grows by doubling: up to twice its bound.
-  const std::size_t kept = attributes * (name + sizeof(std::string) + 2 * kMaxXmlAttribute + 2);
-  return buffers + names + kept;
+  const std::size_t names = kNameBytes + kMaxDepth * (kNameBytes + sizeof(Open)) +
+                            kMaxAttributes * (kNameBytes + sizeof(std::size_t));
+  const std::size_t namespaces = kMaxNamespaces * (kNameBytes + kValueBytes + sizeof(Namespace));
+  const std::size_t kept = (attributes + 1) * (2 * sizeof(std::string) + kNameBytes + kValueBytes);
+  // Each string's terminator, and the small vectors' headers.
+  return buffers + names + namespaces + kept + 64;
 }
 
 XmlPart::XmlPart(Source source, std::vector<std::string> attributes)
-    : source_(std::move(source)), wanted_(std::move(attributes)), raw_(kChunk) {
+    : source_(std::move(source)),
+      wanted_(std::move(attributes)),
+      raw_(kChunk),
+      values_(wanted_.size()),
+      present_(wanted_.size()) {
   text_.reserve(kXmlPiece + 8);
-  attributes_.reserve(wanted_.size());
-  open_.reserve(16);
+  name_.reserve(kNameBytes);
+  open_.reserve(kMaxDepth * kNameBytes);
+  opens_.reserve(kMaxDepth);
+  attributeNames_.reserve(kMaxAttributes * kNameBytes);
+  attributeEnds_.reserve(kMaxAttributes);
+  namespaces_.reserve(kMaxNamespaces * (kNameBytes + kValueBytes));
+  declared_.reserve(kMaxNamespaces);
+  value_.reserve(kValueBytes);
+  for (std::string& value : values_) value.reserve(kValueBytes);
 }
 
-void XmlPart::Damaged() { throw XmlPartError("it is no well-formed XML", false); }
+void XmlPart::Damaged() { NotXml(); }
 
 std::string_view XmlPart::Name() const { return XmlLocalName(name_); }
 
 const std::string* XmlPart::Attribute(std::string_view name) const {
-  for (const auto& [key, value] : attributes_) {
-    if (key == name) return &value;
+  for (std::size_t i = 0; i < wanted_.size(); ++i) {
+    if (present_[i] && wanted_[i] == name) return &values_[i];
   }
   return nullptr;
 }
@@ -114,27 +143,36 @@ bool XmlPart::Fill() {
     carry_ = 0;
     if (encoding_ == Encoding::Utf8) {
       for (std::size_t i = start; i < bytes; ++i) {
-        // Eight bytes of ASCII at once.
+        // Eight bytes of ASCII at once, none of them a control character.
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        constexpr std::uint64_t kSpace = 0x2020202020202020u;
         std::uint64_t eight = 0;
         while (continuations_ == 0 && i + 8 <= bytes &&
-               (std::memcpy(&eight, raw_.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+               (std::memcpy(&eight, raw_.data() + i, 8),
+                (eight & kHigh) == 0 && ((eight - kSpace) & ~eight & kHigh) == 0)) {
           i += 8;
         }
         if (i == bytes) break;
         const auto c = static_cast<unsigned char>(raw_[i]);
         if (continuations_ > 0) {
           if ((c & 0xC0) != 0x80) Damaged();
-          --continuations_;
-        } else if (c >= 0x80) {
-          if (c >= 0xC2 && c <= 0xDF) {
-            continuations_ = 1;
-          } else if (c >= 0xE0 && c <= 0xEF) {
-            continuations_ = 2;
-          } else if (c >= 0xF0 && c <= 0xF4) {
-            continuations_ = 3;
-          } else {
-            Damaged();
-          }
+          code_ = code_ << 6 | (c & 0x3F);
+          // A character in more bytes than it needs, or one a document may not hold.
+          if (--continuations_ == 0 && (code_ < least_ || !XmlChar(code_))) Damaged();
+        } else if (c >= 0xC2 && c <= 0xDF) {
+          continuations_ = 1;
+          code_ = c & 0x1F;
+          least_ = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+          continuations_ = 2;
+          code_ = c & 0x0F;
+          least_ = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+          continuations_ = 3;
+          code_ = c & 0x07;
+          least_ = 0x10000;
+        } else if (c >= 0x80 || !XmlChar(c)) {
+          Damaged();  // a byte that starts no character, or a control character
         }
       }
       data_ = raw_.data() + start;
@@ -170,6 +208,7 @@ void XmlPart::Decode(std::size_t bytes) {
     } else if (c >= 0xDC00 && c <= 0xDFFF) {
       Damaged();
     }
+    if (!XmlChar(c)) Damaged();
     AppendXmlUtf8(decoded_, c);
     i += width;
   }
@@ -197,18 +236,18 @@ void XmlPart::SkipSpace() {
   while (XmlSpace(Peek())) Get();
 }
 
-std::string XmlPart::ReadName(int first) {
+void XmlPart::ReadName(int first, std::string& name) {
   const bool starts = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') ||
                       first == '_' || first == ':' || first >= 0x80;
   if (!starts) Damaged();
-  std::string name(1, static_cast<char>(first));
-  while (!XmlNameEnds(Peek())) {
-    if (name.size() >= kMaxXmlName) {
-      PastXmlBound("a name longer than " + std::to_string(kMaxXmlName) + " characters");
+  name.push_back(static_cast<char>(first));
+  std::size_t characters = 1;
+  for (int c = Peek(); XmlNameChar(c); c = Peek()) {
+    if (CharacterStart(c) && characters++ == kMaxName) {
+      PastXmlBound("a name longer than " + std::to_string(kMaxName) + " characters");
     }
     name.push_back(static_cast<char>(Get()));
   }
-  return name;
 }
 
 void XmlPart::ReadReference(std::string& out) {
@@ -246,103 +285,210 @@ void XmlPart::ReadReference(std::string& out) {
   AppendXmlUtf8(out, code);
 }
 
-void XmlPart::ReadAttributes() {
-  attributes_.clear();
+void XmlPart::ReadValue(int quote, std::string* value) {
+  // An attribute not kept is read all the same, in a piece of a character at a time.
   std::string ignored;
+  std::string& out = value ? *value : ignored;
+  std::size_t characters = 0;
+  for (int v = Get(); v != quote; v = Get()) {
+    if (v < 0 || v == '<') Damaged();
+    if (v == '&') {
+      ReadReference(out);
+    } else {
+      out.push_back(static_cast<char>(XmlSpace(v) ? ' ' : v));
+    }
+    if (!value) {
+      out.clear();
+    } else if (CharacterStart(v) && ++characters > kMaxValue) {
+      PastXmlBound("an attribute longer than " + std::to_string(kMaxValue) + " characters");
+    }
+  }
+}
+
+void XmlPart::Declare(std::string_view prefix, std::string_view uri) {
+  const bool reserved = uri == kXmlNamespace || uri == kXmlnsNamespace;
+  if (prefix == "xml") {
+    if (uri != kXmlNamespace) Damaged();
+    return;
+  }
+  // The default namespace names no attribute: it is only checked.
+  if (prefix == "xmlns" || reserved || (!prefix.empty() && uri.empty())) Damaged();
+  if (prefix.empty()) return;
+  if (declared_.size() == kMaxNamespaces) {
+    PastXmlBound("more than " + std::to_string(kMaxNamespaces) + " namespaces declared at once");
+  }
+  const std::size_t at = namespaces_.size();
+  namespaces_.append(prefix).append(uri);
+  declared_.push_back(Namespace{at, prefix.size(), at + prefix.size(), uri.size()});
+}
+
+const XmlPart::Namespace* XmlPart::Bound(std::string_view prefix) const {
+  for (auto n = declared_.rbegin(); n != declared_.rend(); ++n) {
+    if (std::string_view(namespaces_).substr(n->prefix, n->prefixSize) == prefix) return &*n;
+  }
+  return nullptr;
+}
+
+void XmlPart::CheckNames() {
+  const auto uriOf = [this](std::string_view prefix) {
+    if (prefix == "xml") return kXmlNamespace;
+    const Namespace* bound = prefix == "xmlns" ? nullptr : Bound(prefix);
+    if (!bound) Damaged();
+    return std::string_view(namespaces_).substr(bound->uri, bound->uriSize);
+  };
+  if (const std::string_view prefix = SplitName(name_).first; !prefix.empty()) uriOf(prefix);
+  // Two attributes of one local name must not be in one namespace under two prefixes.
+  const std::string_view names(attributeNames_);
+  for (std::size_t i = 0, start = 0; i < attributeEnds_.size(); start = attributeEnds_[i++]) {
+    const auto [prefix, local] = SplitName(names.substr(start, attributeEnds_[i] - start));
+    if (prefix.empty() || prefix == "xmlns") continue;
+    const std::string_view uri = uriOf(prefix);
+    for (std::size_t j = 0, before = 0; j < i; before = attributeEnds_[j++]) {
+      const auto [otherPrefix, otherLocal] =
+          SplitName(names.substr(before, attributeEnds_[j] - before));
+      if (otherLocal == local && !otherPrefix.empty() && otherPrefix != "xmlns" &&
+          uriOf(otherPrefix) == uri) {
+        Damaged();
+      }
+    }
+  }
+}
+
+void XmlPart::ReadAttributes() {
+  std::fill(present_.begin(), present_.end(), false);
+  attributeNames_.clear();
+  attributeEnds_.clear();
   for (;;) {
     const bool spaced = XmlSpace(Peek());
     SkipSpace();
     const int c = Get();
-    if (c == '>') return;
+    if (c == '>') break;
     if (c == '/') {
       Expect('>');
       closing_ = true;
-      return;
+      break;
     }
     if (!spaced) Damaged();
-    const std::string name = ReadName(c);
+    if (attributeEnds_.size() == kMaxAttributes) {
+      PastXmlBound("an element of more than " + std::to_string(kMaxAttributes) + " attributes");
+    }
+    const std::size_t start = attributeNames_.size();
+    ReadName(c, attributeNames_);
+    const std::string_view name = std::string_view(attributeNames_).substr(start);
+    // An attribute may stand once in an element.
+    for (std::size_t i = 0, before = 0; i < attributeEnds_.size(); before = attributeEnds_[i++]) {
+      if (std::string_view(attributeNames_).substr(before, attributeEnds_[i] - before) == name) {
+        Damaged();
+      }
+    }
+    attributeEnds_.push_back(attributeNames_.size());
     SkipSpace();
     Expect('=');
     SkipSpace();
     const int quote = Get();
     if (quote != '"' && quote != '\'') Damaged();
-    // Namespace declarations are no attributes of the element; of two attributes of one local
-    // name the first is kept.
-    const std::string_view local = XmlLocalName(name);
-    const bool declaration = name == "xmlns" || name.rfind("xmlns:", 0) == 0;
-    const bool keep = !declaration && Attribute(local) == nullptr &&
-                      std::find(wanted_.begin(), wanted_.end(), local) != wanted_.end();
-    std::string* value = &ignored;
-    if (keep) {
-      attributes_.emplace_back(std::string(local), std::string());
-      value = &attributes_.back().second;
+    const auto [prefix, local] = SplitName(name);
+    if (name == "xmlns" || prefix == "xmlns") {
+      value_.clear();
+      ReadValue(quote, &value_);
+      Declare(prefix.empty() ? prefix : local, value_);
+      continue;
     }
-    for (int v = Get(); v != quote; v = Get()) {
-      if (v < 0 || v == '<') Damaged();
-      if (v == '&') {
-        ReadReference(*value);
-      } else {
-        value->push_back(static_cast<char>(XmlSpace(v) ? ' ' : v));
-      }
-      if (!keep) {
-        value->clear();
-      } else if (value->size() > kMaxXmlAttribute) {
-        PastXmlBound("an attribute longer than " + std::to_string(kMaxXmlAttribute) +
-                     " characters");
-      }
+    // Of two attributes of one local name (in two namespaces) the first is kept.
+    const auto wanted = std::find(wanted_.begin(), wanted_.end(), local);
+    std::string* value = nullptr;
+    if (wanted != wanted_.end() && !present_[wanted - wanted_.begin()]) {
+      const auto i = static_cast<std::size_t>(wanted - wanted_.begin());
+      present_[i] = true;
+      values_[i].clear();
+      value = &values_[i];
     }
+    ReadValue(quote, value);
+  }
+  CheckNames();
+}
+
+std::string_view XmlPart::OpenName() const {
+  const std::size_t start = opens_.size() > 1 ? opens_[opens_.size() - 2].nameEnd : 0;
+  return std::string_view(open_).substr(start);
+}
+
+void XmlPart::Close() {
+  name_.assign(OpenName());
+  open_.resize(open_.size() - name_.size());
+  declared_.resize(opens_.back().namespaces);
+  namespaces_.resize(declared_.empty() ? 0 : declared_.back().uri + declared_.back().uriSize);
+  opens_.pop_back();
+}
+
+void XmlPart::ReadInstruction(bool atStart) {
+  name_.clear();
+  ReadName(Get(), name_);
+  // A target of these letters in any case is the XML declaration, which only starts a document.
+  const bool declaration = name_.size() == 3 && (name_[0] | 0x20) == 'x' &&
+                           (name_[1] | 0x20) == 'm' && (name_[2] | 0x20) == 'l';
+  if (declaration && (!atStart || name_ != "xml")) Damaged();
+  if (Peek() == '?') {
+    Get();
+    Expect('>');
+    return;
+  }
+  if (!XmlSpace(Peek())) Damaged();
+  for (int before = 0, c = Get();; before = c, c = Get()) {
+    if (c < 0) Damaged();
+    if (before == '?' && c == '>') return;
   }
 }
 
-void XmlPart::SkipUntil(std::string_view end) {
-  // end is a run of one character and a last one: "?>" or "-->".
-  const std::size_t run = end.size() - 1;
-  std::size_t seen = 0;
+void XmlPart::ReadComment() {
+  // "--" only ends a comment.
   for (int c = Get();; c = Get()) {
     if (c < 0) Damaged();
-    if (c == end[0]) {
-      ++seen;
-    } else if (c == end.back() && seen >= run) {
+    if (c == '-' && Peek() == '-') {
+      Get();
+      Expect('>');
       return;
-    } else {
-      seen = 0;
     }
   }
 }
 
-XmlPart::Token XmlPart::ReadMarkup() {
+XmlPart::Token XmlPart::ReadMarkup(bool atStart) {
   const int c = Get();
   if (c == '/') {
-    name_ = ReadName(Get());
+    name_.clear();
+    ReadName(Get(), name_);
     SkipSpace();
     Expect('>');
-    if (open_.empty() || open_.back() != name_) Damaged();
-    open_.pop_back();
+    if (opens_.empty() || OpenName() != name_) Damaged();
+    Close();
     return Token::End;
   }
   if (c == '?') {
-    SkipUntil("?>");
+    ReadInstruction(atStart);
     return Token::Done;
   }
   if (c == '!') {
     if (Peek() == '-') {
       Get();
       Expect('-');
-      SkipUntil("-->");
+      ReadComment();
       return Token::Done;
     }
     for (const char k : std::string_view("[CDATA[")) Expect(k);
-    if (open_.empty()) Damaged();
+    if (opens_.empty()) Damaged();
     inCdata_ = true;
     return Token::Done;
   }
-  if (open_.empty() && rootSeen_) Damaged();
-  name_ = ReadName(c);
+  if (opens_.empty() && rootSeen_) Damaged();
+  const std::size_t scope = declared_.size();
+  name_.clear();
+  ReadName(c, name_);
   ReadAttributes();
-  if (open_.size() >= kMaxXmlDepth) {
-    PastXmlBound("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
+  if (opens_.size() >= kMaxDepth) {
+    PastXmlBound("elements nested deeper than " + std::to_string(kMaxDepth) + " levels");
   }
-  open_.push_back(name_);
+  open_.append(name_);
+  opens_.push_back(Open{open_.size(), scope});
   rootSeen_ = true;
   return Token::Start;
 }
@@ -350,25 +496,37 @@ XmlPart::Token XmlPart::ReadMarkup() {
 XmlPart::Token XmlPart::ReadCharacters() {
   text_.clear();
   while (text_.size() < kXmlPiece && (pos_ < size_ || Fill())) {
-    // Plain bytes up to markup, a reference or a carriage return, taken at once.
+    // Plain bytes up to markup, a reference, a carriage return or a '>', taken at once.
     const char* begin = data_ + pos_;
     const std::size_t room = std::min(size_ - pos_, kXmlPiece - text_.size());
     std::size_t n = 0;
-    while (n < room && begin[n] != '<' && begin[n] != '&' && begin[n] != '\r') ++n;
+    while (n < room && begin[n] != '<' && begin[n] != '&' && begin[n] != '\r' && begin[n] != '>') {
+      ++n;
+    }
     text_.append(begin, n);
     pos_ += n;
+    // The brackets that end the text so far: "]]>" ends only a CDATA section.
+    std::size_t ending = 0;
+    while (ending < n && begin[n - 1 - ending] == ']') ++ending;
+    textBrackets_ = ending == n ? textBrackets_ + n : ending;
     if (n == room) continue;
     const int c = Peek();
     if (c == '<') break;
     Get();
     if (c == '&') {
+      // Outside the root element no reference may stand.
+      if (opens_.empty()) Damaged();
       ReadReference(text_);
+    } else if (c == '>') {
+      if (textBrackets_ >= 2) Damaged();
+      text_.push_back('>');
     } else {
       if (Peek() == '\n') Get();
       text_.push_back('\n');
     }
+    textBrackets_ = 0;
   }
-  if (!open_.empty()) return Token::Text;
+  if (!opens_.empty()) return Token::Text;
   // Outside the root element only white space may stand.
   if (!std::all_of(text_.begin(), text_.end(), [](char c) { return XmlSpace(c); })) Damaged();
   return Token::Done;
@@ -399,24 +557,26 @@ XmlPart::Token XmlPart::ReadCdata() {
 XmlPart::Token XmlPart::Next() {
   if (closing_) {
     closing_ = false;
-    name_ = open_.back();
-    open_.pop_back();
+    Close();
     return Token::End;
   }
   // Done from a reading step means it gave no token: read on.
   for (;;) {
+    const bool atStart = !begun_;
+    begun_ = true;
     Token token = Token::Done;
     if (inCdata_) {
       token = ReadCdata();
     } else {
       const int c = Peek();
       if (c < 0) {
-        if (!open_.empty() || !rootSeen_) Damaged();
+        if (!opens_.empty() || !rootSeen_) Damaged();
         return Token::Done;
       }
       if (c == '<') {
         Get();
-        token = ReadMarkup();
+        textBrackets_ = 0;
+        token = ReadMarkup(atStart);
       } else {
         token = ReadCharacters();
       }

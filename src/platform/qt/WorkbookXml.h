@@ -3,8 +3,10 @@
 // never holds a whole text, attribute or run of white space, only a piece of it, the names of
 // the open elements and the few attribute values asked for. The subset of XML that workbooks
 // use: elements, attributes, character data with the predefined and character references,
-// CDATA sections, comments and processing instructions, in UTF-8 or UTF-16. A document type
-// declaration is refused (workbooks have none, and its entities could expand without bound).
+// CDATA sections, comments and processing instructions, in UTF-8 or UTF-16, with namespaces. A
+// document type declaration is refused (workbooks have none, and its entities could expand
+// without bound), and so is whatever else a conforming reader refuses, rather than read as some
+// other program would not read it.
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -34,6 +36,12 @@ class XmlPart {
   static constexpr std::size_t kChunk = std::size_t{64} << 10;
   // The most memory a reader holds, whatever the part.
   static std::size_t MostHeld(std::size_t attributes);
+  // Its bounds, in characters, elements and attributes.
+  static constexpr std::size_t kMaxName = 256;
+  static constexpr std::size_t kMaxDepth = 128;
+  static constexpr std::size_t kMaxValue = 1024;     // of a kept attribute or a namespace
+  static constexpr std::size_t kMaxAttributes = 64;  // of one element
+  static constexpr std::size_t kMaxNamespaces = 64;  // declared in the open elements
 
   // Keeps the values of the attributes of these local names, no others.
   XmlPart(Source source, std::vector<std::string> attributes);
@@ -53,6 +61,16 @@ class XmlPart {
   bool Empty() const { return closing_; }
 
  private:
+  // A namespace declared by an open element: its prefix and name, in namespaces_.
+  struct Namespace {
+    std::size_t prefix, prefixSize, uri, uriSize;
+  };
+  // An open element: where its name ends in open_, and the namespaces declared before it.
+  struct Open {
+    std::size_t nameEnd;
+    std::size_t namespaces;
+  };
+
   int Get();
   int Peek();
   bool Fill();
@@ -60,13 +78,20 @@ class XmlPart {
   [[noreturn]] static void Damaged();
   void Expect(char c);
   void SkipSpace();
-  std::string ReadName(int first);
+  void ReadName(int first, std::string& name);
   void ReadReference(std::string& out);
+  void ReadValue(int quote, std::string* value);
   void ReadAttributes();
-  Token ReadMarkup();
+  void Declare(std::string_view prefix, std::string_view uri);
+  const Namespace* Bound(std::string_view prefix) const;
+  void CheckNames();
+  std::string_view OpenName() const;
+  void Close();
+  Token ReadMarkup(bool atStart);
   Token ReadCharacters();
   Token ReadCdata();
-  void SkipUntil(std::string_view end);
+  void ReadInstruction(bool atStart);
+  void ReadComment();
 
   Source source_;
   std::vector<std::string> wanted_;
@@ -78,15 +103,26 @@ class XmlPart {
   std::size_t carry_ = 0;  // raw bytes of a character that goes on in the next piece
   enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be } encoding_ = Encoding::Unknown;
   int continuations_ = 0;  // UTF-8 bytes still owed by the last character
+  char32_t code_ = 0;      // of the last character, as far as read
+  char32_t least_ = 0;     // the least character of its length
 
-  std::vector<std::string> open_;
+  std::string open_;  // the names of the open elements, one after the other
+  std::vector<Open> opens_;
+  std::string namespaces_;  // prefixes and names of the namespaces in scope
+  std::vector<Namespace> declared_;
   std::string name_;
-  std::vector<std::pair<std::string, std::string>> attributes_;
+  std::string attributeNames_;  // of the element that starts, one after the other
+  std::vector<std::size_t> attributeEnds_;
+  std::vector<std::string> values_;  // of the wanted attributes, where present_
+  std::vector<bool> present_;
+  std::string value_;  // of a namespace declaration
   std::string text_;
   bool closing_ = false;  // an empty element's end is due
+  bool begun_ = false;    // a reading step was taken
   bool rootSeen_ = false;
   bool inCdata_ = false;
-  std::size_t brackets_ = 0;  // of a CDATA section's end, held back
+  std::size_t brackets_ = 0;      // of a CDATA section's end, held back
+  std::size_t textBrackets_ = 0;  // ending the character data so far
 };
 
 }  // namespace platform::qt

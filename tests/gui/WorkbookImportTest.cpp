@@ -1,0 +1,125 @@
+// The spreadsheet import reads a workbook's parts as spreadsheets read them: malformed XML is
+// refused as damaged naming the part, a name's bound is counted in characters, a cell stands
+// where its reference places it, and millions of empty shared strings are read within the
+// budget.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ExchangeBooks.h"
+#include "platform/qt/ExchangeWorkbook.h"
+
+namespace {
+
+// The fan's workbook with the first place of from in part replaced by to (none when from is
+// empty).
+WorkbookBuilder Changed(const std::string& part, const std::string& from, const std::string& to) {
+  WorkbookBuilder b = FanBook();
+  b.rewrite = [=](const std::string& name, std::string text) {
+    const std::size_t at = text.find(from);
+    if (name == part && at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  return b;
+}
+
+// A name of n copies of a character, as an element at the end of a sheet.
+std::string NamedElement(const std::string& character, std::size_t n) {
+  std::string name;
+  for (std::size_t i = 0; i < n; ++i) name += character;
+  return "<" + name + "/></worksheet>";
+}
+
+// The editor's world, for the tests of this file.
+class WorkbookImport : public Exchange {};
+
+}  // namespace
+
+// A part that a conforming XML reader refuses is refused as damaged, naming the part, and adds
+// no fan; a name of 256 characters imports however many bytes they take; a cell's reference
+// that names no row of a sheet, or a row before the cells read, is refused naming it.
+TEST_F(WorkbookImport, APartIsReadAsAConformingReaderReadsIt) {
+  const fs::path book = Folder() / "parts.xlsx";
+  const auto damaged = [&](const std::string& part) {
+    return "'" + book.string() + "' is damaged: its part \"" + part + "\" can not be read.";
+  };
+  const auto gives = [&](const std::string& what) {
+    return "'" + book.string() + "' can not be read: its part \"" + kPoints + "\" gives " + what;
+  };
+  const std::string longName = "'" + book.string() + "' can not be read: its part \"" + kRating +
+                               "\" has a name longer than 256 characters, more than the import "
+                               "reads.";
+  struct Case {
+    const char* what;
+    std::string part, from, to;
+    std::string message;  // empty: imported
+  };
+  const std::vector<Case> cases = {
+      {"an attribute twice", kPoints, "<c r=\"B2\"", "<c r=\"B2\" r=\"B2\"", damaged(kPoints)},
+      {"'--' in a comment", kStrings, "</sst>", "<!-- a -- b --></sst>", damaged(kStrings)},
+      {"an XML declaration in an element", kBook, "<sheets>", "<sheets><?xml version=\"1.0\"?>",
+       damaged(kBook)},
+      {"an unbound prefix", kRels, "<Relationship ", "<x:Relationship ", damaged(kRels)},
+      {"a reference after the root", kRating, "</worksheet>", "</worksheet>&#32;",
+       damaged(kRating)},
+      {"text after the root", kRating, "</worksheet>", "</worksheet>x", damaged(kRating)},
+      {"a name of 86 three-byte characters", kRating, "</worksheet>", NamedElement(kEuro, 86), ""},
+      {"a name of 256 four-byte characters", kRating, "</worksheet>", NamedElement(kSmile, 256),
+       ""},
+      {"a name of 257 of them", kRating, "</worksheet>", NamedElement(kSmile, 257), longName},
+      {"a cell of an earlier row", kPoints, "r=\"B5\"", "r=\"B2\"",
+       gives("cell B2 after row 3: the cells of a sheet must come in the order of their rows.")},
+      {"a cell past the last row", kPoints, "r=\"B5\"", "r=\"B1048577\"",
+       gives("row 1048577, beyond the last row of a sheet, 1048576.")},
+      {"a cell past 32 bits of rows", kPoints, "r=\"B5\"", "r=\"B4294967297\"",
+       gives("row 4294967297, beyond the last row of a sheet, 1048576.")},
+      {"a cell of row 0", kPoints, "r=\"B5\"", "r=\"B0\"",
+       gives("row 0, before the first row of a sheet, 1.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Changed(c.part, c.from, c.to).Save(book);
+    ImportSays(book, c.message);
+    if (fanDBF->GetFan("QX", 0)) fanDBF->DeleteFan();
+  }
+}
+
+// A row element that holds the cells of two rows, each cell named by its reference, gives the
+// fan that the rows in their own elements give: the cells stand where spreadsheets put them,
+// not in the row of the element.
+TEST_F(WorkbookImport, ACellStandsInTheRowItsReferenceNames) {
+  const fs::path book = Folder() / "places.xlsx";
+  std::vector<std::string> fans;
+  for (const std::string& rowEnd : {std::string(), kRowEnd2}) {
+    SCOPED_TRACE(rowEnd);
+    Changed(kPoints, rowEnd, "").Save(book);
+    messages.Clear();
+    Import(book);
+    ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    const FanRecord* rec = fanDBF->FindFan("QX", 44);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_FLOAT_EQ(Val(rec->TestSP[1]), 8.5f);
+    fans.emplace_back(reinterpret_cast<const char*>(rec), sizeof *rec);
+    fanDBF->GetFan("QX", 0);
+    fanDBF->DeleteFan();
+  }
+  EXPECT_TRUE(fans[0] == fans[1]);
+}
+
+// 8,388,609 empty shared strings, a workbook of a few kilobytes, import: what the budget counts
+// is what the strings hold, their places in twelve bytes each, never a list's old storage beside
+// its new one.
+TEST_F(WorkbookImport, MillionsOfEmptySharedStringsAreReadWithinTheBudget) {
+  const fs::path book = Folder() / "empty.xlsx";
+  const std::uint64_t strings = 8'388'609;
+  WorkbookBuilder b = FanBook();
+  b.bulk.push_back(Bulk{kStrings, "</sst>", "<si/>", strings});
+  b.Save(book);
+  ImportSays(book, "");
+  const std::size_t peak = platform::qt::ExchangeWorkbook::LastReadPeak();
+  EXPECT_GE(peak, 12 * strings);
+  EXPECT_LE(peak, 12 * (strings + FanStrings()) + kReading);
+  fs::remove(book);
+}
