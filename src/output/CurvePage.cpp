@@ -405,21 +405,16 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   }
   // No test points: they stand at base speed and standard density, the curves at the
   // solution's speed and density.
-  // The curve labels keep off the operating point's lines; the plotter serves other charts
-  // after this one.
-  plot->MarkedFlow = state.operatingFlow;
-  plot->SystemFlow = s->Flow;
-  plot->SystemPressure = s->StaticPressure;
+  // The curve labels keep off the operating point's lines and the system curve.
+  const PlotFanCurves::DutyMarks marks(*plot, state.operatingFlow, s->Flow, s->StaticPressure);
   plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, title);
   if (target == CurveTarget::Screen) {
     plot->DrawSystemCurve(s->Flow, s->StaticPressure);
     plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
-    plot->MarkedFlow = plot->SystemFlow = -1.0;
     return;
   }
   plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
   plot->DrawSystemCurve(s->Flow, s->StaticPressure);
-  plot->MarkedFlow = plot->SystemFlow = -1.0;
 
   // Page furniture of printer and bitmap.
   c.brush.style = platform::qt::BrushStyle::Clear;

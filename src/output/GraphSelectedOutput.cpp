@@ -212,17 +212,13 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   EditDensity->setText(
       Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
 
-  if (!CurveOnly) {
-    plot->DrawOperatingPoint(GraphFlow, true, true, true);
-  } else {
+  if (CurveOnly) {
     EditFlow->clear();
     EditSP->clear();
     EditHP->clear();
     EditSE->clear();
   }
-  if (ShowClosures) plot->DrawVIVCurves(ClosureOn, ClosurePercent, Qt::blue, Qt::red);
-  plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
-  if (!CurveOnly) plot->DrawSystemCurve(GraphFlow, GraphFan->StaticPressureAtFlow(GraphFlow));
+  DrawOutputChart(c, GraphFlow, GraphFan->StaticPressureAtFlow(GraphFlow));
 }
 
 void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
@@ -243,11 +239,17 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   PaintBoxCurves->repaint();
 }
 
-void TFormGraphSelectedOutput::DrawOutputChart(platform::qt::Canvas& c) {
+void TFormGraphSelectedOutput::DrawOutputChart(platform::qt::Canvas& c, double systemFlow,
+                                               double systemPressure) {
   PlotFanCurves& plot = *plotFanCurves;
+  // Curve only: neither operating point nor system curve.
+  if (CurveOnly) systemFlow = -1.0;
+  const PlotFanCurves::DutyMarks marks(plot, CurveOnly ? -1.0 : GraphFlow, systemFlow,
+                                       systemPressure);
   if (!CurveOnly) plot.DrawOperatingPoint(GraphFlow, true, true, true);
   if (ShowClosures) plot.DrawVIVCurves(ClosureOn, ClosurePercent, Qt::blue, Qt::red);
   plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
+  plot.DrawSystemCurve(systemFlow, systemPressure);
   c.font.color = Qt::black;
 }
 
@@ -310,10 +312,8 @@ void TFormGraphSelectedOutput::Print1Click() {
     const int fh = c.font.height;
     DrawHeaderLines(c, W / 2, m / 14, fh, false);
     DrawAccessoryList(c, ctx, W, m / 14, fh, "Variable Inlet Vanes");
-    DrawOutputChart(c);
-    if (SystemCurveOnOutput && !CurveOnly) {
-      plot.DrawSystemCurve(GraphSolution->Flow, GraphSolution->StaticPressure);
-    }
+    DrawOutputChart(c, SystemCurveOnOutput ? +GraphSolution->Flow : -1.0,
+                    GraphSolution->StaticPressure);
     c.font.height = H / 60;
     const QString title = Text(ctx.applicationTitle);
     c.TextOut(Trunc(0.9 * W - c.TextWidth(title)), Trunc(0.9 * H - c.TextHeight(title)), title);
@@ -356,10 +356,7 @@ void TFormGraphSelectedOutput::CopytoClipboard1Click() {
     c.pen.color = Qt::black;
     c.pen.width = plot.ThickPen;
     c.brush.color = Qt::white;
-    DrawOutputChart(c);
-    if (SystemCurveOnOutput && !CurveOnly) {
-      plot.DrawSystemCurve(GraphFlow, GraphSolution->StaticPressure);
-    }
+    DrawOutputChart(c, SystemCurveOnOutput ? GraphFlow : -1.0, GraphSolution->StaticPressure);
     c.brush.style = platform::qt::BrushStyle::Clear;
     c.font.color = Qt::black;
     c.font.height = plot.CurveArea.Height() / 30;

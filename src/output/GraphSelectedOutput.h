@@ -72,8 +72,9 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The chart as printed and copied: operating point, closures, curves, system curve.
-  void DrawOutputChart(platform::qt::Canvas& canvas);
+  // The chart on screen, printed and copied: operating point, closures, curves and the system
+  // curve through the duty (none at or below 0 flow), whose lines the curve labels keep off.
+  void DrawOutputChart(platform::qt::Canvas& canvas, double systemFlow, double systemPressure);
   // Header lines (customer, model, performance, density, date).
   void DrawHeaderLines(platform::qt::Canvas& canvas, int centreX, int top, int lineHeight,
                        bool bitmap);

@@ -135,6 +135,25 @@ class PlotFanCurves {
   double SystemFlow = -1.0;
   double SystemPressure = 0.0;
 
+  // The operating point (below 0 none) and the duty of the system curve (at or below 0 none)
+  // that a chart draws besides the fan's curves, made known to the curve labels while it
+  // lives: the plotter serves other charts after this one.
+  class DutyMarks {
+   public:
+    DutyMarks(PlotFanCurves& plot, double operatingFlow, double systemFlow, double systemPressure)
+        : plot_(plot) {
+      plot.MarkedFlow = operatingFlow;
+      plot.SystemFlow = systemFlow;
+      plot.SystemPressure = systemPressure;
+    }
+    ~DutyMarks() { plot_.MarkedFlow = plot_.SystemFlow = -1.0; }
+    DutyMarks(const DutyMarks&) = delete;
+    DutyMarks& operator=(const DutyMarks&) = delete;
+
+   private:
+    PlotFanCurves& plot_;
+  };
+
  private:
   // Column i of CurveArea as an internal flow.
   double ColumnFlow(int i) const;

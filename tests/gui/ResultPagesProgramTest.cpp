@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "PageSweep.h"
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -200,6 +201,46 @@ TEST_F(ResultPagesProgram, FanCurveWindowFindsTheBestPointAndClicksMoveIt) {
   Save(graph->grab().toImage(), "fan-curve-window");
   graph->close();
   EXPECT_NEAR(+s.Flow, dutyFlow, 1e-6);
+}
+
+// The window's curve labels keep clear of every line it draws: its own curves, the grid and
+// ticks, the operating point's lines and the system curve through the clicked point, for
+// points clicked along the whole curve, with and without the grid, at several window shapes.
+TEST_F(ResultPagesProgram, FanCurveWindowLabelsKeepClearOfItsSystemCurveAndOperatingPoint) {
+  SelectOnSampleData();
+  TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  ASSERT_NE(graph, nullptr);
+  graph->CurveOnly = 0;
+  graph->show();
+  QApplication::processEvents();
+  PlotFanCurves& plot = *plotFanCurves;
+  const std::uint8_t grid = plot.ShowGrid;
+  const auto paint = [&] {
+    platform::qt::RecordingCanvas c;
+    c.surface = graph->PaintBoxCurves->size();
+    graph->PaintBoxCurvesPaint(c);
+    return c;
+  };
+  for (const QSize& size :
+       {QSize(742, 700), QSize(1200, 700), QSize(600, 800), QSize(1600, 1000)}) {
+    graph->resize(size);
+    QApplication::processEvents();
+    for (const std::uint8_t showGrid : {std::uint8_t{0}, std::uint8_t{1}}) {
+      plot.ShowGrid = showGrid;
+      paint();
+      const PlotRect area = plot.CurveArea;
+      for (int k = 1; k <= 19; ++k) {
+        graph->PaintBoxCurvesMouseDown(area.left + k * area.Width() / 20, 10);
+        const platform::qt::RecordingCanvas c = paint();
+        pagesweep::ExpectLabelsClearOfLines(
+            c, plot,
+            std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                (showGrid ? " grid" : "") + " clicked at " + std::to_string(k * 5) + " %");
+      }
+    }
+  }
+  plot.ShowGrid = grid;
+  graph->close();
 }
 
 TEST_F(ResultPagesProgram, ClosuresDialogShowsTheFanCurveWindowWithItsCurves) {
