@@ -118,7 +118,8 @@ TEST(SearchFlowRangeOdd, AFanOfOneWidthIsFoundAtThatWidth) {
     auto both = SearchBothWays(db, e, 70);
     EXPECT_EQ(FirstStateDifference(both->checked, both->walked), "") << width;
     ASSERT_EQ(both->checked.SolutionCount, 1) << width;
-    EXPECT_EQ(both->checked.Solutions[0].Width, width);
+    const double found = both->checked.Solutions[0].Width;  // packed: read by value
+    EXPECT_EQ(found, width);
   }
 }
 
