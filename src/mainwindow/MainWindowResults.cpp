@@ -45,8 +45,9 @@ bool TFormMainWindow::ResultsMatchDatabase() {
   GridMessagesOn = true;
   const int page = TabControl->currentIndex();
   if (page >= PageSelections && page <= PageSound) EnablePageOutputs(ActivePageHasOutput());
-  for (platform::qt::PaintBox* page : {PaintBoxSelections, PaintBoxCurves, PaintBoxProposal, PaintBoxSoundOutput}) {
-    if (page) page->update();
+  for (platform::qt::PaintBox* box :
+       {PaintBoxSelections, PaintBoxCurves, PaintBoxProposal, PaintBoxSoundOutput}) {
+    if (box) box->update();
   }
   statusBar()->showMessage(kResultsClearedText);
   return false;
