@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/FanDBF.h"
+#include "engine/FanData.h"
 #include "engine/FindSolution.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
