@@ -19,12 +19,34 @@ set(drovan_costs
   "^(PdfPages|ResultPages|ResultPagesProgram|ResultPagesLayout|ConditionsRoundTrip)\\." 4
   "^(PageWarnings|Arr348Drawings|SampleDatabase|SideAnnotationDrawings)\\." 3)
 
+# The sweeps: many drawings, pages, records, walks or megabytes through paths that shorter tests
+# also take, checked for figures, layout, bytes and budgets. Their faults show in the optimised build; the sanitized
+# run (`ctest -LE sweep`) takes the shorter tests of the same paths in a fraction of the time.
+set(drovan_sweeps
+  "^PageSweep\\."
+  "^Slices/OfferedSweep\\."
+  "^EveryFanType/FigureSweep\\."
+  "^SheetInk\\."
+  "^(HousingDrawingSweep|HousingSweep|SideSweep|SideLevelSweep|SideAnnotationSheets)\\."
+  "^SideAnnotationDrawings/NoOfferedDrawing\\."
+  "^DimensionTables\\.Sweep"
+  "^Sample/SampleExchangeShard\\."
+  "^MainWindowWalkReach\\."
+  "^PdfPages\\.GermanNumericLocale"
+  "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|AHostileWorkbook|PartsOfAnySize|ALargeWorkbook)"
+  "^(ToolsTest\\.PrintedRangedCurvesKeep|Fixture\\.CurveLabelsKeepClear|ResultPagesProgram\\.FanCurveWindowLabelsKeepClear)"
+  "^WorkbookImport\\.MillionsOfEmptySharedStrings")
+list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
+
 get_cmake_property(drovan_variables VARIABLES)
 foreach(list_name IN LISTS drovan_variables)
   if(NOT list_name MATCHES "_TESTS$")
     continue()
   endif()
   foreach(test IN LISTS ${list_name})
+    if(test MATCHES "${drovan_sweep_pattern}")
+      set_tests_properties("${test}" PROPERTIES LABELS sweep)
+    endif()
     set(pairs ${drovan_costs})
     while(pairs)
       list(POP_FRONT pairs pattern cost)
