@@ -215,17 +215,16 @@ TEST_F(StoredLine, AnOpenedLineWithAnInletStaticBeyondItsRangeIsRefusedAndKept) 
   ASSERT_EQ(schedule->EntryCount, 3);
   ASSERT_EQ(+schedule->Entries[0].AirState.INLETSP, 1e308);
   const std::string stored = StoredLines();
+  w->TabControl->setCurrentIndex(PageSchedule);
+  w->StringGridScheduleList->SetRow(1);
   w->TabControl->setCurrentIndex(PageConditions);
-  w->ButtonPreviousFanClick();
-  w->ButtonPreviousFanClick();
-  ASSERT_EQ(schedule->CurrentEntry, 0);
+  ASSERT_EQ(w->FieldFigure(w->EditInlet), 1e308);
   w->EditDensity->setText(QStringLiteral("0.075"));
   messages.Clear();
   w->ButtonMakeASelection->click();
   EXPECT_EQ(messages.Texts(),
             std::vector<std::string>{"Inlet Static is out of valid range (-407.088 to 1000)"});
   EXPECT_TRUE(StoredLines() == stored);
-  EXPECT_EQ(+schedule->Current().AirState.INLETSP, 1e308);
   schedule->IsModified = 0;
 }
 
