@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "mainwindow/AirRanges.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageText.h"
 #include "mainwindow/SpecGravCalc.h"
@@ -68,17 +69,19 @@ bool TFormMainWindow::CalcConditionsDensity() {
   }
 
   if (EditInlet->text().isEmpty()) return false;
-  air.INLETSP = FieldFigure(EditInlet);
-  // Too large a figure for its unit converts to infinity.
-  if (!std::isfinite(air.INLETSP)) {
-    platform::ShowMessage("Please Enter a Smaller Value for the Inlet Static", "Inlet Static Error");
-    return false;
-  }
+  // Checked once the barometer, which bounds the suction, is known.
+  const double inlet = FieldFigure(EditInlet);
 
   if (EditSpecGrav->text().isEmpty()) return false;
   const double gravity = FieldNumber(EditSpecGrav);
   if (!(gravity > 0.0)) {
     platform::ShowMessage("Error, Specific Gravity has to be greater than zero", "Specific Gravity");
+    return false;
+  }
+  if (!(gravity <= airranges::kLargestSpecificGravity)) {
+    platform::ShowMessage("Specific Gravity is out of valid range (0 to " +
+                              FigureText(airranges::kLargestSpecificGravity) + ")",
+                          "Specific Gravity");
     return false;
   }
   air.SPECIFICGRAVITY = gravity;
@@ -101,18 +104,23 @@ bool TFormMainWindow::CalcConditionsDensity() {
     air.BAROMETRICPRESSURE = barometer;
     air.ALTITUDE = Density::AltitudeFromBarometer(barometer);
   }
+  // A pressure beyond any fan's inlet, or too large a figure for its unit (infinite), would
+  // give a density beyond any figure.
+  if (!(inlet <= airranges::kLargestInletStatic)) {
+    const double factor = UnitFactor(factorslot::kPressure);
+    platform::ShowMessage("Inlet Static is out of valid range (" +
+                              FigureText(-air.BAROMETRICPRESSURE / kInHgPerInWg * factor) + " to " +
+                              FigureText(airranges::kLargestInletStatic * factor) + ")",
+                          "Inlet Static Error");
+    return false;
+  }
   // A suction below the barometer leaves no gas to weigh.
-  if (air.BAROMETRICPRESSURE + kInHgPerInWg * air.INLETSP <= 0.0) {
+  if (air.BAROMETRICPRESSURE + kInHgPerInWg * inlet <= 0.0) {
     platform::ShowMessage("The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction.",
                           "Inlet Static Error");
     return false;
   }
-  // A gravity so large that the gas would weigh more than any number can hold.
-  if (!std::isfinite((air.BAROMETRICPRESSURE + kInHgPerInWg * air.INLETSP) * gravity /
-                     ((air.TEMP - kAbsoluteZeroF) * 0.7538))) {
-    platform::ShowMessage("Error, Specific Gravity is too large", "Specific Gravity");
-    return false;
-  }
+  air.INLETSP = inlet;
   // The humidity conversions use the barometer the field shows now.
   PageBarometer = air.BAROMETRICPRESSURE;
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mainwindow/AirRanges.h"
 #include "mainwindow/PageText.h"
 #include "platform/core/Convert.h"
 #include "platform/core/MessageBox.h"
@@ -136,6 +137,13 @@ bool TFormSpecGravCalc::ReadInputs() {
     platform::ShowMessage("Enter Positive Mole Weight", "Molecular Weight");
     return false;
   }
+  // The page takes no heavier gas: its density would be beyond any figure.
+  if (!(weight <= airranges::kLargestMoleWeight)) {
+    platform::ShowMessage("Mole Weight is out of valid range (0 to " +
+                              pagetext::FigureText(airranges::kLargestMoleWeight) + ")",
+                          "Molecular Weight");
+    return false;
+  }
   air.MolecularWeight = weight;
   for (int i = 0; i < 6; ++i) air.GasPercent[i] = 0.0f;
   double sum = 0.0;
@@ -166,6 +174,13 @@ void TFormSpecGravCalc::ButtonCalcSGClick() {
     if (gas >= 0 && gas < kGasCount) {
       gravity += static_cast<double>(GasTable[gas].gravity) * CalcAirState.GasPercent[i] * 0.01;
     }
+  }
+  // Percentages far below zero can weigh the mixture beyond what the page takes.
+  if (!(gravity > 0.0 && gravity <= airranges::kLargestSpecificGravity)) {
+    platform::ShowMessage("Specific Gravity is out of valid range (0 to " +
+                              pagetext::FigureText(airranges::kLargestSpecificGravity) + ")",
+                          "Specific Gravity");
+    return;
   }
   CalcAirState.SPECIFICGRAVITY = gravity;
   ShowGravity();

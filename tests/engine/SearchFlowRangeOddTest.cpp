@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SearchStates.h"
@@ -120,6 +121,34 @@ TEST(SearchFlowRangeOdd, AFanOfOneWidthIsFoundAtThatWidth) {
     ASSERT_EQ(both->checked.SolutionCount, 1) << width;
     const double found = both->checked.Solutions[0].Width;  // packed: read by value
     EXPECT_EQ(found, width);
+  }
+}
+
+// The one-width size among sizes of other widths: each size's flow range is judged by its own
+// widths. At 1750 rpm the duty's flow fraction is 5000 / (17500 x w/100): 0.446 at 64 %, 0.317
+// at 90 % and 0.286 at 100 %, against a range from 35 %. Size 10 (50-100 %) and size 12 (64 %
+// only) meet the duty at 64 %; size 14 (90-100 %) lies below the range and is passed over.
+TEST(SearchFlowRangeOdd, AOneWidthSizeBetweenOthersIsJudgedByItsOwnWidths) {
+  std::vector<FanRecord> records;
+  for (const auto& [size, narrowest, widest] : {std::tuple{10, 50, 100}, {12, 64, 64}, {14, 90, 100}}) {
+    FanRecord r = MakeRecord("J", size);
+    r.MinCFM = 35;
+    r.MinWidth = static_cast<uint16_t>(narrowest);
+    r.MaxWidth = static_cast<uint16_t>(widest);
+    records.push_back(r);
+  }
+  const TempDb files(records, {MakeDerate("J")});
+  FanDBF db(files.Folder());
+  ScheduleEntry e = OrdinaryDuty(1);
+  e.SP = FanData(records[1], false, true).StaticPressure(e.ACFM, e.RPM, e.AirState.DENSITY, 64.0);
+  auto both = SearchBothWays(db, e, 70);
+  EXPECT_EQ(FirstStateDifference(both->checked, both->walked), "");
+  ASSERT_EQ(both->checked.SolutionCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    const int size = both->checked.Solutions[i].FanSize;
+    const double width = both->checked.Solutions[i].Width;  // packed: read by value
+    EXPECT_EQ(size, 10 + 2 * i);
+    EXPECT_EQ(width, 64.0) << size;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "HandAir.h"
 #include "SampleProgram.h"
 #include "engine/Density.h"
 #include "engine/Schedule.h"
@@ -112,6 +113,13 @@ TEST_F(ConditionsPage, RangeChecksReportAndKeepTheDensity) {
       // A suction deeper than the barometer leaves no absolute pressure.
       {w->EditInlet, "-500",
        "The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction. | Inlet Static Error"},
+      // Beyond any fan's inlet, and a figure whose density, rounded to four places, would be
+      // beyond any number: from the suction of the whole barometer (29.921 / 0.0735) to 1000.
+      {w->EditInlet, "1000.001", "Inlet Static is out of valid range (-407.088 to 1000) | Inlet Static Error"},
+      {w->EditInlet, "1e308", "Inlet Static is out of valid range (-407.088 to 1000) | Inlet Static Error"},
+      // 1e306 x 29.921 / 399.28 = 7.5e304 is a figure, but not ten thousand times it.
+      {w->EditSpecGrav, "1000.001", "Specific Gravity is out of valid range (0 to 1000) | Specific Gravity"},
+      {w->EditSpecGrav, "1e306", "Specific Gravity is out of valid range (0 to 1000) | Specific Gravity"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -123,6 +131,28 @@ TEST_F(ConditionsPage, RangeChecksReportAndKeepTheDensity) {
     EXPECT_EQ(w->EditDensity->text(), "0.0750");
     c.field->setText(before);
   }
+  // The ends of the ranges give their densities, by hand: 29.921 + 0.0735 x 1000 in Hg, and
+  // a thousand times standard air.
+  const struct {
+    QLineEdit* field;
+    const char* text;
+    double absolute, gravity;
+  } ends[] = {{w->EditInlet, "1000", 29.921 + handair::kInHgPerInWg * 1000.0, 1.0},
+              {w->EditInlet, "-400", 29.921 - handair::kInHgPerInWg * 400.0, 1.0},
+              {w->EditSpecGrav, "1000", 29.921, 1000.0}};
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.text);
+    const QString before = e.field->text();
+    e.field->setText(e.text);
+    messages.Clear();
+    EXPECT_TRUE(w->RefreshConditionsDensity());
+    EXPECT_TRUE(messages.Texts().empty());
+    const double hand = handair::PageRounded(handair::MoistDensity(70.0, e.absolute, e.gravity, 0.0));
+    EXPECT_NEAR(platform::StrToFloat(w->EditDensity->text().toStdString()), hand, 1e-9 * hand + 1e-5);
+    e.field->setText(before);
+  }
+  ASSERT_TRUE(w->RefreshConditionsDensity());
+
   // A hot humid gas is taken as dry.
   w->EditHumTemp->setText("50");
   w->EditTempF->setText("450");
@@ -204,6 +234,44 @@ TEST_F(ConditionsPage, StoringChecksTheFieldsInOrderAndReadsEveryNumberFirst) {
   w->EditTemp->setText("-460");
   EXPECT_FALSE(w->StoreConditions(true, schedule->CurrentEntry));
   EXPECT_EQ(Only(messages), "Start Temperature must be above absolute zero. | Start Temp Error");
+}
+
+// An inlet static or gravity beyond its range is refused by name when the page is stored, even
+// with a density typed in: checked or not, the entry never takes the figure.
+TEST_F(ConditionsPage, AFigureBeyondItsRangeIsNeverStoredWhateverTheDensityShows) {
+  ScheduleEntry& entry = schedule->Current();
+  w->ComboBoxFanName->setCurrentIndex(0);
+  w->EditCFM->setText("12000");
+  w->EditSP->setText("4");
+  ASSERT_TRUE(w->StoreConditions(true, schedule->CurrentEntry));
+  const struct {
+    QLineEdit* field;
+    const char* message;
+  } cases[] = {
+      {w->EditInlet, "Inlet Static is out of valid range (-407.088 to 1000) | Inlet Static Error"},
+      {w->EditSpecGrav, "Specific Gravity is out of valid range (0 to 1000) | Specific Gravity"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const QString good = c.field->text();
+    const QString density = w->EditDensity->text();
+    c.field->setText("1e308");
+    messages.Clear();
+    EXPECT_FALSE(w->RefreshConditionsDensity());
+    EXPECT_EQ(w->EditDensity->text(), density);
+    w->EditDensity->setText("0.075");
+    const ScheduleEntry before = entry;
+    messages.Clear();
+    EXPECT_FALSE(w->StoreConditions(true, schedule->CurrentEntry));
+    EXPECT_EQ(Only(messages), c.message);
+    EXPECT_EQ(std::memcmp(&before, &entry, sizeof entry), 0);
+    // Stored unchecked, as a page left for another line is, the figure stays the entry's own.
+    messages.Clear();
+    w->StoreConditions(false, schedule->CurrentEntry);
+    EXPECT_EQ(+entry.AirState.INLETSP, 0.0);
+    EXPECT_EQ(+entry.AirState.SPECIFICGRAVITY, 1.0);
+    c.field->setText(good);
+  }
 }
 
 TEST_F(ConditionsPage, MetricTemperaturesAreStoredInWholeFahrenheit) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -330,11 +331,8 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   if (!(*rpm > 0.5)) return "Please Enter Driver RPM";
   // The tag as typed, or refused: Windows-1252 has no Greek capitals.
   if (w->EditFanTag->text().contains(QChar(0x03A9))) return "The Fan Tag can not hold the character \"\u03A9\".";
-  // A density beyond any number, as the page wrote it on leaving an air-state field, is read
-  // back as that figure: no density to store.
-  const bool infiniteDensity = w->EditDensity->text() == QStringLiteral("inf");
   for (const QLineEdit* f : {w->EditTemp, w->EditMaxDesignTemp, w->EditDensity}) {
-    if (!WalkNumber(f) && !(f == w->EditDensity && infiniteDensity)) return notNumber(f);
+    if (!WalkNumber(f)) return notNumber(f);
   }
   std::string width = w->EditFanWidth->text().toStdString();
   if (!width.empty() && width.back() == '%') width.pop_back();
@@ -349,7 +347,6 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   if (!empty(w->EditASP) && !std::isfinite(*WalkNumber(w->EditASP) / Factor(kPressureQuantity))) {
     return positives[2].message;
   }
-  if (infiniteDensity) return "Please Enter a Density";
   if (!(*rpm < 2147483647.5)) return "Please Enter Driver RPM";
   const auto fahrenheit = [&](double shown) { return units_ == 0 ? shown : WalkWhole(shown * 1.8 + 32.0); };
   if (fahrenheit(*WalkNumber(w->EditTemp)) <= handair::kAbsoluteZeroF) {
@@ -364,10 +361,10 @@ std::string MainWindowWalk::ExpectedRefusal() const {
   const auto inletShown = WalkNumber(w->EditInlet);
   if (!inletShown) return notNumber(w->EditInlet);
   const double inlet = *inletShown / Factor(kPressureQuantity);
-  if (!std::isfinite(inlet)) return "Please Enter a Smaller Value for the Inlet Static";
   const auto gravity = WalkNumber(w->EditSpecGrav);
   if (!gravity) return notNumber(w->EditSpecGrav);
   if (!(*gravity > 0.0)) return "Error, Specific Gravity has to be greater than zero";
+  if (*gravity > 1000.0) return "Specific Gravity is out of valid range (0 to 1000)";
   const auto level = WalkNumber(w->EditBarAlt);
   if (!level) return notNumber(w->EditBarAlt);
   double barometer = 0.0;
@@ -379,12 +376,18 @@ std::string MainWindowWalk::ExpectedRefusal() const {
     barometer = *level / Factor(kBarometerQuantity);
     if (barometer > 31.02 || barometer < 16.89) return "Error, Density Barometer";
   }
+  // From the suction that leaves no absolute pressure to 1000 in wg, in the field's unit to
+  // six significant digits.
+  if (!(inlet <= 1000.0)) {
+    char range[80];
+    std::snprintf(range, sizeof range, "(%.6g to %.6g)",
+                  -barometer / handair::kInHgPerInWg * Factor(kPressureQuantity),
+                  1000.0 * Factor(kPressureQuantity));
+    return std::string("Inlet Static is out of valid range ") + range;
+  }
   const double absolute = barometer + handair::kInHgPerInWg * inlet;
   if (absolute <= 0.0) {
     return "The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction.";
-  }
-  if (!std::isfinite(absolute * *gravity / ((t - handair::kAbsoluteZeroF) * 0.7538))) {
-    return "Error, Specific Gravity is too large";
   }
   const auto humidityShown = WalkNumber(w->EditHumTemp);
   if (!humidityShown) return notNumber(w->EditHumTemp);

@@ -86,6 +86,55 @@ TEST_F(SelectionDialogs, SpecificGravityFromAMixtureOrAMolecularWeight) {
   gas().hide();
 }
 
+// The calculator gives no gravity the Conditions page would refuse: up to a thousand times
+// air's, which a molecular weight of 28966 gives (28966 / 28.966); heavier is refused by the
+// figure that makes it, and the gravity shown stays.
+TEST_F(SelectionDialogs, TheCalculatorGivesNoGravityBeyondThePagesRange) {
+  gas().CalcAirState = Density();
+  gas().show();
+  Mixture({{"100", "Air -- Default"}});
+  gas().EditMoleWeight->setText("28966");
+  gas().ButtonMoleWeightCalcClick();
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_EQ(gas().LabelSG->text(), "1000");
+  const double heaviest = gas().CalcAirState.SPECIFICGRAVITY;
+  const struct {
+    bool byWeight;  // else by the mixture
+    const char* moleWeight;
+    std::pair<const char*, const char*> first, second;
+    const char* message;
+    const char* caption;
+  } cases[] = {
+      {true, "28966.1", {"100", "Air -- Default"}, {"0", "Air -- Default"},
+       "Mole Weight is out of valid range (0 to 28966)", "Molecular Weight"},
+      {true, "1e308", {"100", "Air -- Default"}, {"0", "Air -- Default"},
+       "Mole Weight is out of valid range (0 to 28966)", "Molecular Weight"},
+      // 1e6 % of bromine less 999900 % of air add up to 100 %: 58700 - 9999 times air's.
+      {false, "28.966", {"1e6", "Bromine"}, {"-999900", "Air -- Default"},
+       "Specific Gravity is out of valid range (0 to 1000)", "Specific Gravity"},
+      // And the other way round, below nothing.
+      {false, "28.966", {"-1e6", "Bromine"}, {"1000100", "Air -- Default"},
+       "Specific Gravity is out of valid range (0 to 1000)", "Specific Gravity"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Mixture({c.first, c.second});
+    gas().EditMoleWeight->setText(c.moleWeight);
+    messages.Clear();
+    if (c.byWeight) {
+      gas().ButtonMoleWeightCalcClick();
+    } else {
+      gas().ButtonCalcSGClick();
+    }
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(messages.Messages()[0].caption, c.caption);
+    EXPECT_EQ(gas().LabelSG->text(), "1000");
+    EXPECT_EQ(+gas().CalcAirState.SPECIFICGRAVITY, heaviest);
+  }
+  gas().hide();
+}
+
 TEST_F(SelectionDialogs, TheConditionsPageTakesTheGravityOnlyFromOK) {
   {
     ScriptedDialogs script([&](QDialog&) {

@@ -323,6 +323,7 @@ TEST_F(SpeedTorqueTest, ATorqueOffTheChartNamesTheInputFurthestFromItsDesign) {
     const char* density;
     const char* bhp;
     const char* refusal;  // nullptr: draws
+    const char* cold = "0.075";
   } cases[] = {
       // 1e6 x 5250 / 1e-6 = 5.25e15; speed 1e9 times below design, power 1e4 times above.
       {"1E-6", "0.075", "1E6", "Operating Speed is out of valid range (too small to draw)."},
@@ -344,16 +345,36 @@ TEST_F(SpeedTorqueTest, ATorqueOffTheChartNamesTheInputFurthestFromItsDesign) {
       // 1e14 x 5250 / 1000 x 0.075 / 1e-3 = 3.94e16; density 75 times below, power 1e12 above.
       {"1000", "1E-3", "1E14", "BHP @ 10% ACFM @ Design Density is out of valid range (too "
                                "large to draw)."},
+      // Near each tie between a density and another input, where the density's design value
+      // (0.075 lb/ft³, not 1.2 kg/m³) decides. 1e9 x 5250 / 1000 x 0.075 / 1e-8 = 3.94e16:
+      // density 7.5e6 times below, power 1e7 above; with 5e-9, density 1.5e7 times below.
+      {"1000", "1E-8", "1E9", "BHP @ 10% ACFM @ Design Density is out of valid range (too large "
+                              "to draw)."},
+      {"1000", "5E-9", "1E9", "Operating Density is out of valid range (too small to draw)."},
+      // 100 x 5250 / 1e-4 x 0.075 / 1e-8 = 3.94e16: speed 1e7 times below, density 7.5e6.
+      {"1E-4", "1E-8", "100", "Operating Speed is out of valid range (too small to draw)."},
+      {"1E-4", "5E-9", "100", "Operating Density is out of valid range (too small to draw)."},
+      // Cold density 1.5e6 (2e7 times its design) against power 1e9 (1e7 times) and against
+      // speed 1e-4 (1e7 times below); with 5e5 (6.7e6 times) the other input is furthest.
+      {"1000", "0.075", "1E9", "Density @ Cold Start is out of valid range (too large to draw).",
+       "1.5E6"},
+      {"1000", "0.075", "1E9", "BHP @ 10% ACFM @ Design Density is out of valid range (too large "
+                               "to draw).", "5E5"},
+      {"1E-4", "0.075", "100", "Density @ Cold Start is out of valid range (too large to draw).",
+       "1.5E6"},
+      {"1E-4", "0.075", "100", "Operating Speed is out of valid range (too small to draw).", "5E5"},
   };
   graph->resize(459, 480);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("speed ") + c.speed + ", density " + c.density + ", BHP " + c.bhp);
+    SCOPED_TRACE(std::string("speed ") + c.speed + ", density " + c.density + ", BHP " + c.bhp +
+                 ", cold density " + c.cold);
     graph->hide();
     input->hide();
     input->show();
     input->EditOperatingSpeed->setText(QString::fromLatin1(c.speed));
     input->EditOperatingDensity->setText(QString::fromLatin1(c.density));
     input->EditBHP->setText(QString::fromLatin1(c.bhp));
+    input->EditDensity->setText(QString::fromLatin1(c.cold));
     messages.Clear();
     input->ButtonOKClick();
     if (c.refusal) {

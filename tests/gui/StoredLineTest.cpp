@@ -149,8 +149,9 @@ TEST_F(StoredLine, FiguresTooLargeForTheirUnitAreRefusedAndNeverSaved) {
       {w->EditCFM, "Please Enter a Positive Value for the Flow Rate"},
       {w->EditSP, "Please Enter a Positive Value for the Static Pressure"},
       {w->EditASP, "Please Enter a Positive Value for the Static Pressure Additional"},
-      {w->EditInlet, "Please Enter a Smaller Value for the Inlet Static"},
-      {w->EditSpecGrav, "Error, Specific Gravity is too large"},
+      // In kPa: from the suction of the whole barometer, 29.921 / 0.0735 x 0.249082, to 1000 in wg.
+      {w->EditInlet, "Inlet Static is out of valid range (-101.398 to 249.082)"},
+      {w->EditSpecGrav, "Specific Gravity is out of valid range (0 to 1000)"},
       {w->EditRPM, "Please Enter Driver RPM"},
   };
   const std::string stored = StoredLines();
@@ -197,6 +198,33 @@ TEST_F(StoredLine, FiguresTooLargeForTheirUnitAreRefusedAndNeverSaved) {
     w->SaveAs1Click();
     EXPECT_FALSE(fs::exists(w->ScheduleFolder / "other.MDB"));
   }
+  schedule->IsModified = 0;
+}
+
+// A project whose line holds an inlet static beyond what the page takes (written before the
+// page refused it) opens as it is; brought onto the page, the line is refused by name when it is
+// selected again, whatever density the page shows, and nothing of the project changes.
+TEST_F(StoredLine, AnOpenedLineWithAnInletStaticBeyondItsRangeIsRefusedAndKept) {
+  w->New1Click();
+  AddFans(2);
+  schedule->Entries[0].AirState.INLETSP = 1e308;
+  SaveAs("beyond");
+  w->New1Click();
+  answers_ = {(w->ScheduleFolder / "beyond.MDB").string()};
+  w->Open1Click();
+  ASSERT_EQ(schedule->EntryCount, 3);
+  ASSERT_EQ(+schedule->Entries[0].AirState.INLETSP, 1e308);
+  const std::string stored = StoredLines();
+  w->TabControl->setCurrentIndex(PageSchedule);
+  w->StringGridScheduleList->SetRow(1);
+  w->TabControl->setCurrentIndex(PageConditions);
+  ASSERT_EQ(w->FieldFigure(w->EditInlet), 1e308);
+  w->EditDensity->setText(QStringLiteral("0.075"));
+  messages.Clear();
+  w->ButtonMakeASelection->click();
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"Inlet Static is out of valid range (-407.088 to 1000)"});
+  EXPECT_TRUE(StoredLines() == stored);
   schedule->IsModified = 0;
 }
 
