@@ -11,13 +11,13 @@
 #include "engine/Schedule.h"
 #include "output/DrawText.h"
 #include "output/GlobalObjects.h"
+#include "output/PageFurniture.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
 #include "output/UnitText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
-#include "platform/core/TextFit.h"
 #include "platform/qt/Canvas.h"
 
 using drawtext::Text;
@@ -50,69 +50,6 @@ std::string PressureSuffix() {
 std::string EntryTag() { return schedule ? FixedText(schedule->Current().TAG) : std::string(); }
 
 }  // namespace
-
-namespace {
-
-// The accessory list's names in the order listed, five to the first column.
-std::vector<QString> ListedAccessories(const PageContext& ctx, const char* firstName) {
-  const char* const names[AccCount] = {firstName,          "Arrangement 3", "Inlet Box",
-                                       "Inlet Box Damper", "Inlet Box w/Vanes",
-                                       "Outlet Damper",    "Evase"};
-  std::vector<QString> listed;
-  for (int i = 0; i < AccCount; ++i) {
-    if (ctx.accessories[i]) listed.push_back(QString::fromLatin1(names[i]));
-  }
-  return listed;
-}
-
-struct ListedAccessory {
-  QString name;
-  QRect box;
-};
-
-// The list right-aligned in two columns: the second at 0.75 of the page width, or left of the
-// first where the first's long names reach past that; where it would then run into keepOff
-// (the logo) it goes on below the first column instead.
-std::vector<ListedAccessory> LayOutAccessoryList(platform::qt::Canvas& c, const PageContext& ctx,
-                                                 int pageWidth, int top, int lineHeight,
-                                                 const char* firstName, const QRect& keepOff) {
-  const std::vector<QString> names = ListedAccessories(ctx, firstName);
-  const int gap = std::max(1, lineHeight / 2);
-  const int firstRight = Trunc(0.9 * pageWidth);
-  int firstLeft = firstRight;
-  for (std::size_t i = 0; i < names.size() && i < 5; ++i) {
-    firstLeft = std::min(firstLeft, firstRight - c.TextWidth(names[i]));
-  }
-  const int secondRight = std::min(Trunc(0.75 * pageWidth), firstLeft - gap);
-  bool below = false;
-  for (std::size_t i = 5; i < names.size(); ++i) {
-    const QRect box(secondRight - c.TextWidth(names[i]), top + static_cast<int>(i - 5) * lineHeight,
-                    c.TextWidth(names[i]), c.TextHeight(names[i]));
-    if (box.left() < gap || (!keepOff.isNull() && box.adjusted(-gap, 0, 0, 0).intersects(keepOff))) {
-      below = true;
-    }
-  }
-  std::vector<ListedAccessory> listed;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const bool second = i >= 5 && !below;
-    const int right = second ? secondRight : firstRight;
-    const int row = second ? static_cast<int>(i) - 5 : static_cast<int>(i);
-    const int width = c.TextWidth(names[i]);
-    listed.push_back({names[i], QRect(right - width, top + row * lineHeight, width,
-                                      c.TextHeight(names[i]))});
-  }
-  return listed;
-}
-
-}  // namespace
-
-void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int pageWidth, int top,
-                       int lineHeight, const char* firstName) {
-  for (const ListedAccessory& a :
-       LayOutAccessoryList(c, ctx, pageWidth, top, lineHeight, firstName, QRect())) {
-    c.TextOut(a.box.left(), a.box.top(), a.name);
-  }
-}
 
 FanData* NewSolutionFanData(const SolutionRecord& s) {
   if (fanDBF == nullptr || findSolution == nullptr) return nullptr;
@@ -165,11 +102,8 @@ std::string BuildCurveTitle(CurvePageState& state, const PageContext& ctx) {
 
 namespace {
 
-struct HeaderLine {
-  QString text;
-  int y, left, right;
-  bool centred;  // on the page, in the page's font; otherwise fitted to left..right
-};
+using pagefurniture::HeaderLine;
+using pagefurniture::ListedAccessory;
 
 // The furniture of a printed or copied page, laid out before anything is drawn.
 struct Furniture {
@@ -179,72 +113,6 @@ struct Furniture {
   std::vector<HeaderLine> lines;
   int bottom = 0;  // below the header lines and the accessory list
 };
-
-// The size TextOutFitted gives text between left and right, from size down.
-int FittedSize(platform::qt::Canvas& c, const QString& text, int left, int right, int size) {
-  const int before = c.font.height;
-  const int room = right - left - 2 * std::max(1, size / 8);
-  const int fitted = platform::FittedTextSize(size, room, [&](int height) {
-    c.font.height = height;
-    return c.TextWidth(text);
-  });
-  c.font.height = before;
-  return fitted;
-}
-
-// The header lines from top down, each centred on the page where the things beside it (logo,
-// date, accessories) leave it room, otherwise in the room between them in a lower font, down
-// to 60 % of the page's font fh. A line with less room than that moves down a line; one too
-// long for the page's whole width even then goes on, from a blank where it has one, on the
-// next line.
-std::vector<HeaderLine> LayOutHeader(platform::qt::Canvas& c, const std::vector<std::string>& lines,
-                                     int pageWidth, int top, int fh,
-                                     const std::vector<QRect>& beside, int& bottom) {
-  const int gap = std::max(1, fh / 2);
-  const int legible = (6 * fh + 9) / 10;
-  std::vector<HeaderLine> laid;
-  int y = top;
-  c.font.height = fh;
-  for (const std::string& line : lines) {
-    QString rest = Text(line);
-    // Every round places a part of the line or moves down a line; a page's header is done
-    // long before the bound.
-    for (int round = 0; !rest.isEmpty() && round < 200; ++round, y += fh) {
-      // Each round ends on the next line: placed in part or in whole, or moved down.
-      int left = gap;
-      int right = pageWidth - gap;
-      bool free = true;
-      for (const QRect& r : beside) {
-        if (r.top() >= y + fh || r.bottom() < y) continue;
-        free = false;
-        if (r.center().x() < pageWidth / 2) left = std::max(left, r.right() + 1 + gap);
-        if (r.center().x() >= pageWidth / 2) right = std::min(right, r.left() - gap);
-      }
-      const int half = std::min(pageWidth / 2 - left, right - pageWidth / 2);
-      if (half > 0 && c.TextWidth(rest) <= 2 * half) {
-        laid.push_back({rest, y, pageWidth / 2 - half, pageWidth / 2 + half, true});
-        rest.clear();
-        continue;
-      }
-      if (right <= left) continue;
-      if (FittedSize(c, rest, left, right, fh) >= legible) {
-        laid.push_back({rest, y, left, right, false});
-        rest.clear();
-        continue;
-      }
-      if (!free) continue;
-      // The longest head that still fits at the legible size, broken after a blank if it can.
-      int n = static_cast<int>(rest.size());
-      while (n > 1 && FittedSize(c, rest.left(n), left, right, fh) < legible) --n;
-      const int blank = rest.left(n + 1).lastIndexOf(QLatin1Char(' '));
-      if (blank > 0 && n < rest.size()) n = blank;
-      laid.push_back({rest.left(n).trimmed(), y, left, right, false});
-      rest = rest.mid(n).trimmed();
-    }
-  }
-  bottom = y;
-  return laid;
-}
 
 }  // namespace
 
@@ -340,7 +208,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
       f.dateAt = QPoint(dateX, dateY);
     }
     f.accessories =
-        LayOutAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory, f.logo);
+        pagefurniture::LayOutAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory, f.logo);
     std::vector<QRect> beside = {f.logo,
                                  QRect(f.dateAt, QSize(c.TextWidth(date), c.TextHeight(date)))};
     f.bottom = top;
@@ -352,38 +220,19 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
       f.bottom = std::max(f.bottom, a.box.bottom() + 1);
     }
     int linesBottom = top;
-    f.lines = LayOutHeader(c, lines, pageWidth, top, fh, beside, linesBottom);
+    f.lines = pagefurniture::LayOutHeader(c, lines, pageWidth, top, fh, beside, linesBottom);
     f.bottom = std::max(f.bottom, linesBottom);
     // A font height above the chart's frame keeps clear of its top numbers.
     const int room = plot->CurveArea.top - plot->FontHeight;
     need = f.bottom - room;
     return need <= 0 || chart.bottom - chart.top < pageHeight / 4;
   };
-  const auto startAt = [&](int chartTop) {
-    chart.top = chartTop;
-    plot->SetCanvas(&c, chart);
-    return layOut();
-  };
-  if (target != CurveTarget::Screen && !layOut()) {
-    // Lower by what is missing until the header fits. The date stands on the chart's top and
-    // moves down with it: a line it pushed below itself may fit above it once the chart is
-    // lower, so the lowest top that fits is then sought between the last two.
-    int tooHigh = chart.top;
-    bool fits = false;
-    for (int round = 0; !fits && round < 4; ++round) {
-      tooHigh = chart.top;
-      fits = startAt(chart.top + need);
-    }
-    int lowEnough = chart.top;
-    for (int round = 0; fits && lowEnough - tooHigh > 1 && round < 12; ++round) {
-      const int middle = tooHigh + (lowEnough - tooHigh) / 2;
-      if (startAt(middle)) {
-        lowEnough = middle;
-      } else {
-        tooHigh = middle;
-      }
-    }
-    if (fits && chart.top != lowEnough) startAt(lowEnough);
+  if (target != CurveTarget::Screen) {
+    chart.top = pagefurniture::LowerChartUntilFurnitureFits(chart.top, [&](int chartTop) {
+      chart.top = chartTop;
+      plot->SetCanvas(&c, chart);
+      return layOut() ? 0 : std::max(1, need);
+    });
   }
 
   if (target == CurveTarget::Bitmap) {
@@ -422,14 +271,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   plot->SetFont(0, plot->CurveArea.Height() / 30);
   const int fh = c.font.height;
   c.StretchDraw(f.logo, ctx.logo);
-  for (const HeaderLine& line : f.lines) {
-    c.font.height = fh;
-    if (line.centred) {
-      c.TextOutCentred(pageWidth / 2, line.y, line.text);
-    } else {
-      c.TextOutFitted(line.left, line.right, line.y, line.text);
-    }
-  }
+  pagefurniture::DrawHeader(c, f.lines, pageWidth, fh);
   c.TextOut(f.dateAt.x(), f.dateAt.y(), date);
   for (const ListedAccessory& a : f.accessories) c.TextOut(a.box.left(), a.box.top(), a.name);
 

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
@@ -21,6 +23,7 @@
 #include "engine/Schedule.h"
 #include "output/DrawText.h"
 #include "output/GlobalObjects.h"
+#include "output/PageFurniture.h"
 #include "output/PDFFanCurves.h"
 #include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
@@ -253,8 +256,7 @@ void TFormGraphSelectedOutput::DrawOutputChart(platform::qt::Canvas& c, double s
   c.font.color = Qt::black;
 }
 
-void TFormGraphSelectedOutput::DrawHeaderLines(platform::qt::Canvas& c, int centreX, int top,
-                                               int lineHeight, bool bitmap) {
+std::vector<std::string> TFormGraphSelectedOutput::HeaderTexts(bool bitmap) const {
   const SolutionRecord& s = *GraphSolution;
   const std::string customer = schedule ? FixedText(schedule->Customer) : "";
   const std::string job = schedule ? FixedText(schedule->JobLocation) : "";
@@ -283,9 +285,81 @@ void TFormGraphSelectedOutput::DrawHeaderLines(platform::qt::Canvas& c, int cent
     lines.push_back(Field(EditHP) + " " + Label(labelslot::kPower) + " -- " + densityPart);
   }
   lines.push_back(platform::TodayText());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    c.TextOutCentred(centreX, top + static_cast<int>(i) * lineHeight, Text(lines[i]));
+  return lines;
+}
+
+void TFormGraphSelectedOutput::DrawFurnishedChart(platform::qt::Canvas& c, PlotRect chart,
+                                                  QSize surface, int top, bool bitmap,
+                                                  const PageContext& ctx, double systemFlow,
+                                                  double systemPressure) {
+  PlotFanCurves& plot = *plotFanCurves;
+  const int pageWidth = surface.width();
+  const std::vector<std::string> texts = HeaderTexts(bitmap);
+  const char* const firstAccessory = bitmap ? "Inlet Vane" : "Variable Inlet Vanes";
+  std::vector<pagefurniture::ListedAccessory> accessories;
+  std::vector<pagefurniture::HeaderLine> header;
+  int fh = 0;
+  plot.SetFan(GraphFan);
+  // Header and accessory list in the chart's text font; where they need more room than the
+  // chart leaves above its top numbers, the chart starts lower.
+  chart.top = pagefurniture::LowerChartUntilFurnitureFits(chart.top, [&](int chartTop) {
+    chart.top = chartTop;
+    plot.SetCanvas(&c, chart);
+    fh = plot.CurveArea.Height() / 30;
+    plot.SetFont(0, fh);
+    accessories =
+        pagefurniture::LayOutAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory, QRect());
+    std::vector<QRect> beside;
+    int bottom = top;
+    for (const pagefurniture::ListedAccessory& a : accessories) {
+      beside.push_back(a.box);
+      bottom = std::max(bottom, a.box.bottom() + 1);
+    }
+    int linesBottom = top;
+    header = pagefurniture::LayOutHeader(c, texts, pageWidth, top, fh, beside, linesBottom);
+    const int need = std::max(bottom, linesBottom) - (plot.CurveArea.top - plot.FontHeight);
+    return chart.bottom - chart.top < surface.height() / 4 ? 0 : need;
+  });
+  if (bitmap) {
+    c.pen.color = Qt::black;
+    c.pen.width = plot.ThickPen;
+    c.brush.color = Qt::white;
   }
+  DrawOutputChart(c, systemFlow, systemPressure);
+  c.brush.style = platform::qt::BrushStyle::Clear;
+  c.font.color = Qt::black;
+  plot.SetFont(0, fh);
+  pagefurniture::DrawHeader(c, header, pageWidth, fh);
+  for (const pagefurniture::ListedAccessory& a : accessories) {
+    c.TextOut(a.box.left(), a.box.top(), a.name);
+  }
+}
+
+void TFormGraphSelectedOutput::DrawPrintedPage(platform::qt::Canvas& c, int W, int H,
+                                               const PageContext& ctx) {
+  if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  const int m = std::min(W, H);
+  const PlotRect chart = LandscapePrint ? PlotRect{W / 10, H / 5, W - W / 10, H - H / 10}
+                                        : PlotRect{m / 10, m / 5, m - m / 10, m - m / 10};
+  c.font.color = Qt::black;
+  c.brush.style = platform::qt::BrushStyle::Clear;
+  DrawFurnishedChart(c, chart, QSize(W, H), m / 14, false, ctx,
+                     SystemCurveOnOutput ? +GraphSolution->Flow : -1.0,
+                     GraphSolution->StaticPressure);
+  c.font.height = H / 60;
+  const QString title = Text(ctx.applicationTitle);
+  c.TextOut(Trunc(0.9 * W - c.TextWidth(title)), Trunc(0.9 * H - c.TextHeight(title)), title);
+}
+
+void TFormGraphSelectedOutput::DrawClipboardBitmap(platform::qt::Canvas& c, int w, int h,
+                                                   const PageContext& ctx) {
+  if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  const int band = Trunc(0.1 * h);
+  DrawFurnishedChart(c, PlotRect{0, band, w, h + band}, QSize(w, h + band), 0, true, ctx,
+                     SystemCurveOnOutput ? GraphFlow : -1.0, GraphSolution->StaticPressure);
+  c.font.height = (h + band) / 50;
+  const QString title = Text(ctx.applicationTitle);
+  c.TextOut(w - c.TextWidth(title), h + band - c.TextHeight(title), title);
 }
 
 void TFormGraphSelectedOutput::Print1Click() {
@@ -297,26 +371,8 @@ void TFormGraphSelectedOutput::Print1Click() {
   const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
   for (int copy = 0; copy < copies; ++copy) {
     platform::qt::PrintJob job(printer);
-    platform::qt::Canvas& c = job.GetCanvas();
-    const int W = platform::qt::PageWidth(printer);
-    const int H = platform::qt::PageHeight(printer);
-    const int m = std::min(W, H);
-    const PlotRect chart = LandscapePrint ? PlotRect{W / 10, H / 5, W - W / 10, H - H / 10}
-                                          : PlotRect{m / 10, m / 5, m - m / 10, m - m / 10};
-    PlotFanCurves& plot = *plotFanCurves;
-    plot.SetFan(GraphFan);
-    plot.SetCanvas(&c, chart);
-    c.font.color = Qt::black;
-    c.brush.style = platform::qt::BrushStyle::Clear;
-    c.font.height = plot.CurveArea.Height() / 30;
-    const int fh = c.font.height;
-    DrawHeaderLines(c, W / 2, m / 14, fh, false);
-    DrawAccessoryList(c, ctx, W, m / 14, fh, "Variable Inlet Vanes");
-    DrawOutputChart(c, SystemCurveOnOutput ? +GraphSolution->Flow : -1.0,
-                    GraphSolution->StaticPressure);
-    c.font.height = H / 60;
-    const QString title = Text(ctx.applicationTitle);
-    c.TextOut(Trunc(0.9 * W - c.TextWidth(title)), Trunc(0.9 * H - c.TextHeight(title)), title);
+    DrawPrintedPage(job.GetCanvas(), platform::qt::PageWidth(printer),
+                    platform::qt::PageHeight(printer), ctx);
     job.End();
   }
   if (LandscapePrint) {
@@ -347,24 +403,8 @@ void TFormGraphSelectedOutput::CopytoClipboard1Click() {
   if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
   const int w = PaintBoxCurves->width();
   const int h = PaintBoxCurves->height();
-  const int band = Trunc(0.1 * h);
   const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
-  platform::qt::CopyBitmapToClipboard(w, h + band, [&](platform::qt::Canvas& c) {
-    PlotFanCurves& plot = *plotFanCurves;
-    plot.SetFan(GraphFan);
-    plot.SetCanvas(&c, PlotRect{0, band, w, h + band});
-    c.pen.color = Qt::black;
-    c.pen.width = plot.ThickPen;
-    c.brush.color = Qt::white;
-    DrawOutputChart(c, SystemCurveOnOutput ? GraphFlow : -1.0, GraphSolution->StaticPressure);
-    c.brush.style = platform::qt::BrushStyle::Clear;
-    c.font.color = Qt::black;
-    c.font.height = plot.CurveArea.Height() / 30;
-    const int fh = c.font.height;
-    DrawHeaderLines(c, w / 2, 0, fh, true);
-    DrawAccessoryList(c, ctx, w, 0, fh, "Inlet Vane");
-    c.font.height = (h + band) / 50;
-    const QString title = Text(ctx.applicationTitle);
-    c.TextOut(w - c.TextWidth(title), h + band - c.TextHeight(title), title);
+  platform::qt::CopyBitmapToClipboard(w, h + Trunc(0.1 * h), [&](platform::qt::Canvas& c) {
+    DrawClipboardBitmap(c, w, h, ctx);
   });
 }

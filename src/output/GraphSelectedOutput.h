@@ -4,9 +4,14 @@
 // moves the operating point along the curve and writes it into the solution. It prints in
 // portrait or landscape and copies its chart to the clipboard.
 #include <QMainWindow>
+#include <QSize>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "output/PageContext.h"
+#include "output/PlotFanCurves.h"
 #include "platform/qt/FormPointer.h"
 
 class FanData;
@@ -33,6 +38,13 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void PaintBoxCurvesPaint(platform::qt::Canvas& canvas);
   void PaintBoxCurvesMouseDown(int x, int y);
   void Print1Click();
+  // The printed page of pageWidth x pageHeight pixels, portrait or, with LandscapePrint, in
+  // landscape; and the clipboard's bitmap for a paint box of width x height, a tenth taller for
+  // its header band.
+  void DrawPrintedPage(platform::qt::Canvas& canvas, int pageWidth, int pageHeight,
+                       const PageContext& ctx);
+  void DrawClipboardBitmap(platform::qt::Canvas& canvas, int width, int height,
+                           const PageContext& ctx);
   void Landscape();
   void PrintSetup1Click();
   void PDFClick();
@@ -75,9 +87,14 @@ class TFormGraphSelectedOutput : public QMainWindow {
   // The chart on screen, printed and copied: operating point, closures, curves and the system
   // curve through the duty (none at or below 0 flow), whose lines the curve labels keep off.
   void DrawOutputChart(platform::qt::Canvas& canvas, double systemFlow, double systemPressure);
-  // Header lines (customer, model, performance, density, date).
-  void DrawHeaderLines(platform::qt::Canvas& canvas, int centreX, int top, int lineHeight,
-                       bool bitmap);
+  // The header's texts: customer, job location and model (on the bitmap model, tag and job
+  // location on one line), performance, density and date.
+  std::vector<std::string> HeaderTexts(bool bitmap) const;
+  // The chart in the chart rectangle of a page or bitmap of the surface's size, under its
+  // header and accessory list from top, which keep clear of each other and of the chart.
+  void DrawFurnishedChart(platform::qt::Canvas& canvas, PlotRect chart, QSize surface, int top,
+                          bool bitmap, const PageContext& ctx, double systemFlow,
+                          double systemPressure);
 };
 
 extern platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;

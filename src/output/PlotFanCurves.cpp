@@ -93,6 +93,7 @@ void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& targ
   Canvas = canvas;
   Bounds = target;
   placedLabels_.clear();
+  closureCurves_.clear();
   const double hr = target.Height();
   FontHeight = 0.03 * hr < 10.0 ? 10 : Trunc(0.03 * hr);
   HalfFont = FontHeight / 2;

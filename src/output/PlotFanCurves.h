@@ -10,9 +10,11 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ChartLabels.h"
@@ -175,6 +177,17 @@ class PlotFanCurves {
   // at the nearest column (above or below its curve, lower where it must) clear of the rules.
   void DrawLabel(int column, const QString& text, double rise, int shift,
                  const std::function<int(int)>& curveY);
+  // The places a label tries first from each point of its curve, for the text's width and
+  // height; the common ones above, below and beside the curve follow them.
+  using PreferredOffsets =
+      std::function<std::vector<std::pair<double, double>>(double width, double height)>;
+  // A label along its own curve (whose points it may stand at and which it keeps off too),
+  // nearest the point at, clear of the rules, the curves, the closure curves and the labels
+  // placed before it; where no place is clear, at lastResort.
+  void PlaceLabel(const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
+                  const PreferredOffsets& preferred, QPoint lastResort);
+  // The closure curves drawn since the last SetCanvas as drawn, which the labels keep off.
+  std::vector<platform::chartlabels::Curve> closureCurves_;
   // The curve labels drawn since the last SetCanvas, which later labels keep clear of.
   std::vector<platform::chartlabels::Box> placedLabels_;
   // The room of the efficiency axis's per-cent numbers (20 % to 100 %) with a little air: the

@@ -70,9 +70,24 @@ std::vector<chartlabels::Rule> PlotFanCurves::ChartRules() const {
 void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int shift,
                               const std::function<int(int)>& curveY) {
   if (Canvas == nullptr) return;
+  const int W = std::max(0, CurveArea.Width());
+  chartlabels::Curve own;
+  for (int i = 0; i <= W; ++i) own.emplace_back(CurveArea.left + i, CurveArea.top + curveY(i));
+  const int at = std::clamp(column, 0, W);
+  PlaceLabel(own, static_cast<std::size_t>(at), text,
+             [&](double, double) {
+               return std::vector<std::pair<double, double>>{
+                   {shift, Trunc(-rise * FontHeight)}, {shift, HalfFont / 2}};
+             },
+             QPoint(CurveArea.left + column + shift,
+                    Trunc(CurveArea.top + curveY(column) - rise * FontHeight)));
+}
+
+void PlotFanCurves::PlaceLabel(const chartlabels::Curve& own, std::size_t at, const QString& text,
+                               const PreferredOffsets& preferred, QPoint lastResort) {
+  if (Canvas == nullptr || own.empty()) return;
   platform::qt::Canvas& c = *Canvas;
   const int height = c.font.height;
-  const int W = std::max(0, CurveArea.Width());
   chartlabels::Chart chart;
   chart.plot = {static_cast<double>(CurveArea.left), static_cast<double>(ShowGrid ? CurveArea.top : Bounds.top),
                 static_cast<double>(PowerAxisArea.left), static_cast<double>(CurveArea.bottom)};
@@ -80,15 +95,11 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
   chart.placed = placedLabels_;
   // The efficiency axis's numbers are written after the curves: their room is kept now.
   for (const chartlabels::Box& b : PercentNumbers()) chart.placed.push_back(b);
-  // The efficiency, power and pressure curves and the label's own, column by column, and the
-  // system curve as it is drawn.
+  // The efficiency, power and pressure curves column by column, the system curve and the
+  // closure curves as they are drawn, and the label's own.
+  const int W = std::max(0, CurveArea.Width());
   const double H = CurveArea.Height();
-  chart.curves.resize(5);
-  if (SystemFlow > 0.0) {
-    for (const QPoint& p : SystemCurvePoints(SystemFlow, SystemPressure)) {
-      chart.curves[4].emplace_back(p.x(), p.y());
-    }
-  }
+  chart.curves.resize(3);
   for (int i = 0; i <= W; ++i) {
     const double q = ColumnFlow(i);
     const double x = CurveArea.left + i;
@@ -98,34 +109,44 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
         x, top + Trunc(H - H * BHP(q) * unittext::Factor(factorslot::kPower) / PowerAxisMax));
     chart.curves[2].emplace_back(
         x, top + Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) / PressureAxisMax));
-    chart.curves[3].emplace_back(x, top + curveY(i));
   }
-  // Nearest columns first, above the curve and below it, then beside it (a little further out
-  // each time, past a grid line) where a steep curve leaves no room over or under; where a tall narrow chart's grid leaves no room for the label
-  // at its height, in a lower font.
+  if (SystemFlow > 0.0) {
+    chartlabels::Curve system;
+    for (const QPoint& p : SystemCurvePoints(SystemFlow, SystemPressure)) {
+      system.emplace_back(p.x(), p.y());
+    }
+    chart.curves.push_back(std::move(system));
+  }
+  chart.curves.insert(chart.curves.end(), closureCurves_.begin(), closureCurves_.end());
+  chart.curves.push_back(own);
+  const std::size_t named = std::min(at, own.size() - 1);
+  // Nearest points first, where the caller prefers it, then above the curve and below it, then
+  // beside it (a little further out each time, past a grid line) where a steep curve leaves no
+  // room over or under; where a tall narrow chart's grid leaves no room for the label at its
+  // height, in a lower font.
   const int lowest = std::max(1, height / 3);
   for (int h = height; h >= lowest; h = h > lowest ? std::max(lowest, h - std::max(1, height / 10)) : 0) {
     c.font.height = h;
     const double w = c.TextWidth(text);
     const double th = c.TextHeight(text);
     chartlabels::Label label;
-    label.along = &chart.curves[3];
-    label.at = static_cast<std::size_t>(std::clamp(column, 0, W));
-    // Every column at the lowest height, where the room is least.
+    label.along = &own;
+    label.at = named;
+    // Every point at the lowest height, where the room is least.
     label.step = static_cast<std::size_t>(h == lowest ? 1 : std::max(1, HalfFont / 2));
-    label.offsets = {{shift, Trunc(-rise * FontHeight)}, {shift, HalfFont / 2}};
+    label.offsets = preferred(w, th);
     for (int away = 0; away < 4; ++away) {
       label.offsets.emplace_back(HalfFont / 2 + away * HalfFont, -th / 2);
       label.offsets.emplace_back(-w - HalfFont / 2 - away * HalfFont, -th / 2);
     }
     // A pixel of air about the box: the ink of a glyph may pass its advance.
     label.extent = {-2, -1, w + 2, th + 1};
-    std::optional<std::pair<double, double>> at = chartlabels::Place(chart, label);
-    if (!at && h == lowest) {
+    std::optional<std::pair<double, double>> place = chartlabels::Place(chart, label);
+    if (!place && h == lowest) {
       // Off its curve (a narrow chart's grid may leave no room for it there), the nearest free
       // room above or below the named point and then further to either side; crossing a curve
       // is the last resort.
-      const auto& [x, y] = chart.curves[3][label.at];
+      const auto& [x, y] = own[named];
       chartlabels::Curve upright;
       for (int v = Trunc(chart.plot.low); v <= Trunc(chart.plot.high); ++v) upright.emplace_back(x, v);
       chartlabels::Label near = label;
@@ -137,13 +158,13 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
         near.offsets.emplace_back(k - w / 2, 0);
         if (k > 0) near.offsets.emplace_back(-k - w / 2, 0);
       }
-      at = chartlabels::Place(chart, near);
-      if (!at) at = chartlabels::Place(chart, label, false);
-      if (!at) at = chartlabels::Place(chart, near, false);
+      place = chartlabels::Place(chart, near);
+      if (!place) place = chartlabels::Place(chart, label, false);
+      if (!place) place = chartlabels::Place(chart, near, false);
     }
-    if (at) {
-      const int x = Trunc(std::round(at->first));
-      const int y = Trunc(std::round(at->second));
+    if (place) {
+      const int x = Trunc(std::round(place->first));
+      const int y = Trunc(std::round(place->second));
       c.TextOut(x, y, text);
       placedLabels_.push_back(label.extent.Moved(x, y));
       c.font.height = height;
@@ -151,8 +172,7 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
     }
   }
   c.font.height = height;
-  c.TextOut(CurveArea.left + column + shift, Trunc(CurveArea.top + curveY(column) - rise * FontHeight),
-            text);
+  c.TextOut(lastResort.x(), lastResort.y(), text);
 }
 
 void PlotFanCurves::FitFlowNumbers(double axisMax, int spacing) {

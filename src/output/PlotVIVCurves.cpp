@@ -1,5 +1,6 @@
 // Inlet-vane closure curves of the chart plotter.
 #include <algorithm>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "engine/SmoothSpline.h"
@@ -11,6 +12,8 @@
 #include "platform/qt/Canvas.h"
 
 using drawtext::Trunc;
+
+namespace chartlabels = platform::chartlabels;
 
 namespace {
 
@@ -47,32 +50,30 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
   if (W <= 0 || H <= 0 || MaxFlow <= 0.0) return;
   c.brush.style = platform::qt::BrushStyle::Clear;
 
+  struct Closure {
+    chartlabels::Curve points;
+    QColor colour;
+    QString label;
+  };
   // One closure curve: the fan's own value less a parabola that takes it to its end value at
   // qk; the label goes at the end.
   auto walk = [&](double qk, double endDrop, double (FanData::*curve)(double) const,
                   double factor, double axisMax, QColor colour, const QString& label) {
-    c.pen.color = colour;
+    Closure closure{{}, colour, label};
     int start = 0;
     while (start < W && start * MaxFlow / W < FirstFlow()) ++start;
     for (int i = start; i < W; ++i) {
       const double q = std::min(i * MaxFlow / W, qk);
       const double value = ((Fan->*curve)(q) - (q / qk) * (q / qk) * endDrop) * factor;
-      const int y = Trunc(H - H * value / axisMax);
-      if (i == start) {
-        c.MoveTo(CurveArea.left + i, CurveArea.top + y);
-      } else {
-        c.LineTo(CurveArea.left + i, CurveArea.top + y);
-      }
+      closure.points.emplace_back(CurveArea.left + i,
+                                  CurveArea.top + Trunc(H - H * value / axisMax));
       // A curve that runs to the right edge (an open vane) is labelled there.
-      if (q >= qk || i == W - 1) {
-        c.font.color = colour;
-        SetFont(0, FontHeight);
-        c.TextOut(CurveArea.left + i, CurveArea.top + y - FontHeight, label);
-        break;
-      }
+      if (q >= qk) break;
     }
+    return closure;
   };
 
+  std::vector<Closure> closures;
   for (int k = 0; k < 5; ++k) {
     if (!closureOn[k]) continue;
     const double closed = std::clamp(closurePercent[k], 0.0, 100.0);
@@ -81,9 +82,37 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
     if (!(qk > 0.0)) continue;
     const double bk = Fan->BrakeHorsepowerAtFlow(qk);
     const double drop = bk - VIVPowerRatio(closed) * bk;
-    walk(qk, drop, &FanData::BrakeHorsepowerAtFlow, unittext::Factor(factorslot::kPower),
-         PowerAxisMax, bhpColour, label);
-    walk(qk, Fan->StaticPressureAtFlow(qk), &FanData::StaticPressureAtFlow,
-         unittext::Factor(factorslot::kPressure), PressureAxisMax, spColour, label);
+    closures.push_back(walk(qk, drop, &FanData::BrakeHorsepowerAtFlow,
+                            unittext::Factor(factorslot::kPower), PowerAxisMax, bhpColour, label));
+    closures.push_back(walk(qk, Fan->StaticPressureAtFlow(qk), &FanData::StaticPressureAtFlow,
+                            unittext::Factor(factorslot::kPressure), PressureAxisMax, spColour,
+                            label));
+  }
+  // Every curve is drawn before any label is placed, so that each label keeps off them all.
+  for (Closure& closure : closures) {
+    if (closure.points.empty()) continue;
+    c.pen.color = closure.colour;
+    c.MoveTo(Trunc(closure.points.front().first), Trunc(closure.points.front().second));
+    for (std::size_t i = 1; i < closure.points.size(); ++i) {
+      c.LineTo(Trunc(closure.points[i].first), Trunc(closure.points[i].second));
+    }
+    closureCurves_.push_back(closure.points);
+  }
+  for (const Closure& closure : closures) {
+    if (closure.points.empty()) continue;
+    c.font.color = closure.colour;
+    SetFont(0, FontHeight);
+    const auto& [x, y] = closure.points.back();
+    // Past the curve's end, above its line as the chart writes it, or beside the end; a
+    // little right of the end, so that the curve's last pixel stays out of the text.
+    PlaceLabel(closure.points, closure.points.size() - 1, closure.label,
+               [&](double width, double height) {
+                 return std::vector<std::pair<double, double>>{{3, -FontHeight},
+                                                               {3, -height / 2},
+                                                               {3, 2},
+                                                               {-width / 2, -height - 2},
+                                                               {-width / 2, 2}};
+               },
+               QPoint(Trunc(x), Trunc(y) - FontHeight));
   }
 }

@@ -58,10 +58,6 @@ std::string AppendCurveStaticPressure(const std::string& text, const CurvePageSt
 // pageWidth, pageHeight: the paint box (screen, bitmap) or the printable page (printer).
 void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, int pageHeight,
                    CurvePageState& state, const PageContext& ctx);
-// The ticked accessories of the Conditions page, one line each right-aligned at 0.9 of the
-// page width from top; after the fifth a second column at 0.75. firstName names the vanes.
-void DrawAccessoryList(platform::qt::Canvas& c, const PageContext& ctx, int pageWidth, int top,
-                       int lineHeight, const char* firstName);
 // Builds fan data for the solution's record with its conditions as the Curve page sets them;
 // nullptr when the record is not in the database.
 FanData* NewSolutionFanData(const SolutionRecord& solution);

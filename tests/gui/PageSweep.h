@@ -13,11 +13,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PdfTextBoxes.h"
@@ -211,9 +213,10 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
   }
 }
 
-// The curve labels of the chart (its words inside the curve area; the numbers are the
-// axes') stand clear of every line drawn there: the curves, the system curve, the grid, the
-// operating point's lines and the ticks.
+// The curve labels of the chart (its words inside the curve area and the closure curves' per
+// cents left of the efficiency axis; the other numbers are the axes') stand clear of every
+// line drawn there: the curves, the closure curves, the system curve, the grid, the operating
+// point's lines and the ticks.
 inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
                                    const PlotFanCurves& plot, const std::string& what) {
   const PlotRect& area = plot.CurveArea;
@@ -235,8 +238,10 @@ inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
   };
   int labels = 0, reported = 0;
   for (const Box& label : CanvasBoxes(c)) {
-    if (!inside.contains(label.rect) || label.text.empty() || label.text.back() == '%' ||
-        std::isdigit(static_cast<unsigned char>(label.text[0]))) {
+    if (!inside.contains(label.rect) || label.text.empty()) continue;
+    const bool percent = label.text.back() == '%';
+    if (percent ? label.rect.left() >= plot.EfficiencyAxisArea.left
+                : std::isdigit(static_cast<unsigned char>(label.text[0])) != 0) {
       continue;
     }
     ++labels;
@@ -254,6 +259,24 @@ inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
     }
   }
   EXPECT_GE(labels, 3) << what << ": the curves' labels";
+}
+
+// The chart's pressure axis on a recorded canvas, the longest black upright, as its top and
+// length (the chart's height); a length of 0 where there is none.
+inline std::pair<int, int> CanvasPressureAxis(const platform::qt::RecordingCanvas& c) {
+  int top = 0, length = 0;
+  for (const auto& op : c.ops) {
+    if (op.kind != platform::qt::RecordingCanvas::Kind::Line || op.pen.color != QColor(Qt::black) ||
+        op.points[0].x() != op.points[1].x()) {
+      continue;
+    }
+    const int l = std::abs(op.points[1].y() - op.points[0].y());
+    if (l > length) {
+      length = l;
+      top = std::min(op.points[0].y(), op.points[1].y());
+    }
+  }
+  return {top, length};
 }
 
 // ---- PDF ----

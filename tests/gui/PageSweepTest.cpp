@@ -334,18 +334,7 @@ class PageSweep : public SampleProgram {
   // upright) shows; and the logo in its own shape.
   static void CheckCurveFurniture(const RecordingCanvas& c, double logoAspect, int usualTop,
                                   const std::string& what) {
-    int axisTop = 0, axisLength = 0;
-    for (const auto& op : c.ops) {
-      if (op.kind != RecordingCanvas::Kind::Line || op.pen.color != QColor(Qt::black) ||
-          op.points[0].x() != op.points[1].x()) {
-        continue;
-      }
-      const int length = std::abs(op.points[1].y() - op.points[0].y());
-      if (length > axisLength) {
-        axisLength = length;
-        axisTop = std::min(op.points[0].y(), op.points[1].y());
-      }
-    }
+    const auto [axisTop, axisLength] = pagesweep::CanvasPressureAxis(c);
     ASSERT_GT(axisLength, 0) << what << ": no pressure axis";
     const int font = axisLength / 30;
     int above = 0;

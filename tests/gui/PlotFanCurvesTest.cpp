@@ -190,10 +190,11 @@ TEST_F(Fixture, ClosureCurvesEndAtTheirFlowAndClampThePercent) {
   EXPECT_EQ(hundred, 4);
   EXPECT_TRUE(canvas.HasText("0%"));
   EXPECT_FALSE(canvas.HasText("80%"));
-  // The 100 % curves end at 14 % of the last flow.
+  // The 100 % curves end at 14 % of the last flow, their label just past the end.
   const auto* label = canvas.FindText("100%");
   const double endColumn = 0.14 * plot.CurveArea.Width();
-  EXPECT_NEAR(label->points[0].x() - plot.CurveArea.left, endColumn, 1.5);
+  EXPECT_GE(label->points[0].x() - plot.CurveArea.left, endColumn - 1.5);
+  EXPECT_LE(label->points[0].x() - plot.CurveArea.left, endColumn + plot.HalfFont);
 }
 
 TEST(TorqueChart, AxesAndLabels) {

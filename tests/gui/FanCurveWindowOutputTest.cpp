@@ -1,0 +1,265 @@
+// The fan-curve window with the inlet-vane closure curves on, read as a customer reads it on
+// screen, printed and copied: every label (the curves', the system curve's and the closures'
+// per cents) clear of every line and of every other text; the header of the print and of the
+// copy inside the page and clear of the accessory list for long customer texts. With
+// DROVAN_SCREENSHOTS naming a folder, the window, its copy and its print are saved there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "PageSweep.h"
+#include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FindSolution.h"
+#include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/PlotFanCurves.h"
+#include "output/VIVForm.h"
+#include "platform/qt/PaintBox.h"
+
+using platform::qt::RecordingCanvas;
+
+namespace {
+
+struct CustomerTexts {
+  const char* customer;
+  const char* job;
+  const char* tag;
+};
+const CustomerTexts kShort = {"Acme Mills", "Springfield", "EF-1"};
+// As long as the fields take, in capitals and in the widest letters.
+const CustomerTexts kCapitals = {"NORTHWESTERN PULP & PAPER",
+                                 "SPRINGFIELD MUNICIPAL WATER WORKS PLANT", "ID FAN EF-1234 NORTH"};
+const CustomerTexts kWidest = {"WWWWWWWWWWWWWWWWWWWWWWWWW",
+                               "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW"};
+
+QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(paper));
+  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  return QSize(printer.width(), printer.height());
+}
+
+class FanCurveWindowOutput : public SampleProgram {
+ protected:
+  // A duty of the type's middle size at 70 % of its wide-open volume, belt drive at 1770 rpm,
+  // with the first count of the seven accessories; the window opened from "VIV Curves" with
+  // all five closures, as the closures dialog shows it.
+  void Open(const char* type, int accessories, const CustomerTexts& texts) {
+    const int item = w->ComboBoxFanName->findText(
+        QString::fromStdString(std::string(type) + std::string(5 - std::strlen(type), ' ')),
+        Qt::MatchStartsWith);
+    ASSERT_GE(item, 0) << type;
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    int sizes = 0;
+    while (fanDBF->GetFan(type, sizes)) ++sizes;
+    const FanRecord record = *fanDBF->GetFan(type, sizes / 2);
+    const FanData curve(record, false, true);
+    const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
+    const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
+    w->EditCFM->setText(QString::number(acfm));
+    w->EditSP->setText(QString::number(sp));
+    w->ComboBoxDrive->setCurrentIndex(0);
+    w->EditRPM->setText("1770");
+    w->EditCustomerID->setText(texts.customer);
+    w->EditJobLocation->setText(texts.job);
+    w->EditFanTag->setText(texts.tag);
+    QCheckBox* const boxes[] = {w->CheckBoxInletVanes,    w->CheckBoxArrangement3,
+                                w->CheckBoxInletBox,      w->CheckBoxInletBoxDamper,
+                                w->CheckBoxInletBoxVanes, w->CheckBoxOutletDamper,
+                                w->CheckBoxEvase};
+    // An unchecked box unchecks the damper: the boxes are set until they stand.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < 7; ++i) boxes[i]->setChecked(i < accessories);
+    }
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0) << type;
+    QApplication::processEvents();
+    w->VIVCurves1Click();
+    ASSERT_NE(FormVIVClosures, nullptr);
+    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(true);
+    FormVIVClosures->ButtonAcceptVIVSettingsClick();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph != nullptr && graph->isVisible() && graph->ShowClosures);
+    name_ = type;
+  }
+
+  // A click at a fraction of the chart's width, which sets the operating point there.
+  void Click(double fraction) {
+    Screen();
+    const PlotRect area = plotFanCurves->CurveArea;
+    graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
+  }
+
+  RecordingCanvas Screen() const {
+    RecordingCanvas c;
+    c.surface = graph->PaintBoxCurves->size();
+    graph->PaintBoxCurvesPaint(c);
+    return c;
+  }
+  RecordingCanvas Printed(QPageSize::PageSizeId paper, bool landscape) const {
+    RecordingCanvas c;
+    c.surface = PrinterPage(paper, landscape);
+    graph->LandscapePrint = landscape;
+    graph->DrawPrintedPage(c, c.surface.width(), c.surface.height(), w->MakePageContext());
+    graph->LandscapePrint = 0;
+    return c;
+  }
+  RecordingCanvas Copied() const {
+    const QSize box = graph->PaintBoxCurves->size();
+    RecordingCanvas c;
+    c.surface = QSize(box.width(), box.height() + static_cast<int>(0.1 * box.height()));
+    graph->DrawClipboardBitmap(c, box.width(), box.height(), w->MakePageContext());
+    return c;
+  }
+
+  // Every label clear of every line of the chart, every text on the surface and clear of the
+  // others, and no rule through a text.
+  static void ExpectReadable(const RecordingCanvas& c, const std::string& what) {
+    pagesweep::ExpectLabelsClearOfLines(c, *plotFanCurves, what);
+    const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+    pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(c.surface)), {}, {}, what);
+    pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, c.surface.height() / 20), what);
+  }
+
+  // The header above the chart's frame (the pressure axis, the longest black upright): no
+  // text below 60 % of the chart's text font, a thirtieth of its height, and the customer's
+  // texts there whole.
+  void ExpectWholeHeader(const RecordingCanvas& c, const CustomerTexts& texts, bool copied,
+                         const std::string& what) const {
+    const auto [axisTop, axisLength] = pagesweep::CanvasPressureAxis(c);
+    ASSERT_GT(axisLength, 0) << what;
+    // The header's lines in the order written, a line broken in two read on as one.
+    QString header;
+    for (const auto& op : c.ops) {
+      if (op.kind != RecordingCanvas::Kind::Text || op.points[0].y() + op.font.height > axisTop) {
+        continue;
+      }
+      EXPECT_GE(op.font.height, 0.6 * (axisLength / 30))
+          << what << ": \"" << op.text.toStdString() << "\"";
+      header += QString(op.text).remove(QLatin1Char(' '));
+    }
+    // The copy names the fan's tag beside the model.
+    for (const char* text : {texts.customer, texts.job, copied ? texts.tag : ""}) {
+      EXPECT_TRUE(header.contains(QString(text).remove(QLatin1Char(' '))))
+          << what << ": \"" << text << "\" lost from " << header.toStdString();
+    }
+  }
+
+  void Shot(const QImage& image, const std::string& name) const {
+    const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    image.save(QDir(folder).filePath(QString::fromStdString("fan-curve-window-" + name + ".png")));
+  }
+  // The copy as the clipboard gets it, and the print at a quarter of the printer's pixels.
+  void ShotOfOutputs(const std::string& name) const {
+    if (qgetenv("DROVAN_SCREENSHOTS").isEmpty()) return;
+    Shot(graph->grab().toImage(), name + "-screen");
+    const QSize box = graph->PaintBoxCurves->size();
+    QImage copy = platform::qt::NewBitmap(box.width(), box.height() + box.height() / 10);
+    {
+      QPainter painter(&copy);
+      platform::qt::PainterCanvas canvas(painter);
+      graph->DrawClipboardBitmap(canvas, box.width(), box.height(), w->MakePageContext());
+    }
+    Shot(copy, name + "-copy");
+    const QSize page = PrinterPage(QPageSize::Letter, false) / 4;
+    QImage print = platform::qt::NewBitmap(page.width(), page.height());
+    {
+      QPainter painter(&print);
+      platform::qt::PainterCanvas canvas(painter);
+      graph->DrawPrintedPage(canvas, page.width(), page.height(), w->MakePageContext());
+    }
+    Shot(print, name + "-print");
+  }
+
+  TFormGraphSelectedOutput* graph = nullptr;
+  std::string name_;
+};
+
+}  // namespace
+
+// Closure curves, their per cents, the fan's curves and the system curve through the clicked
+// point, for points along the curve at the window's first size and two other shapes, on
+// screen and in the copy; printed portrait and landscape at two of the points.
+TEST_F(FanCurveWindowOutput, ClosureCurvesCrossNoLabelAndNoLabelsMeet) {
+  for (const char* type : {"J", "W", "H"}) {
+    Open(type, 1, kShort);
+    const QSize first = graph->size();
+    for (const QSize& size : {first, QSize(1200, 700), QSize(600, 800)}) {
+      graph->resize(size);
+      QApplication::processEvents();
+      for (const double at : {0.15, 0.35, 0.55, 0.75, 0.95}) {
+        Click(at);
+        const std::string what = name_ + " " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()) + " clicked at " +
+                                 std::to_string(static_cast<int>(100 * at)) + " %";
+        ExpectReadable(Screen(), what + " screen");
+        ExpectReadable(Copied(), what + " copy");
+        if (size == first && (at == 0.35 || at == 0.75)) {
+          ExpectReadable(Printed(QPageSize::Letter, false), what + " printed portrait");
+          ExpectReadable(Printed(QPageSize::Letter, true), what + " printed landscape");
+        }
+      }
+    }
+    graph->resize(first);
+    QApplication::processEvents();
+    Click(0.55);
+    ShotOfOutputs(name_ + "-closures");
+    graph->close();
+  }
+}
+
+// Customer, job location and tag as long as their fields take beside 2 and 7 accessories:
+// printed on Letter, Legal and B5 and copied at the window's first size and a narrow one,
+// every header line stays on the page, clear of the list and of the chart, at no less than
+// 60 % of the page's font, and loses no word.
+TEST_F(FanCurveWindowOutput, LongHeaderKeepsOnThePageAndClearOfTheAccessoryList) {
+  struct Case {
+    const CustomerTexts* texts;
+    int accessories;
+  } const cases[] = {{&kCapitals, 2}, {&kWidest, 2}, {&kCapitals, 7}, {&kWidest, 7}};
+  for (const Case& k : cases) {
+    Open("J", k.accessories, *k.texts);
+    Click(0.55);
+    const std::string what = std::string(k.texts == &kWidest ? "widest" : "capitals") + " " +
+                             std::to_string(k.accessories) + " accessories";
+    const QSize first = graph->size();
+    for (const QSize& size : {first, QSize(600, 800)}) {
+      graph->resize(size);
+      QApplication::processEvents();
+      const RecordingCanvas copy = Copied();
+      const std::string at = what + " copy " + std::to_string(size.width()) + "x" +
+                             std::to_string(size.height());
+      ExpectReadable(copy, at);
+      ExpectWholeHeader(copy, *k.texts, true, at);
+    }
+    graph->resize(first);
+    QApplication::processEvents();
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::Legal, QPageSize::B5}) {
+      for (const bool landscape : {false, true}) {
+        const RecordingCanvas page = Printed(paper, landscape);
+        const std::string at = what + " " + QPageSize::name(paper).toStdString() +
+                               (landscape ? " landscape" : " portrait");
+        ExpectReadable(page, at);
+        ExpectWholeHeader(page, *k.texts, false, at);
+      }
+    }
+    ShotOfOutputs(std::string(k.texts == &kWidest ? "widest-" : "capitals-") +
+                  std::to_string(k.accessories));
+    graph->close();
+  }
+}
