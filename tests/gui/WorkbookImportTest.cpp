@@ -93,8 +93,7 @@ TEST_F(WorkbookImport, APartIsReadAsAConformingReaderReadsIt) {
        gives("row 4294967297, beyond the last row of a sheet, 1048576.")},
       {"a cell of row 0", kPoints, "r=\"B5\"", "r=\"B0\"",
        gives("row 0, before the first row of a sheet, 1.")},
-      {"a reference with more after its row", kPoints, "r=\"B5\"", "r=\"B5x\"",
-       damaged(kPoints)},
+      {"a reference with more after its row", kPoints, "r=\"B5\"", "r=\"B5x\"", damaged(kPoints)},
       {"a reference without its row", kPoints, "r=\"B5\"", "r=\"B\"", damaged(kPoints)},
       {"a reference in small letters", kPoints, "r=\"B5\"", "r=\"b5\"", damaged(kPoints)},
       {"a reference past column XFD", kPoints, "r=\"B5\"", "r=\"AAAA5\"",
@@ -106,10 +105,9 @@ TEST_F(WorkbookImport, APartIsReadAsAConformingReaderReadsIt) {
        "encoding=\"ISO-8859-1\"?><!-- J\xE9 -->", encoded(kStrings, "ISO-8859-1")},
       {"a sheet's target through '.' and '..'", kRels, sheet1,
        "Target=\"./worksheets/../../xl/worksheets/sheet1.xml\"", ""},
-      {"a sheet's target from the root", kRels, sheet1, "Target=\"/xl/worksheets/sheet1.xml\"",
-       ""},
-      {"a sheet's target above the root", kRels, sheet1,
-       "Target=\"../../worksheets/sheet1.xml\"", damaged(kRels)},
+      {"a sheet's target from the root", kRels, sheet1, "Target=\"/xl/worksheets/sheet1.xml\"", ""},
+      {"a sheet's target above the root", kRels, sheet1, "Target=\"../../worksheets/sheet1.xml\"",
+       damaged(kRels)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -104,9 +104,8 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
   const Archive& archive = reading.archive;
   std::map<std::string, std::string> ids;  // table -> relationship id
   std::map<std::string, int> named;        // table -> sheets of its name
-  const std::vector<XmlPart::Wanted> sheetNames = {{"", "name"},
-                                                   {std::string(kRelationships), "id"},
-                                                   {std::string(kStrictRelationships), "id"}};
+  const std::vector<XmlPart::Wanted> sheetNames = {
+      {"", "name"}, {std::string(kRelationships), "id"}, {std::string(kStrictRelationships), "id"}};
   const bool book = ReadPart(reading, "xl/workbook.xml", sheetNames, [&](XmlPart& xml) {
     for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
       if (token != XmlPart::Token::Start || xml.Name() != "sheet") continue;
@@ -125,18 +124,16 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
   });
   std::map<std::string, std::string> targets;  // relationship id -> target
   const std::string rels = "xl/_rels/workbook.xml.rels";
-  const bool related =
-      ReadPart(reading, rels, {{"", "Id"}, {"", "Target"}}, [&](XmlPart& xml) {
-        for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
-          if (token != XmlPart::Token::Start || xml.Name() != "Relationship") continue;
-          const std::string* id = xml.Attribute("Id");
-          const std::string* target = xml.Attribute("Target");
-          const bool wanted = id && std::any_of(ids.begin(), ids.end(), [&](const auto& entry) {
-                                return entry.second == *id;
-                              });
-          if (wanted && target) targets[*id] = *target;
-        }
-      });
+  const bool related = ReadPart(reading, rels, {{"", "Id"}, {"", "Target"}}, [&](XmlPart& xml) {
+    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+      if (token != XmlPart::Token::Start || xml.Name() != "Relationship") continue;
+      const std::string* id = xml.Attribute("Id");
+      const std::string* target = xml.Attribute("Target");
+      const bool wanted = id && std::any_of(ids.begin(), ids.end(),
+                                            [&](const auto& entry) { return entry.second == *id; });
+      if (wanted && target) targets[*id] = *target;
+    }
+  });
   if (!book || !related) archive.Refuse();
   std::map<std::string, std::string> parts;
   for (const auto& [table, id] : ids) {

@@ -114,7 +114,8 @@ std::size_t PrefixedSlots(const std::vector<XmlPart::Wanted>& wanted) {
     const auto same = [&](const XmlPart::Wanted& w) {
       return !w.uri.empty() && w.local == wanted[i].local;
     };
-    if (same(wanted[i]) && std::none_of(wanted.begin(), wanted.begin() + static_cast<long>(i), same)) {
+    if (same(wanted[i]) &&
+        std::none_of(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(i), same)) {
       ++locals;
     }
   }
@@ -132,10 +133,13 @@ std::size_t XmlPart::MostHeld(const std::vector<Wanted>& attributes) {
                             kMaxAttributes * sizeof(std::size_t);
   const std::size_t namespaces = (kMaxNamespaces * (kNameBytes + kValueBytes) + 1) +
                                  kMaxNamespaces * sizeof(Namespace) + (kValueBytes + 1);
-  // The names kept, each of a namespace and a local name, their values and whether present.
-  const std::size_t kept =
-      attributes.size() * (sizeof(Wanted) + (kValueBytes + 1) + (kNameBytes + 1) +
-                           sizeof(std::string) + (kValueBytes + 1) + 1);
+  // The names kept, each of a namespace and a local name as their copies hold them, their
+  // values and whether present (in words of bits).
+  std::size_t kept = (attributes.size() + 63) / 64 * 8;
+  for (const Wanted& w : attributes) {
+    kept += sizeof(Wanted) + std::string(w.uri).capacity() + 1 + std::string(w.local).capacity() +
+            1 + sizeof(std::string) + (kValueBytes + 1);
+  }
   const std::size_t prefixed =
       PrefixedSlots(attributes) * (sizeof(Prefixed) + sizeof(std::string) + kValueBytes + 1);
   return buffers + names + namespaces + kept + prefixed;
@@ -170,7 +174,7 @@ std::size_t XmlPart::Held() const {
                      attributeEnds_.capacity() * sizeof(std::size_t) + bytes(namespaces_) +
                      declared_.capacity() * sizeof(Namespace) + bytes(value_) +
                      wanted_.capacity() * sizeof(Wanted) +
-                     values_.capacity() * sizeof(std::string) + (present_.capacity() + 7) / 8 +
+                     values_.capacity() * sizeof(std::string) + present_.capacity() / 8 +
                      pending_.capacity() * sizeof(Prefixed) +
                      prefixed_.capacity() * sizeof(std::string);
   for (const Wanted& w : wanted_) held += bytes(w.uri) + bytes(w.local);

@@ -3,10 +3,11 @@
 // never holds a whole text, attribute or run of white space, only a piece of it, the names of
 // the open elements and the few attribute values asked for. The subset of XML that workbooks
 // use: elements, attributes, character data with the predefined and character references,
-// CDATA sections, comments and processing instructions, in UTF-8 or UTF-16, with namespaces. A
-// document type declaration is refused (workbooks have none, and its entities could expand
-// without bound), and so is whatever else a conforming reader refuses, rather than read as some
-// other program would not read it.
+// CDATA sections, comments and processing instructions, in UTF-8 or UTF-16 (an XML declaration
+// that names another encoding is refused naming it), with namespaces. A document type
+// declaration is refused (workbooks have none, and its entities could expand without bound), and
+// so is whatever else a conforming reader refuses, rather than read as some other program would
+// not read it.
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -143,9 +144,8 @@ class XmlPart {
     std::size_t value;      // in prefixed_
   };
   std::vector<Prefixed> pending_;
-  std::vector<std::string> prefixed_;
-  std::size_t prefixedSlots_ = 0;  // kMaxPrefixed for each local name wanted in a namespace
-  std::string value_;  // of a namespace declaration
+  std::vector<std::string> prefixed_;  // kMaxPrefixed for each local name kept in a namespace
+  std::string value_;                  // of a namespace declaration, or of the XML declaration
   std::string text_;
   bool closing_ = false;  // an empty element's end is due
   bool begun_ = false;    // a reading step was taken
