@@ -1,11 +1,12 @@
 // The spreadsheet import reads a workbook's parts as spreadsheets read them: malformed XML is
 // refused as damaged naming the part, a name's bound is counted in characters, a cell stands
-// where its reference places it, and millions of empty shared strings are read within the
-// budget.
+// where its reference places it, the attributes it uses are taken by their namespace, and
+// millions of empty shared strings are read within the budget.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExchangeBooks.h"
