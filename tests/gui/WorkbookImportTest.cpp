@@ -1,11 +1,12 @@
 // The spreadsheet import reads a workbook's parts as spreadsheets read them: malformed XML is
 // refused as damaged naming the part, a name's bound is counted in characters, a cell stands
-// where its reference places it, and millions of empty shared strings are read within the
-// budget.
+// where its reference places it, the attributes it uses are taken by their namespace, and
+// millions of empty shared strings are read within the budget.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExchangeBooks.h"
@@ -13,16 +14,23 @@
 
 namespace {
 
-// The fan's workbook with the first place of from in part replaced by to (none when from is
-// empty).
-WorkbookBuilder Changed(const std::string& part, const std::string& from, const std::string& to) {
+// The fan's workbook with the first place of each from in part replaced by its to (none when
+// from is empty).
+WorkbookBuilder Changed(const std::string& part,
+                        const std::vector<std::pair<std::string, std::string>>& changes) {
   WorkbookBuilder b = FanBook();
   b.rewrite = [=](const std::string& name, std::string text) {
-    const std::size_t at = text.find(from);
-    if (name == part && at != std::string::npos) text.replace(at, from.size(), to);
+    for (const auto& [from, to] : changes) {
+      const std::size_t at = text.find(from);
+      if (name == part && at != std::string::npos) text.replace(at, from.size(), to);
+    }
     return text;
   };
   return b;
+}
+
+WorkbookBuilder Changed(const std::string& part, const std::string& from, const std::string& to) {
+  return Changed(part, {{from, to}});
 }
 
 // A name of n copies of a character, as an element at the end of a sheet.
@@ -38,8 +46,11 @@ class WorkbookImport : public Exchange {};
 }  // namespace
 
 // A part that a conforming XML reader refuses is refused as damaged, naming the part, and adds
-// no fan; a name of 256 characters imports however many bytes they take; a cell's reference
-// that names no row of a sheet, or a row before the cells read, is refused naming it.
+// no fan; a name of 256 characters imports however many bytes they take; a part in an encoding
+// the import does not read is refused naming it; a cell's reference that is none, or names no
+// row of a sheet, or a row before the cells read, is refused naming it, or the column limit; a
+// sheet's shared string that is not there is refused naming the sheet; a sheet's target is
+// found as its part's name, "." and ".." resolved.
 TEST_F(WorkbookImport, APartIsReadAsAConformingReaderReadsIt) {
   const fs::path book = Folder() / "parts.xlsx";
   const auto damaged = [&](const std::string& part) {
@@ -56,6 +67,12 @@ TEST_F(WorkbookImport, APartIsReadAsAConformingReaderReadsIt) {
     std::string part, from, to;
     std::string message;  // empty: imported
   };
+  const auto encoded = [&](const std::string& part, const std::string& encoding) {
+    return "'" + book.string() + "' can not be read: its part \"" + part +
+           "\" is in the encoding \"" + encoding +
+           "\", which the import does not read: it reads UTF-8 and UTF-16.";
+  };
+  const std::string sheet1 = "Target=\"worksheets/sheet1.xml\"";
   const std::vector<Case> cases = {
       {"an attribute twice", kPoints, "<c r=\"B2\"", "<c r=\"B2\" r=\"B2\"", damaged(kPoints)},
       {"'--' in a comment", kStrings, "</sst>", "<!-- a -- b --></sst>", damaged(kStrings)},
@@ -77,12 +94,59 @@ TEST_F(WorkbookImport, APartIsReadAsAConformingReaderReadsIt) {
        gives("row 4294967297, beyond the last row of a sheet, 1048576.")},
       {"a cell of row 0", kPoints, "r=\"B5\"", "r=\"B0\"",
        gives("row 0, before the first row of a sheet, 1.")},
+      {"a reference with more after its row", kPoints, "r=\"B5\"", "r=\"B5x\"", damaged(kPoints)},
+      {"a reference without its row", kPoints, "r=\"B5\"", "r=\"B\"", damaged(kPoints)},
+      {"a reference in small letters", kPoints, "r=\"B5\"", "r=\"b5\"", damaged(kPoints)},
+      {"a reference past column XFD", kPoints, "r=\"B5\"", "r=\"AAAA5\"",
+       "Sheet \"Fan Curve Test Points\" of '" + book.string() +
+           "', row 5 has a cell beyond the last column of a sheet, XFD."},
+      {"a shared string past the last", kPoints, "t=\"s\"><v>0<",
+       "t=\"s\"><v>" + std::to_string(FanStrings()) + "<", damaged(kPoints)},
+      {"shared strings in Latin-1", kStrings, "encoding=\"UTF-8\"?>",
+       "encoding=\"ISO-8859-1\"?><!-- J\xE9 -->", encoded(kStrings, "ISO-8859-1")},
+      {"a sheet's target through '.' and '..'", kRels, sheet1,
+       "Target=\"./worksheets/../../xl/worksheets/sheet1.xml\"", ""},
+      {"a sheet's target from the root", kRels, sheet1, "Target=\"/xl/worksheets/sheet1.xml\"", ""},
+      {"a sheet's target above the root", kRels, sheet1, "Target=\"../../worksheets/sheet1.xml\"",
+       damaged(kRels)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Changed(c.part, c.from, c.to).Save(book);
     ImportSays(book, c.message);
     if (fanDBF->GetFan("QX", 0)) fanDBF->DeleteFan();
+  }
+}
+
+// The attributes that place a cell and find a sheet are those of their namespaces: a cell's
+// reference without a prefix, a sheet's id in the relationships' namespace, whatever other
+// attributes of these names stand before them.
+TEST_F(WorkbookImport, AttributesAreThoseOfTheirNamespace) {
+  const fs::path book = Folder() / "spaces.xlsx";
+  const std::string x = "<c xmlns:x=\"urn:x\" x:r=";
+  Changed(kPoints, {{"<c r=\"F2\"", x + "\"G2\" r=\"F2\""}, {"<c r=\"G2\"", x + "\"F2\" r=\"G2\""}})
+      .Save(book);
+  ImportSays(book, "");
+  const FanRecord* rec = fanDBF->FindFan("QX", 44);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_FLOAT_EQ(Val(rec->TestSP[0]), 9.0f);
+  EXPECT_FLOAT_EQ(Val(rec->TestBHP[0]), 5.0f);
+  fanDBF->GetFan("QX", 0);
+  fanDBF->DeleteFan();
+  // The points' sheet, with the id of another in no namespace before its own, and again with
+  // the relationships' prefix bound to another namespace on the sheet, after its id.
+  for (const std::string& to : {std::string("id=\"rId2\" r:id=\"rId1\""),
+                                std::string("r:id=\"rId2\" q:id=\"rId1\" xmlns:r=\"urn:x\" "
+                                            "xmlns:q=\"http://schemas.openxmlformats.org/"
+                                            "officeDocument/2006/relationships\"")}) {
+    SCOPED_TRACE(to);
+    Changed(kBook, "r:id=\"rId1\"", to).Save(book);
+    ImportSays(book, "");
+    rec = fanDBF->FindFan("QX", 44);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_FLOAT_EQ(Val(rec->TestSP[0]), 9.0f);
+    fanDBF->GetFan("QX", 0);
+    fanDBF->DeleteFan();
   }
 }
 

@@ -19,9 +19,13 @@ using platform::qt::XmlPartError;
 
 namespace {
 
+// The attributes the tests keep: r and t in no namespace, id in the namespace "urn:r".
+const std::vector<XmlPart::Wanted> kWanted = {{"", "r"}, {"", "t"}, {"urn:r", "id"}};
+
 // The tokens of doc, read in pieces of these sizes (the last one repeated, within the room the
-// reader gives): "<a r=1>" for a start with its kept attributes r and t, "</a>" for an end, the
-// texts as they come; "!bound" or "!damaged" where the reader refuses the part.
+// reader gives): "<a r=1>" for a start with its kept attributes, "</a>" for an end, the texts as
+// they come; "!bound", "!damaged" or "!encoding NAME" where the reader refuses the part, and
+// "!held" where the reader held more memory than it counts.
 std::string Tokens(const std::string& doc, const std::vector<std::size_t>& pieces = {1 << 20}) {
   std::size_t at = 0;
   std::size_t piece = 0;
@@ -33,15 +37,15 @@ std::string Tokens(const std::string& doc, const std::vector<std::size_t>& piece
         at += n;
         return static_cast<long long>(n);
       },
-      {"r", "t"});
+      kWanted);
   std::string out;
   try {
     for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
       if (token == XmlPart::Token::Start) {
         out += "<" + std::string(xml.Name());
-        for (const char* name : {"r", "t"}) {
-          const std::string* value = xml.Attribute(name);
-          if (value) out += std::string(" ") + name + "=" + *value;
+        for (const XmlPart::Wanted& w : kWanted) {
+          const std::string* value = xml.Attribute(w.local, w.uri);
+          if (value) out += " " + w.local + "=" + *value;
         }
         out += ">";
       } else if (token == XmlPart::Token::End) {
@@ -51,8 +55,19 @@ std::string Tokens(const std::string& doc, const std::vector<std::size_t>& piece
       }
     }
   } catch (const XmlPartError& e) {
-    out += e.Limit() ? "!bound" : "!damaged";
+    switch (e.Why()) {
+      case XmlPartError::Kind::Bound:
+        out += "!bound";
+        break;
+      case XmlPartError::Kind::Damaged:
+        out += "!damaged";
+        break;
+      case XmlPartError::Kind::Encoding:
+        out += std::string("!encoding ") + e.what();
+        break;
+    }
   }
+  if (xml.Held() > XmlPart::MostHeld(kWanted)) out += "!held";
   return out;
 }
 
@@ -102,6 +117,17 @@ TEST(WorkbookXml, EachBoundIsReadAtItsLimitAndRefusedOnePastIt) {
     }
     return root + ">" + child + "/></a>";
   };
+  // Attributes of the kept name id, each with a prefix of a namespace declared after it.
+  const auto prefixed = [](std::size_t n) {
+    std::string tag = "<a";
+    for (std::size_t i = 0; i < n; ++i) tag += " p" + std::to_string(i) + ":id=''";
+    for (std::size_t i = 0; i < n; ++i) {
+      tag += " xmlns:p" + std::to_string(i) + "='" +
+             (i + 1 == n ? std::string("urn:r") : "u" + std::to_string(i)) + "'";
+    }
+    return tag + "/>";
+  };
+  const std::string reference = "&#" + Copies("0", 29) + "65;";  // 32 characters
   struct Case {
     const char* what;
     std::string at, past;
@@ -122,6 +148,10 @@ TEST(WorkbookXml, EachBoundIsReadAtItsLimitAndRefusedOnePastIt) {
        kept(Copies(kSmiley, 1025))},
       {"a kept attribute of references", kept(Copies("&#x1F600;", 1024)),
        kept(Copies("&#x1F600;", 1025))},
+      {"a kept attribute of line ends", kept(Copies("\r\n", 1024)), kept(Copies("\r\n", 1025))},
+      {"a character reference", "<a>" + reference + "</a>",
+       "<a>&#0" + reference.substr(2) + "</a>"},
+      {"prefixed attributes of a kept name", prefixed(8), prefixed(9)},
       {"a namespace", "<a xmlns:p='" + Copies(kEuroSign, 1024) + "'/>",
        "<a xmlns:p='" + Copies(kEuroSign, 1025) + "'/>"},
       {"the attributes of an element", attributes(64), attributes(65)},
@@ -134,7 +164,13 @@ TEST(WorkbookXml, EachBoundIsReadAtItsLimitAndRefusedOnePastIt) {
     EXPECT_EQ(at.find('!'), std::string::npos) << at.substr(0, 80);
     EXPECT_TRUE(past.ends_with("!bound")) << past.substr(0, 80);
   }
-  // A kept value is read whole, as it was written.
+  // A kept value is read whole, as it was written, each line end in it one blank.
+  EXPECT_EQ(Tokens(kept("a\r\nb\rc\nd\te&#13;&#10;")), "<c r=a b c d e\r\n></c>");
+  EXPECT_EQ(Tokens("<a>" + reference + "</a>"), "<a>A</a>");
+  EXPECT_EQ(Tokens(prefixed(8)), "<a id=></a>");
+  // A UTF-16 piece of the most UTF-8 bytes, three for each two.
+  EXPECT_EQ(Tokens(Utf16Of("<a>" + Copies(kEuroSign, 40000) + "</a>", true)),
+            "<a>" + Copies(kEuroSign, 40000) + "</a>");
   EXPECT_EQ(Tokens(kept(Copies(kSmiley, 1024))), "<c r=" + Copies(kSmiley, 1024) + "></c>");
   EXPECT_EQ(Tokens(kept(Copies("&#x1F600;", 1024))), "<c r=" + Copies(kSmiley, 1024) + "></c>");
   EXPECT_EQ(Tokens("<a b='" + Copies(kSmiley, 100000) + "'/>"), "<a></a>");
@@ -176,6 +212,13 @@ TEST(WorkbookXml, ReferencesAndCdataReadAsXmlReadsThem) {
       {"]]&gt;", "]]>"},
       {"]]>", "!damaged"},
       {"]]]>", "!damaged"},
+      // "]]" ending a piece of text, or split by its end, and '>' after it.
+      {Copies("x", XmlPart::kTextPiece - 2) + "]]>",
+       Copies("x", XmlPart::kTextPiece - 2) + "]]!damaged"},
+      {Copies("x", XmlPart::kTextPiece - 1) + "]]>",
+       Copies("x", XmlPart::kTextPiece - 1) + "]!damaged"},
+      {Copies("x", XmlPart::kTextPiece - 2) + "] ]>",
+       Copies("x", XmlPart::kTextPiece - 2) + "] ]>"},
       {"a\r\nb\rc", "a\nb\nc"},
   };
   for (const auto& [inside, text] : cases) {
@@ -186,16 +229,28 @@ TEST(WorkbookXml, ReferencesAndCdataReadAsXmlReadsThem) {
 }
 
 // What a conforming reader refuses is refused, each beside a neighbour that reads: an
-// attribute twice (by its name, or in one namespace under two prefixes), "--" in a comment, an
-// XML declaration anywhere but at the very start, a prefix no namespace is bound to, anything
-// but white space, comments and instructions after the root element, and a character that XML
-// does not allow or that is not written as UTF-8 writes it.
+// attribute twice (by its name, or in one namespace under two prefixes, the last of the most an
+// element has among them), "--" in a comment, an XML declaration anywhere but at the very start,
+// a prefix no namespace is bound to, a name of a character no name holds, or a prefix or local
+// name that could not start a name, anything but white space, comments and instructions after
+// the root element, and a character that XML does not allow or that is not written as UTF-8
+// writes it, refused where it stands.
 TEST(WorkbookXml, MalformedXmlIsRefused) {
+  // 63 attributes and the last one.
+  const auto sixtyFourth = [](const std::string& last) {
+    std::string tag = "<a xmlns:x='u' xmlns:y='u' x:b=''";
+    for (int i = 3; i < 63; ++i) tag += " a" + std::to_string(i) + "=''";
+    return tag + " " + last + "/>";
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"<a r='1' r='2'/>", "!damaged"},
+      {sixtyFourth("a3=''"), "!damaged"},
+      {sixtyFourth("a62=''"), "!damaged"},
+      {sixtyFourth("y:b=''"), "!damaged"},
+      {sixtyFourth("a63=''"), "<a></a>"},
       {"<a r='1' x:r='2' xmlns:x='u'/>", "<a r=1></a>"},
       {"<a x:r='1' y:r='2' xmlns:x='u' xmlns:y='u'/>", "!damaged"},
-      {"<a x:r='1' y:r='2' xmlns:x='u' xmlns:y='v'/>", "<a r=1></a>"},
+      {"<a x:r='1' y:r='2' xmlns:x='u' xmlns:y='v'/>", "<a></a>"},
       {"<a xmlns:x='u' xmlns:x='u'/>", "!damaged"},
       {"<a xmlns='u' xmlns='u'/>", "!damaged"},
       {"<a><!-- a - b --></a>", "<a></a>"},
@@ -213,7 +268,12 @@ TEST(WorkbookXml, MalformedXmlIsRefused) {
       {"<x:a/>", "!damaged"},
       {"<x:a xmlns:x='u'><x:b/></x:a>", "<a><b></b></a>"},
       {"<a x:r='1'/>", "!damaged"},
-      {"<a x:r='1' xmlns:x='u'/>", "<a r=1></a>"},
+      {"<a x:r='1' xmlns:x='u'/>", "<a></a>"},
+      {"<a id='9' r:id='1' xmlns:r='urn:r'/>", "<a id=1></a>"},
+      {"<a r:id='1' q:id='2' xmlns:r='urn:r' xmlns:q='u'/>", "<a id=1></a>"},
+      {"<a q:id='2' r:id='1' xmlns:r='urn:r' xmlns:q='u'/>", "<a id=1></a>"},
+      {"<b xmlns:r='urn:r'><a r:id='1' xmlns:r='u'/></b>", "<b><a></a></b>"},
+      {"<b xmlns:r='urn:r'><a r:id='1'/></b>", "<b><a id=1></a></b>"},
       {"<a><x:b xmlns:x='u'/><x:c/></a>", "<a><b></b>!damaged"},
       {"<a xml:space='preserve'/>", "<a></a>"},
       {"<xmlns:a/>", "!damaged"},
@@ -221,6 +281,13 @@ TEST(WorkbookXml, MalformedXmlIsRefused) {
       {"<a xmlns:xml='u'/>", "!damaged"},
       {"<a:b:c xmlns:a='u'/>", "!damaged"},
       {"<a r!='1'/>", "!damaged"},
+      {"<a\xC3\x97/>", "!damaged"},  // U+00D7 goes on with no name
+      {"<\xC2\xB7/>", "!damaged"},   // U+00B7 goes on with a name, starts none
+      {"<a\xC2\xB7 \xC3\xA9=''/>", "<a\xC2\xB7></a\xC2\xB7>"},
+      {"<a xmlns:1='u'/>", "!damaged"},
+      {"<a r:-1='' xmlns:r='u'/>", "!damaged"},
+      {"<a:\xC2\xB7 xmlns:a='u'/>", "!damaged"},
+      {"<a><?a:b?></a>", "<a>!damaged"},
       {"<a/>\n <!-- --> <?p?>\r\n", "<a></a>"},
       {"<a/>x", "<a></a>!damaged"},
       {"<a/>&#32;", "<a></a>!damaged"},
@@ -229,19 +296,56 @@ TEST(WorkbookXml, MalformedXmlIsRefused) {
       {"<!DOCTYPE a><a/>", "!damaged"},
       // Characters a document may not hold, or bytes that are no UTF-8 of one; the part is
       // refused as its piece is read.
-      {"<a>\x01</a>", "!damaged"},
+      {"<a>\x01</a>", "<a>!damaged"},
       {"<a b='\x1F'/>", "!damaged"},
-      {"<a/>\x0B", "!damaged"},
+      {"<a/>\x0B", "<a></a>!damaged"},
       {"<a>\t\x7F\xEF\xBF\xBD</a>", "<a>\t\x7F\xEF\xBF\xBD</a>"},
-      {"<a>\x80</a>", "!damaged"},      // a byte that goes on with a character
-      {"<a>\xC1\xBF</a>", "!damaged"},  // U+007F in two bytes
-      {"<a>\xF5\x80\x80\x80</a>", "!damaged"},
-      {"<a>\xEF\xBF\xBE</a>", "!damaged"},      // U+FFFE
-      {"<a>\xED\xA0\x80</a>", "!damaged"},      // a surrogate
-      {"<a>\xE0\x80\xAF</a>", "!damaged"},      // '/' in three bytes
-      {"<a>\xF0\x8F\xBF\xBF</a>", "!damaged"},  // U+FFFF in four
-      {"<a>\xF4\x90\x80\x80</a>", "!damaged"},  // past U+10FFFF
-      {Utf16Of("<a>\x01</a>", true), "!damaged"},
+      {"<a>\x80</a>", "<a>!damaged"},      // a byte that goes on with a character
+      {"<a>\xC1\xBF</a>", "<a>!damaged"},  // U+007F in two bytes
+      {"<a>\xF5\x80\x80\x80</a>", "<a>!damaged"},
+      {"<a>\xEF\xBF\xBE</a>", "<a>!damaged"},      // U+FFFE
+      {"<a>\xED\xA0\x80</a>", "<a>!damaged"},      // a surrogate
+      {"<a>\xE0\x80\xAF</a>", "<a>!damaged"},      // '/' in three bytes
+      {"<a>\xF0\x8F\xBF\xBF</a>", "<a>!damaged"},  // U+FFFF in four
+      {"<a>\xF4\x90\x80\x80</a>", "<a>!damaged"},  // past U+10FFFF
+      {Utf16Of("<a>\x01</a>", true), "<a>!damaged"},
+  };
+  for (const auto& [doc, tokens] : cases) {
+    SCOPED_TRACE(doc);
+    EXPECT_EQ(Tokens(doc), tokens);
+  }
+}
+
+// The XML declaration is read as XML reads it: its version, encoding and standalone in this
+// order, the version first, each after white space, in quotes of one kind. An encoding other than
+// UTF-8 or UTF-16 is refused naming it, before any character of the part is read in it; of these
+// two the byte order mark tells which.
+TEST(WorkbookXml, TheXmlDeclarationIsReadAsXmlReadsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<?xml version='1.0' encoding='UTF-8' standalone='yes'?><a/>", "<a></a>"},
+      {"<?xml version=\"1.12\" encoding = \"utf-8\"\n standalone='no' ?><a/>", "<a></a>"},
+      {"<?xml version='1.0' standalone='no'?><a/>", "<a></a>"},
+      {"<?xml?><a/>", "!damaged"},
+      {"<?xml encoding='UTF-8'?><a/>", "!damaged"},
+      {"<?xml version='1.0' standalone='yes' encoding='UTF-8'?><a/>", "!damaged"},
+      {"<?xml version='1.0' version='1.0'?><a/>", "!damaged"},
+      {"<?xml version='1.0' other='1'?><a/>", "!damaged"},
+      {"<?xml version='1.0'encoding='UTF-8'?><a/>", "!damaged"},
+      {"<?xml version='1.0\"?><a/>", "!damaged"},
+      {"<?xml version=1.0?><a/>", "!damaged"},
+      {"<?xml version='2.0'?><a/>", "!damaged"},
+      {"<?xml version='1.'?><a/>", "!damaged"},
+      {"<?xml version='1.0 '?><a/>", "!damaged"},
+      {"<?xml version='1.0' encoding='8bit'?><a/>", "!damaged"},
+      {"<?xml version='1.0' encoding=''?><a/>", "!damaged"},
+      {"<?xml version='1.0' standalone='Yes'?><a/>", "!damaged"},
+      {"<?xml version='1.0' encoding='UTF-16'?><a/>", "<a></a>"},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xA9</a>", "!encoding ISO-8859-1"},
+      {"<?xml version='1.0' encoding='windows-1252'?><a>J\xE9</a>", "!encoding windows-1252"},
+      {Utf16Of("<?xml version='1.0' encoding='UTF-16'?><a/>", true), "<a></a>"},
+      {Utf16Of("<?xml version='1.0' encoding='utf-16'?><a/>", false), "<a></a>"},
+      {Utf16Of("<?xml version='1.0' encoding='UTF-8'?><a/>", true), "<a></a>"},
+      {Utf16Of("<?xml version='1.0' encoding='UTF-16LE'?><a/>", true), "!encoding UTF-16LE"},
   };
   for (const auto& [doc, tokens] : cases) {
     SCOPED_TRACE(doc);
@@ -275,7 +379,7 @@ TEST(WorkbookXml, ACharacterSplitAcrossPiecesIsReadWhole) {
   // A lone half of a pair, or a pair cut by the end of the part, is no character.
   EXPECT_EQ(
       Tokens(Utf16Of("<a>", true) + std::string("\x3D\xD8", 2) + Utf16Of("</a>", true).substr(2)),
-      "!damaged");
+      "<a>!damaged");
   EXPECT_EQ(Tokens(Utf16Of("<a/>", true) + std::string("\x3D\xD8", 2)), "<a></a>!damaged");
   EXPECT_EQ(Tokens("<a/>" + kSmiley.substr(0, 2)), "<a></a>!damaged");
 }

@@ -11,6 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
@@ -58,6 +61,37 @@ void ReadSharedStrings(Reading& reading) {
   });
 }
 
+// The namespace of a sheet's relationship id, as most workbooks write it and as strict ones do.
+constexpr std::string_view kRelationships =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kStrictRelationships =
+    "http://purl.oclc.org/ooxml/officeDocument/relationships";
+
+// The part a relationship's target names, from the folder of the part it belongs to (or from
+// the workbook's root for a target that starts with '/'), its "." and ".." segments resolved;
+// nothing when it leads out of the workbook.
+std::optional<std::string> TargetPart(std::string_view folder, std::string_view target) {
+  const std::string path = target.starts_with('/') ? std::string(target.substr(1))
+                                                   : std::string(folder) + std::string(target);
+  std::vector<std::string_view> segments;
+  for (std::size_t at = 0; at <= path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    const std::string_view segment = std::string_view(path).substr(at, end - at);
+    if (segment == "..") {
+      if (segments.empty()) return std::nullopt;
+      segments.pop_back();
+    } else if (segment != ".") {
+      segments.push_back(segment);
+    }
+    at = end + 1;
+  }
+  std::string part;
+  for (const std::string_view segment : segments) {
+    part.append(part.empty() ? "" : "/").append(segment);
+  }
+  return part;
+}
+
 bool SameSheetName(const std::string& a, const std::string& b) {
   return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
@@ -70,11 +104,14 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
   const Archive& archive = reading.archive;
   std::map<std::string, std::string> ids;  // table -> relationship id
   std::map<std::string, int> named;        // table -> sheets of its name
-  const bool book = ReadPart(reading, "xl/workbook.xml", {"name", "id"}, [&](XmlPart& xml) {
+  const std::vector<XmlPart::Wanted> sheetNames = {
+      {"", "name"}, {std::string(kRelationships), "id"}, {std::string(kStrictRelationships), "id"}};
+  const bool book = ReadPart(reading, "xl/workbook.xml", sheetNames, [&](XmlPart& xml) {
     for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
       if (token != XmlPart::Token::Start || xml.Name() != "sheet") continue;
       const std::string* name = xml.Attribute("name");
-      const std::string* id = xml.Attribute("id");
+      const std::string* id = xml.Attribute("id", kRelationships);
+      if (!id) id = xml.Attribute("id", kStrictRelationships);
       for (const std::string& table : tables) {
         if (!name || !SameSheetName(*name, table)) continue;
         if (++named[table] > 1) {
@@ -86,42 +123,42 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
     }
   });
   std::map<std::string, std::string> targets;  // relationship id -> target
-  const bool rels =
-      ReadPart(reading, "xl/_rels/workbook.xml.rels", {"Id", "Target"}, [&](XmlPart& xml) {
-        for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
-          if (token != XmlPart::Token::Start || xml.Name() != "Relationship") continue;
-          const std::string* id = xml.Attribute("Id");
-          const std::string* target = xml.Attribute("Target");
-          const bool wanted = id && std::any_of(ids.begin(), ids.end(), [&](const auto& entry) {
-                                return entry.second == *id;
-                              });
-          if (wanted && target) targets[*id] = *target;
-        }
-      });
-  if (!book || !rels) archive.Refuse();
+  const std::string rels = "xl/_rels/workbook.xml.rels";
+  const bool related = ReadPart(reading, rels, {{"", "Id"}, {"", "Target"}}, [&](XmlPart& xml) {
+    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+      if (token != XmlPart::Token::Start || xml.Name() != "Relationship") continue;
+      const std::string* id = xml.Attribute("Id");
+      const std::string* target = xml.Attribute("Target");
+      const bool wanted = id && std::any_of(ids.begin(), ids.end(),
+                                            [&](const auto& entry) { return entry.second == *id; });
+      if (wanted && target) targets[*id] = *target;
+    }
+  });
+  if (!book || !related) archive.Refuse();
   std::map<std::string, std::string> parts;
   for (const auto& [table, id] : ids) {
     const auto target = targets.find(id);
     if (target == targets.end() || target->second.empty()) continue;
-    const std::string& t = target->second;
-    parts.emplace(table, t[0] == '/' ? t.substr(1) : "xl/" + t);
+    const std::optional<std::string> part = TargetPart("xl/", target->second);
+    if (!part) archive.Damaged(rels);
+    parts.emplace(table, *part);
   }
   return parts;
 }
 
-// A cell reference such as "AB12": its column index (0-based, or -1 without its letters) and
-// the digits of its row (none when it gives no row).
-std::pair<int, std::string_view> CellPlace(std::string_view ref) {
+// A cell reference such as "AB12": its column index (0-based; a column past the last of a sheet
+// as the one after it) and the digits of its row; nothing when it is no such reference.
+std::optional<std::pair<int, std::string_view>> CellPlace(std::string_view ref) {
   int column = 0;
   std::size_t letters = 0;
   for (; letters < ref.size() && ref[letters] >= 'A' && ref[letters] <= 'Z'; ++letters) {
-    column = column * 26 + (ref[letters] - 'A' + 1);
-    if (letters == 3) return {-1, {}};
+    column = std::min(column * 26 + (ref[letters] - 'A' + 1), kMaxSheetColumns + 1);
   }
   const std::string_view row = ref.substr(letters);
   const bool digits = !row.empty() && std::all_of(row.begin(), row.end(),
                                                   [](char c) { return c >= '0' && c <= '9'; });
-  return {letters ? column - 1 : -1, digits ? row : std::string_view()};
+  if (letters == 0 || !digits) return std::nullopt;
+  return std::pair<int, std::string_view>(column - 1, row);
 }
 
 // The general number text of a number cell; any other text as it stands.
@@ -176,7 +213,7 @@ class SheetReader {
         data_(reading.held) {}
 
   KeptSheet Read() && {
-    const bool found = ReadPart(reading_, part_, {"r", "t"}, [&](XmlPart& xml) {
+    const bool found = ReadPart(reading_, part_, {{"", "r"}, {"", "t"}}, [&](XmlPart& xml) {
       for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
         if (token != XmlPart::Token::Start) continue;
         if (xml.Name() == "row") {
@@ -247,7 +284,13 @@ class SheetReader {
   // rows read are all that are wanted.
   bool ReadCell(XmlPart& xml) {
     const std::string* ref = xml.Attribute("r");
-    const auto [c, digits] = ref ? CellPlace(*ref) : std::pair<int, std::string_view>(-1, {});
+    std::pair<int, std::string_view> place(-1, {});
+    if (ref && !ref->empty()) {
+      const auto given = CellPlace(*ref);
+      if (!given) archive_.Damaged(part_);
+      place = *given;
+    }
+    const auto [c, digits] = place;
     const int row = digits.empty() ? elementRow_ : static_cast<int>(RowNumber(std::string(digits)));
     column_ = c >= 0 ? c : column_ + 1;
     // Cells are kept row by row: a cell of a row before the one read last is refused.

@@ -139,6 +139,13 @@ class Archive {
                         ", more than the import reads.");
   }
 
+  // A part in an encoding the import does not read.
+  [[noreturn]] void Encoded(const std::string& part, const std::string& encoding) const {
+    throw WorkbookError("'" + name_ + "' can not be read: its part \"" + part +
+                        "\" is in the encoding \"" + encoding +
+                        "\", which the import does not read: it reads UTF-8 and UTF-16.");
+  }
+
   // A row number that no sheet has; why ends the sentence.
   [[noreturn]] void BadRow(const std::string& part, const std::string& row,
                            const std::string& why) const {
@@ -274,18 +281,19 @@ struct Reading {
 // Reads a part with read(xml), its reading buffers held; a part that is no XML or passes a
 // bound of the reader is refused naming it. False when the workbook has no such part.
 template <typename ReadXml>
-bool ReadPart(Reading& reading, const std::string& part, std::vector<std::string> attributes,
+bool ReadPart(Reading& reading, const std::string& part, std::vector<XmlPart::Wanted> attributes,
               ReadXml read) {
   reading.held.RefuseWith(reading.archive.TooMuch(part));
   const std::unique_ptr<ZipPart> stream = reading.archive.Part(part);
   if (!stream) return false;
-  const std::size_t buffers = XmlPart::MostHeld(attributes.size());
+  const std::size_t buffers = XmlPart::MostHeld(attributes);
   reading.held.Take(buffers);
   try {
     XmlPart xml(stream->Source(reading.unchecked), std::move(attributes));
     read(xml);
   } catch (const XmlPartError& e) {
-    if (e.Limit()) reading.archive.PastBound(part, e.what());
+    if (e.Why() == XmlPartError::Kind::Bound) reading.archive.PastBound(part, e.what());
+    if (e.Why() == XmlPartError::Kind::Encoding) reading.archive.Encoded(part, e.what());
     reading.archive.Damaged(part);
   }
   reading.held.Give(buffers);

@@ -1,42 +1,74 @@
 #include "platform/qt/WorkbookXml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "platform/qt/WorkbookXmlCharacters.h"
 
 namespace platform::qt {
 
+using xmlpart::AppendXmlUtf8;
+using xmlpart::XmlChar;
+
 namespace {
 
-// Bounds of what a reader keeps: far beyond any name or attribute a workbook writes. They are
-// counted in characters, of up to four bytes each.
-constexpr std::size_t kNameBytes = 4 * XmlPart::kMaxName;
-constexpr std::size_t kValueBytes = 4 * XmlPart::kMaxValue;
-// The longest piece of character data handed out at once.
-constexpr std::size_t kXmlPiece = std::size_t{4} << 10;
+constexpr std::size_t kXmlPiece = XmlPart::kTextPiece;
 // The namespaces that no document may bind to another prefix.
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
 bool XmlSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool XmlNameChar(int c) {
-  return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '_' || c == ':' || c == '.' || c == '-';
+// The characters that may start a name, and those that may go on with one.
+bool NameStart(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' ||
+         (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) ||
+         (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+         (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool NameCharacter(char32_t c) {
+  return NameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+         (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
 // Whether c starts a character rather than going on with one.
 bool CharacterStart(int c) { return (c & 0xC0) != 0x80; }
 
-[[noreturn]] void NotXml() { throw XmlPartError("it is no well-formed XML", false); }
+// The bytes a character of this first byte goes on with.
+int Continuations(int lead) { return lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0x80 ? 1 : 0; }
 
-// A name's prefix and local name; a name of more than one colon, or of a colon at either end,
-// is no name of a namespace-aware document.
+// The first character of well-formed UTF-8.
+char32_t FirstCharacter(std::string_view text) {
+  const int lead = static_cast<unsigned char>(text[0]);
+  const int more = Continuations(lead);
+  char32_t code = static_cast<char32_t>(lead) & (more ? 0x3Fu >> more : 0x7Fu);
+  for (int i = 1; i <= more; ++i) {
+    code = code << 6 | (static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) & 0x3Fu);
+  }
+  return code;
+}
+
+[[noreturn]] void NotXml() {
+  throw XmlPartError("it is no well-formed XML", XmlPartError::Kind::Damaged);
+}
+
+// A name's prefix and local name; a name of more than one colon, of a colon at either end, or
+// of a local name that could not start a name, is no name of a namespace-aware document.
 std::pair<std::string_view, std::string_view> SplitName(std::string_view name) {
   const std::size_t colon = name.find(':');
   if (colon == std::string_view::npos) return {{}, name};
   if (colon == 0 || colon + 1 == name.size() || name.find(':', colon + 1) != name.npos) NotXml();
-  return {name.substr(0, colon), name.substr(colon + 1)};
+  const std::string_view local = name.substr(colon + 1);
+  if (!NameStart(FirstCharacter(local))) NotXml();
+  return {name.substr(0, colon), local};
 }
 
 std::string_view XmlLocalName(std::string_view name) {
@@ -44,178 +76,21 @@ std::string_view XmlLocalName(std::string_view name) {
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-void AppendXmlUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+[[noreturn]] void PastXmlBound(const std::string& what) {
+  throw XmlPartError(what, XmlPartError::Kind::Bound);
 }
-
-// A character that XML lets a document hold.
-bool XmlChar(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-[[noreturn]] void PastXmlBound(const std::string& what) { throw XmlPartError(what, true); }
 
 }  // namespace
-
-std::size_t XmlPart::MostHeld(std::size_t attributes) {
-  // Each buffer is reserved at its most when the reader is made, and never grows past it.
-  const std::size_t buffers = kChunk + kChunk / 2 * 3 + 8 + kXmlPiece + 8;
-  const std::size_t names = kNameBytes + kMaxDepth * (kNameBytes + sizeof(Open)) +
-                            kMaxAttributes * (kNameBytes + sizeof(std::size_t));
-  const std::size_t namespaces = kMaxNamespaces * (kNameBytes + kValueBytes + sizeof(Namespace));
-  const std::size_t kept = (attributes + 1) * (2 * sizeof(std::string) + kNameBytes + kValueBytes);
-  // Each string's terminator, and the small vectors' headers.
-  return buffers + names + namespaces + kept + 64;
-}
-
-XmlPart::XmlPart(Source source, std::vector<std::string> attributes)
-    : source_(std::move(source)),
-      wanted_(std::move(attributes)),
-      raw_(kChunk),
-      values_(wanted_.size()),
-      present_(wanted_.size()) {
-  text_.reserve(kXmlPiece + 8);
-  name_.reserve(kNameBytes);
-  open_.reserve(kMaxDepth * kNameBytes);
-  opens_.reserve(kMaxDepth);
-  attributeNames_.reserve(kMaxAttributes * kNameBytes);
-  attributeEnds_.reserve(kMaxAttributes);
-  namespaces_.reserve(kMaxNamespaces * (kNameBytes + kValueBytes));
-  declared_.reserve(kMaxNamespaces);
-  value_.reserve(kValueBytes);
-  for (std::string& value : values_) value.reserve(kValueBytes);
-}
 
 void XmlPart::Damaged() { NotXml(); }
 
 std::string_view XmlPart::Name() const { return XmlLocalName(name_); }
 
-const std::string* XmlPart::Attribute(std::string_view name) const {
+const std::string* XmlPart::Attribute(std::string_view local, std::string_view uri) const {
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
-    if (present_[i] && wanted_[i] == name) return &values_[i];
+    if (present_[i] && wanted_[i].local == local && wanted_[i].uri == uri) return &values_[i];
   }
   return nullptr;
-}
-
-bool XmlPart::Fill() {
-  for (;;) {
-    const long long got = source_(raw_.data() + carry_, raw_.size() - carry_);
-    if (got < 0) Damaged();
-    const std::size_t bytes = carry_ + static_cast<std::size_t>(got);
-    if (got == 0 && (encoding_ != Encoding::Unknown || bytes == 0)) {
-      if (carry_ > 0 || continuations_ > 0) Damaged();
-      return false;
-    }
-    std::size_t start = 0;
-    if (encoding_ == Encoding::Unknown) {
-      // The byte order mark tells the encoding; its first three bytes are wanted to tell.
-      if (bytes < 3 && got > 0) {
-        carry_ = bytes;
-        continue;
-      }
-      const auto* b = reinterpret_cast<const unsigned char*>(raw_.data());
-      if (bytes >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
-        encoding_ = Encoding::Utf16Le;
-        start = 2;
-      } else if (bytes >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
-        encoding_ = Encoding::Utf16Be;
-        start = 2;
-      } else {
-        encoding_ = Encoding::Utf8;
-        if (bytes >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) start = 3;
-      }
-    }
-    carry_ = 0;
-    if (encoding_ == Encoding::Utf8) {
-      for (std::size_t i = start; i < bytes; ++i) {
-        // Eight bytes of ASCII at once, none of them a control character.
-        constexpr std::uint64_t kHigh = 0x8080808080808080u;
-        constexpr std::uint64_t kSpace = 0x2020202020202020u;
-        std::uint64_t eight = 0;
-        while (continuations_ == 0 && i + 8 <= bytes &&
-               (std::memcpy(&eight, raw_.data() + i, 8),
-                (eight & kHigh) == 0 && ((eight - kSpace) & ~eight & kHigh) == 0)) {
-          i += 8;
-        }
-        if (i == bytes) break;
-        const auto c = static_cast<unsigned char>(raw_[i]);
-        if (continuations_ > 0) {
-          if ((c & 0xC0) != 0x80) Damaged();
-          code_ = code_ << 6 | (c & 0x3F);
-          // A character in more bytes than it needs, or one a document may not hold.
-          if (--continuations_ == 0 && (code_ < least_ || !XmlChar(code_))) Damaged();
-        } else if (c >= 0xC2 && c <= 0xDF) {
-          continuations_ = 1;
-          code_ = c & 0x1F;
-          least_ = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-          continuations_ = 2;
-          code_ = c & 0x0F;
-          least_ = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-          continuations_ = 3;
-          code_ = c & 0x07;
-          least_ = 0x10000;
-        } else if (c >= 0x80 || !XmlChar(c)) {
-          Damaged();  // a byte that starts no character, or a control character
-        }
-      }
-      data_ = raw_.data() + start;
-      size_ = bytes - start;
-    } else {
-      std::memmove(raw_.data(), raw_.data() + start, bytes - start);
-      Decode(bytes - start);
-    }
-    pos_ = 0;
-    if (size_ > 0) return true;
-  }
-}
-
-void XmlPart::Decode(std::size_t bytes) {
-  if (decoded_.capacity() == 0) decoded_.reserve(kChunk / 2 * 3 + 8);
-  decoded_.clear();
-  const auto* b = reinterpret_cast<const unsigned char*>(raw_.data());
-  const bool little = encoding_ == Encoding::Utf16Le;
-  const auto unit = [&](std::size_t i) -> char32_t {
-    return little ? char32_t{b[i]} | char32_t{b[i + 1]} << 8
-                  : char32_t{b[i]} << 8 | char32_t{b[i + 1]};
-  };
-  std::size_t i = 0;
-  while (i + 2 <= bytes) {
-    char32_t c = unit(i);
-    std::size_t width = 2;
-    if (c >= 0xD800 && c <= 0xDBFF) {
-      if (i + 4 > bytes) break;  // its second half comes with the next piece
-      const char32_t low = unit(i + 2);
-      if (low < 0xDC00 || low > 0xDFFF) Damaged();
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      width = 4;
-    } else if (c >= 0xDC00 && c <= 0xDFFF) {
-      Damaged();
-    }
-    if (!XmlChar(c)) Damaged();
-    AppendXmlUtf8(decoded_, c);
-    i += width;
-  }
-  carry_ = bytes - i;
-  std::memmove(raw_.data(), raw_.data() + i, carry_);
-  data_ = decoded_.data();
-  size_ = decoded_.size();
 }
 
 inline int XmlPart::Peek() {
@@ -236,25 +111,49 @@ void XmlPart::SkipSpace() {
   while (XmlSpace(Peek())) Get();
 }
 
+char32_t XmlPart::ReadCharacter(int lead, std::string& out) {
+  // The part's bytes were checked as they came: a character is whole, or the part refused.
+  out.push_back(static_cast<char>(lead));
+  const int more = Continuations(lead);
+  char32_t code = static_cast<char32_t>(lead) & (more ? 0x3Fu >> more : 0x7Fu);
+  for (int i = 0; i < more; ++i) {
+    const int c = Get();
+    if (c < 0) Damaged();
+    out.push_back(static_cast<char>(c));
+    code = code << 6 | (static_cast<char32_t>(c) & 0x3Fu);
+  }
+  return code;
+}
+
 void XmlPart::ReadName(int first, std::string& name) {
-  const bool starts = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') ||
-                      first == '_' || first == ':' || first >= 0x80;
-  if (!starts) Damaged();
-  name.push_back(static_cast<char>(first));
-  std::size_t characters = 1;
-  for (int c = Peek(); XmlNameChar(c); c = Peek()) {
-    if (CharacterStart(c) && characters++ == kMaxName) {
+  if (first < 0 || !NameStart(ReadCharacter(first, name))) Damaged();
+  for (std::size_t characters = 1;; ++characters) {
+    // Only markup of ASCII ends a name: any other character must go on with it.
+    const int c = Peek();
+    if (c < 0 || (c < 0x80 && !NameCharacter(static_cast<char32_t>(c)))) return;
+    if (characters == kMaxName) {
       PastXmlBound("a name longer than " + std::to_string(kMaxName) + " characters");
     }
-    name.push_back(static_cast<char>(Get()));
+    if (!NameCharacter(ReadCharacter(Get(), name))) Damaged();
   }
 }
 
 void XmlPart::ReadReference(std::string& out) {
-  char ref[32];
+  char ref[kMaxReference];
   std::size_t n = 0;
   for (int c = Get(); c != ';'; c = Get()) {
-    if (c < 0 || n == sizeof ref) Damaged();
+    if (c < 0) Damaged();
+    if (n == sizeof ref) {
+      // A character reference of many leading zeros is XML all the same.
+      const bool digits = ref[0] == '#' && std::all_of(ref + 1, ref + n, [](char d) {
+                            return d == 'x' || std::isxdigit(static_cast<unsigned char>(d));
+                          });
+      if (digits) {
+        PastXmlBound("a character reference longer than " + std::to_string(kMaxReference) +
+                     " characters");
+      }
+      Damaged();
+    }
     ref[n++] = static_cast<char>(c);
   }
   const std::string_view name(ref, n);
@@ -292,16 +191,20 @@ void XmlPart::ReadValue(int quote, std::string* value) {
   std::size_t characters = 0;
   for (int v = Get(); v != quote; v = Get()) {
     if (v < 0 || v == '<') Damaged();
-    if (v == '&') {
-      ReadReference(out);
-    } else {
-      out.push_back(static_cast<char>(XmlSpace(v) ? ' ' : v));
-    }
-    if (!value) {
-      out.clear();
-    } else if (CharacterStart(v) && ++characters > kMaxValue) {
+    // Counted before it is kept, so that a value never passes its room.
+    if (value && CharacterStart(v) && characters++ == kMaxValue) {
       PastXmlBound("an attribute longer than " + std::to_string(kMaxValue) + " characters");
     }
+    if (v == '&') {
+      ReadReference(out);
+    } else if (XmlSpace(v)) {
+      // A line end, of one character or of two, is one blank, as XML normalises it.
+      if (v == '\r' && Peek() == '\n') Get();
+      out.push_back(' ');
+    } else {
+      out.push_back(static_cast<char>(v));
+    }
+    if (!value) out.clear();
   }
 }
 
@@ -329,35 +232,75 @@ const XmlPart::Namespace* XmlPart::Bound(std::string_view prefix) const {
   return nullptr;
 }
 
+std::string_view XmlPart::UriOf(std::string_view prefix) const {
+  if (prefix == "xml") return kXmlNamespace;
+  const Namespace* bound = prefix == "xmlns" ? nullptr : Bound(prefix);
+  if (!bound) Damaged();
+  return std::string_view(namespaces_).substr(bound->uri, bound->uriSize);
+}
+
+std::string_view XmlPart::AttributeName(std::size_t i) const {
+  const std::size_t start = i == 0 ? 0 : attributeEnds_[i - 1];
+  return std::string_view(attributeNames_).substr(start, attributeEnds_[i] - start);
+}
+
 void XmlPart::CheckNames() {
-  const auto uriOf = [this](std::string_view prefix) {
-    if (prefix == "xml") return kXmlNamespace;
-    const Namespace* bound = prefix == "xmlns" ? nullptr : Bound(prefix);
-    if (!bound) Damaged();
-    return std::string_view(namespaces_).substr(bound->uri, bound->uriSize);
-  };
-  if (const std::string_view prefix = SplitName(name_).first; !prefix.empty()) uriOf(prefix);
+  if (const std::string_view prefix = SplitName(name_).first; !prefix.empty()) UriOf(prefix);
   // Two attributes of one local name must not be in one namespace under two prefixes.
-  const std::string_view names(attributeNames_);
-  for (std::size_t i = 0, start = 0; i < attributeEnds_.size(); start = attributeEnds_[i++]) {
-    const auto [prefix, local] = SplitName(names.substr(start, attributeEnds_[i] - start));
+  for (std::size_t i = 0; i < attributeEnds_.size(); ++i) {
+    const auto [prefix, local] = SplitName(AttributeName(i));
     if (prefix.empty() || prefix == "xmlns") continue;
-    const std::string_view uri = uriOf(prefix);
-    for (std::size_t j = 0, before = 0; j < i; before = attributeEnds_[j++]) {
-      const auto [otherPrefix, otherLocal] =
-          SplitName(names.substr(before, attributeEnds_[j] - before));
+    const std::string_view uri = UriOf(prefix);
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto [otherPrefix, otherLocal] = SplitName(AttributeName(j));
       if (otherLocal == local && !otherPrefix.empty() && otherPrefix != "xmlns" &&
-          uriOf(otherPrefix) == uri) {
+          UriOf(otherPrefix) == uri) {
         Damaged();
       }
     }
   }
 }
 
+void XmlPart::Keep(std::string_view prefix, std::string_view local, int quote) {
+  // An attribute without a prefix is in no namespace, whatever the element declares.
+  if (prefix.empty()) {
+    for (std::size_t i = 0; i < wanted_.size(); ++i) {
+      if (wanted_[i].uri.empty() && wanted_[i].local == local) {
+        present_[i] = true;
+        values_[i].clear();
+        ReadValue(quote, &values_[i]);
+        return;
+      }
+    }
+    ReadValue(quote, nullptr);
+    return;
+  }
+  // The namespace of a prefix may be declared after the attribute that uses it, in the same
+  // element: its value is kept until the element's namespaces are known.
+  const bool wanted = std::any_of(wanted_.begin(), wanted_.end(), [&](const Wanted& w) {
+    return !w.uri.empty() && w.local == local;
+  });
+  if (!wanted) {
+    ReadValue(quote, nullptr);
+    return;
+  }
+  std::size_t same = 0;
+  for (const Prefixed& p : pending_) same += SplitName(AttributeName(p.attribute)).second == local;
+  if (same == kMaxPrefixed) {
+    PastXmlBound("an element of more than " + std::to_string(kMaxPrefixed) +
+                 " attributes named \"" + std::string(local) + "\" with a prefix");
+  }
+  std::string& value = prefixed_[pending_.size()];
+  value.clear();
+  ReadValue(quote, &value);
+  pending_.push_back(Prefixed{attributeEnds_.size() - 1, pending_.size()});
+}
+
 void XmlPart::ReadAttributes() {
   std::fill(present_.begin(), present_.end(), false);
   attributeNames_.clear();
   attributeEnds_.clear();
+  pending_.clear();
   for (;;) {
     const bool spaced = XmlSpace(Peek());
     SkipSpace();
@@ -376,10 +319,8 @@ void XmlPart::ReadAttributes() {
     ReadName(c, attributeNames_);
     const std::string_view name = std::string_view(attributeNames_).substr(start);
     // An attribute may stand once in an element.
-    for (std::size_t i = 0, before = 0; i < attributeEnds_.size(); before = attributeEnds_[i++]) {
-      if (std::string_view(attributeNames_).substr(before, attributeEnds_[i] - before) == name) {
-        Damaged();
-      }
+    for (std::size_t i = 0; i < attributeEnds_.size(); ++i) {
+      if (AttributeName(i) == name) Damaged();
     }
     attributeEnds_.push_back(attributeNames_.size());
     SkipSpace();
@@ -394,18 +335,21 @@ void XmlPart::ReadAttributes() {
       Declare(prefix.empty() ? prefix : local, value_);
       continue;
     }
-    // Of two attributes of one local name (in two namespaces) the first is kept.
-    const auto wanted = std::find(wanted_.begin(), wanted_.end(), local);
-    std::string* value = nullptr;
-    if (wanted != wanted_.end() && !present_[wanted - wanted_.begin()]) {
-      const auto i = static_cast<std::size_t>(wanted - wanted_.begin());
-      present_[i] = true;
-      values_[i].clear();
-      value = &values_[i];
-    }
-    ReadValue(quote, value);
+    Keep(prefix, local, quote);
   }
   CheckNames();
+  // Of the prefixed attributes, those whose namespace is wanted, now that it is known; at most
+  // one of a local name is in one namespace.
+  for (const Prefixed& p : pending_) {
+    const auto [prefix, local] = SplitName(AttributeName(p.attribute));
+    const std::string_view uri = UriOf(prefix);
+    for (std::size_t i = 0; i < wanted_.size(); ++i) {
+      if (wanted_[i].local == local && wanted_[i].uri == uri) {
+        present_[i] = true;
+        values_[i].assign(prefixed_[p.value]);
+      }
+    }
+  }
 }
 
 std::string_view XmlPart::OpenName() const {
@@ -428,6 +372,12 @@ void XmlPart::ReadInstruction(bool atStart) {
   const bool declaration = name_.size() == 3 && (name_[0] | 0x20) == 'x' &&
                            (name_[1] | 0x20) == 'm' && (name_[2] | 0x20) == 'l';
   if (declaration && (!atStart || name_ != "xml")) Damaged();
+  if (declaration) {
+    ReadDeclaration();
+    return;
+  }
+  // A document of namespaces has no colon in a target.
+  if (name_.find(':') != std::string::npos) Damaged();
   if (Peek() == '?') {
     Get();
     Expect('>');
@@ -437,6 +387,67 @@ void XmlPart::ReadInstruction(bool atStart) {
   for (int before = 0, c = Get();; before = c, c = Get()) {
     if (c < 0) Damaged();
     if (before == '?' && c == '>') return;
+  }
+}
+
+void XmlPart::ReadDeclaration() {
+  // Its version, then its encoding and whether it stands alone, each of these at most once and
+  // in this order, each after white space.
+  static constexpr std::string_view kNames[] = {"version", "encoding", "standalone"};
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t next = 0;  // of kNames, the first that may come
+  for (;;) {
+    const bool spaced = XmlSpace(Peek());
+    SkipSpace();
+    if (Peek() == '?') {
+      Get();
+      Expect('>');
+      if (next == 0) Damaged();
+      return;
+    }
+    if (!spaced) Damaged();
+    name_.clear();
+    ReadName(Get(), name_);
+    std::size_t at = next;
+    while (at < std::size(kNames) && kNames[at] != name_) ++at;
+    if (at == std::size(kNames) || (next == 0 && at != 0)) Damaged();
+    next = at + 1;
+    SkipSpace();
+    Expect('=');
+    SkipSpace();
+    const int quote = Get();
+    if (quote != '"' && quote != '\'') Damaged();
+    value_.clear();
+    for (int c = Get(); c != quote; c = Get()) {
+      // Each value is of ASCII letters, digits and marks.
+      if (c < 0 || c >= 0x80 || c == '<') Damaged();
+      if (value_.size() == kMaxValue) {
+        PastXmlBound("an attribute longer than " + std::to_string(kMaxValue) + " characters");
+      }
+      value_.push_back(static_cast<char>(c));
+    }
+    const std::string_view value = value_;
+    if (at == 0) {
+      if (value.size() < 3 || !value.starts_with("1.") ||
+          !std::all_of(value.begin() + 2, value.end(), digit)) {
+        Damaged();
+      }
+    } else if (at == 1) {
+      const bool name = !value.empty() && letter(value[0]) &&
+                        std::all_of(value.begin(), value.end(), [&](char c) {
+                          return letter(c) || digit(c) || c == '.' || c == '_' || c == '-';
+                        });
+      if (!name) Damaged();
+      std::string upper(value);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      // Of these two the byte order mark tells which, as spreadsheets read them.
+      if (upper != "UTF-8" && upper != "UTF-16") {
+        throw XmlPartError(std::string(value), XmlPartError::Kind::Encoding);
+      }
+    } else if (value != "yes" && value != "no") {
+      Damaged();
+    }
   }
 }
 
