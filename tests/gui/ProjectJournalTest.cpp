@@ -13,10 +13,12 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProjectJournalFixture.h"
 #include "ProjectTestSupport.h"
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/MessageRecorder.h"
 
 // A save killed midway, then the project deleted and a new one of that name saved: the new
@@ -185,6 +187,54 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
                               journal.string() + "' " + c.reason;
     EXPECT_EQ(errors, error + "\n" + error);
     EXPECT_TRUE(Bytes(file) == before);
+  }
+}
+
+// Another program swaps something else in under the journal's name at the very moment the
+// library opens it, after every look at the name: the open never waits on a pipe, and the
+// message names the journal and what it found, as for one planted earlier. Both the journal of
+// an unfinished save, met by a read, and the one a save makes are swapped.
+TEST_F(ProjectJournalTest, AJournalSwappedAtTheMomentItOpensIsNamed) {
+  struct Swap {
+    const char* what;
+    std::function<void(const fs::path& journal)> plant;
+    std::string reason;
+  } swaps[] = {
+      {"a named pipe", [](const fs::path& j) { ASSERT_EQ(::mkfifo(j.c_str(), 0666), 0); },
+       "is not a regular file. Move or rename it, then try again."},
+      {"a folder", [](const fs::path& j) { fs::create_directory(j); },
+       "is a folder. Move or rename that folder, then try again."},
+      {"a symbolic link", [](const fs::path& j) { fs::create_symlink(j.string() + ".x", j); },
+       "is a symbolic link. Remove the link, then try again."},
+  };
+  int made = 0;
+  for (const Swap& s : swaps) {
+    for (const bool unfinished : {true, false}) {
+      SCOPED_TRACE(std::string(s.what) + (unfinished ? ", read" : ", saved"));
+      const fs::path folder = folder_ / std::to_string(++made);
+      const fs::path file = MakeProject(folder, "job.MDB", 3, "mine");
+      const fs::path journal = folder / "job.MDB-journal";
+      if (unfinished) {
+        ASSERT_EQ(KillSaveMidway(file), journal);
+      }
+      const std::string before = Bytes(file);
+      const std::string said = SaidAs(::geteuid(), [&] {
+        bool swapped = false;
+        platform::SetCheckedOpenHook([&](const fs::path& opened) {
+          if (opened.filename() != journal.filename() || std::exchange(swapped, true)) return;
+          fs::remove(opened);
+          s.plant(opened);
+        });
+        Schedule read;
+        const std::string error =
+            unfinished ? ErrorOf([&] { projectfile::Read(file, read); })
+                       : ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+        return (swapped ? "" : "not swapped: ") + error;
+      });
+      EXPECT_EQ(said, "'" + file.string() + "' can not be used: its journal '" + journal.string() +
+                          "' " + s.reason);
+      EXPECT_TRUE(Bytes(file) == before);
+    }
   }
 }
 
