@@ -1,6 +1,7 @@
 #pragma once
 // Projects with journals beside them: projects whose customer names them, and what the user is
 // told when a journal is moved aside.
+#include <csignal>
 #include <string>
 
 #include "ProjectFileFixture.h"
@@ -31,6 +32,26 @@ class ProjectJournalTest : public ProjectFileTest {
     return "The journal '" + journal.string() + "' was not made by '" + file.string() +
            "' and was not used. It was moved to '" + aside.string() + "'.";
   }
+  // Another program's save of file killed before its journal was made whole: a journal the
+  // library does not play.
+  static void KillSaveEarly(const fs::path& file) {
+    InChild([&] {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE SCHEDULE SET TAG = 'a'", nullptr, nullptr,
+                   nullptr);
+      raise(SIGKILL);
+    });
+  }
+  // What the message says of a journal of user id 65533 that may not be changed or removed
+  // ("remove" or "change").
+  static std::string NotYours(const fs::path& journal, const std::string& done) {
+    return "its journal '" + journal.string() +
+           "' belongs to another user, user id 65533, and you may not " + done +
+           " it. Ask user id 65533 to open the project and save it, which removes the journal, "
+           "then try again.";
+  }
+  static constexpr uid_t kUserA = 65533;
   // The header's count of committed writes.
   static std::string Changes(const fs::path& file) { return Bytes(file).substr(24, 4); }
 

@@ -88,6 +88,50 @@ TEST_F(ProjectJournalTest, AnotherProjectsJournalIsNeverPlayedIntoAProject) {
   }
 }
 
+// A journal left by a deleted project, and under that name a file that the journal's first page
+// does not tell from the deleted project by identity alone: a copy of the project one save
+// earlier (the same identity, one save fewer), or a file of an earlier version of the program
+// (no identity) saved as often. The journal is moved aside and the file opens as it is.
+TEST_F(ProjectJournalTest, AFileCopiedUnderADeletedProjectsNameIsNotMixedWithItsJournal) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const fs::path& deleted)> copy;  // the bytes put in its place
+    std::string customer;
+  } cases[] = {
+      {"a copy one save earlier",
+       [](const fs::path& deleted) {
+         const std::string earlier = Bytes(deleted);
+         MakeProject(deleted.parent_path(), deleted.filename().string(), 12, "deleted");
+         EXPECT_EQ(Bytes(deleted).substr(60, 4), earlier.substr(60, 4));
+         return earlier;
+       },
+       "earlier with 3 fans"},
+      {"a file of an earlier version",
+       [](const fs::path& deleted) {
+         const fs::path old = MakeProject(deleted.parent_path() / "old", "job.MDB", 3, "old");
+         Exec(old, "PRAGMA user_version = 0");
+         MakeProject(deleted.parent_path(), deleted.filename().string(), 12, "deleted");
+         EXPECT_EQ(Changes(old), Changes(deleted));
+         return Bytes(old);
+       },
+       "old with 3 fans"},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = MakeProject(folder_ / std::to_string(++made), "job.MDB", 3, "earlier");
+    const std::string copy = c.copy(file);
+    const fs::path journal = KillSaveMidway(file);
+    ASSERT_FALSE(journal.empty());
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << copy;
+
+    platform::MessageRecorder messages;
+    EXPECT_EQ(Customer(file), c.customer);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{MovedText(journal, file)});
+  }
+}
+
 // Our own save killed while it writes the file (where the file would grow past the child's size
 // limit): its journal is the file's own, and the next open undoes the save without a word.
 TEST_F(ProjectJournalTest, OurSaveKilledMidwayIsUndoneByTheNextOpen) {
@@ -245,7 +289,6 @@ TEST_F(ProjectJournalTest, AJournalSwappedAtTheMomentItOpensIsNamed) {
 // later leaves a journal the project needs: B is told the same, and A's next open mends it.
 TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
-  constexpr uid_t kUserA = 65533;
   fs::permissions(folder_, fs::perms(0755));
   const fs::path shared = folder_ / "shared";
   const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
@@ -259,34 +302,23 @@ TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner
            ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }) + "|" +
            ErrorOf([&] { projectfile::Read(file, read); });
   };
-  const std::string owner = "its journal '" + journal.string() +
-                            "' belongs to another user, user id 65533, and you may not ";
-  const std::string ask =
-      " it. Ask user id 65533 to open the project and save it, which removes the journal, "
-      "then try again.";
 
   // Killed before its journal was made whole: the library does not play it.
   SaidAs(kUserA, [&] {
-    InChild([&] {
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE SCHEDULE SET TAG = 'a'", nullptr, nullptr,
-                   nullptr);
-      raise(SIGKILL);
-    });
+    KillSaveEarly(file);
     return std::string();
   });
   ASSERT_TRUE(fs::exists(journal));
   const std::string cold = Bytes(journal);
   const std::string before = Bytes(file);
   EXPECT_EQ(SaidAs(kNobody, readAndSave),
-            "|'" + file.string() + "' can not be saved: " + owner + "remove" + ask + "|");
+            "|'" + file.string() + "' can not be saved: " + NotYours(journal, "remove") + "|");
   EXPECT_TRUE(Bytes(file) == before);
   EXPECT_TRUE(Bytes(journal) == cold);
 
   // Killed after the changed pages reached the file.
   SaidAs(kUserA, [&] { return KillSaveMidway(file).string(); });
-  const std::string used = "'" + file.string() + "' can not be used: " + owner + "remove" + ask;
+  const std::string used = "'" + file.string() + "' can not be used: " + NotYours(journal, "remove");
   EXPECT_EQ(SaidAs(kNobody, readAndSave), used + "|" + used + "|" + used);
   EXPECT_EQ(SaidAs(kUserA, [&] { return Customer(file); }), "mine with 3 fans");
   EXPECT_FALSE(fs::exists(journal));
@@ -294,8 +326,38 @@ TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner
   EXPECT_EQ(Customer(file), "Acme \xC4hren with 4 fans");
 }
 
-// Foreign journals met one after another are each kept: the second under ".unused-2", the first
-// as it was. Where the name + ".unused" would pass 255 bytes, the project's part of the name is
+// The same where the two users are of one group: the journal's owner decides, not its group,
+// and B's save is refused before it writes anything, as a save that could not remove A's
+// journal at its commit would fail there and A's next open would undo it.
+TEST_F(ProjectJournalTest, AnotherUsersJournalIsNamedAlsoWhereBothShareTheirGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
+  constexpr gid_t kGroup = 65534;
+  fs::permissions(folder_, fs::perms(0755));
+  const fs::path shared = folder_ / "shared";
+  const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
+  const fs::path journal = shared / "job.MDB-journal";
+  fs::permissions(shared, fs::perms(01777));
+  fs::permissions(file, fs::perms(0666));
+  ASSERT_EQ(::chown(file.c_str(), kUserA, kGroup), 0);
+  SaidAs(kUserA, kGroup, [&] {
+    KillSaveEarly(file);
+    return std::string();
+  });
+  struct stat st{};
+  ASSERT_EQ(::stat(journal.c_str(), &st), 0);
+  ASSERT_EQ(st.st_gid, kGroup);
+  const std::string before = Bytes(file);
+  EXPECT_EQ(SaidAs(kNobody, kGroup,
+                   [&] {
+                     return ErrorOf(
+                         [&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+                   }),
+            "'" + file.string() + "' can not be saved: " + NotYours(journal, "remove"));
+  EXPECT_TRUE(Bytes(file) == before);
+}
+
+// Foreign journals met one after another are each kept: the second under ".unused-2", the third
+// under ".unused-3", the earlier ones as they were. Where the name + ".unused" would pass 255 bytes, the project's part of the name is
 // cut and the journal's ending kept.
 TEST_F(ProjectJournalTest, EveryForeignJournalIsKeptUnderANameOfItsOwn) {
   for (const std::size_t length : {std::size_t{7}, std::size_t{244}, std::size_t{247}}) {
@@ -308,21 +370,22 @@ TEST_F(ProjectJournalTest, EveryForeignJournalIsKeptUnderANameOfItsOwn) {
     // Room is kept for ".unused-99".
     const std::string leaf =
         length + 8 <= 245 ? name + "-journal" : name.substr(0, 245 - 8) + "-journal";
-    const fs::path first = mine.parent_path() / (leaf + ".unused");
-    const fs::path second = mine.parent_path() / (leaf + ".unused-2");
-    std::string planted[2];
-    for (int round = 0; round < 2; ++round) {
+    const fs::path aside[3] = {mine.parent_path() / (leaf + ".unused"),
+                               mine.parent_path() / (leaf + ".unused-2"),
+                               mine.parent_path() / (leaf + ".unused-3")};
+    std::string planted[3];
+    for (int round = 0; round < 3; ++round) {
       planted[round] = Bytes(KillSaveMidway(other));
       EXPECT_EQ(Customer(other), "other with 12 fans");  // its own journal undoes its save
       std::ofstream(journal, std::ios::binary) << planted[round];
       platform::MessageRecorder messages;
       EXPECT_EQ(Customer(mine), "mine with 3 fans");
-      EXPECT_EQ(messages.Texts(),
-                std::vector<std::string>{MovedTo(journal, mine, round == 0 ? first : second)});
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{MovedTo(journal, mine, aside[round])});
     }
-    EXPECT_NE(planted[0], planted[1]);
-    EXPECT_TRUE(Bytes(first) == planted[0]);
-    EXPECT_TRUE(Bytes(second) == planted[1]);
+    for (int round = 0; round < 3; ++round) {
+      EXPECT_NE(planted[round], planted[(round + 1) % 3]);
+      EXPECT_TRUE(Bytes(aside[round]) == planted[round]) << round;
+    }
   }
 }
 
