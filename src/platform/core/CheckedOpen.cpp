@@ -63,12 +63,14 @@ int CheckedOpenCall(const char* path, int flags, int mode) {
   // Without O_NONBLOCK an open of a pipe waits until someone opens its other end.
   const int fd = open(path, flags | O_NONBLOCK, mode);
   if (fd < 0) {
-    if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
-      struct stat link{};
-      link.st_mode = S_IFLNK;
-      Refuse(path, link);
-      errno = ELOOP;
+    // What the system refused by itself: a link, or a folder opened for writing.
+    const int err = errno;
+    if ((err == ELOOP && (flags & O_NOFOLLOW) != 0) || err == EISDIR) {
+      struct stat found{};
+      found.st_mode = err == EISDIR ? S_IFDIR : S_IFLNK;
+      Refuse(path, found);
     }
+    errno = err;
     return fd;
   }
   struct stat found{};

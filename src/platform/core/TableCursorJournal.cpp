@@ -112,8 +112,8 @@ void TableCursor::Connect(const fs::path& file, Mode mode) {
 void TableCursor::SetAsideForeignJournal() {
   struct stat st{};
   if (::lstat(journal_.c_str(), &st) != 0) return;
-  // Plainly no journal: named before any lock is taken. One swapped in later is refused by the
-  // checked open.
+  // Plainly no journal: named before any lock is taken (the library would take a link to
+  // nothing for no journal at all). One swapped in later is refused by the checked open.
   if (!S_ISREG(st.st_mode)) {
     throw DatabaseError(JournalTroubleText("used", journal_, JournalTrouble(journal_, st)));
   }
