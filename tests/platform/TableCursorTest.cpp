@@ -2,6 +2,7 @@
 // hostile texts and file names, files that are no database of ours, and transactions.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -183,6 +184,11 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
       {write("cut.mdb", bytes.substr(0, 1500)), DatabaseKind::SQLite, "is damaged"},
       {good, DatabaseKind::SQLite, "has no table \"SCHEDULE\"."},
   };
+  // A pipe is no database, and is never waited on: a wait ends the test after a while.
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.mdb").c_str(), 0600), 0);
+  ::alarm(20);
+  EXPECT_EQ(platform::ProbeDatabaseFile(folder_ / "pipe.mdb"), DatabaseKind::Missing);
+  ::alarm(0);
   for (const Case& c : cases) {
     EXPECT_EQ(platform::ProbeDatabaseFile(c.file), c.kind) << c.file;
     TableCursor t;
