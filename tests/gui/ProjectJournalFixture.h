@@ -1,6 +1,9 @@
 #pragma once
 // Projects with journals beside them: projects whose customer names them, and what the user is
 // told when a journal is moved aside.
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 
@@ -52,6 +55,17 @@ class ProjectJournalTest : public ProjectFileTest {
            "then try again.";
   }
   static constexpr uid_t kUserA = 65533;
+  // A project of user A's, of group, that everyone may write, in a folder below folder_ shared by
+  // everyone where the sticky bit lets each remove only their own files.
+  fs::path SharedProject(gid_t group) {
+    fs::permissions(folder_, fs::perms(0755));
+    const fs::path shared = folder_ / "shared";
+    const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
+    fs::permissions(shared, fs::perms(01777));
+    fs::permissions(file, fs::perms(0666));
+    EXPECT_EQ(::chown(file.c_str(), kUserA, group), 0);
+    return file;
+  }
   // The header's count of committed writes.
   static std::string Changes(const fs::path& file) { return Bytes(file).substr(24, 4); }
 

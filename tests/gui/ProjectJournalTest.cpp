@@ -289,13 +289,8 @@ TEST_F(ProjectJournalTest, AJournalSwappedAtTheMomentItOpensIsNamed) {
 // later leaves a journal the project needs: B is told the same, and A's next open mends it.
 TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
-  fs::permissions(folder_, fs::perms(0755));
-  const fs::path shared = folder_ / "shared";
-  const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
-  const fs::path journal = shared / "job.MDB-journal";
-  fs::permissions(shared, fs::perms(01777));
-  fs::permissions(file, fs::perms(0666));
-  ASSERT_EQ(::chown(file.c_str(), kUserA, kUserA), 0);
+  const fs::path file = SharedProject(kUserA);
+  const fs::path journal = file.string() + "-journal";
   const auto readAndSave = [&] {
     Schedule read;
     return ErrorOf([&] { projectfile::Read(file, read); }) + "|" +
@@ -332,13 +327,8 @@ TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner
 TEST_F(ProjectJournalTest, AnotherUsersJournalIsNamedAlsoWhereBothShareTheirGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
   constexpr gid_t kGroup = 65534;
-  fs::permissions(folder_, fs::perms(0755));
-  const fs::path shared = folder_ / "shared";
-  const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
-  const fs::path journal = shared / "job.MDB-journal";
-  fs::permissions(shared, fs::perms(01777));
-  fs::permissions(file, fs::perms(0666));
-  ASSERT_EQ(::chown(file.c_str(), kUserA, kGroup), 0);
+  const fs::path file = SharedProject(kGroup);
+  const fs::path journal = file.string() + "-journal";
   SaidAs(kUserA, kGroup, [&] {
     KillSaveEarly(file);
     return std::string();
