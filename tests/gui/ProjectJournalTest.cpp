@@ -282,6 +282,49 @@ TEST_F(ProjectJournalTest, AJournalSwappedAtTheMomentItOpensIsNamed) {
   }
 }
 
+// The journal of an unfinished save swapped back and forth while the project is read: a pipe at
+// the library's first look, the journal again when the save is to be undone, gone at that
+// undo's look, back for the read after it and a pipe again at its look. The library takes each
+// journal it could not open for one to play back, and the read ends as a save that can not be
+// undone: the message still names the pipe it met.
+TEST_F(ProjectJournalTest, AJournalSwappedBackAndForthWhileTheProjectOpensIsNamed) {
+  const fs::path file = MakeProject(folder_, "job.MDB", 3, "mine");
+  const fs::path journal = KillSaveMidway(file);
+  ASSERT_EQ(journal, folder_ / "job.MDB-journal");
+  const fs::path kept = folder_ / "kept";
+  const std::string said = SaidAs(::geteuid(), [&] {
+    int journalOpens = 0;
+    const auto toPipe = [&] {
+      fs::rename(journal, kept);
+      ::mkfifo(journal.c_str(), 0666);
+    };
+    platform::SetCheckedOpenHook([&](const fs::path& opened) {
+      if (opened.filename() == file.filename()) {
+        // The file opens again: the journal is back for its first look.
+        if (!fs::exists(kept)) return;
+        fs::remove(journal);
+        fs::rename(kept, journal);
+        return;
+      }
+      if (opened.filename() != journal.filename()) return;
+      switch (++journalOpens) {
+        case 1:
+        case 3:
+          toPipe();
+          break;
+        case 2:
+          fs::rename(journal, kept);
+          break;
+      }
+    });
+    Schedule read;
+    const std::string error = ErrorOf([&] { projectfile::Read(file, read); });
+    return std::to_string(journalOpens) + " looks: " + error;
+  });
+  EXPECT_EQ(said, "3 looks: '" + file.string() + "' can not be used: its journal '" +
+                      journal.string() + "' is not a regular file. Move or rename it, then try again.");
+}
+
 // A folder shared by two users (the sticky bit lets each remove only their own files): user A's
 // save killed early leaves A's journal, which B can not remove. B still opens the project; B's
 // save is refused before it writes anything, naming the journal and its owner, as a save that
