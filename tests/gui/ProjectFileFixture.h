@@ -2,6 +2,7 @@
 // Project files without a window: schedules whose every column differs, a temporary folder, and
 // other programs' work on a file (statements, a save killed midway) run beside ours.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,15 +143,24 @@ class ProjectFileTest : public ::testing::Test {
                   std::forward<F>(work));
   }
 
-  // The same as the user uid (any, when the super-user runs the tests). A child that waits
-  // for good is ended after a while, so a hang fails the test instead of stopping the suite.
+  // The same as the user uid (any, when the super-user runs the tests), of the group of the same
+  // number. A child that waits for good is ended after a while, so a hang fails the test
+  // instead of stopping the suite.
   template <typename F>
   static std::string SaidAs(uid_t uid, F&& work) {
+    return SaidAs(uid, static_cast<gid_t>(uid), std::forward<F>(work));
+  }
+  // The same in the group gid alone.
+  template <typename F>
+  static std::string SaidAs(uid_t uid, gid_t gid, F&& work) {
     int said[2];
     if (pipe(said) != 0) return "";
     const int status = InChild([&] {
       ::alarm(20);
-      if (uid != ::geteuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0)) _exit(2);
+      if (uid != ::geteuid() &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) {
+        _exit(2);
+      }
       const std::string text = work();
       if (::write(said[1], text.data(), text.size()) < 0) _exit(3);
     });

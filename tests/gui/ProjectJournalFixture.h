@@ -1,6 +1,10 @@
 #pragma once
 // Projects with journals beside them: projects whose customer names them, and what the user is
 // told when a journal is moved aside.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <string>
 
 #include "ProjectFileFixture.h"
@@ -30,6 +34,37 @@ class ProjectJournalTest : public ProjectFileTest {
   static std::string MovedTo(const fs::path& journal, const fs::path& file, const fs::path& aside) {
     return "The journal '" + journal.string() + "' was not made by '" + file.string() +
            "' and was not used. It was moved to '" + aside.string() + "'.";
+  }
+  // Another program's save of file killed before its journal was made whole: a journal the
+  // library does not play.
+  static void KillSaveEarly(const fs::path& file) {
+    InChild([&] {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE SCHEDULE SET TAG = 'a'", nullptr, nullptr,
+                   nullptr);
+      raise(SIGKILL);
+    });
+  }
+  // What the message says of a journal of user id 65533 that may not be changed or removed
+  // ("remove" or "change").
+  static std::string NotYours(const fs::path& journal, const std::string& done) {
+    return "its journal '" + journal.string() +
+           "' belongs to another user, user id 65533, and you may not " + done +
+           " it. Ask user id 65533 to open the project and save it, which removes the journal, "
+           "then try again.";
+  }
+  static constexpr uid_t kUserA = 65533;
+  // A project of user A's, of group, that everyone may write, in a folder below folder_ shared by
+  // everyone where the sticky bit lets each remove only their own files.
+  fs::path SharedProject(gid_t group) {
+    fs::permissions(folder_, fs::perms(0755));
+    const fs::path shared = folder_ / "shared";
+    const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
+    fs::permissions(shared, fs::perms(01777));
+    fs::permissions(file, fs::perms(0666));
+    EXPECT_EQ(::chown(file.c_str(), kUserA, group), 0);
+    return file;
   }
   // The header's count of committed writes.
   static std::string Changes(const fs::path& file) { return Bytes(file).substr(24, 4); }

@@ -150,6 +150,15 @@ TEST_F(ProjectJournalShapes, EachJournalIsJudgedAsTheLibraryPlaysIt) {
        [](const Projects& p) { return JournalOfACopy(p.other); }, kMovedAside},
       {"another project's journal of 65,536-byte pages", 65536,
        [](const Projects& p) { return JournalOfACopy(p.other); }, kMovedAside},
+      {"the own first page beyond an original size of 0 pages: skipped, and the file cut to it",
+       4096,
+       [&](const Projects& p) {
+         const JournalParts own = ownFirstPage(p);
+         std::string journal = JournalSegment(own, own.firstPage);
+         PutPlantedWord(journal, 16, 0);
+         return journal;
+       },
+       kMovedAside},
       {"the own first page, then another project's", 4096,
        [&](const Projects& p) {
          const JournalParts own = ownFirstPage(p);

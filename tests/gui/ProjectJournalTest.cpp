@@ -13,10 +13,12 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProjectJournalFixture.h"
 #include "ProjectTestSupport.h"
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/MessageRecorder.h"
 
 // A save killed midway, then the project deleted and a new one of that name saved: the new
@@ -83,6 +85,50 @@ TEST_F(ProjectJournalTest, AnotherProjectsJournalIsNeverPlayedIntoAProject) {
     EXPECT_EQ(Customer(other), "other with 12 fans");
     EXPECT_FALSE(fs::exists(otherJournal));
     EXPECT_EQ(messages.Messages().size(), 1u);
+  }
+}
+
+// A journal left by a deleted project, and under that name a file that the journal's first page
+// does not tell from the deleted project by identity alone: a copy of the project one save
+// earlier (the same identity, one save fewer), or a file of an earlier version of the program
+// (no identity) saved as often. The journal is moved aside and the file opens as it is.
+TEST_F(ProjectJournalTest, AFileCopiedUnderADeletedProjectsNameIsNotMixedWithItsJournal) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const fs::path& deleted)> copy;  // the bytes put in its place
+    std::string customer;
+  } cases[] = {
+      {"a copy one save earlier",
+       [](const fs::path& deleted) {
+         const std::string earlier = Bytes(deleted);
+         MakeProject(deleted.parent_path(), deleted.filename().string(), 12, "deleted");
+         EXPECT_EQ(Bytes(deleted).substr(60, 4), earlier.substr(60, 4));
+         return earlier;
+       },
+       "earlier with 3 fans"},
+      {"a file of an earlier version",
+       [](const fs::path& deleted) {
+         const fs::path old = MakeProject(deleted.parent_path() / "old", "job.MDB", 3, "old");
+         Exec(old, "PRAGMA user_version = 0");
+         MakeProject(deleted.parent_path(), deleted.filename().string(), 12, "deleted");
+         EXPECT_EQ(Changes(old), Changes(deleted));
+         return Bytes(old);
+       },
+       "old with 3 fans"},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = MakeProject(folder_ / std::to_string(++made), "job.MDB", 3, "earlier");
+    const std::string copy = c.copy(file);
+    const fs::path journal = KillSaveMidway(file);
+    ASSERT_FALSE(journal.empty());
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << copy;
+
+    platform::MessageRecorder messages;
+    EXPECT_EQ(Customer(file), c.customer);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{MovedText(journal, file)});
   }
 }
 
@@ -188,6 +234,97 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
   }
 }
 
+// Another program swaps something else in under the journal's name at the very moment the
+// library opens it, after every look at the name: the open never waits on a pipe, and the
+// message names the journal and what it found, as for one planted earlier. Both the journal of
+// an unfinished save, met by a read, and the one a save makes are swapped.
+TEST_F(ProjectJournalTest, AJournalSwappedAtTheMomentItOpensIsNamed) {
+  struct Swap {
+    const char* what;
+    std::function<void(const fs::path& journal)> plant;
+    std::string reason;
+  } swaps[] = {
+      {"a named pipe", [](const fs::path& j) { ASSERT_EQ(::mkfifo(j.c_str(), 0666), 0); },
+       "is not a regular file. Move or rename it, then try again."},
+      {"a folder", [](const fs::path& j) { fs::create_directory(j); },
+       "is a folder. Move or rename that folder, then try again."},
+      {"a symbolic link", [](const fs::path& j) { fs::create_symlink(j.string() + ".x", j); },
+       "is a symbolic link. Remove the link, then try again."},
+  };
+  int made = 0;
+  for (const Swap& s : swaps) {
+    for (const bool unfinished : {true, false}) {
+      SCOPED_TRACE(std::string(s.what) + (unfinished ? ", read" : ", saved"));
+      const fs::path folder = folder_ / std::to_string(++made);
+      const fs::path file = MakeProject(folder, "job.MDB", 3, "mine");
+      const fs::path journal = folder / "job.MDB-journal";
+      if (unfinished) {
+        ASSERT_EQ(KillSaveMidway(file), journal);
+      }
+      const std::string before = Bytes(file);
+      const std::string said = SaidAs(::geteuid(), [&] {
+        bool swapped = false;
+        platform::SetCheckedOpenHook([&](const fs::path& opened) {
+          if (opened.filename() != journal.filename() || std::exchange(swapped, true)) return;
+          fs::remove(opened);
+          s.plant(opened);
+        });
+        Schedule read;
+        const std::string error =
+            unfinished ? ErrorOf([&] { projectfile::Read(file, read); })
+                       : ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+        return (swapped ? "" : "not swapped: ") + error;
+      });
+      EXPECT_EQ(said, "'" + file.string() + "' can not be used: its journal '" + journal.string() +
+                          "' " + s.reason);
+      EXPECT_TRUE(Bytes(file) == before);
+    }
+  }
+}
+
+// The journal of an unfinished save swapped back and forth while the project is read: a pipe at
+// the library's first look, the journal again when the save is to be undone, gone at that
+// undo's look, back for the read after it and a pipe again at its look. The library takes each
+// journal it could not open for one to play back, and the read ends as a save that can not be
+// undone: the message still names the pipe it met.
+TEST_F(ProjectJournalTest, AJournalSwappedBackAndForthWhileTheProjectOpensIsNamed) {
+  const fs::path file = MakeProject(folder_, "job.MDB", 3, "mine");
+  const fs::path journal = KillSaveMidway(file);
+  ASSERT_EQ(journal, folder_ / "job.MDB-journal");
+  const fs::path kept = folder_ / "kept";
+  const std::string said = SaidAs(::geteuid(), [&] {
+    int journalOpens = 0;
+    const auto toPipe = [&] {
+      fs::rename(journal, kept);
+      ::mkfifo(journal.c_str(), 0666);
+    };
+    platform::SetCheckedOpenHook([&](const fs::path& opened) {
+      if (opened.filename() == file.filename()) {
+        // The file opens again: the journal is back for its first look.
+        if (!fs::exists(kept)) return;
+        fs::remove(journal);
+        fs::rename(kept, journal);
+        return;
+      }
+      if (opened.filename() != journal.filename()) return;
+      switch (++journalOpens) {
+        case 1:
+        case 3:
+          toPipe();
+          break;
+        case 2:
+          fs::rename(journal, kept);
+          break;
+      }
+    });
+    Schedule read;
+    const std::string error = ErrorOf([&] { projectfile::Read(file, read); });
+    return std::to_string(journalOpens) + " looks: " + error;
+  });
+  EXPECT_EQ(said, "3 looks: '" + file.string() + "' can not be used: its journal '" +
+                      journal.string() + "' is not a regular file. Move or rename it, then try again.");
+}
+
 // A folder shared by two users (the sticky bit lets each remove only their own files): user A's
 // save killed early leaves A's journal, which B can not remove. B still opens the project; B's
 // save is refused before it writes anything, naming the journal and its owner, as a save that
@@ -195,48 +332,31 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
 // later leaves a journal the project needs: B is told the same, and A's next open mends it.
 TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
-  constexpr uid_t kUserA = 65533;
-  fs::permissions(folder_, fs::perms(0755));
-  const fs::path shared = folder_ / "shared";
-  const fs::path file = MakeProject(shared, "job.MDB", 3, "mine");
-  const fs::path journal = shared / "job.MDB-journal";
-  fs::permissions(shared, fs::perms(01777));
-  fs::permissions(file, fs::perms(0666));
-  ASSERT_EQ(::chown(file.c_str(), kUserA, kUserA), 0);
+  const fs::path file = SharedProject(kUserA);
+  const fs::path journal = file.string() + "-journal";
   const auto readAndSave = [&] {
     Schedule read;
     return ErrorOf([&] { projectfile::Read(file, read); }) + "|" +
            ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }) + "|" +
            ErrorOf([&] { projectfile::Read(file, read); });
   };
-  const std::string owner = "its journal '" + journal.string() +
-                            "' belongs to another user, user id 65533, and you may not ";
-  const std::string ask =
-      " it. Ask user id 65533 to open the project and save it, which removes the journal, "
-      "then try again.";
 
   // Killed before its journal was made whole: the library does not play it.
   SaidAs(kUserA, [&] {
-    InChild([&] {
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE SCHEDULE SET TAG = 'a'", nullptr, nullptr,
-                   nullptr);
-      raise(SIGKILL);
-    });
+    KillSaveEarly(file);
     return std::string();
   });
   ASSERT_TRUE(fs::exists(journal));
   const std::string cold = Bytes(journal);
   const std::string before = Bytes(file);
   EXPECT_EQ(SaidAs(kNobody, readAndSave),
-            "|'" + file.string() + "' can not be saved: " + owner + "remove" + ask + "|");
+            "|'" + file.string() + "' can not be saved: " + NotYours(journal, "remove") + "|");
   EXPECT_TRUE(Bytes(file) == before);
   EXPECT_TRUE(Bytes(journal) == cold);
 
   // Killed after the changed pages reached the file.
   SaidAs(kUserA, [&] { return KillSaveMidway(file).string(); });
-  const std::string used = "'" + file.string() + "' can not be used: " + owner + "remove" + ask;
+  const std::string used = "'" + file.string() + "' can not be used: " + NotYours(journal, "remove");
   EXPECT_EQ(SaidAs(kNobody, readAndSave), used + "|" + used + "|" + used);
   EXPECT_EQ(SaidAs(kUserA, [&] { return Customer(file); }), "mine with 3 fans");
   EXPECT_FALSE(fs::exists(journal));
@@ -244,8 +364,33 @@ TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner
   EXPECT_EQ(Customer(file), "Acme \xC4hren with 4 fans");
 }
 
-// Foreign journals met one after another are each kept: the second under ".unused-2", the first
-// as it was. Where the name + ".unused" would pass 255 bytes, the project's part of the name is
+// The same where the two users are of one group: the journal's owner decides, not its group,
+// and B's save is refused before it writes anything, as a save that could not remove A's
+// journal at its commit would fail there and A's next open would undo it.
+TEST_F(ProjectJournalTest, AnotherUsersJournalIsNamedAlsoWhereBothShareTheirGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
+  constexpr gid_t kGroup = 65534;
+  const fs::path file = SharedProject(kGroup);
+  const fs::path journal = file.string() + "-journal";
+  SaidAs(kUserA, kGroup, [&] {
+    KillSaveEarly(file);
+    return std::string();
+  });
+  struct stat st{};
+  ASSERT_EQ(::stat(journal.c_str(), &st), 0);
+  ASSERT_EQ(st.st_gid, kGroup);
+  const std::string before = Bytes(file);
+  EXPECT_EQ(SaidAs(kNobody, kGroup,
+                   [&] {
+                     return ErrorOf(
+                         [&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+                   }),
+            "'" + file.string() + "' can not be saved: " + NotYours(journal, "remove"));
+  EXPECT_TRUE(Bytes(file) == before);
+}
+
+// Foreign journals met one after another are each kept: the second under ".unused-2", the third
+// under ".unused-3", the earlier ones as they were. Where the name + ".unused" would pass 255 bytes, the project's part of the name is
 // cut and the journal's ending kept.
 TEST_F(ProjectJournalTest, EveryForeignJournalIsKeptUnderANameOfItsOwn) {
   for (const std::size_t length : {std::size_t{7}, std::size_t{244}, std::size_t{247}}) {
@@ -258,21 +403,22 @@ TEST_F(ProjectJournalTest, EveryForeignJournalIsKeptUnderANameOfItsOwn) {
     // Room is kept for ".unused-99".
     const std::string leaf =
         length + 8 <= 245 ? name + "-journal" : name.substr(0, 245 - 8) + "-journal";
-    const fs::path first = mine.parent_path() / (leaf + ".unused");
-    const fs::path second = mine.parent_path() / (leaf + ".unused-2");
-    std::string planted[2];
-    for (int round = 0; round < 2; ++round) {
+    const fs::path aside[3] = {mine.parent_path() / (leaf + ".unused"),
+                               mine.parent_path() / (leaf + ".unused-2"),
+                               mine.parent_path() / (leaf + ".unused-3")};
+    std::string planted[3];
+    for (int round = 0; round < 3; ++round) {
       planted[round] = Bytes(KillSaveMidway(other));
       EXPECT_EQ(Customer(other), "other with 12 fans");  // its own journal undoes its save
       std::ofstream(journal, std::ios::binary) << planted[round];
       platform::MessageRecorder messages;
       EXPECT_EQ(Customer(mine), "mine with 3 fans");
-      EXPECT_EQ(messages.Texts(),
-                std::vector<std::string>{MovedTo(journal, mine, round == 0 ? first : second)});
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{MovedTo(journal, mine, aside[round])});
     }
-    EXPECT_NE(planted[0], planted[1]);
-    EXPECT_TRUE(Bytes(first) == planted[0]);
-    EXPECT_TRUE(Bytes(second) == planted[1]);
+    for (int round = 0; round < 3; ++round) {
+      EXPECT_NE(planted[round], planted[(round + 1) % 3]);
+      EXPECT_TRUE(Bytes(aside[round]) == planted[round]) << round;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // hostile texts and file names, files that are no database of ours, and transactions.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -183,6 +185,16 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
       {write("cut.mdb", bytes.substr(0, 1500)), DatabaseKind::SQLite, "is damaged"},
       {good, DatabaseKind::SQLite, "has no table \"SCHEDULE\"."},
   };
+  // A pipe is no database, and is never waited on: a child that waits is ended after a while.
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.mdb").c_str(), 0600), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    _exit(platform::ProbeDatabaseFile(folder_ / "pipe.mdb") == DatabaseKind::Missing ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   for (const Case& c : cases) {
     EXPECT_EQ(platform::ProbeDatabaseFile(c.file), c.kind) << c.file;
     TableCursor t;

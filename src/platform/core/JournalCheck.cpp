@@ -221,6 +221,10 @@ std::string UserName(uid_t uid) {
 std::string JournalTrouble(const fs::path& journal) {
   struct stat st{};
   if (::lstat(journal.c_str(), &st) != 0) return std::string();
+  return JournalTrouble(journal, st);
+}
+
+std::string JournalTrouble(const fs::path& journal, const struct stat& st) {
   if (S_ISLNK(st.st_mode)) return "is a symbolic link. Remove the link, then try again.";
   if (S_ISDIR(st.st_mode)) return "is a folder. Move or rename that folder, then try again.";
   if (!S_ISREG(st.st_mode)) return "is not a regular file. Move or rename it, then try again.";

@@ -5,6 +5,8 @@
 // file's first page as it was before the save; its header tells whose it is: the identity a file
 // of ours carries from its first save on, and the count of committed writes, which the save
 // raised by one at most.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -34,5 +36,8 @@ std::string JournalMovedText(const std::filesystem::path& journal,
 // that does not let it be removed) and what the user can do, as a sentence that follows the
 // journal's name; empty when there is no journal or nothing wrong with it. Never opens it.
 std::string JournalTrouble(const std::filesystem::path& journal);
+// The same for the journal found so (its kind, owner and mode as lstat or fstat tell): its kind
+// is judged from found alone, whatever is under its name by now.
+std::string JournalTrouble(const std::filesystem::path& journal, const struct stat& found);
 
 }  // namespace platform

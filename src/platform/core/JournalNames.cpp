@@ -1,7 +1,6 @@
 #include "platform/core/JournalNames.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "platform/core/CheckedOpen.h"
 
 namespace platform {
 
@@ -43,16 +44,7 @@ const char* Mapped(const char* name) {
 
 int JournalShimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                     int* outFlags) {
-  const char* mapped = Mapped(name);
-  // The library opens a journal in a way that waits for good on a pipe: anything but a
-  // regular file under a journal's name is refused first.
-  struct stat st{};
-  if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && mapped != nullptr &&
-      ::lstat(mapped, &st) == 0 && !S_ISREG(st.st_mode)) {
-    file->pMethods = nullptr;
-    return SQLITE_CANTOPEN;
-  }
-  return base->xOpen(base, mapped, file, flags, outFlags);
+  return OpenChecked(base, Mapped(name), file, flags, outFlags);
 }
 int JournalShimDelete(sqlite3_vfs*, const char* name, int syncDir) {
   return base->xDelete(base, Mapped(name), syncDir);
@@ -72,6 +64,7 @@ void UseShortJournalNames() {
   std::call_once(once, [] {
     base = sqlite3_vfs_find(nullptr);
     if (base == nullptr) return;
+    UseCheckedOpens(base);
     shim = *base;
     shim.zName = "drovan-unix";
     shim.pNext = nullptr;

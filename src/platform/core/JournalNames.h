@@ -9,7 +9,8 @@
 // name is left as it is.
 namespace platform {
 
-// Makes the database library's default file layer name long journals so; once per process.
+// Makes the database library's default file layer name long journals so, and check every file
+// it opens (CheckedOpen.h); once per process, before the first open.
 void UseShortJournalNames();
 
 // The file that holds the journal of database: database + "-journal", or the short name above.

@@ -1,24 +1,20 @@
 #include "platform/core/TableCursor.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <chrono>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <system_error>
-#include <thread>
 
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/Convert.h"
-#include "platform/core/JournalCheck.h"
-#include "platform/core/JournalNames.h"
-#include "platform/core/MessageBox.h"
-#include "platform/core/SystemError.h"
 
 namespace platform {
 
@@ -96,42 +92,28 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
-std::string Quoted(const fs::path& file) {
-  // Appended piece by piece: GCC 12's -Wrestrict misreads "'" + string at -O3.
-  std::string quoted = "'";
-  quoted += file.string();
-  quoted += "'";
-  return quoted;
-}
-
-std::string BusyText(const fs::path& file) {
-  return Quoted(file) + " is in use by another program. Try again later.";
-}
-
-// How long a lock another connection holds is waited for.
-constexpr int kBusyMilliseconds = 2000;
-
-// The journal of the database a connection has open, as the library names that file.
-fs::path JournalOfConnection(sqlite3* db) {
-  const char* name = sqlite3_db_filename(db, "main");
-  return JournalFileOf(fs::path(name != nullptr ? name : ""));
-}
-
 }  // namespace
 
 DatabaseKind ProbeDatabaseFile(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return DatabaseKind::Missing;
-  std::ifstream in(file, std::ios::binary);
+  // Never waits: a pipe under the file's name is no database.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return DatabaseKind::Missing;
+  struct stat st{};
   std::array<char, 20> head{};
-  in.read(head.data(), head.size());
-  const auto got = static_cast<std::size_t>(in.gcount());
+  ssize_t got = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    while ((got = ::pread(fd, head.data(), head.size(), 0)) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(fd);
+  if (got < 0) return DatabaseKind::Missing;
+  const auto size = static_cast<std::size_t>(got);
   static constexpr char kSQLite[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-  if (got >= sizeof kSQLite && std::memcmp(head.data(), kSQLite, sizeof kSQLite) == 0) {
+  if (size >= sizeof kSQLite && std::memcmp(head.data(), kSQLite, sizeof kSQLite) == 0) {
     return DatabaseKind::SQLite;
   }
   static constexpr char kJet[] = "Standard Jet DB";
-  if (got >= 4 + sizeof kJet - 1 && std::memcmp(head.data() + 4, kJet, sizeof kJet - 1) == 0) {
+  if (size >= 4 + sizeof kJet - 1 && std::memcmp(head.data() + 4, kJet, sizeof kJet - 1) == 0) {
     return DatabaseKind::OldJet;
   }
   return DatabaseKind::Other;
@@ -175,179 +157,10 @@ bool FieldValue::AsBoolean() const {
 
 TableCursor::~TableCursor() { Close(); }
 
-DatabaseTrouble TroubleOf(int code, int systemError, const fs::path& file) {
-  // Extended codes carry their class in the low byte.
-  const int primary = code & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return DatabaseTrouble::Busy;
-  const bool access = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
-  if (primary == SQLITE_FULL || (access && IsDiskFull(systemError, file))) {
-    return DatabaseTrouble::DiskFull;
-  }
-  return access ? DatabaseTrouble::FileAccess : DatabaseTrouble::Other;
-}
-
-void TableCursor::Fail(const std::string& what) const {
-  if (!db_) throw DatabaseError(what);
-  switch (TroubleOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), file_)) {
-    case DatabaseTrouble::Busy:
-      // Another connection holds the file's lock: the file is sound, only busy.
-      throw DatabaseError(BusyText(file_));
-    case DatabaseTrouble::DiskFull:
-      throw DatabaseError(what + ": " + kDiskFullText + ".");
-    case DatabaseTrouble::FileAccess: {
-      // A journal the library could not open, write or remove: the user learns which and why.
-      const fs::path journal = JournalOfConnection(db_);
-      const std::string trouble = JournalTrouble(journal);
-      if (!trouble.empty()) throw DatabaseError(JournalTroubleText("used", journal, trouble));
-      break;
-    }
-    case DatabaseTrouble::Other:
-      break;
-  }
-  const std::string text = what + ": " + sqlite3_errmsg(db_);
-  if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) throw UnfinishedSave(text);
-  throw DatabaseError(text);
-}
-
-std::string TableCursor::JournalTroubleText(const char* done, const fs::path& journal,
-                                            const std::string& trouble) const {
-  return Quoted(file_) + " can not be " + done + ": its journal " + Quoted(journal) + " " +
-         trouble;
-}
-
 void TableCursor::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    Fail("Can not write " + Quoted(file_));
+    Fail("Can not write " + QuotedName(file_));
   }
-}
-
-void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode) {
-  Close();
-  switch (ProbeDatabaseFile(file)) {
-    case DatabaseKind::Missing:
-      throw DatabaseError(Quoted(file) + " does not exist.");
-    case DatabaseKind::OldJet:
-      throw DatabaseError(Quoted(file) +
-                          " is a Jet database of the old format, which this program can not read.");
-    case DatabaseKind::Other:
-      throw DatabaseError(Quoted(file) + " is not a database file.");
-    case DatabaseKind::SQLite:
-      break;
-  }
-  try {
-    Connect(file, mode);
-    LoadTable(table);
-  } catch (const UnfinishedSave&) {
-    // A save that stopped midway left its rollback journal: a writing connection puts the last
-    // committed state back, then the file is opened as asked.
-    Close();
-    try {
-      RollBackUnfinishedSave(file);
-      Connect(file, mode);
-      LoadTable(table);
-    } catch (const UnfinishedSave&) {
-      Close();
-      throw DatabaseError(Quoted(file) + " holds a save that stopped midway and can not be "
-                          "undone, as the file may not be written.");
-    } catch (...) {
-      Close();
-      throw;
-    }
-  } catch (...) {
-    Close();
-    throw;
-  }
-}
-
-void TableCursor::Connect(const fs::path& file, Mode mode) {
-  UseShortJournalNames();
-  // An absolute path is never taken for a URI.
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(file, ec);
-  const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2((ec ? file : absolute).c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    throw DatabaseError("Can not open " + Quoted(file) + ": " + reason);
-  }
-  db_ = db;
-  file_ = file;
-  sqlite3_busy_timeout(db_, kBusyMilliseconds);
-  sqlite3_extended_result_codes(db_, 1);
-  SetAsideForeignJournal();
-  if (mode == Mode::ReadWrite) {
-    // A rollback journal whose removal reaches the disk too: a committed write survives a
-    // power loss, an unfinished one is undone by the next open.
-    Exec("PRAGMA journal_mode = DELETE");
-    Exec("PRAGMA synchronous = EXTRA");
-  }
-}
-
-// Before the library reads the file, which plays a journal it finds back into it.
-void TableCursor::SetAsideForeignJournal() {
-  const fs::path journal = JournalOfConnection(db_);
-  struct stat st{};
-  if (::lstat(journal.c_str(), &st) != 0) return;
-  // The library would wait for good on a pipe, and fail on a folder, a link or a device.
-  if (!S_ISREG(st.st_mode)) {
-    throw DatabaseError(JournalTroubleText("used", journal, JournalTrouble(journal)));
-  }
-  // The file's shared lock keeps every other connection from playing the journal back
-  // meanwhile; with no writer's reserved lock, the journal is no running save's.
-  sqlite3_file* handle = FileHandle();
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
-  int rc;
-  while ((rc = handle->pMethods->xLock(handle, SQLITE_LOCK_SHARED)) == SQLITE_BUSY &&
-         std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (rc == SQLITE_BUSY) throw DatabaseError(BusyText(file_));
-  if (rc != SQLITE_OK) return;  // the library's own read reports it
-  int reserved = 1;
-  JournalMaker maker = JournalMaker::Unknown;
-  std::array<unsigned char, 100> header{};
-  if (handle->pMethods->xCheckReservedLock(handle, &reserved) == SQLITE_OK && reserved == 0 &&
-      handle->pMethods->xRead(handle, header.data(), header.size(), 0) == SQLITE_OK) {
-    maker = WhoMadeJournal(journal, header.data());
-  }
-  fs::path aside;
-  int err = 0;
-  if (maker == JournalMaker::OtherFile) {
-    aside = MoveJournalAside(journal);
-    err = errno;
-  }
-  handle->pMethods->xUnlock(handle, SQLITE_LOCK_NONE);
-  if (maker != JournalMaker::OtherFile) return;
-  if (aside.empty()) {
-    throw DatabaseError("Can not open " + Quoted(file_) + ": its journal " + Quoted(journal) +
-                        " was not made by it and can not be moved aside (" +
-                        FileErrorText(err, journal) + ").");
-  }
-  // No lock is held while the message waits.
-  ShowMessage(JournalMovedText(journal, file_, aside), "Warning");
-}
-
-void SetAsideLeftoverJournal(const fs::path& file) {
-  UseShortJournalNames();
-  std::error_code ec;
-  const fs::path journal = JournalFileOf(fs::absolute(file, ec));
-  struct stat st{};
-  if (::lstat(journal.c_str(), &st) != 0) return;
-  const fs::path aside = MoveJournalAside(journal);
-  if (aside.empty()) {
-    throw DatabaseError("Can not create " + Quoted(file) + ": the journal " + Quoted(journal) +
-                        " of an earlier file of that name can not be moved aside (" +
-                        FileErrorText(errno, journal) + ").");
-  }
-  ShowMessage(JournalMovedText(journal, file, aside), "Warning");
-}
-
-void TableCursor::RollBackUnfinishedSave(const fs::path& file) {
-  Connect(file, Mode::ReadWrite);
-  // The first read of a writing connection plays the journal back.
-  Exec("SELECT count(*) FROM sqlite_master");
-  Close();
 }
 
 void TableCursor::SelectTable(const std::string& table) {
@@ -361,21 +174,21 @@ void TableCursor::LoadTable(const std::string& table) {
   {
     Statement find(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
                         "COLLATE NOCASE");
-    if (!find.Ok()) Fail(Quoted(file_) + " is damaged or not a database file");
+    if (!find.Ok()) Fail(QuotedName(file_) + " is damaged or not a database file");
     find.Bind(1, FieldValue(table));
     const int rc = sqlite3_step(find.get());
     if (rc == SQLITE_ROW) {
       found = find.Column(0).AsString();
     } else if (rc == SQLITE_DONE) {
-      throw DatabaseError(Quoted(file_) + " has no table \"" + table + "\".");
+      throw DatabaseError(QuotedName(file_) + " has no table \"" + table + "\".");
     } else {
-      Fail(Quoted(file_) + " is damaged or not a database file");
+      Fail(QuotedName(file_) + " is damaged or not a database file");
     }
   }
   std::vector<std::string> columns;
   {
     Statement info(db_, "SELECT name FROM pragma_table_info(?1)");
-    if (!info.Ok()) Fail(Quoted(file_) + " is damaged or not a database file");
+    if (!info.Ok()) Fail(QuotedName(file_) + " is damaged or not a database file");
     info.Bind(1, FieldValue(found));
     while (sqlite3_step(info.get()) == SQLITE_ROW) columns.push_back(info.Column(0).AsString());
   }
@@ -417,12 +230,12 @@ void TableCursor::First() {
   Cancel();
   rows_.clear();
   Statement all(db_, "SELECT rowid FROM " + quotedTable_ + " ORDER BY rowid");
-  if (!all.Ok()) Fail("Can not read " + Quoted(file_));
+  if (!all.Ok()) Fail("Can not read " + QuotedName(file_));
   int rc;
   while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
     rows_.push_back(sqlite3_column_int64(all.get(), 0));
   }
-  if (rc != SQLITE_DONE) Fail("Can not read " + Quoted(file_));
+  if (rc != SQLITE_DONE) Fail("Can not read " + QuotedName(file_));
   position_ = 0;
   LoadRow();
 }
@@ -440,14 +253,14 @@ void TableCursor::LoadRow() {
   current_.clear();
   if (Eof()) return;
   Statement row(db_, "SELECT * FROM " + quotedTable_ + " WHERE rowid = ?1");
-  if (!row.Ok()) Fail("Can not read " + Quoted(file_));
+  if (!row.Ok()) Fail("Can not read " + QuotedName(file_));
   sqlite3_bind_int64(row.get(), 1, rows_[position_]);
   const int rc = sqlite3_step(row.get());
   if (rc == SQLITE_ROW) {
     const int n = sqlite3_column_count(row.get());
     for (int i = 0; i < n; ++i) current_[sqlite3_column_name(row.get(), i)] = row.Column(i);
   } else if (rc != SQLITE_DONE) {
-    Fail("Can not read " + Quoted(file_));
+    Fail("Can not read " + QuotedName(file_));
   }
 }
 
@@ -503,14 +316,14 @@ void TableCursor::Post() {
           std::to_string(values.size() + 1);
   }
   Statement write(db_, sql);
-  if (!write.Ok()) Fail("Can not write " + Quoted(file_));
+  if (!write.Ok()) Fail("Can not write " + QuotedName(file_));
   for (std::size_t i = 0; i < values.size(); ++i) {
     write.Bind(static_cast<int>(i + 1), values[i].second);
   }
   if (state_ == State::Edit) {
     sqlite3_bind_int64(write.get(), static_cast<int>(values.size() + 1), rows_[position_]);
   }
-  if (sqlite3_step(write.get()) != SQLITE_DONE) Fail("Can not write " + Quoted(file_));
+  if (sqlite3_step(write.get()) != SQLITE_DONE) Fail("Can not write " + QuotedName(file_));
   if (state_ == State::Insert) {
     rows_.push_back(sqlite3_last_insert_rowid(db_));
     position_ = rows_.size() - 1;
@@ -529,9 +342,9 @@ void TableCursor::Delete() {
   Cancel();
   Require(!Eof(), "no current row to delete");
   Statement remove(db_, "DELETE FROM " + quotedTable_ + " WHERE rowid = ?1");
-  if (!remove.Ok()) Fail("Can not write " + Quoted(file_));
+  if (!remove.Ok()) Fail("Can not write " + QuotedName(file_));
   sqlite3_bind_int64(remove.get(), 1, rows_[position_]);
-  if (sqlite3_step(remove.get()) != SQLITE_DONE) Fail("Can not write " + Quoted(file_));
+  if (sqlite3_step(remove.get()) != SQLITE_DONE) Fail("Can not write " + QuotedName(file_));
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position_));
   LoadRow();
 }
@@ -572,16 +385,10 @@ void TableCursor::StartTransaction() {
   Require(Active(), "the table is closed");
   Require(!inTransaction_, "a transaction is already running");
   WriteLockComing(file_);
+  ForgetRefusedOpens();
   Exec("BEGIN IMMEDIATE");
   inTransaction_ = true;
-  // A journal left here (one the library does not play) is written by this save and removed
-  // at its commit: one that can not be is refused before anything is written, or the
-  // committed save would stay behind a journal that undoes it.
-  const fs::path journal = JournalOfConnection(db_);
-  if (const std::string trouble = JournalTrouble(journal); !trouble.empty()) {
-    Rollback();
-    throw DatabaseError(JournalTroubleText("saved", journal, trouble));
-  }
+  RefuseUnusableJournal();
   if (ReadIdentity() != 0) return;
   // Drawn afresh each time: a generator's state would be shared by processes forked from one.
   std::int32_t identity = 0;
@@ -592,7 +399,7 @@ void TableCursor::StartTransaction() {
 
 std::int32_t TableCursor::ReadIdentity() {
   Statement read(db_, "PRAGMA user_version");
-  if (!read.Ok() || sqlite3_step(read.get()) != SQLITE_ROW) Fail("Can not read " + Quoted(file_));
+  if (!read.Ok() || sqlite3_step(read.get()) != SQLITE_ROW) Fail("Can not read " + QuotedName(file_));
   return static_cast<std::int32_t>(sqlite3_column_int64(read.get(), 0));
 }
 
@@ -611,7 +418,7 @@ sqlite3_file* TableCursor::FileHandle() const {
   sqlite3_file* handle = nullptr;
   if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK ||
       handle == nullptr || handle->pMethods == nullptr) {
-    throw DatabaseError("Can not read " + Quoted(file_));
+    throw DatabaseError("Can not read " + QuotedName(file_));
   }
   return handle;
 }
@@ -621,7 +428,7 @@ ContentStamp TableCursor::Content() {
   sqlite3_file* handle = FileHandle();
   sqlite3_int64 size = 0;
   if (handle->pMethods->xFileSize(handle, &size) != SQLITE_OK) {
-    throw DatabaseError("Can not read " + Quoted(file_));
+    throw DatabaseError("Can not read " + QuotedName(file_));
   }
   ContentStamp stamp;
   stamp.exists = true;
@@ -629,7 +436,7 @@ ContentStamp TableCursor::Content() {
   for (sqlite3_int64 at = 0; at < size;) {
     const int n = static_cast<int>(std::min<sqlite3_int64>(size - at, buffer.size()));
     if (handle->pMethods->xRead(handle, buffer.data(), n, at) != SQLITE_OK) {
-      throw DatabaseError("Can not read " + Quoted(file_));
+      throw DatabaseError("Can not read " + QuotedName(file_));
     }
     AddToStamp(stamp, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     at += n;
@@ -642,7 +449,7 @@ std::uint32_t TableCursor::ChangeCounter() {
   sqlite3_file* handle = FileHandle();
   std::array<unsigned char, 4> counter{};
   if (handle->pMethods->xRead(handle, counter.data(), counter.size(), 24) != SQLITE_OK) {
-    throw DatabaseError("Can not read " + Quoted(file_));
+    throw DatabaseError("Can not read " + QuotedName(file_));
   }
   std::uint32_t value = 0;
   for (const unsigned char byte : counter) value = value << 8 | byte;

@@ -8,33 +8,21 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/DatabaseTrouble.h"
 
 struct sqlite3;
 struct sqlite3_file;
 
 namespace platform {
 
-// A database that cannot be opened, read or written; the text is shown to the user as it stands.
-class DatabaseError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // What a file holds, judged by its first bytes.
 enum class DatabaseKind { Missing, SQLite, OldJet, Other };
 DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file);
-
-// What an error of the database library means to the user, judged by its class (also for an
-// extended code) and the system's error number: the file is busy, the disk is full (also where
-// the system reported an input/output error), a file could not be opened, read or written.
-enum class DatabaseTrouble { Busy, DiskFull, FileAccess, Other };
-DatabaseTrouble TroubleOf(int code, int systemError, const std::filesystem::path& file);
 
 // One field value: empty (NULL), an integer, a floating point number or a text.
 class FieldValue {
@@ -80,8 +68,9 @@ class TableCursor {
   // past a short wait is reported as in use. A save that stopped midway is undone first, also
   // for reading, so the file opens with its last committed contents; a journal that another
   // file made is never played into it, but moved aside and the user told. A journal that can
-  // not be used (anything but a regular file, which is never opened, or one of another user's)
-  // is named with the reason, its owner and what the user can do.
+  // not be used (anything but a regular file, which is never waited on, also where one is
+  // swapped in while the file opens, or one of another user's) is named with the reason, its
+  // owner and what the user can do.
   void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
   // Moves to another table of the same file and to its first row, within a running
   // transaction too; a pending append or edit is dropped. A missing table raises DatabaseError
@@ -148,8 +137,12 @@ class TableCursor {
    public:
     using DatabaseError::DatabaseError;
   };
+  // How long a lock another connection holds is waited for.
+  static constexpr int kBusyMilliseconds = 2000;
   void Connect(const std::filesystem::path& file, Mode mode);
   void SetAsideForeignJournal();
+  // Before a save writes anything: a journal it could not write or remove refuses it.
+  void RefuseUnusableJournal();
   sqlite3_file* FileHandle() const;
   std::int32_t ReadIdentity();
   void RollBackUnfinishedSave(const std::filesystem::path& file);
@@ -164,6 +157,7 @@ class TableCursor {
 
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
+  std::filesystem::path journal_;  // as the library names it
   std::string table_;          // as stored in the file
   std::string quotedTable_;    // ready for a statement
   std::vector<std::string> columns_;
