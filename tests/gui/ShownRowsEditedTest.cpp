@@ -95,10 +95,15 @@ class ShownRowsEdited : public StoredFanProgram {
     return texts;
   }
 
-  // The status bar's word that the results were cleared, as on show; empty without it.
+  // What the status bar shows: its passing message, else the texts of its labels on show.
   QString ClearedWord() const {
-    const QLabel* label = w->statusBar()->findChild<QLabel*>(QStringLiteral("LabelResultsCleared"));
-    return label != nullptr && label->isVisible() ? label->text() : QString();
+    const QString message = w->statusBar()->currentMessage();
+    if (!message.isEmpty()) return message;
+    QStringList shown;
+    for (const QLabel* label : w->statusBar()->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty()) shown << label->text();
+    }
+    return shown.join(QLatin1Char(' '));
   }
 
   // The main window active again after the database window, its check run.
@@ -246,11 +251,13 @@ TEST_F(ShownRowsEdited, TheLastListedSizeDeletedClearsAndTheNextEmptySearchWarns
   w->ButtonMakeASelectionClick();
   QApplication::processEvents();
   ASSERT_EQ(findSolution->SolutionCount, 0);
+  w->TabControl->setCurrentIndex(PageSelections);
+  QApplication::processEvents();
   EXPECT_TRUE(ClearedWord().isEmpty());
-  const std::vector<std::string> shown = messages.Texts();
-  EXPECT_NE(std::find(shown.begin(), shown.end(),
-                      "Operating Conditions do not meet the specifications for the selected fan type."),
-            shown.end());
+  // The Selections page's word, besides the search's own.
+  std::vector<std::string> captions;
+  for (const auto& m : messages.Messages()) captions.push_back(m.caption);
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Operating Conditions"), captions.end());
 }
 
 // J at 8,000 cfm and 3.5 in wg selects size 270 first: 1269 rpm, 5.8 bhp with the belt's 3 %,
