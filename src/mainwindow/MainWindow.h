@@ -321,6 +321,10 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void SpeedButtonFlangeClick();
   void SpeedButtonEvaseClick();
   void SpeedButtonWendoClick();
+  // The page after the results were cleared: no size, speed, power or frame of theirs.
+  void DrawingResultsCleared();
+  // No speed or power of a solution: every frame listed, none chosen, no motor text.
+  void ClearDrawingMotor();
   // Asks for the file and writes the drawing; true when one was written.
   bool SaveDrawingPdf();
   void SetDrawingPerformanceTexts();
@@ -352,6 +356,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // The fan list's stamp the results were last found whole under; cleared since the search.
   std::uint64_t ResultsListStamp = 0;
   bool ResultsCleared = false;
+  QLabel* LabelResultsCleared = nullptr;  // on the status bar while ResultsCleared
   // The schedule clipboard holds only lines with a searched solution of their own duty.
   bool ClipboardStorable = true;
   bool ShowingPageWarnings = false;

@@ -169,7 +169,10 @@ void TFormMainWindow::OpenWrittenDrawing() {
   ShowWrittenFile(file, platform::qt::Desktop().shellOpen(QString::fromStdString(file)));
 }
 
+// Results cleared as a command starts refill the page under the user's click: nothing is
+// written of what it showed.
 void TFormMainWindow::SpeedButtonFanClick() {
+  if (!ResultsMatchDatabase()) return;
   DrawingTitles.flowText.clear();
   DrawingTitles.staticPressureText.clear();
   DrawingTitles.standardStaticPressureText.clear();
@@ -182,6 +185,7 @@ void TFormMainWindow::SpeedButtonFanClick() {
 }
 
 void TFormMainWindow::SpeedButtonFlangeClick() {
+  if (!ResultsMatchDatabase()) return;
   DrawingTitles.flowText.clear();
   DrawingTitles.staticPressureText.clear();
   DrawingTitles.standardStaticPressureText.clear();
@@ -193,6 +197,7 @@ void TFormMainWindow::SpeedButtonFlangeClick() {
 }
 
 void TFormMainWindow::SpeedButtonEvaseClick() {
+  if (!ResultsMatchDatabase()) return;
   DrawingTitles.flowText.clear();
   DrawingTitles.staticPressureText.clear();
   DrawingTitles.standardStaticPressureText.clear();
@@ -204,7 +209,7 @@ void TFormMainWindow::SpeedButtonEvaseClick() {
 }
 
 void TFormMainWindow::SpeedButtonWendoClick() {
-  if (!findSolution) return;
+  if (!findSolution || !ResultsMatchDatabase()) return;
   const ScheduleEntry& searched = findSolution->SearchedEntry;
   const int row = StringGridSolution->Row();
   drawing::FanValueInput in;

@@ -157,11 +157,7 @@ void TFormMainWindow::DrawingSheetEnter() {
                                                   unittext::Factor(factorslot::kPower))));
     SelectDrawingMotorFrame();
   } else {
-    DrawingTitles.motorText.clear();
-    DrawingTitles.customMotor = false;
-    ComboBoxFrame->clear();
-    for (const char* frame : drawing::kMotorFrameTable) ComboBoxFrame->addItem(frame);
-    ComboBoxFrame->setCurrentIndex(-1);
+    ClearDrawingMotor();
   }
   FillDrawingDischarges();
   if (ComboBoxDis->count() > 0) ComboBoxDis->setCurrentIndex(0);
@@ -172,6 +168,27 @@ void TFormMainWindow::DrawingSheetEnter() {
         "You have selected a direct-drive fan. Displayed drawing will be 100% and is preliminary.",
         "Fan Width Error");
   }
+}
+
+void TFormMainWindow::ClearDrawingMotor() {
+  DrawingTitles.motorText.clear();
+  DrawingTitles.customMotor = false;
+  ComboBoxFrame->clear();
+  for (const char* frame : drawing::kMotorFrameTable) ComboBoxFrame->addItem(frame);
+  ComboBoxFrame->setCurrentIndex(-1);
+}
+
+void TFormMainWindow::DrawingResultsCleared() {
+  // The sizes as the fan database now lists them, the first chosen, as on entry without a
+  // selected solution; the user's rotation stays.
+  EditSpeed->clear();
+  EditPower->clear();
+  ClearDrawingMotor();
+  FillDrawingSizes();
+  FillDrawingClasses();
+  FillDrawingArrangements();
+  FillDrawingDischarges();
+  CheckMaxMotorFrame();
 }
 
 void TFormMainWindow::FillDrawingFanTypes() {

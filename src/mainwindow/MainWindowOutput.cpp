@@ -142,6 +142,8 @@ void TFormMainWindow::ConnectOutputHandlers() {
   connect(CB, &QAction::triggered, this, Guarded(this, &TFormMainWindow::CBClick));
   VIVCurves1->setEnabled(false);
   CurrentPageContext = [this] { return MakePageContext(); };
+  // The window of the moment: the hook outlives this one.
+  CurrentResultsCheck = [] { return FormMainWindow == nullptr || FormMainWindow->ResultsMatchDatabase(); };
 }
 
 PageContext TFormMainWindow::MakePageContext() {

@@ -1,6 +1,7 @@
 // The results of the last search against the fan database that the database window edits: a
 // size they list that is no longer in it clears them, and the status bar says why.
 #include <QEvent>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "engine/FindSolution.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
 
@@ -50,15 +52,24 @@ bool TFormMainWindow::ResultsMatchDatabase() {
        {PaintBoxSelections, PaintBoxCurves, PaintBoxProposal, PaintBoxSoundOutput}) {
     if (box) box->update();
   }
-  statusBar()->showMessage(kResultsClearedText);
+  if (FormGraphSelectedOutput) FormGraphSelectedOutput->ReleaseSolution();
+  // A normal status bar message: the status tips of the menus pass over it and leave it.
+  if (!LabelResultsCleared) {
+    LabelResultsCleared = new QLabel(kResultsClearedText, statusBar());
+    LabelResultsCleared->setObjectName(QStringLiteral("LabelResultsCleared"));
+    statusBar()->addWidget(LabelResultsCleared, 1);
+  }
+  LabelResultsCleared->show();
+  statusBar()->show();  // made on first use, after the window was shown
+  // Last: a type left without sizes stops the page's refill with the conversion error.
+  if (page == PageDrawing) DrawingResultsCleared();
   return false;
 }
 
 void TFormMainWindow::ResultsSearched() {
   if (fanDBF) ResultsListStamp = fanDBF->ListStamp();
-  if (!ResultsCleared) return;
   ResultsCleared = false;
-  if (statusBar()->currentMessage() == kResultsClearedText) statusBar()->clearMessage();
+  if (LabelResultsCleared) LabelResultsCleared->hide();
 }
 
 void TFormMainWindow::CheckResultsAfterPaint() {

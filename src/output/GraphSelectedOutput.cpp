@@ -1,6 +1,7 @@
 #include "output/GraphSelectedOutput.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,7 @@
 #include "output/GlobalObjects.h"
 #include "output/PageFurniture.h"
 #include "output/PDFFanCurves.h"
+#include "output/PageContext.h"
 #include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
@@ -174,6 +177,26 @@ void TFormGraphSelectedOutput::FormClose() {
 
 void TFormGraphSelectedOutput::ButtonExitClick() { hide(); }
 
+void TFormGraphSelectedOutput::ReleaseSolution() {
+  GraphSolution = nullptr;
+  delete GraphFan;
+  GraphFan = nullptr;
+  for (QLineEdit* edit : {EditFan, EditRPM, EditWidth, EditDensity, EditFlow, EditSP, EditHP, EditSE})
+    edit->clear();
+  PaintBoxCurves->update();
+}
+
+bool TFormGraphSelectedOutput::HoldsSolution() {
+  if (CurrentResultsCheck) CurrentResultsCheck();
+  return GraphFan != nullptr && GraphSolution != nullptr;
+}
+
+void TFormGraphSelectedOutput::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && CurrentResultsCheck)
+    platform::qt::RunHandler([] { CurrentResultsCheck(); });
+}
+
 void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   PlotFanCurves* plot = plotFanCurves;
   const int w = PaintBoxCurves->width();
@@ -183,6 +206,9 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   c.brush.style = platform::qt::BrushStyle::Solid;
   c.FillRect(QRect(0, 0, w, h));
   if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  // A size deleted meanwhile in the database window is let go of after the paint.
+  if (CurrentResultsCheck)
+    QTimer::singleShot(0, this, [] { platform::qt::RunHandler([] { CurrentResultsCheck(); }); });
   plot->SetFan(GraphFan);
   plot->SetCanvas(&c, PlotRect{0, 0, w, h});
   SolutionRecord& s = *GraphSolution;
@@ -363,7 +389,7 @@ void TFormGraphSelectedOutput::DrawClipboardBitmap(platform::qt::Canvas& c, int 
 }
 
 void TFormGraphSelectedOutput::Print1Click() {
-  if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  if (plotFanCurves == nullptr || !HoldsSolution()) return;
   QPrinter& printer = platform::qt::ThePrinter();
   if (!platform::qt::Desktop().printDialog(printer)) return;
   const int copies = platform::qt::TakeCopyCount(printer);
@@ -391,7 +417,7 @@ void TFormGraphSelectedOutput::PrintSetup1Click() {
 }
 
 void TFormGraphSelectedOutput::PDFClick() {
-  if (pdfFanCurves == nullptr) return;
+  if (pdfFanCurves == nullptr || !HoldsSolution()) return;
   pdfFanCurves->outputKind = OutputFanCurveWindow;
   const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
   pdffile::MakeResultPagePdf(platform::DataFolder() / "PDF", ctx, ShowClosures != 0, {}, [this] {
@@ -400,7 +426,7 @@ void TFormGraphSelectedOutput::PDFClick() {
 }
 
 void TFormGraphSelectedOutput::CopytoClipboard1Click() {
-  if (plotFanCurves == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
+  if (plotFanCurves == nullptr || !HoldsSolution()) return;
   const int w = PaintBoxCurves->width();
   const int h = PaintBoxCurves->height();
   const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};

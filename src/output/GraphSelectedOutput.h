@@ -50,6 +50,8 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void PDFClick();
   void CopytoClipboard1Click();
   void ButtonExitClick();
+  // The results were cleared: nothing of the solution is shown, printed, copied or written.
+  void ReleaseSolution();
 
   double GraphFlow = 0.0;                // internal ACFM
   FanData* GraphFan = nullptr;           // owned
@@ -82,8 +84,12 @@ class TFormGraphSelectedOutput : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;  // back from the database window: the check
 
  private:
+  // The main window's check of its results against the fan database, then whether a solution
+  // is held.
+  bool HoldsSolution();
   // The chart on screen, printed and copied: operating point, closures, curves and the system
   // curve through the duty (none at or below 0 flow), whose lines the curve labels keep off.
   void DrawOutputChart(platform::qt::Canvas& canvas, double systemFlow, double systemPressure);

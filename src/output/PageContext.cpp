@@ -1,3 +1,4 @@
 #include "output/PageContext.h"
 
 std::function<PageContext()> CurrentPageContext;
+std::function<bool()> CurrentResultsCheck;

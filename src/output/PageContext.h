@@ -63,4 +63,6 @@ struct PageContext {
 // The main window's state as the fan-curve window and the pages need it; set by the main
 // window (an empty context until then).
 extern std::function<PageContext()> CurrentPageContext;
+// The main window's check of its results against the fan database (false: cleared just now).
+extern std::function<bool()> CurrentResultsCheck;
 

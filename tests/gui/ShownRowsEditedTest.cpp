@@ -5,15 +5,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +29,10 @@
 #include "engine/FanData.h"
 #include "engine/FixedText.h"
 #include "inhouse/DataBaseMain.h"
+#include "output/GraphSelectedOutput.h"
 #include "output/PDFFanCurves.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/PaintBox.h"
 
 namespace {
@@ -86,6 +94,28 @@ class ShownRowsEdited : public StoredFanProgram {
     for (int c = 0; c < w->StringGridSolution->columnCount(); ++c) texts.push_back(w->StringGridSolution->Cell(c, 1));
     return texts;
   }
+
+  // What the status bar shows: its passing message, else the texts of its labels on show.
+  QString ClearedWord() const {
+    const QString message = w->statusBar()->currentMessage();
+    if (!message.isEmpty()) return message;
+    QStringList shown;
+    for (const QLabel* label : w->statusBar()->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty()) shown << label->text();
+    }
+    return shown.join(QLatin1Char(' '));
+  }
+
+  // The main window active again after the database window, its check run.
+  void BackToMainWindow() {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+  }
+
+  static constexpr const char* kClearedWord =
+      "The results were cleared: a fan size they listed was deleted from the fan database. "
+      "Please Make a Selection again.";
 
   // The tip speed the grid shows for a speed and diameter, in the tip speed unit in force.
   static QString TipText(double speed, double diameter) {
@@ -173,17 +203,20 @@ TEST_F(ShownRowsEdited, ASizeOfTheResultsDeletedInTheDatabaseWindowClearsThemWit
   w->activateWindow();
   QApplication::processEvents();
   EXPECT_EQ(findSolution->SolutionCount, count);
-  EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(ClearedWord().isEmpty());
 
   DeleteInDatabaseWindow(size);
   ASSERT_FALSE(HasFatalFailure());
   messages.Clear();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  QApplication::processEvents();
-  EXPECT_EQ(w->statusBar()->currentMessage().toStdString(),
-            "The results were cleared: a fan size they listed was deleted from the fan database. "
-            "Please Make a Selection again.");
+  BackToMainWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(ClearedWord().toStdString(), kClearedWord);
+  // A menu's status tips and a passing message leave the word on show.
+  QStatusTipEvent tip(QStringLiteral("Open a project"));
+  QApplication::sendEvent(w, &tip);
+  QStatusTipEvent tipGone{QString()};
+  QApplication::sendEvent(w, &tipGone);
+  EXPECT_EQ(ClearedWord().toStdString(), kClearedWord);
   EXPECT_EQ(names(ResultPageTexts()), 0);
   // The empty grid is no search that found nothing.
   EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
@@ -194,8 +227,161 @@ TEST_F(ShownRowsEdited, ASizeOfTheResultsDeletedInTheDatabaseWindowClearsThemWit
 
   SelectTypeJ(0, 1);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(ClearedWord().isEmpty());
   EXPECT_FALSE(listed(size));
+}
+
+// The last size the results list clears them as the first does; the next search ends the
+// cleared state, so that one finding nothing warns as any search finding nothing.
+TEST_F(ShownRowsEdited, TheLastListedSizeDeletedClearsAndTheNextEmptySearchWarns) {
+  SelectTypeJ(0, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GT(findSolution->SolutionCount, 1);
+  DeleteInDatabaseWindow(findSolution->Solutions[findSolution->SolutionCount - 1].FanSize);
+  ASSERT_FALSE(HasFatalFailure());
+  BackToMainWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(findSolution->SolutionCount, 0);
+  EXPECT_EQ(ClearedWord().toStdString(), kClearedWord);
+
+  // A flow no size of type J moves.
+  messages.Clear();
+  w->TabControl->setCurrentIndex(PageConditions);
+  w->EditCFM->setText(QStringLiteral("99999999"));
+  w->ButtonMakeASelectionClick();
+  QApplication::processEvents();
+  ASSERT_EQ(findSolution->SolutionCount, 0);
+  w->TabControl->setCurrentIndex(PageSelections);
+  QApplication::processEvents();
+  EXPECT_TRUE(ClearedWord().isEmpty());
+  // The Selections page's word, besides the search's own.
+  std::vector<std::string> captions;
+  for (const auto& m : messages.Messages()) captions.push_back(m.caption);
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Operating Conditions"), captions.end());
+}
+
+// J at 8,000 cfm and 3.5 in wg selects size 270 first: 1269 rpm, 5.8 bhp with the belt's 3 %,
+// so a 213T frame. Deleted in the database window, the size leaves the Drawing page with the
+// results, and no drawing or fan value file is written of it: not after the user came back,
+// nor from a command clicked before the window knew.
+TEST_F(ShownRowsEdited, TheDrawingPageHoldsNothingOfClearedResults) {
+  namespace fs = std::filesystem;
+  const auto selectAndDraw = [&] {
+    w->TabControl->setCurrentIndex(PageConditions);
+    EnterTypeJDuty(0);
+    w->EditCFM->setText(QStringLiteral("8000"));
+    w->EditSP->setText(QStringLiteral("3.5"));
+    w->ButtonMakeASelectionClick();
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    w->TabControl->setTabVisible(PageDrawing, true);
+    w->TabControl->setCurrentIndex(PageDrawing);
+    QApplication::processEvents();
+    ASSERT_EQ(w->ComboBoxSize->currentText(), QString::number(findSolution->Solutions[0].FanSize));
+    ASSERT_FALSE(w->EditSpeed->text().isEmpty());
+  };
+  const auto sizes = [&] {
+    QStringList items;
+    for (int i = 0; i < w->ComboBoxSize->count(); ++i) items << w->ComboBoxSize->itemText(i);
+    return items;
+  };
+  const auto expectCleared = [&](int size) {
+    EXPECT_EQ(findSolution->SolutionCount, 0);
+    EXPECT_FALSE(sizes().contains(QString::number(size)));
+    EXPECT_NE(w->ComboBoxSize->currentText(), QString::number(size));
+    EXPECT_TRUE(w->EditSpeed->text().isEmpty());
+    EXPECT_TRUE(w->EditPower->text().isEmpty());
+    EXPECT_EQ(w->ComboBoxFrame->currentIndex(), -1);
+    EXPECT_TRUE(w->DrawingTitles.motorText.empty());
+  };
+  const QTemporaryDir out;
+  const std::string drawn = out.filePath(QStringLiteral("drawn")).toStdString();
+
+  selectAndDraw();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w->ComboBoxSize->currentText(), "270");
+  EXPECT_EQ(w->EditSpeed->text(), "1269");
+  EXPECT_EQ(w->EditPower->text(), "5.8");
+  EXPECT_EQ(w->ComboBoxFrame->currentText(), "213T");
+  EXPECT_EQ(w->DrawingTitles.motorText, "213T FRAME, 1800 RPM, 7.5 HP");
+  DeleteInDatabaseWindow(270);
+  ASSERT_FALSE(HasFatalFailure());
+  BackToMainWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  expectCleared(270);
+  // Without a frame the writer refuses the drawing.
+  messages.Clear();
+  answers_ = {drawn};
+  w->SpeedButtonFanClick();
+  EXPECT_FALSE(fs::exists(drawn + ".PDF"));
+  EXPECT_EQ(messages.Messages().size(), 1u);
+
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Fan Drawing", [&] { w->SpeedButtonFanClick(); }},
+      {"Flange Drawing", [&] { w->SpeedButtonFlangeClick(); }},
+      {"Evase Drawing", [&] { w->SpeedButtonEvaseClick(); }},
+      {"Fan Value", [&] { w->SpeedButtonWendoClick(); }}};
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    selectAndDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    const int size = findSolution->Solutions[0].FanSize;
+    // The database window stays active: only the command finds the size gone.
+    w->FanDatabase1Click();
+    FormDataBaseView->activateWindow();
+    DeleteInDatabaseWindow(size);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(findSolution->SolutionCount, 0);
+    fs::remove(w->FanValueFolder / "Wendo.txt");
+    messages.Clear();
+    answers_ = {drawn};
+    command();
+    EXPECT_EQ(answers_.size(), 1u);  // no file asked for
+    EXPECT_FALSE(fs::exists(drawn + ".PDF"));
+    EXPECT_FALSE(fs::exists(w->FanValueFolder / "Wendo.txt"));
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    expectCleared(size);
+  }
+}
+
+// The fan-curve window shows a solution of the results: cleared, they leave it nothing to show,
+// print, copy or write, whichever of these the user turns to first.
+TEST_F(ShownRowsEdited, TheFanCurveWindowLetsGoOfClearedResults) {
+  int asked = 0;
+  platform::qt::DesktopHooks hooks = platform::qt::Desktop();
+  hooks.printDialog = [&](QPrinter&) { return ++asked, false; };
+  hooks.setClipboardImage = [&](const QImage&) { ++asked; };
+  hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) {
+    ++asked;
+    return std::optional<QString>();
+  };
+  const platform::qt::ScopedDesktopHooks scoped(hooks);
+  TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  ASSERT_NE(graph, nullptr);
+  const std::pair<const char*, std::function<void()>> outputs[] = {
+      {"Print", [&] { graph->Print1Click(); }},
+      {"Copy", [&] { graph->CopytoClipboard1Click(); }},
+      {"PDF", [&] { graph->PDFClick(); }}};
+  for (const auto& [name, output] : outputs) {
+    SCOPED_TRACE(name);
+    SelectTypeJ(0, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const int size = findSolution->Solutions[0].FanSize;
+    graph->CurveOnly = 0;
+    graph->hide();
+    graph->show();
+    graph->PaintBoxCurves->Grab();
+    ASSERT_EQ(graph->EditFan->text(), QStringLiteral("%1 J").arg(size));
+    w->FanDatabase1Click();
+    FormDataBaseView->activateWindow();
+    DeleteInDatabaseWindow(size);
+    ASSERT_FALSE(HasFatalFailure());
+    asked = 0;
+    output();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(findSolution->SolutionCount, 0);
+    EXPECT_EQ(graph->GraphSolution, nullptr);
+    EXPECT_TRUE(graph->EditFan->text().isEmpty());
+  }
 }
 
 }  // namespace
