@@ -260,6 +260,7 @@ TEST_F(LegibleTexts, ProposalTagKeepsTheFloorOnEverySurface) {
       const auto labelBox = box("Fan Tag:");
       // The tag's lines: after its label, from the label's line down.
       std::string whole;
+      int lines = 0;
       for (const RecordingCanvas::Op& op : c.ops) {
         if (op.kind != RecordingCanvas::Kind::Text || op.text.size() < 3 ||
             !QString(t.tag).contains(op.text) || op.points[0].x() <= labelBox->rect.right() ||
@@ -268,6 +269,7 @@ TEST_F(LegibleTexts, ProposalTagKeepsTheFloorOnEverySurface) {
           continue;
         }
         whole += op.text.toStdString();
+        ++lines;
         EXPECT_GE(op.font.height, 0.6 * label->font.height) << what << ": \""
                                                             << op.text.toStdString() << "\"";
         const auto line = box(op.text.toStdString());
@@ -278,6 +280,10 @@ TEST_F(LegibleTexts, ProposalTagKeepsTheFloorOnEverySurface) {
       tag.erase(std::remove(tag.begin(), tag.end(), ' '), tag.end());
       whole.erase(std::remove(whole.begin(), whole.end(), ' '), whole.end());
       EXPECT_EQ(whole, tag) << what;
+      // With no quotation the room it leaves takes the tag on one line.
+      if (*t.quotation == '\0') {
+        EXPECT_EQ(lines, 1) << what;
+      }
       if (*t.quotation != '\0') {
         const auto quotation = box(t.quotation);
         ASSERT_NE(quotation, boxes.end()) << what;
