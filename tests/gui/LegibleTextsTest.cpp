@@ -294,7 +294,7 @@ TEST_F(LegibleTexts, ProposalTagKeepsTheFloorOnEverySurface) {
 }
 
 // The printed Sound page on every paper, both ways: the distance table's "LwA -" ends clear of
-// the deduction after it; ink that only touches counts.
+// the deduction after it by a small gap; ink that only touches, or nearly, counts.
 TEST_F(LegibleTexts, PrintedSoundTableColumnsKeepApart) {
   for (const QPageSize::PageSizeId paper : kPapers) {
     for (const bool landscape : {false, true}) {
@@ -307,6 +307,10 @@ TEST_F(LegibleTexts, PrintedSoundTableColumnsKeepApart) {
       const std::string what =
           QPageSize::name(paper).toStdString() + (landscape ? " landscape" : " portrait");
       const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+      const RecordingCanvas::Op* table = c.FindText("LwA -");
+      ASSERT_NE(table, nullptr) << what;
+      // Columns a blank's room apart at the least: a twelfth of the table's font between inks.
+      const double gap = table->font.height / 12.0;
       int rows = 0;
       for (const pagesweep::Box& lwa : boxes) {
         if (lwa.text != "LwA -") continue;
@@ -314,7 +318,7 @@ TEST_F(LegibleTexts, PrintedSoundTableColumnsKeepApart) {
           if (b.text != "9" && b.text != "11.5" && b.text != "15.5") continue;
           if (b.rect.bottom() < lwa.rect.top() || b.rect.top() > lwa.rect.bottom()) continue;
           ++rows;
-          EXPECT_GE(b.rect.left() - lwa.rect.right(), 1.0)
+          EXPECT_GE(b.rect.left() - lwa.rect.right(), gap)
               << what << ": \"LwA -\" ends at " << lwa.rect.right() << ", \"" << b.text
               << "\" starts at " << b.rect.left();
         }
