@@ -136,9 +136,11 @@ class PDFFanCurves {
   // text shares its line), otherwise at the content's right edge.
   void WriteCustomerLines(double a, double b, int c, double d, double e, int f, int left,
                           int width, double stepFactor, double jobRight = 0);
-  // The label and its value, which ends before right.
-  void WriteQuotationRow(int labelX, int valueX, int y, double right);
-  void WriteFanTagRow(int labelX, int valueX, int y, double right);
+  // The label and its value, which ends before right; the quotation row returns where its
+  // value ends. A tag too long for its room at a legible size moves left with its label, as
+  // far as leftmost when it is given.
+  double WriteQuotationRow(int labelX, int valueX, int y, double right);
+  void WriteFanTagRow(int labelX, int valueX, int y, double right, double leftmost = 0);
   void WriteFlowRow(int edge, int valueX, int y);
   void WriteAirTemperatureRow(int edge, int valueX, int y);
   void WriteStartUpTemperatureRow(int edge, int valueX, int y);
@@ -268,10 +270,19 @@ class PDFFanCurves {
   // A text in fontNumber and fontSize with a colour.
   void PutColoured(double x, double y, const std::string& text, int red, int green, int blue,
                    int size = 0);
+  // A schedule row's tag in its cell under top (the row's upper rule), over up to three lines
+  // where one would take it below the legible floor.
+  void WriteTagCell(double x, double top, double right, const std::string& tag);
   // A table cell's text from x on, black, in font at size and text scale; drawn smaller until
-  // it ends before the cell's right edge.
-  void PutInCell(int font, int size, int scale, double x, double y, double right,
-                 const std::string& text);
+  // it ends before the cell's right edge. Returns where the text ends.
+  double PutInCell(int font, int size, int scale, double x, double y, double right,
+                   const std::string& text);
+  // A line's text from x on, ending before right, at size or smaller but never below the
+  // legible floor of size: where it needs less it starts further left, as far as leftmost, and
+  // what still does not fit there is returned (broken at a blank where it has one) for the
+  // next line.
+  std::string PutLegible(int font, int size, double x, double leftmost, double y, double right,
+                         const std::string& text);
   // Width of the unit label of a quantity, by its unit choice.
   int FlowLabelWidth() const;
   int PressureLabelWidth() const;
@@ -293,8 +304,10 @@ class PDFFanCurves {
   // Writes the labels each at its point, or at the nearest point of its curve (above or below
   // it) where it crosses no rule of the chart (frame, grid, operating-point lines) and no label
   // written before it.
-  void PutChartLabels(const std::vector<ChartLabel>& labels, const FanData& fan,
-                      const SolutionRecord& solution, int height);
+  // strokes: every stroke of the chart's curves as drawn, each from left to right.
+  void PutChartLabels(const std::vector<ChartLabel>& labels,
+                      const std::vector<std::vector<std::pair<double, double>>>& strokes,
+                      const FanData& fan, const SolutionRecord& solution, int height);
   int chartSpan_ = 0;  // the flow axis's length in points
   // Sets searchedEntry and solution_ from the search; false when there is no solution.
   bool TakeSelectedSolution();

@@ -1,5 +1,6 @@
 // The building blocks of the result pages in PDF: customer lines and the labelled rows of the
 // conditions box. Values are formatted by the unit settings at the moment they are written.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -53,8 +54,8 @@ void PDFFanCurves::PutColoured(double x, double y, const std::string& text, int 
            static_cast<float>(x), static_cast<float>(y), text);
 }
 
-void PDFFanCurves::PutInCell(int font, int size, int scale, double x, double y, double right,
-                             const std::string& text) {
+double PDFFanCurves::PutInCell(int font, int size, int scale, double x, double y, double right,
+                               const std::string& text) {
   // A point of air before the rule.
   const double room = right - x - 1.0;
   const int fitted = platform::FittedTextSize(size, room, [&](int s) {
@@ -62,6 +63,27 @@ void PDFFanCurves::PutInCell(int font, int size, int scale, double x, double y, 
   });
   DrawText(font, fitted, 0, 0, 0, scale, scale, static_cast<float>(x), static_cast<float>(y),
            text);
+  return x + scale * pdftext::TextWidth(font, fitted, text);
+}
+
+std::string PDFFanCurves::PutLegible(int font, int size, double x, double leftmost, double y,
+                                     double right, const std::string& text) {
+  const int legible = platform::LegibleTextSize(size);
+  const auto width = [&](const std::string& s, int at) { return pdftext::TextWidth(font, at, s); };
+  // Below the floor where it stands: moved left just so far that it keeps its size, or as far
+  // as it may.
+  if (width(text, legible) > right - x - 1.0) {
+    x = std::min(x, std::max(leftmost, right - 1.0 - width(text, size)));
+  }
+  if (width(text, legible) <= right - x - 1.0) {
+    PutInCell(font, size, 1, x, y, right, text);
+    return {};
+  }
+  const std::size_t n = platform::LineBreak(
+      text, right - x - 1.0, [&](const std::string& s) { return width(s, legible); });
+  PutInCell(font, size, 1, x, y, right, text.substr(0, n));
+  const std::size_t next = text.find_first_not_of(' ', n);
+  return next == std::string::npos ? std::string() : text.substr(next);
 }
 
 int PDFFanCurves::FlowLabelWidth() const {
@@ -100,34 +122,48 @@ std::string PDFFanCurves::PressureAtDensity(double pressure, double density,
 void PDFFanCurves::WriteCustomerLines(double a, double b, int c, double d, double e, int f,
                                       int left, int width, double stepFactor, double jobRight) {
   // Long texts in capitals are written smaller rather than off the page or into the text
-  // that shares their line.
+  // that shares their line, down to the legible floor; past it they start further left, from
+  // the content's left edge at the most, and go on over the next line where even that is
+  // too little.
+  const auto put = [&](int size, double x, double right, std::string text) {
+    for (text = PutLegible(fontNumber, size, x, left, cursorY, right, text); !text.empty();
+         text = PutLegible(fontNumber, size, left, left, cursorY, right, text)) {
+      cursorY -= lineStep * stepFactor;
+    }
+  };
   const std::string customer = FixedText(schedule->Customer);
   if (!customer.empty()) {
     const int n = static_cast<int>(customer.size());
-    PutInCell(fontNumber, titleFontSize, 1, left + width * (a + (c - n) * b), cursorY,
-              left + width, customer);
+    put(titleFontSize, left + width * (a + (c - n) * b), left + width, customer);
   }
   cursorY -= lineStep * stepFactor;
   const std::string job = FixedText(schedule->JobLocation);
   if (!job.empty()) {
     const int m = static_cast<int>(job.size());
-    PutInCell(fontNumber, fontSize, 1, left + width * (d + (f - m) * e), cursorY,
-              jobRight > 0 ? jobRight : left + width, job);
+    put(fontSize, left + width * (d + (f - m) * e), jobRight > 0 ? jobRight : left + width, job);
   }
 }
 
 // ---- Labelled rows ----
 
-void PDFFanCurves::WriteQuotationRow(int labelX, int valueX, int y, double right) {
+double PDFFanCurves::WriteQuotationRow(int labelX, int valueX, int y, double right) {
   Put(labelX, y, "Quotation:");
   const std::string quotation = FixedText(CurrentEntry().QUOTATION);
-  if (!quotation.empty()) PutInCell(fontNumber, fontSize, 1, valueX, y, right, quotation);
+  if (quotation.empty()) return valueX;
+  return PutInCell(fontNumber, fontSize, 1, valueX, y, right, quotation);
 }
 
-void PDFFanCurves::WriteFanTagRow(int labelX, int valueX, int y, double right) {
-  Put(labelX, y, "Fan Tag:");
+void PDFFanCurves::WriteFanTagRow(int labelX, int valueX, int y, double right, double leftmost) {
   const std::string tag = FixedText(CurrentEntry().TAG);
-  if (!tag.empty()) PutInCell(fontNumber, fontSize, 1, valueX, y, right, tag);
+  // Too long for its room at the legible floor: the tag and its label move left, just so far
+  // that it keeps its size, and no further than leftmost.
+  const double need = pdftext::TextWidth(fontNumber, fontSize, tag) + 1.0 - (right - valueX);
+  const double floorNeed = pdftext::TextWidth(fontNumber, platform::LegibleTextSize(fontSize),
+                                              tag) + 1.0 - (right - valueX);
+  double shift = 0;
+  if (floorNeed > 0 && leftmost > 0) shift = std::clamp(need, 0.0, std::max(0.0, labelX - leftmost));
+  Put(labelX - shift, y, "Fan Tag:");
+  if (!tag.empty()) PutInCell(fontNumber, fontSize, 1, valueX - shift, y, right, tag);
 }
 
 void PDFFanCurves::WriteFlowRow(int edge, int valueX, int y) {

@@ -4,6 +4,8 @@
 // internal units otherwise.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "engine/SolutionRecord.h"
@@ -164,6 +166,14 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
                          double dx, double dy, int red, int blue) {
     labels.push_back({text, &on, on.size() - 1, dx, dy, red, 0, blue});
   };
+  // Every stroke of the curves as drawn, so that no label is put across one: the labelled
+  // points alone miss the first step, a curve's closing stroke and the run-on to the axis.
+  std::vector<platform::chartlabels::Curve> strokes;
+  const auto stroke = [&](double red, double green, double blue, int xa, int ya, int xb, int yb) {
+    DrawLine(red, green, blue, 1, xa, ya, xb, yb);
+    if (xb < xa) std::swap(xa, xb), std::swap(ya, yb);
+    strokes.push_back({{xa, ya}, {xb, yb}});
+  };
   const int xEnd = plotWidth + 25;
   bool started = false;  // a point with pressure has been met
   for (plotX = 0; plotX <= xEnd; plotX += 15) {
@@ -194,23 +204,23 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     const bool powerJump = bhpY != 0 && std::abs(Trunc(bhpY - bhpYBefore)) / bhpY >= 0.5;
     if (powerJump) {
       bhpY = 1.005 * bhpYBefore;
-      DrawLine(0, 0, 0, 1, x0, Trunc(seYBefore), plotLeft + plotWidth, chartBottom);
+      stroke(0, 0, 0, x0, Trunc(seYBefore), plotLeft + plotWidth, chartBottom);
     } else {
-      DrawLine(0, 0, 0, 1, x0, Trunc(seYBefore), x1, Trunc(seY));
+      stroke(0, 0, 0, x0, Trunc(seYBefore), x1, Trunc(seY));
     }
-    DrawLine(1, 0, 0, 1, x0, Trunc(bhpYBefore), x1, Trunc(bhpY));
-    DrawLine(0, 0, 1, 1, x0, Trunc(spYBefore), x1, Trunc(spY));
+    stroke(1, 0, 0, x0, Trunc(bhpYBefore), x1, Trunc(bhpY));
+    stroke(0, 0, 1, x0, Trunc(spYBefore), x1, Trunc(spY));
     spPoints.emplace_back(x1, spY);
     sePoints.emplace_back(x1, seY);
     bhpPoints.emplace_back(x1, bhpY);
     if (!noOperatingPoint && drawSystemCurve) {
       if (systemY < top) systemPoints.emplace_back(x1, systemY);
       if (systemY < top) {
-        DrawLine(0, 0, 0, 1, x0, Trunc(systemYBefore), x1, Trunc(systemY));
+        stroke(0, 0, 0, x0, Trunc(systemYBefore), x1, Trunc(systemY));
       } else {
         const double qTop = std::sqrt(flow2 * spAxisMax / (operatingSp * pf));
-        DrawLine(0, 0, 0, 1, x0, Trunc(systemYBefore),
-                 plotLeft + Trunc(plotWidth * qTop / maxFlow), top);
+        stroke(0, 0, 0, x0, Trunc(systemYBefore), plotLeft + Trunc(plotWidth * qTop / maxFlow),
+               top);
         drawSystemCurve = 0;
       }
     }
@@ -224,8 +234,6 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
       label(unitLabel[labelslot::kPower], bhpPoints, -15, 10, 1, 0);
     }
   }
-  PutChartLabels(labels, fan, solution, height);
-
   // The efficiency and pressure curves run on to where the pressure gives out.
   int k = plotX - 15;
   while (k <= xEnd && fan.StaticPressureAtFlow(k * maxFlow / plotWidth) >= 0) ++k;
@@ -234,9 +242,10 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
   evaluate((k - 2) * maxFlow / plotWidth);
   // Only forwards: where the pressure gives out within the last step, the curves end there.
   if (k - 2 > plotX - 15) {
-    DrawLine(0, 0, 0, 1, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
-    DrawLine(0, 0, 1, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
+    stroke(0, 0, 0, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
+    stroke(0, 0, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
   }
+  PutChartLabels(labels, strokes, fan, solution, height);
 }
 
 void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution,

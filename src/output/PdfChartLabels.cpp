@@ -13,8 +13,10 @@ using drawtext::Trunc;
 
 namespace chartlabels = platform::chartlabels;
 
-void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels, const FanData& fan,
-                                  const SolutionRecord& solution, int height) {
+void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
+                                  const std::vector<chartlabels::Curve>& strokes,
+                                  const FanData& fan, const SolutionRecord& solution,
+                                  int height) {
   const bool curvePage = outputKind != OutputProposal;
   const double top = chartBottom + height;
   const double r = plotLeft + chartSpan_;       // the efficiency axis
@@ -51,14 +53,15 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels, const F
     rules.push_back({false, Trunc(height * fan.StaticEfficiency(solution.Flow) + chartBottom) + 0.0,
                      at, r});
   }
-  // Every label keeps off every labelled curve, its own too.
+  // Every label keeps off every stroke of the curves, its own curve's too; it stands at the
+  // points of its curve.
   std::vector<chartlabels::Curve> curves;
   for (const ChartLabel& label : labels) {
     chartlabels::Curve curve;
     for (const auto& [x, y] : *label.points) curve.emplace_back(x, y);
     curves.push_back(std::move(curve));
   }
-  chart.curves = curves;
+  chart.curves = strokes;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ChartLabel& label = labels[i];
     const double width = pdftext::TextWidth(fontNumber, fontSize, label.text);

@@ -90,7 +90,7 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
   // a line, and one too long for the line's whole width even then goes on, from a blank where
   // it has one, on the next line.
   const int cw = contentWidth;
-  const int legible = (6 * fontSize + 9) / 10;
+  const int legible = platform::LegibleTextSize(fontSize);
   const auto fittedSize = [&](const std::string& text, double right) {
     return platform::FittedTextSize(fontSize, right - x - 1.0, [&](int size) {
       return pdftext::TextWidth(fontNumber, size, text);

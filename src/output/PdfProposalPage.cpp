@@ -56,9 +56,10 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
 
   cursorY -= 1.25 * lineStep;
   int y = static_cast<int>(cursorY);
-  WriteQuotationRow(static_cast<int>(0.12 * c + e), static_cast<int>(0.27 * c + e), y,
-                    0.63 * c + e - 4);
-  WriteFanTagRow(static_cast<int>(0.63 * c + e), static_cast<int>(0.78 * c + e), y, c + e);
+  const double quotationEnd = WriteQuotationRow(
+      static_cast<int>(0.12 * c + e), static_cast<int>(0.27 * c + e), y, 0.63 * c + e - 4);
+  WriteFanTagRow(static_cast<int>(0.63 * c + e), static_cast<int>(0.78 * c + e), y, c + e,
+                 quotationEnd + 6);
 
   cursorY -= lineStep;
   const int boxTop = static_cast<int>(cursorY + 0.4 * lineStep);

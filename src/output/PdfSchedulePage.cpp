@@ -1,12 +1,17 @@
 // One page of the Schedule in PDF (portrait): customer, date, project path and the ruled table
 // of stored fans with the schedule grid's cells.
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/Schedule.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PageContext.h"
+#include "output/PdfText.h"
 #include "platform/core/Convert.h"
+#include "platform/core/TextFit.h"
 
 namespace {
 
@@ -34,6 +39,27 @@ bool IsAtLeastOne(const std::string& text) {
 }
 
 }  // namespace
+
+void PDFFanCurves::WriteTagCell(double x, double top, double right, const std::string& tag) {
+  const double room = right - x - 1.0;
+  const int legible = platform::LegibleTextSize(fontSize);
+  const std::vector<std::string> lines = platform::BrokenLines(
+      tag, room, [&](const std::string& s) { return pdftext::TextWidth(fontNumber, legible, s); },
+      3);
+  if (lines.size() <= 1) {
+    // The row's line, as every other cell of the row.
+    PutInCell(fontNumber, fontSize, 1, x, top - 0.7 * lineStep, right, tag);
+    return;
+  }
+  // The lines shared out over the row's height, each at the legible floor or larger.
+  const double pitch = static_cast<double>(lineStep) / static_cast<double>(lines.size());
+  const int size =
+      std::max(legible, std::min(fontSize, static_cast<int>((pitch - 1.0) / 0.95)));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double baseline = top - (static_cast<double>(i) + 0.5) * pitch - 0.26 * size;
+    PutInCell(fontNumber, size, 1, x, baseline, right, lines[i]);
+  }
+}
 
 void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, int left,
                                      int page, int rows) {
@@ -136,6 +162,10 @@ void PDFFanCurves::WriteSchedulePage(int /*x*/, int top, int width, int height, 
         default: offset = stored.LWA > 99 ? 5 : 8; break;
       }
       if (col == 0 && text.empty()) continue;
+      if (col == 0) {
+        WriteTagCell(edge(0) + offset, cursorY + 0.7 * step, edge(1), text);
+        continue;
+      }
       PutInCell(fontNumber, fontSize, 1, edge(col) + offset, cursorY, edge(col + 1), text);
     }
   }

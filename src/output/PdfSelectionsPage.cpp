@@ -22,9 +22,10 @@ void PDFFanCurves::WriteSelectionsPage() {
 
   cursorY -= 2 * lineStep;
   int y = static_cast<int>(cursorY);
-  WriteQuotationRow(static_cast<int>(l + 0.22 * cw - 55), static_cast<int>(l + 0.3 * cw), y,
-                    l + 0.65 * cw - 4);
-  WriteFanTagRow(static_cast<int>(l + 0.65 * cw), static_cast<int>(l + 0.75 * cw), y, l + cw);
+  const double quotationEnd = WriteQuotationRow(
+      static_cast<int>(l + 0.22 * cw - 55), static_cast<int>(l + 0.3 * cw), y, l + 0.65 * cw - 4);
+  WriteFanTagRow(static_cast<int>(l + 0.65 * cw), static_cast<int>(l + 0.75 * cw), y, l + cw,
+                 quotationEnd + 6);
 
   lineStep = 14;
   cursorY -= 1.5 * lineStep;

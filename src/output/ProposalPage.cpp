@@ -107,14 +107,21 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   c.TextOutFitted(x0, x0 + W, y + L0, Text(schedule ? FixedText(schedule->JobLocation) : ""));
   y += L0 + L;
   const ScheduleEntry* current = schedule ? &schedule->Current() : nullptr;
-  // A long quotation or tag is drawn smaller rather than into the next label or off the page.
+  // A long quotation or tag is drawn smaller rather than into the next label or off the page;
+  // a tag that would drop below the legible floor so moves left with its label instead, just
+  // so far that it keeps its size, and not into the quotation, and goes on over a second line
+  // where that is not enough.
+  const QString quotation = Text(current ? FixedText(current->QUOTATION) : "");
+  const QString tag = Text(current ? FixedText(current->TAG) : "");
+  const int quotationLeft = x0 + Trunc(0.32 * W);
+  const int quotationRight = x0 + Trunc(0.68 * W) - c.TextWidth("Fan Tag:") - gap;
+  const int shift = drawtext::TagShift(c, tag, x0 + Trunc(0.75 * W), x0 + W, quotation,
+                                       quotationLeft, quotationRight);
   c.TextOutRight(x0 + Trunc(0.25 * W), y, "Quotation:");
-  c.TextOutRight(x0 + Trunc(0.68 * W), y, "Fan Tag:");
-  c.TextOutFitted(x0 + Trunc(0.32 * W), x0 + Trunc(0.68 * W) - c.TextWidth("Fan Tag:") - gap, y,
-                  Text(current ? FixedText(current->QUOTATION) : ""),
-                  platform::qt::Canvas::Fit::FromLeft);
-  c.TextOutFitted(x0 + Trunc(0.75 * W), x0 + W, y, Text(current ? FixedText(current->TAG) : ""),
-                  platform::qt::Canvas::Fit::FromLeft);
+  c.TextOutRight(x0 + Trunc(0.68 * W) - shift, y, "Fan Tag:");
+  c.TextOutFitted(quotationLeft, quotationRight, y, quotation, platform::qt::Canvas::Fit::FromLeft);
+  drawtext::FittedTag(c, x0 + Trunc(0.75 * W) - shift, x0 + W, y,
+                      current ? FixedText(current->TAG) : "");
 
   c.pen.width = printer ? 5 : 1;
   const int boxTop = Trunc(y + 0.75 * L);

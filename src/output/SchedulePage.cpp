@@ -1,6 +1,8 @@
 // Schedule page print: logo, customer, job, date and the stored fans as a ruled table copied
 // from the schedule grid, with the project file name and the application title.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
@@ -8,10 +10,42 @@
 #include "output/GlobalObjects.h"
 #include "output/ResultPages.h"
 #include "platform/core/Clock.h"
+#include "platform/core/TextFit.h"
 #include "platform/qt/Canvas.h"
 
 using drawtext::Text;
 using drawtext::Trunc;
+
+namespace {
+
+// A row's tag in its cell from top, a row of height rowHeight: fitted on the row's line as every
+// cell, or over as many lines as keep it at the legible floor of the font or larger, up to
+// three, their ink shared out over the row's height.
+void TagCell(platform::qt::Canvas& c, int left, int right, int top, int rowHeight,
+             const std::string& text) {
+  const int size = c.font.height;
+  const int legible = platform::LegibleTextSize(size);
+  const int air = std::max(1, size / 8);
+  const int room = right - left - 2 * air;
+  c.font.height = legible;
+  const std::vector<std::string> lines = platform::BrokenLines(
+      text, room, [&](const std::string& s) { return c.TextWidth(Text(s)); }, 3);
+  c.font.height = size;
+  if (lines.size() <= 1) {
+    c.TextOutFitted(left, right, Trunc(top + 0.1 * rowHeight), Text(text));
+    return;
+  }
+  const int count = static_cast<int>(lines.size());
+  const int pitch = rowHeight / count;
+  c.font.height = std::max(legible, std::min(size, pitch));
+  const int first = top + (pitch - c.font.height) / 2;
+  for (int i = 0; i < count; ++i) {
+    c.TextOutFitted(left, right, first + i * pitch, Text(lines[static_cast<std::size_t>(i)]));
+  }
+  c.font.height = size;
+}
+
+}  // namespace
 
 void DrawSchedulePage(platform::qt::Canvas& c, int W, int H, bool printer, int x0, int page,
                       int rows, const PageContext& ctx) {
@@ -29,12 +63,14 @@ void DrawSchedulePage(platform::qt::Canvas& c, int W, int H, bool printer, int x
   const int y0 = Trunc(0.17 * H);
   c.SetFont("Times New Roman", H / 30);
   const int h1 = c.TextHeight("Tolan");
-  // Customer and job keep to the table's width, smaller where a long paper's font would carry
-  // a wide text past the page's edges.
-  c.TextOutFitted(x0, x0 + W, y0, Text(schedule ? FixedText(schedule->Customer) : ""));
+  // Customer and job keep to the table's width, between its outer rules, smaller where a long
+  // paper's font would carry a wide text past them.
+  const int tableLeft = x0 + Trunc(kBounds[0] * W), tableRight = x0 + Trunc(kBounds[12] * W);
+  c.TextOutFitted(tableLeft, tableRight, y0, Text(schedule ? FixedText(schedule->Customer) : ""));
   c.SetFont("Arial", H / 50);
   const int h2 = c.TextHeight("Tolan");
-  c.TextOutFitted(x0, x0 + W, y0 + h1, Text(schedule ? FixedText(schedule->JobLocation) : ""));
+  c.TextOutFitted(tableLeft, tableRight, y0 + h1,
+                  Text(schedule ? FixedText(schedule->JobLocation) : ""));
   c.font.height = H / 55;
   const int h3 = c.TextHeight("Tolan");
   const int y = y0 + h1 + 2 * h2;
@@ -67,7 +103,12 @@ void DrawSchedulePage(platform::qt::Canvas& c, int W, int H, bool printer, int x
     const int gridRow = firstRow + i;
     if (gridRow >= static_cast<int>(ctx.scheduleRows.size())) break;
     for (int k = 0; k < 12; ++k) {
-      c.TextOutFitted(x[k], x[k + 1], ty + R * (i + 1), Text(ctx.scheduleRows[gridRow][k]));
+      const std::string& cell = ctx.scheduleRows[gridRow][k];
+      if (k == 0) {
+        TagCell(c, x[0], x[1], T + R * (i + 1), R, cell);
+      } else {
+        c.TextOutFitted(x[k], x[k + 1], ty + R * (i + 1), Text(cell));
+      }
     }
   }
   c.font.height = H / 100;

@@ -115,14 +115,19 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   // Smaller where a narrow, tall page's font would push it off the page's left edge.
   c.TextOutFitted(x0, x0 + Trunc(0.22 * W), y, "Quotation:", platform::qt::Canvas::Fit::ToRight);
   // The quotation ends before the tag's label, smaller where a narrow page has no room.
-  c.TextOutFitted(x0 + Trunc(0.32 * W),
-                  x0 + Trunc(0.65 * W) - c.TextWidth("Fan Tag:") - std::max(1, L / 2), y,
-                  Text(current ? FixedText(current->QUOTATION) : ""),
-                  platform::qt::Canvas::Fit::FromLeft);
-  c.TextOutRight(x0 + Trunc(0.65 * W), y, "Fan Tag:");
-  // A long tag is drawn smaller rather than off the page's right edge.
-  c.TextOutFitted(x0 + Trunc(0.75 * W), x0 + W, y, Text(current ? FixedText(current->TAG) : ""),
-                  platform::qt::Canvas::Fit::FromLeft);
+  const QString quotation = Text(current ? FixedText(current->QUOTATION) : "");
+  const QString tag = Text(current ? FixedText(current->TAG) : "");
+  const int quotationLeft = x0 + Trunc(0.32 * W);
+  const int quotationRight = x0 + Trunc(0.65 * W) - c.TextWidth("Fan Tag:") - std::max(1, L / 2);
+  c.TextOutFitted(quotationLeft, quotationRight, y, quotation, platform::qt::Canvas::Fit::FromLeft);
+  // A long tag is drawn smaller rather than off the page's right edge; below the legible floor
+  // it moves left with its label instead, and goes on over a second line where that is not
+  // enough.
+  const int shift = drawtext::TagShift(c, tag, x0 + Trunc(0.75 * W), x0 + W, quotation,
+                                       quotationLeft, quotationRight);
+  c.TextOutRight(x0 + Trunc(0.65 * W) - shift, y, "Fan Tag:");
+  drawtext::FittedTag(c, x0 + Trunc(0.75 * W) - shift, x0 + W, y,
+                      current ? FixedText(current->TAG) : "");
   y += 3 * L;
 
   c.pen.width = printer ? 8 : 2;

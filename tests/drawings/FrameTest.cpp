@@ -11,7 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "AfmMetrics.h"
 #include "DrawingFixture.h"
+#include "StreamParse.h"
+#include "drawings/housing/SheetCheck.h"
 #include "drawings/sheet/PDFDrawings.h"
 #include "platform/core/MessageRecorder.h"
 
@@ -197,4 +200,51 @@ TEST(DrawingFrame, RefusedRequestsWriteNothing) {
   EXPECT_EQ(recorder.Messages()[0].caption, "Drawing Error");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
   fs::remove_all(dir);
+}
+
+// The performance block's figures end a blank's room before the "@" that follows them, whatever
+// the unit's letters: the flow's and the power's last letters never touch it.
+TEST(DrawingFrame, PerformanceFiguresKeepABlankBeforeTheirAt) {
+  struct Case {
+    bool english;
+    int volumeChoice;
+    const char* flow;
+    const char* power;
+    const char* standardPower;
+  } const cases[] = {
+      {true, 0, "12,000 ACFM ", ", 10.50 BHP ", ", 11.25 BHP "},
+      {false, 6, "12345678 l/hr ", ", 1234.56 kW ", ", 1234.56 kW "},
+      {false, 4, "5000 l/sec ", ", 7.46 kW ", ", 8.01 kW "},
+      {false, 3, "12345 m /hr ", ", 12345.6 W ", ", 12345.6 W "},
+      {false, 1, "12.34 m /sec ", ", 55.55 kW ", ", 55.55 kW "},
+  };
+  const double blank = afm::Measure(5, 8, 1, 1, " ").width;
+  for (const Case& c : cases) {
+    DrawingRequest r = FullRequest();
+    r.englishUnits = c.english;
+    r.volumeChoice = c.volumeChoice;
+    r.titles.flowText = c.flow;
+    r.titles.brakeHorsepowerText = c.power;
+    r.titles.standardBrakeHorsepowerText = c.standardPower;
+    const auto texts = Texts(ContentLines(Compose(r)));
+    int ats = 0;
+    for (const StreamText& at : texts) {
+      if (at.text.rfind("@ ", 0) != 0) continue;
+      ++ats;
+      // The figure that ends nearest before the "@" on its line.
+      const StreamText* before = nullptr;
+      double end = 0;
+      for (const StreamText& t : texts) {
+        const std::size_t last = t.text.find_last_not_of(' ');
+        if (t.y != at.y || t.x >= at.x || last == std::string::npos) continue;
+        const double e = t.x + afm::Measure(5, 8, 1, 1, t.text.substr(0, last + 1)).width;
+        if (before == nullptr || e > end) before = &t, end = e;
+      }
+      ASSERT_NE(before, nullptr) << c.flow << " " << at.text;
+      EXPECT_GE(at.x - end, blank - 0.01)
+          << c.flow << ": \"" << before->text << "\" ends " << at.x - end << " pt before \""
+          << at.text << "\"";
+    }
+    EXPECT_EQ(ats, 3) << c.flow;
+  }
 }

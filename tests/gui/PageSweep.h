@@ -558,4 +558,51 @@ inline double PdfFlowAxisMax(const std::vector<Box>& boxes, const std::vector<Pd
   return most;
 }
 
+// The curve labels of a PDF page's chart (its words between the pressure and the power axes)
+// stand clear of every line drawn there, curves, grid, frame and the operating point's lines:
+// a line that only touches a label's letters counts.
+inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
+                                        const std::vector<Box>& boxes, double pageHeight,
+                                        const std::string& what) {
+  const PdfChart chart = FindPdfChart(lines);
+  ASSERT_TRUE(chart.found) << what << ": no chart";
+  const double power = chart.right;
+  const QRectF inside(QPointF(chart.left, pageHeight - chart.top),
+                      QPointF(power, pageHeight - chart.bottom));
+  // Whether the segment from a to b meets the closed box r (clipped to it, Liang-Barsky).
+  const auto meets = [](QPointF a, QPointF b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const auto clip = [&](double p, double q) {
+      if (p == 0) return q >= 0;
+      const double t = q / p;
+      if (p < 0) t0 = std::max(t0, t);
+      if (p > 0) t1 = std::min(t1, t);
+      return t0 <= t1;
+    };
+    return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
+           clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+  };
+  int labels = 0, reported = 0;
+  for (const Box& label : boxes) {
+    if (!inside.contains(label.rect) || label.text.empty() || label.text.back() == '%' ||
+        !std::isalpha(static_cast<unsigned char>(label.text[0]))) {
+      continue;
+    }
+    ++labels;
+    for (const PdfLine& l : lines) {
+      if (l.r == 1 && l.g == 1 && l.b == 1) continue;
+      const QPointF a(l.x1, pageHeight - l.y1), b(l.x2, pageHeight - l.y2);
+      if (meets(a, b, label.rect) && ++reported <= 5) {
+        ADD_FAILURE() << what << ": a line " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
+                      << l.y2 << " (" << l.r << " " << l.g << " " << l.b
+                      << (l.dashed ? " dashed" : "") << ") runs into the label \"" << label.text
+                      << "\" at " << label.rect.left() << "," << pageHeight - label.rect.bottom()
+                      << "-" << label.rect.right() << "," << pageHeight - label.rect.top();
+      }
+    }
+  }
+  EXPECT_GE(labels, 3) << what << ": the curves' labels";
+}
+
 }  // namespace pagesweep

@@ -148,34 +148,50 @@ void PDFDrawings::DrawTitleBlockPass(TitlePass& pass) {
     text(8, 670, 214, "@ " + t.densityText);
     const bool standard = !t.standardStaticPressureText.empty();
     if (standard) text(8, 670, 202, "@ " + t.standardDensityText);
+    // How far a text placed by its characters to end before the "@" column at 670 must move
+    // left so that a blank's room is kept between its last letter and the "@".
+    auto backBy = [](double x, const std::string& s) {
+      const std::string bytes = platform::Utf8ToCp1252(s);
+      const std::size_t last = bytes.find_last_not_of(' ');
+      if (last == std::string::npos) return 0.0;
+      const double end = x + MeasureText(5, 8, 1, 1, bytes.substr(0, last + 1)).width +
+                         MeasureText(5, 8, 1, 1, " ").width;
+      return std::max(0.0, end - 670);
+    };
     // One row of pressure, power, density and temperature at y; mark = y of the degree mark.
     auto row = [&](double y, const std::string& sp, const std::string& bhp,
                    const std::string& density, const std::string& temperature, bool standardRow) {
       const double h = Len(bhp), d = Len(density), tl = Len(temperature);
       if (q.englishUnits) {
         const double p = Len(sp);
-        text(8, 670 - (p + h + 0.5) * 3.6, y, sp);
-        text(8, 670 - (h + 0.5) * 3.6, y, bhp);
+        const double shift = backBy(670 - (h + 0.5) * 3.6, bhp);
+        text(8, 670 - (p + h + 0.5) * 3.6 - shift, y, sp);
+        text(8, 670 - (h + 0.5) * 3.6 - shift, y, bhp);
         text(8, 670 + (d + 1) * 3.6, y, temperature);
         text(4, 670 + (d - 1) * 3.6, y + 3, "3");
         const double back = (standardRow || tl < 6) ? 5.5 : 4.5;
         pass.Degree(670 + (d + tl + 1) * 3.6 - back, y + 5);
       } else {
         const double p = Len(sp) + (q.pressureChoice > 3 ? 1 : 0);
-        text(8, 670 - (p + h + 1) * 3.9, y, sp);
-        text(8, 670 - (h + 1) * 3.6, y, bhp);
+        const double shift = backBy(670 - (h + 1) * 3.6, bhp);
+        text(8, 670 - (p + h + 1) * 3.9 - shift, y, sp);
+        text(8, 670 - (h + 1) * 3.6 - shift, y, bhp);
         text(8, 670 + (d + 1) * 4.2, y, temperature);
         text(4, 670 + (d - 1) * 4.2, y + 3, "3");
         pass.Degree(670 + (d + tl + 1) * 4.2 - 8.5, y + 5);
       }
     };
     if (q.englishUnits) {
-      text(8, 670 - (Len(t.flowText) + 1) * 4.2, 226, t.flowText);
+      const double x = 670 - (Len(t.flowText) + 1) * 4.2;
+      text(8, x - backBy(x, t.flowText), 226, t.flowText);
     } else {
-      text(8, 670 - (Len(t.flowText) + 1) * 3.4, 226, t.flowText);
-      if (q.volumeChoice < 2) text(4, 649, 229, "3");
-      else if (q.volumeChoice == 2) text(4, 651.5, 229, "3");
-      else if (q.volumeChoice == 3) text(4, 657, 229, "3");
+      // The cubic metre's "3" moves with the flow.
+      const double x = 670 - (Len(t.flowText) + 1) * 3.4;
+      const double back = backBy(x, t.flowText);
+      text(8, x - back, 226, t.flowText);
+      if (q.volumeChoice < 2) text(4, 649 - back, 229, "3");
+      else if (q.volumeChoice == 2) text(4, 651.5 - back, 229, "3");
+      else if (q.volumeChoice == 3) text(4, 657 - back, 229, "3");
     }
     row(214, t.staticPressureText, t.brakeHorsepowerText, t.densityText, t.temperatureText,
         false);
