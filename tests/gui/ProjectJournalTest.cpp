@@ -282,6 +282,59 @@ TEST_F(ProjectJournalTest, AJournalSwappedAtTheMomentItOpensIsNamed) {
   }
 }
 
+// Another project's journal put in place of the project's journal after it was judged, at the
+// moment the library opens it to play it back: it is refused, not played into the project, and
+// the message names the journal; both stay as they are. The swap comes after the judgement of
+// the connection that would play it: a read's second, a save's first.
+TEST_F(ProjectJournalTest, AJournalReplacedAfterItWasJudgedIsNeverPlayed) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> leave;  // what the project's journal is
+    bool save;
+    int judgedAt;  // the opening of the project after which the swap comes
+  } cases[] = {
+      {"its own unfinished save, saved", [](const fs::path& f) { KillSaveMidway(f); }, true, 1},
+      {"its own unfinished save, read", [](const fs::path& f) { KillSaveMidway(f); }, false, 2},
+      {"a journal that plays nothing, saved", [](const fs::path& f) { KillSaveEarly(f); }, true,
+       1},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = folder_ / std::to_string(++made);
+    const fs::path file = MakeProject(folder, "job.MDB", 3, "mine");
+    const fs::path journal = folder / "job.MDB-journal";
+    c.leave(file);
+    ASSERT_TRUE(fs::exists(journal));
+    const fs::path other = MakeProject(folder / "other", "job.MDB", 12, "other");
+    const fs::path planted = folder / "planted";
+    fs::copy_file(KillSaveMidway(other), planted);
+    const std::string foreign = Bytes(planted);
+    const std::string before = Bytes(file);
+    const std::string said = SaidAs(::geteuid(), [&] {
+      int fileOpens = 0;
+      bool swapped = false;
+      platform::SetCheckedOpenHook([&](const fs::path& opened) {
+        if (opened.filename() == file.filename()) ++fileOpens;
+        if (opened.filename() != journal.filename() || fileOpens != c.judgedAt ||
+            std::exchange(swapped, true)) {
+          return;
+        }
+        fs::rename(planted, opened);
+      });
+      Schedule read;
+      const std::string error =
+          c.save ? ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); })
+                 : ErrorOf([&] { projectfile::Read(file, read); });
+      return (swapped ? "" : "not swapped: ") + error;
+    });
+    EXPECT_EQ(said, "'" + file.string() + "' can not be used: its journal '" + journal.string() +
+                        "' was replaced by another file after it was checked. Try again.");
+    EXPECT_TRUE(Bytes(file) == before);
+    EXPECT_TRUE(Bytes(journal) == foreign);
+  }
+}
+
 // The journal of an unfinished save swapped back and forth while the project is read: a pipe at
 // the library's first look, the journal again when the save is to be undone, gone at that
 // undo's look, back for the read after it and a pipe again at its look. The library takes each

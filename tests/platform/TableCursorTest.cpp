@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/Convert.h"
+#include "platform/core/JournalNames.h"
 #include "platform/core/TableCursor.h"
 
 using platform::DatabaseError;
@@ -288,6 +292,79 @@ TEST_F(TableCursorTest, AWriteInAReadOnlyFolderFailsAndKeepsTheFile) {
   t.Open(file, "T", TableCursor::Mode::ReadOnly);
   ASSERT_EQ(t.RecordCount(), 1);
   EXPECT_EQ(t.FieldByName("NAME").AsString(), "kept");
+}
+
+// A journal judged before the library opens it again by name: only the very file judged, as it
+// was, is played back; a journal where none was judged, or the judged one written to since, is
+// refused and the file keeps its bytes.
+TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
+  platform::UseShortJournalNames();
+  const struct {
+    const char* what;
+    std::function<std::optional<struct stat>(const fs::path& journal)> judge;
+    bool played;
+  } cases[] = {
+      {"none judged", [](const fs::path&) { return std::nullopt; }, false},
+      {"the journal judged",
+       [](const fs::path& journal) {
+         struct stat st{};
+         EXPECT_EQ(::stat(journal.c_str(), &st), 0);
+         return std::optional<struct stat>(st);
+       },
+       true},
+      {"the journal written to after it was judged",
+       [](const fs::path& journal) {
+         struct stat st{};
+         EXPECT_EQ(::stat(journal.c_str(), &st), 0);
+         std::ofstream(journal, std::ios::binary | std::ios::app) << 'x';
+         return std::optional<struct stat>(st);
+       },
+       false},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = MakeDb(std::to_string(++made) + ".mdb",
+                                 "CREATE TABLE T (N INTEGER, S TEXT); WITH RECURSIVE n(i) AS "
+                                 "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                 "INSERT INTO T SELECT i, printf('%.200c', 'a') FROM n");
+    const fs::path journal = file.string() + "-journal";
+    // A save that spilled its pages into the file and died: a journal to play back.
+    const pid_t child = ::fork();
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE T SET S = 'b'", nullptr, nullptr,
+                   nullptr);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(journal));
+    const std::string before = Read(file);
+    const std::optional<struct stat> judged = c.judge(journal);
+    platform::ForgetRefusedOpens();
+    platform::JudgeJournal(journal, judged ? &*judged : nullptr);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const int rc = sqlite3_exec(db, "SELECT count(*) FROM T WHERE S = 'b'", nullptr, nullptr,
+                                nullptr);
+    sqlite3_close(db);
+    platform::ForgetJudgedJournal();
+    const auto refused = platform::LatestRefusedOpen();
+    if (c.played) {
+      EXPECT_EQ(rc, SQLITE_OK);
+      EXPECT_FALSE(refused.has_value());
+      EXPECT_FALSE(fs::exists(journal));
+      EXPECT_NE(Read(file), before);
+    } else {
+      EXPECT_NE(rc, SQLITE_OK);
+      ASSERT_TRUE(refused.has_value());
+      EXPECT_TRUE(refused->journal && refused->replaced);
+      EXPECT_EQ(refused->file, journal);
+      EXPECT_EQ(Read(file), before);
+    }
+  }
 }
 
 // The library's errors come as extended codes (a class in the low byte, a variant above): each

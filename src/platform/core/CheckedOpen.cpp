@@ -24,6 +24,21 @@ thread_local const char* checkedName = nullptr;
 thread_local bool checkedJournal = false;
 thread_local std::optional<RefusedOpen> refused;
 
+// The journal judged on this thread: its name, and the file found (st_mode 0: none).
+struct Judged {
+  std::string name;
+  struct stat found {};
+};
+thread_local std::optional<Judged> judged;
+
+// Whether found is the file judged: the same one, not written since.
+bool AsJudged(const struct stat& found) {
+  const struct stat& was = judged->found;
+  return S_ISREG(was.st_mode) && found.st_dev == was.st_dev && found.st_ino == was.st_ino &&
+         found.st_size == was.st_size && found.st_mtim.tv_sec == was.st_mtim.tv_sec &&
+         found.st_mtim.tv_nsec == was.st_mtim.tv_nsec;
+}
+
 std::mutex hookGuard;
 CheckedOpenHook& TheHook() {
   static CheckedOpenHook hook;
@@ -31,8 +46,8 @@ CheckedOpenHook& TheHook() {
 }
 std::atomic<bool> hookSet{false};
 
-void Refuse(const char* path, const struct stat& found) {
-  refused = RefusedOpen{std::filesystem::path(path), checkedJournal, found};
+void Refuse(const char* path, const struct stat& found, bool replaced = false) {
+  refused = RefusedOpen{std::filesystem::path(path), checkedJournal, found, replaced};
 }
 
 // Closes fd and fails the open with err.
@@ -79,6 +94,10 @@ int CheckedOpenCall(const char* path, int flags, int mode) {
     Refuse(path, found);
     return Failed(fd, S_ISDIR(found.st_mode) ? EISDIR : ENXIO);
   }
+  if (checkedJournal && judged && judged->name == path && !AsJudged(found)) {
+    Refuse(path, found, true);
+    return Failed(fd, ENXIO);
+  }
   if ((flags & O_NONBLOCK) == 0) {
     const int status = ::fcntl(fd, F_GETFL);
     if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
@@ -123,6 +142,13 @@ int OpenChecked(sqlite3_vfs* base, const char* name, sqlite3_file* file, int fla
 std::optional<RefusedOpen> LatestRefusedOpen() { return refused; }
 
 void ForgetRefusedOpens() { refused.reset(); }
+
+void JudgeJournal(const std::filesystem::path& name, const struct stat* found) {
+  judged = Judged{name.string(), {}};
+  if (found != nullptr) judged->found = *found;
+}
+
+void ForgetJudgedJournal() { judged.reset(); }
 
 CheckedOpenHook SetCheckedOpenHook(CheckedOpenHook hook) {
   const std::lock_guard<std::mutex> lock(hookGuard);

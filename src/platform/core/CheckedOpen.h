@@ -30,10 +30,19 @@ struct RefusedOpen {
   std::filesystem::path file;
   bool journal = false;
   struct stat found {};
+  // A regular file, but not the journal judged before (JudgeJournal below).
+  bool replaced = false;
 };
 std::optional<RefusedOpen> LatestRefusedOpen();
 // Forgets it: called before each open of a database and each save.
 void ForgetRefusedOpens();
+
+// The journal under name as judged on the descriptor found (null: none was judged, or none was
+// there), before the library opens it again by name to play it back. Until ForgetJudgedJournal,
+// this thread's checked opens of name refuse any file but that one: a journal swapped in after the
+// judgement is never played into the database file.
+void JudgeJournal(const std::filesystem::path& name, const struct stat* found);
+void ForgetJudgedJournal();
 
 // Called with the name right before each checked open: the moment at which another user's swap
 // would land. Tests make such a swap happen there. Returns the hook it replaces.

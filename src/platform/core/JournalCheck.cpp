@@ -137,14 +137,17 @@ bool PlayedFirstPage(int fd, std::uint64_t size, std::uint32_t filePageSize,
 
 }  // namespace
 
-JournalMaker WhoMadeJournal(const fs::path& journal, const unsigned char* header) {
+JournalMaker WhoMadeJournal(const fs::path& journal, const unsigned char* header,
+                            struct stat* judged) {
   // Never waits: a pipe or a device under the journal's name is no journal.
   const JournalDescriptor file{
       ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st{};
   if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (judged != nullptr) *judged = {};
     return JournalMaker::Unknown;
   }
+  if (judged != nullptr) *judged = st;
   std::vector<unsigned char> kept;
   if (!PlayedFirstPage(file.fd, static_cast<std::uint64_t>(st.st_size), FilePageSize(header),
                        &kept)) {

@@ -18,8 +18,10 @@ enum class JournalMaker { ThisFile, OtherFile, Unknown };
 // library would play it back into the file: the last copy of the first page it would write
 // tells. Unknown for a journal that would play nothing (not hot, no sound first header) or that
 // is no regular file; OtherFile also for one that would play without writing the first page.
-// Never waits on the journal.
-JournalMaker WhoMadeJournal(const std::filesystem::path& journal, const unsigned char* header);
+// Never waits on the journal. *judged (when given) gets the file judged as fstat tells, st_mode
+// 0 when no regular file was.
+JournalMaker WhoMadeJournal(const std::filesystem::path& journal, const unsigned char* header,
+                            struct stat* judged = nullptr);
 
 // Moves journal aside beside itself, under its name + ".unused" (numbered when taken), which no
 // database looks at, so that nothing of it is lost. Returns the new name; empty with errno set

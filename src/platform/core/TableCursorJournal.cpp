@@ -30,6 +30,22 @@ std::optional<RefusedOpen> RefusedJournal(const fs::path& journal) {
   return refused;
 }
 
+// Why the checked open refused journal.
+std::string RefusedTrouble(const fs::path& journal, const RefusedOpen& refused) {
+  if (refused.replaced) {
+    return "was replaced by another file after it was checked. Try again.";
+  }
+  return JournalTrouble(journal, refused.found);
+}
+
+// Until the open ends, the library plays back only the journal judged.
+struct JudgedJournalScope {
+  JudgedJournalScope() = default;
+  JudgedJournalScope(const JudgedJournalScope&) = delete;
+  JudgedJournalScope& operator=(const JudgedJournalScope&) = delete;
+  ~JudgedJournalScope() { ForgetJudgedJournal(); }
+};
+
 }  // namespace
 
 void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode) {
@@ -47,6 +63,7 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
   }
   ForgetRefusedOpens();
   journal_.clear();
+  const JudgedJournalScope judged;
   try {
     try {
       Connect(file, mode);
@@ -70,8 +87,7 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
     // However the library took it (a journal it could not open counts as one to play back), a
     // journal the checked open refused is what stopped the open.
     if (const auto refused = RefusedJournal(journal_)) {
-      throw DatabaseError(
-          JournalTroubleText("used", journal_, JournalTrouble(journal_, refused->found)));
+      throw DatabaseError(JournalTroubleText("used", journal_, RefusedTrouble(journal_, *refused)));
     }
     throw;
   } catch (...) {
@@ -110,6 +126,8 @@ void TableCursor::Connect(const fs::path& file, Mode mode) {
 
 // Before the library reads the file, which plays a journal it finds back into it.
 void TableCursor::SetAsideForeignJournal() {
+  // Until one is judged below, none is: the library plays no journal put here meanwhile.
+  JudgeJournal(journal_, nullptr);
   struct stat st{};
   if (::lstat(journal_.c_str(), &st) != 0) return;
   // Plainly no journal: named before any lock is taken (the library would take a link to
@@ -133,7 +151,10 @@ void TableCursor::SetAsideForeignJournal() {
   std::array<unsigned char, 100> header{};
   if (handle->pMethods->xCheckReservedLock(handle, &reserved) == SQLITE_OK && reserved == 0 &&
       handle->pMethods->xRead(handle, header.data(), header.size(), 0) == SQLITE_OK) {
-    maker = WhoMadeJournal(journal_, header.data());
+    struct stat judged{};
+    maker = WhoMadeJournal(journal_, header.data(), &judged);
+    // One moved aside is no longer there.
+    if (maker != JournalMaker::OtherFile) JudgeJournal(journal_, &judged);
   }
   fs::path aside;
   int err = 0;
@@ -198,7 +219,7 @@ void TableCursor::Fail(const std::string& what) const {
       // as the checked open found it when it refused it.
       const auto refused = RefusedJournal(journal_);
       const std::string trouble =
-          refused ? JournalTrouble(journal_, refused->found) : JournalTrouble(journal_);
+          refused ? RefusedTrouble(journal_, *refused) : JournalTrouble(journal_);
       if (!trouble.empty()) throw DatabaseError(JournalTroubleText("used", journal_, trouble));
       break;
     }
