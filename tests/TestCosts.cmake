@@ -35,6 +35,8 @@ set(drovan_sweeps
   "^PdfPages\\.GermanNumericLocale"
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|AHostileWorkbook|PartsOfAnySize|ALargeWorkbook)"
   "^(ToolsTest\\.PrintedRangedCurvesKeep|Fixture\\.CurveLabelsKeepClear|ResultPagesProgram\\.FanCurveWindowLabelsKeepClear)"
+  "^FanCurveWindowOutput\\."
+  "^LegibleTexts\\.ProposalTagKeepsTheFloorOnEverySurface"
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
 
