@@ -77,4 +77,10 @@ TEST_F(CrowdedChartLabels, AirfoilDoubleWidthAndWheelEnglish) {
   }
 }
 
+// The smallest radial size near wide open, in metric: its system curve climbs steeply through
+// the only room near the labels, so the strokes between the curve's points decide.
+TEST_F(CrowdedChartLabels, SmallestRadialNearWideOpenMetric) {
+  ExpectLabelsClear(SweepDuty{"W", Units::Metric, false, 0, &kCapitals, {}, 0, 0.85});
+}
+
 }  // namespace

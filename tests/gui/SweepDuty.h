@@ -48,6 +48,8 @@ struct SweepDuty {
   // Printed on Letter and on these two of the other papers a customer prints on (A4, Legal,
   // A3, A5, Tabloid), so that every paper has duties of both text sets in turn.
   std::array<QPageSize::PageSizeId, 2> papers;
+  int size = -1;       // the type's size by its place in the list; the middle one when -1
+  double share = 0.7;  // of the size's wide-open flow
 };
 
 // The program with a duty selected.
@@ -79,9 +81,10 @@ class DutyProgram : public SampleProgram {
     w->ComboBoxFanNameChange();
     int sizes = 0;
     while (fanDBF->GetFan(duty.type, sizes)) ++sizes;
-    const FanRecord record = *fanDBF->GetFan(duty.type, sizes / 2);
+    ASSERT_LT(duty.size, sizes) << duty.type;
+    const FanRecord record = *fanDBF->GetFan(duty.type, duty.size < 0 ? sizes / 2 : duty.size);
     const FanData curve(record, false, true);
-    const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
+    const double acfm = std::round(duty.share * record.WOV * 1750.0 / record.BaseRPM);
     const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
     w->EditCFM->setText(QString::fromStdString(platform::FloatToStr(acfm)));
     w->EditSP->setText(QString::fromStdString(platform::FloatToStr(sp)));
