@@ -217,24 +217,30 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
 // cents left of the efficiency axis; the other numbers are the axes') stand clear of every
 // line drawn there: the curves, the closure curves, the system curve, the grid, the operating
 // point's lines and the ticks.
+// Whether the segment from a to b runs through r, clipped to it (Liang-Barsky); with closed, a
+// segment that only touches r's edge counts.
+inline bool SegmentMeets(QPointF a, QPointF b, const QRectF& r, bool closed) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const auto clip = [&](double p, double q) {
+    if (p == 0) return closed ? q >= 0 : q > 0;
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    if (p > 0) t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
+         clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+}
+
 inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
                                    const PlotFanCurves& plot, const std::string& what) {
   const PlotRect& area = plot.CurveArea;
   const QRectF inside(QPointF(area.left, area.top),
                       QPointF(plot.PowerAxisArea.left, area.bottom));
-  // Whether the line from a to b runs through the inside of r (clipped to it, Liang-Barsky).
+  // Whether the line from a to b runs through the inside of r.
   const auto meets = [](QPointF a, QPointF b, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const auto clip = [&](double p, double q) {
-      if (p == 0) return q > 0;
-      const double t = q / p;
-      if (p < 0) t0 = std::max(t0, t);
-      if (p > 0) t1 = std::min(t1, t);
-      return t0 <= t1;
-    };
-    return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
-           clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+    return SegmentMeets(a, b, r, false);
   };
   int labels = 0, reported = 0;
   for (const Box& label : CanvasBoxes(c)) {
@@ -569,19 +575,9 @@ inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
   const double power = chart.right;
   const QRectF inside(QPointF(chart.left, pageHeight - chart.top),
                       QPointF(power, pageHeight - chart.bottom));
-  // Whether the segment from a to b meets the closed box r (clipped to it, Liang-Barsky).
+  // Whether the segment from a to b meets the closed box r: touching counts.
   const auto meets = [](QPointF a, QPointF b, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const auto clip = [&](double p, double q) {
-      if (p == 0) return q >= 0;
-      const double t = q / p;
-      if (p < 0) t0 = std::max(t0, t);
-      if (p > 0) t1 = std::min(t1, t);
-      return t0 <= t1;
-    };
-    return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
-           clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+    return SegmentMeets(a, b, r, true);
   };
   int labels = 0, reported = 0;
   for (const Box& label : boxes) {
