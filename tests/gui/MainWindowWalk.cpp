@@ -1,5 +1,9 @@
 #include "MainWindowWalk.h"
 
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -230,6 +234,29 @@ void MainWindowWalk::NoteSearch() {
   if (findSolution->SolutionCount > 0) pickedSize_ = +findSolution->Solutions[0].FanSize;
 }
 
+namespace {
+
+// The walk works a range's figures out from the texts shown, the page from the figures it keeps
+// behind them (an altitude converted from metres keeps its digits): the two agree to 1e-4.
+bool SameRefusal(const std::string& said, const std::string& expected) {
+  if (said == expected) return true;
+  const std::size_t open = expected.find('(');
+  if (open == std::string::npos || said.compare(0, open + 1, expected, 0, open + 1) != 0) {
+    return false;
+  }
+  double saidLow = 0, saidHigh = 0, low = 0, high = 0;
+  if (std::sscanf(said.c_str() + open, "(%lf to %lf)", &saidLow, &saidHigh) != 2 ||
+      std::sscanf(expected.c_str() + open, "(%lf to %lf)", &low, &high) != 2) {
+    return false;
+  }
+  const auto near = [](double a, double b) {
+    return std::abs(a - b) <= 1e-4 * std::max(std::abs(a), std::abs(b));
+  };
+  return near(saidLow, low) && near(saidHigh, high);
+}
+
+}  // namespace
+
 void MainWindowWalk::StepMakeSelection() {
   // An untouched page searches the figures of the entry it shows, whatever the units.
   const bool untouched = !pageTouched_;
@@ -240,7 +267,7 @@ void MainWindowWalk::StepMakeSelection() {
   workingSearched_.reset();
   w->ButtonMakeASelection->click();
   if (!refusal.empty()) {
-    Expect(stepMessages_.size() > first && stepMessages_[first] == refusal,
+    Expect(stepMessages_.size() > first && SameRefusal(stepMessages_[first], refusal),
            "Make Selection was not refused with \"" + refusal + "\"");
     return;
   }
