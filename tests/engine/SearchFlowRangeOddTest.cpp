@@ -144,7 +144,8 @@ TEST(SearchFlowRangeOdd, AOneWidthSizeBetweenOthersIsJudgedByItsOwnWidths) {
   };
   for (const auto& c : cases) {
     std::vector<FanRecord> records;
-    for (const auto& [size, widths] : {std::pair{10, c.size10}, {12, Widths{64, 64}}, {14, c.size14}}) {
+    for (const auto& [size, widths] :
+         {std::pair{10, c.size10}, {12, Widths{64, 64}}, {14, c.size14}}) {
       FanRecord r = MakeRecord("J", size);
       r.MinCFM = 35;
       r.MinWidth = widths.narrowest;
