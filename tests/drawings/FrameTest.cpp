@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "AfmMetrics.h"
 #include "DrawingFixture.h"
@@ -246,5 +250,78 @@ TEST(DrawingFrame, PerformanceFiguresKeepABlankBeforeTheirAt) {
           << at.text << "\"";
     }
     EXPECT_EQ(ats, 3) << c.flow;
+  }
+}
+
+// A figure moved left to keep its blank before "@" takes along what is placed by it: the
+// cubic metre's "3" its flow, the pressure its power. Of two figures of one count of
+// characters (so placed alike by counting), one fits and one must move; what goes with it
+// stands at the same distance from it in both. By the Helvetica widths at 8 pt (a blank
+// 2.224): "2.36 m /sec" and "8495 m /sec" from 625.8 end at 667.15 and 669.38, 1.60 past the
+// 670 - 2.224 they may reach; "m /min" 2.04 past; "1234.5 m /hr" and "123456 m /hr" from
+// 622.4 end 0.46 short and 1.76 past. ", 10.5 BHP " and ", 1234 BHP " from 628.6: 1.74 past
+// for the second; ", 12345.67 W " and ", 12345678 W " from 619.6: 1.63 past.
+TEST(DrawingFrame, TheCubicMetresThreeAndThePressureMoveWithTheirFigures) {
+  const auto find = [](const std::vector<StreamText>& texts, const std::string& text, double y) {
+    const auto it = std::find_if(texts.begin(), texts.end(), [&](const StreamText& t) {
+      return t.text == text && std::abs(t.y - y) < 0.01;
+    });
+    EXPECT_NE(it, texts.end()) << "\"" << text << "\" at " << y;
+    return it == texts.end() ? StreamText{0, y, text} : *it;
+  };
+  struct Pair {
+    bool english;
+    int volumeChoice;
+    const char* fits;
+    const char* moves;
+    double moved;
+  };
+  const auto request = [](const Pair& pair) {
+    DrawingRequest r = FullRequest();
+    r.englishUnits = pair.english;
+    r.volumeChoice = pair.volumeChoice;
+    return r;
+  };
+  const Pair flows[] = {
+      {false, 1, "2.36 m /sec ", "8495 m /sec ", 1.60},
+      {false, 2, "2.36 m /min ", "8495 m /min ", 2.04},
+      {false, 3, "1234.5 m /hr ", "123456 m /hr ", 1.76},
+  };
+  for (const Pair& f : flows) {
+    double flowX[2], threeX[2];
+    for (int i = 0; i < 2; ++i) {
+      DrawingRequest r = request(f);
+      r.titles.flowText = i == 0 ? f.fits : f.moves;
+      const auto texts = Texts(ContentLines(Compose(r)));
+      flowX[i] = find(texts, r.titles.flowText, 226).x;
+      threeX[i] = find(texts, "3", 229).x;
+    }
+    EXPECT_NEAR(flowX[0] - flowX[1], f.moved, 0.011) << f.moves;
+    EXPECT_NEAR(threeX[0] - flowX[0], threeX[1] - flowX[1], 0.011) << f.moves;
+  }
+
+  const Pair powers[] = {
+      {true, 0, ", 10.5 BHP ", ", 1234 BHP ", 1.74},
+      {false, 3, ", 12345.67 W ", ", 12345678 W ", 1.63},
+  };
+  for (const Pair& p : powers) {
+    // The operating row and the standard-density row.
+    double powerX[2][2], pressureX[2][2];
+    for (int i = 0; i < 2; ++i) {
+      DrawingRequest r = request(p);
+      r.titles.brakeHorsepowerText = r.titles.standardBrakeHorsepowerText =
+          i == 0 ? p.fits : p.moves;
+      const auto texts = Texts(ContentLines(Compose(r)));
+      for (const auto& [row, y, pressure] : {std::tuple{0, 214.0, r.titles.staticPressureText},
+                                             {1, 202.0, r.titles.standardStaticPressureText}}) {
+        powerX[row][i] = find(texts, r.titles.brakeHorsepowerText, y).x;
+        pressureX[row][i] = find(texts, pressure, y).x;
+      }
+    }
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_NEAR(powerX[row][0] - powerX[row][1], p.moved, 0.011) << p.moves << " row " << row;
+      EXPECT_NEAR(powerX[row][0] - pressureX[row][0], powerX[row][1] - pressureX[row][1], 0.011)
+          << p.moves << " row " << row;
+    }
   }
 }

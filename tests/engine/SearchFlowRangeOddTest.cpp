@@ -3,9 +3,10 @@
 // leave what the walk of every size's curves leaves, byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "SearchStates.h"
@@ -125,30 +126,47 @@ TEST(SearchFlowRangeOdd, AFanOfOneWidthIsFoundAtThatWidth) {
 }
 
 // The one-width size among sizes of other widths: each size's flow range is judged by its own
-// widths. At 1750 rpm the duty's flow fraction is 5000 / (17500 x w/100): 0.446 at 64 %, 0.317
-// at 90 % and 0.286 at 100 %, against a range from 35 %. Size 10 (50-100 %) and size 12 (64 %
-// only) meet the duty at 64 %; size 14 (90-100 %) lies below the range and is passed over.
+// widths, not by those of the size listed before or after it. At 1750 rpm the duty's flow
+// fraction is 5000 / (17500 x w/100): 0.571 at 50 %, 0.446 at 64 %, 0.317 at 90 % and 0.286
+// at 100 %, against a range from 35 %. A size of 50-100 % and the size of 64 % only meet the
+// duty at 64 % (its pressure is taken there); a size of 90-100 % lies below the range (0.317 at
+// its narrowest) and is passed over, before the one-width size or after it.
 TEST(SearchFlowRangeOdd, AOneWidthSizeBetweenOthersIsJudgedByItsOwnWidths) {
-  std::vector<FanRecord> records;
-  for (const auto& [size, narrowest, widest] : {std::tuple{10, 50, 100}, {12, 64, 64}, {14, 90, 100}}) {
-    FanRecord r = MakeRecord("J", size);
-    r.MinCFM = 35;
-    r.MinWidth = static_cast<uint16_t>(narrowest);
-    r.MaxWidth = static_cast<uint16_t>(widest);
-    records.push_back(r);
-  }
-  const TempDb files(records, {MakeDerate("J")});
-  FanDBF db(files.Folder());
-  ScheduleEntry e = OrdinaryDuty(1);
-  e.SP = FanData(records[1], false, true).StaticPressure(e.ACFM, e.RPM, e.AirState.DENSITY, 64.0);
-  auto both = SearchBothWays(db, e, 70);
-  EXPECT_EQ(FirstStateDifference(both->checked, both->walked), "");
-  ASSERT_EQ(both->checked.SolutionCount, 2);
-  for (int i = 0; i < 2; ++i) {
-    const int size = both->checked.Solutions[i].FanSize;
-    const double width = both->checked.Solutions[i].Width;  // packed: read by value
-    EXPECT_EQ(size, 10 + 2 * i);
-    EXPECT_EQ(width, 64.0) << size;
+  struct Widths {
+    uint16_t narrowest, widest;
+  };
+  const struct {
+    Widths size10, size14;
+    std::vector<int> found;
+  } cases[] = {
+      {{50, 100}, {90, 100}, {10, 12}},
+      {{90, 100}, {50, 100}, {12, 14}},
+  };
+  for (const auto& c : cases) {
+    std::vector<FanRecord> records;
+    for (const auto& [size, widths] :
+         {std::pair{10, c.size10}, {12, Widths{64, 64}}, {14, c.size14}}) {
+      FanRecord r = MakeRecord("J", size);
+      r.MinCFM = 35;
+      r.MinWidth = widths.narrowest;
+      r.MaxWidth = widths.widest;
+      records.push_back(r);
+    }
+    const TempDb files(records, {MakeDerate("J")});
+    FanDBF db(files.Folder());
+    ScheduleEntry e = OrdinaryDuty(1);
+    e.SP = FanData(records[1], false, true).StaticPressure(e.ACFM, e.RPM, e.AirState.DENSITY, 64.0);
+    auto both = SearchBothWays(db, e, 70);
+    const std::string trace = "size 10 at " + std::to_string(c.size10.narrowest) + "-" +
+                              std::to_string(c.size10.widest) + " %";
+    EXPECT_EQ(FirstStateDifference(both->checked, both->walked), "") << trace;
+    ASSERT_EQ(both->checked.SolutionCount, 2) << trace;
+    for (int i = 0; i < 2; ++i) {
+      const int size = both->checked.Solutions[i].FanSize;
+      const double width = both->checked.Solutions[i].Width;  // packed: read by value
+      EXPECT_EQ(size, c.found[i]) << trace;
+      EXPECT_EQ(width, 64.0) << trace << ", size " << size;
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "HandAir.h"
 #include "SampleProgram.h"
@@ -160,6 +161,49 @@ TEST_F(ConditionsPage, RangeChecksReportAndKeepTheDensity) {
   EXPECT_TRUE(w->RefreshConditionsDensity());
   EXPECT_EQ(Only(messages), "Extreme Temperatures.  Assuming Relative Humidity of 0% | Temperature");
   EXPECT_EQ(w->EditDensity->text(), "0.0436");  // 29.921 / (909.7 x 0.7538)
+}
+
+// The suction bound follows the barometer in force. At 5,000 ft that is 29.921 (1 - 6.875e-6
+// x 5000)^5.2559 = 24.896 in Hg, so the bound is -24.896 / 0.0735 = -338.722 in wg (-407.088 at
+// sea level), and no suction gives 0.0624 lb/ft3. A suction of 338 leaves 24.896 - 24.843 = 0.053
+// in Hg, 0.053 / (529.7 x 0.7538) = 0.00013 lb/ft3, shown 0.0001; one of 340 or 400, which sea
+// level takes, leaves none, and Make Selection says so before any search.
+TEST_F(ConditionsPage, TheSuctionBoundIsThatOfTheBarometerInForce) {
+  const std::string none =
+      "The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction. | "
+      "Inlet Static Error";
+  const struct {
+    const char* inlet;
+    std::string message;
+    const char* density;
+  } cases[] = {
+      {"-338", "", "0.0001"},
+      {"-340", none, "0.0624"},
+      {"-400", none, "0.0624"},
+      {"1000.001", "Inlet Static is out of valid range (-338.722 to 1000) | Inlet Static Error",
+       "0.0624"},
+  };
+  w->EditBarAlt->setText("5000");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inlet);
+    w->EditInlet->setText("0");
+    ASSERT_TRUE(w->RefreshConditionsDensity());
+    ASSERT_EQ(w->EditDensity->text(), "0.0624");
+    w->EditInlet->setText(c.inlet);
+    messages.Clear();
+    EXPECT_EQ(w->RefreshConditionsDensity(), c.message.empty());
+    EXPECT_EQ(messages.Messages().empty() ? "" : Only(messages), c.message);
+    EXPECT_EQ(w->EditDensity->text().toStdString(), c.density);
+  }
+
+  w->ComboBoxFanName->setCurrentIndex(0);
+  w->EditCFM->setText("12000");
+  w->EditSP->setText("4");
+  w->EditInlet->setText("-400");
+  messages.Clear();
+  w->ButtonMakeASelectionClick();
+  EXPECT_EQ(Only(messages), none);
+  EXPECT_FALSE(w->TabControl->isTabVisible(PageSelections));
 }
 
 TEST_F(ConditionsPage, WetBulbAndRelativeHumidityConvertAtTheFieldsBarometer) {

@@ -31,6 +31,12 @@ const LongTexts kLongTexts[] = {
     {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWW"},
     {"SPRINGFIELD MUNICIPAL WATER WORKS PLANT", "ID FAN EF-1234 NORTH", "Q-2026-999"},
     {"SPRINGFIELD", "WWWWWWWWWWWWWWWWWWWW", ""},
+    // Fit at 7 pt where they stand but not at the floor of 8 (60 % of 12, rounded up), so they
+    // move left and keep 12. Proposal PDF, by the font tables: the job (Times Bold, 27.752 em)
+    // has 412.14 - 193.99 - 1 = 217.15 pt in place: 222.0 at 8, 194.3 at 7, and
+    // 333.0 at 12 from x = 78.1. The tag (Helvetica, 14.611 em) has 549 - 441.4 - 1 = 106.6 pt:
+    // 116.9 at 8, 102.3 at 7; at 12 it and its label move 68.7 pt left.
+    {"MOHAWK WOODWORKS NORTH HOLLOW DUCT ROOM", "MOHAWK WOODWORKS ROW", "Q-2026-17"},
 };
 
 const QPageSize::PageSizeId kPapers[] = {QPageSize::Letter, QPageSize::A4,  QPageSize::Legal,

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -231,7 +232,9 @@ TEST_F(ShownRowsEdited, ASizeOfTheResultsDeletedInTheDatabaseWindowClearsThemWit
   EXPECT_FALSE(listed(size));
 }
 
-// The last size the results list clears them as the first does; the next search ends the
+// The last size the results list clears them as the first does. A Make Selection the page
+// refuses searches nothing and leaves the word: an empty flow, and a suction of 500 in wg,
+// whose 36.75 in Hg (x 0.0735) outweighs the barometer's 29.921. The next search ends the
 // cleared state, so that one finding nothing warns as any search finding nothing.
 TEST_F(ShownRowsEdited, TheLastListedSizeDeletedClearsAndTheNextEmptySearchWarns) {
   SelectTypeJ(0, 1);
@@ -244,9 +247,23 @@ TEST_F(ShownRowsEdited, TheLastListedSizeDeletedClearsAndTheNextEmptySearchWarns
   EXPECT_EQ(findSolution->SolutionCount, 0);
   EXPECT_EQ(ClearedWord().toStdString(), kClearedWord);
 
+  w->TabControl->setCurrentIndex(PageConditions);
+  for (const auto& [field, text, refusal] :
+       {std::tuple{w->EditCFM, "", "Please Enter a Positive Value for the Flow Rate"},
+        {w->EditInlet, "-500",
+         "The Inlet Static leaves no absolute pressure.  Please Enter a smaller suction."}}) {
+    const QString typed = field->text();
+    field->setText(QString::fromLatin1(text));
+    messages.Clear();
+    w->ButtonMakeASelectionClick();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{refusal});
+    EXPECT_EQ(ClearedWord().toStdString(), kClearedWord) << refusal;
+    field->setText(typed);
+  }
+
   // A flow no size of type J moves.
   messages.Clear();
-  w->TabControl->setCurrentIndex(PageConditions);
   w->EditCFM->setText(QStringLiteral("99999999"));
   w->ButtonMakeASelectionClick();
   QApplication::processEvents();
