@@ -1,7 +1,7 @@
 // The spreadsheet import reads a workbook's parts as spreadsheets read them: malformed XML is
 // refused as damaged naming the part, a name's bound is counted in characters, a cell stands
-// where its reference places it, the attributes it uses are taken by their namespace, and
-// millions of empty shared strings are read within the budget.
+// where its reference places it, the attributes and elements it uses are taken by their
+// namespace, and millions of empty shared strings are read within the budget.
 #include <gtest/gtest.h>
 
 #include <cstdint>

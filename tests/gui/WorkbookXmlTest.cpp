@@ -1,7 +1,7 @@
 // The XML reader of workbook parts on its own: each bound read at its limit and refused past it,
 // counted in characters; references and CDATA read as XML reads them; malformed XML refused;
-// characters split across the pieces the part comes in; and any split of a part into pieces
-// giving the same tokens as the whole.
+// each element's namespace; characters split across the pieces the part comes in; and any split
+// of a part into pieces giving the same tokens as the whole.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
@@ -337,12 +337,15 @@ TEST(WorkbookXml, AnElementIsInTheNamespaceOfItsPrefixOrTheDefault) {
     }
     return out;
   };
+  // The default namespace declared after these prefixed ones, half of them on the root.
   const auto declaring = [](std::size_t prefixed) {
-    std::string tag = "<a xmlns='d'";
+    std::string root = "<a";
+    std::string child = "<b";
     for (std::size_t i = 0; i < prefixed; ++i) {
-      tag += " xmlns:p" + std::to_string(i) + "='u" + std::to_string(i) + "'";
+      (i < prefixed / 2 ? root : child) +=
+          " xmlns:p" + std::to_string(i) + "='u" + std::to_string(i) + "'";
     }
-    return tag + "/>";
+    return root + ">" + child + " xmlns='d'/></a>";
   };
   const std::pair<std::string, std::string> cases[] = {
       {"<a/>", "{}a "},
@@ -353,8 +356,8 @@ TEST(WorkbookXml, AnElementIsInTheNamespaceOfItsPrefixOrTheDefault) {
       {"<a xmlns='u'><x:b xmlns:x='v' xmlns='w'><c/></x:b><c/></a>", "{u}a {v}b {w}c {u}c "},
       {"<x:a r='1' xmlns:x='u'/>", "{u}a "},
       {"<xml:a/>", "{http://www.w3.org/XML/1998/namespace}a "},
-      {declaring(63), "{d}a "},
-      {declaring(64), "!bound"},
+      {declaring(63), "{}a {d}b "},
+      {declaring(64), "{}a !bound"},
   };
   for (const auto& [doc, names] : cases) {
     SCOPED_TRACE(doc);
