@@ -164,7 +164,7 @@ TEST_F(WorkbookImport, ElementsAreThoseOfTheirNamespace) {
   const std::string root = "<worksheet xmlns=";
   const std::string cellG2 = "<c r=\"G2\"";
   const std::string cellF2 = "<c r=\"F2\"><v>9</v></c>";
-  const std::string quX = "<si><r><t>Q</t></r>";
+  const std::string typeFirstRun = "<si><r><t>Q</t></r>";  // "QX" is shared in two runs
   const std::string inlineQX = "<is><t>QX</t></is>";
   // Another sheet of the points' name, and the points' id naming the rating limits' sheet.
   const std::string otherPoints = " name=\"Fan Curve Test Points\" sheetId=\"9\" r:id=\"rId2\"/>";
@@ -227,9 +227,9 @@ TEST_F(WorkbookImport, ElementsAreThoseOfTheirNamespace) {
       {"a shared string in a foreign element first",
        Changed(kStrings, {before("<si>", "<x:g" + x + "><si><t>9.9</t></si></x:g>")}), false},
       {"a foreign run in the type's shared string",
-       Changed(kStrings, {after(quX, "<x:r" + x + "><t>Y</t></x:r>")}), false},
+       Changed(kStrings, {after(typeFirstRun, "<x:r" + x + "><t>Y</t></x:r>")}), false},
       {"a foreign text in the type's shared string",
-       Changed(kStrings, {after(quX, "<x:t" + x + ">Y</x:t>")}), false},
+       Changed(kStrings, {after(typeFirstRun, "<x:t" + x + ">Y</x:t>")}), false},
       {"a foreign list of another sheet of the points' name",
        Changed(kBook,
                {after("</sheets>", "<x:sheets" + x + "><sheet" + otherPoints + "</x:sheets>")}),
