@@ -1,7 +1,7 @@
 // The spreadsheet import reads a workbook's parts as spreadsheets read them: malformed XML is
 // refused as damaged naming the part, a name's bound is counted in characters, a cell stands
-// where its reference places it, the attributes it uses are taken by their namespace, and
-// millions of empty shared strings are read within the budget.
+// where its reference places it, the attributes and elements it uses are taken by their
+// namespace, and millions of empty shared strings are read within the budget.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,11 +14,11 @@
 
 namespace {
 
-// The fan's workbook with the first place of each from in part replaced by its to (none when
-// from is empty).
+// The fan's workbook (b) with the first place of each from in part replaced by its to (none
+// when from is empty).
 WorkbookBuilder Changed(const std::string& part,
-                        const std::vector<std::pair<std::string, std::string>>& changes) {
-  WorkbookBuilder b = FanBook();
+                        const std::vector<std::pair<std::string, std::string>>& changes,
+                        WorkbookBuilder b = FanBook()) {
   b.rewrite = [=](const std::string& name, std::string text) {
     for (const auto& [from, to] : changes) {
       const std::size_t at = text.find(from);
@@ -147,6 +147,144 @@ TEST_F(WorkbookImport, AttributesAreThoseOfTheirNamespace) {
     EXPECT_FLOAT_EQ(Val(rec->TestSP[0]), 9.0f);
     fanDBF->GetFan("QX", 0);
     fanDBF->DeleteFan();
+  }
+}
+
+// The elements the import reads are those of a workbook's namespace, as most workbooks write it
+// or as strict ones do, and of the relationships' namespace in its relationships, each within
+// the one it belongs in: an element of another namespace (by a prefix declared on it or on the
+// root, or by a default namespace, declared or undeclared) is passed over with all it holds, as
+// spreadsheets pass it over, and the fan comes as without it. The right namespace under any
+// prefix is read.
+TEST_F(WorkbookImport, ElementsAreThoseOfTheirNamespace) {
+  const fs::path book = Folder() / "elements.xlsx";
+  const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string strict = "http://purl.oclc.org/ooxml/spreadsheetml/main";
+  const std::string x = " xmlns:x=\"urn:x\"";
+  const std::string root = "<worksheet xmlns=";
+  const std::string cellG2 = "<c r=\"G2\"";
+  const std::string cellF2 = "<c r=\"F2\"><v>9</v></c>";
+  const std::string typeFirstRun = "<si><r><t>Q</t></r>";  // "QX" is shared in two runs
+  const std::string inlineQX = "<is><t>QX</t></is>";
+  // Another sheet of the points' name, and the points' id naming the rating limits' sheet.
+  const std::string otherPoints = " name=\"Fan Curve Test Points\" sheetId=\"9\" r:id=\"rId2\"/>";
+  const std::string toRating = " Id=\"rId1\" Target=\"worksheets/sheet2.xml\"/>";
+  const auto before = [](const std::string& at, const std::string& put) {
+    return std::pair<std::string, std::string>(at, put + at);
+  };
+  const auto after = [](const std::string& at, const std::string& put) {
+    return std::pair<std::string, std::string>(at, at + put);
+  };
+  const auto inlineChanged = [](const std::pair<std::string, std::string>& change) {
+    return Changed(kPoints, {change}, FanBook(false));
+  };
+  WorkbookBuilder strictBook = FanBook();
+  strictBook.rewrite = [&](const std::string&, std::string text) {
+    for (std::size_t at; (at = text.find(main)) != std::string::npos;) {
+      text.replace(at, main.size(), strict);
+    }
+    return text;
+  };
+  struct Case {
+    const char* what;
+    WorkbookBuilder book;
+    bool read;  // the cell F2 of 9.9 is read, in place of its 9
+  };
+  const std::vector<Case> cases = {
+      {"a foreign cell in the extension list after the sheet data",
+       Changed(kPoints, {after("</sheetData>", "<extLst><ext uri=\"{0}\"><x:c r=\"F8\"" + x +
+                                                   "><x:v>9.9</x:v></x:c></ext></extLst>")}),
+       false},
+      {"a cell of the workbook's namespace in the extension list",
+       Changed(kPoints, {after("</sheetData>",
+                               "<extLst><ext uri=\"{0}\"><c r=\"F8\"><v>9.9</v>"
+                               "</c></ext></extLst>")}),
+       false},
+      {"a foreign cell after F2, its prefix declared on it",
+       Changed(kPoints, {before(cellG2, "<x:c" + x + " r=\"F2\"><x:v>9.9</x:v></x:c>")}), false},
+      {"a foreign cell after F2, its prefix declared on the root",
+       Changed(kPoints, {{root, "<worksheet" + x + " xmlns="},
+                         before(cellG2, "<x:c r=\"F2\"><x:v>9.9</x:v></x:c>")}),
+       false},
+      {"a cell of a foreign default namespace after F2",
+       Changed(kPoints, {before(cellG2, "<c xmlns=\"urn:x\" r=\"F2\"><v>9.9</v></c>")}), false},
+      {"a cell of no namespace after F2",
+       Changed(kPoints, {before(cellG2, "<c xmlns=\"\" r=\"F2\"><v>9.9</v></c>")}), false},
+      {"a cell in a foreign element after F2",
+       Changed(kPoints, {before(cellG2, "<x:g" + x + "><c r=\"F2\"><v>9.9</v></c></x:g>")}), false},
+      {"a foreign row after row 2",
+       Changed(kPoints, {{kRowEnd2, "</row><x:row" + x + "><c r=\"F2\"><v>9.9</v></c></x:row>" +
+                                        "<row r=\"3\">"}}),
+       false},
+      {"a foreign value after F2's",
+       Changed(kPoints, {{cellF2, "<c r=\"F2\"><v>9</v><x:v" + x + ">9.9</x:v></c>"}}), false},
+      {"a foreign inline string after the type's",
+       inlineChanged(after(inlineQX, "<x:is" + x + "><t>QY</t></x:is>")), false},
+      {"a foreign text after the type's inline one",
+       inlineChanged({inlineQX, "<is><t>QX</t><x:t" + x + ">Y</x:t></is>"}), false},
+      {"a foreign shared string first",
+       Changed(kStrings, {before("<si>", "<x:si" + x + "><x:t>9.9</x:t></x:si>")}), false},
+      {"a shared string in a foreign element first",
+       Changed(kStrings, {before("<si>", "<x:g" + x + "><si><t>9.9</t></si></x:g>")}), false},
+      {"a foreign run in the type's shared string",
+       Changed(kStrings, {after(typeFirstRun, "<x:r" + x + "><t>Y</t></x:r>")}), false},
+      {"a foreign text in the type's shared string",
+       Changed(kStrings, {after(typeFirstRun, "<x:t" + x + ">Y</x:t>")}), false},
+      {"a foreign list of another sheet of the points' name",
+       Changed(kBook,
+               {after("</sheets>", "<x:sheets" + x + "><sheet" + otherPoints + "</x:sheets>")}),
+       false},
+      {"a foreign sheet of the points' name",
+       Changed(kBook, {after("<sheets>", "<x:sheet" + x + otherPoints)}), false},
+      {"a foreign relationship of the points' id",
+       Changed(kRels, {before("</Relationships>", "<x:Relationship" + x + toRating)}), false},
+      {"a relationship of the points' id in a foreign element",
+       Changed(kRels,
+               {before("</Relationships>", "<x:g" + x + "><Relationship" + toRating + "</x:g>")}),
+       false},
+      {"a relationship of the workbook's namespace of the points' id",
+       Changed(kRels,
+               {before("</Relationships>", "<Relationship xmlns=\"" + main + "\"" + toRating)}),
+       false},
+      {"the points' sheet under another prefix",
+       Changed(kBook, {{"<sheet name=\"Fan Curve Test Points\"",
+                        "<s:sheet xmlns:s=\"" + main + "\" name=\"Fan Curve Test Points\""}}),
+       false},
+      {"the points' relationship under another prefix",
+       Changed(kRels, {{"<Relationship Id=\"rId1\"",
+                        "<p:Relationship xmlns:p=\"http://schemas.openxmlformats.org/package/"
+                        "2006/relationships\" Id=\"rId1\""}}),
+       false},
+      {"a strict workbook", strictBook, false},
+      {"a cell after F2 under another prefix",
+       Changed(kPoints,
+               {before(cellG2, "<s:c xmlns:s=\"" + main + "\" r=\"F2\"><s:v>9.9</s:v></s:c>")}),
+       true},
+      {"a strict cell after F2",
+       Changed(kPoints, {before(cellG2, "<c xmlns=\"" + strict + "\" r=\"F2\"><v>9.9</v></c>")}),
+       true},
+  };
+  // The fan as it comes without these elements, and with 9.9 in F2.
+  std::vector<std::string> fans;
+  for (const WorkbookBuilder& b :
+       {FanBook(), Changed(kPoints, {{cellF2, "<c r=\"F2\"><v>9.9</v></c>"}})}) {
+    b.Save(book);
+    ImportSays(book, "");
+    const FanRecord* rec = fanDBF->FindFan("QX", 44);
+    ASSERT_NE(rec, nullptr);
+    fans.emplace_back(reinterpret_cast<const char*>(rec), sizeof *rec);
+    fanDBF->GetFan("QX", 0);
+    fanDBF->DeleteFan();
+  }
+  ASSERT_NE(fans[0], fans[1]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.book.Save(book);
+    ImportSays(book, "");
+    const FanRecord* rec = fanDBF->FindFan("QX", 44);
+    EXPECT_TRUE(rec &&
+                std::string(reinterpret_cast<const char*>(rec), sizeof *rec) == fans[c.read]);
+    if (fanDBF->GetFan("QX", 0)) fanDBF->DeleteFan();
   }
 }
 

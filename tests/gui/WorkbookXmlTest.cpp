@@ -1,7 +1,7 @@
 // The XML reader of workbook parts on its own: each bound read at its limit and refused past it,
 // counted in characters; references and CDATA read as XML reads them; malformed XML refused;
-// characters split across the pieces the part comes in; and any split of a part into pieces
-// giving the same tokens as the whole.
+// each element's namespace; characters split across the pieces the part comes in; and any split
+// of a part into pieces giving the same tokens as the whole.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
@@ -26,18 +26,20 @@ const std::vector<XmlPart::Wanted> kWanted = {{"", "r"}, {"", "t"}, {"urn:r", "i
 // reader gives): "<a r=1>" for a start with its kept attributes, "</a>" for an end, the texts as
 // they come; "!bound", "!damaged" or "!encoding NAME" where the reader refuses the part, and
 // "!held" where the reader held more memory than it counts.
+// doc in pieces of these sizes, the last one repeated, within the room the reader gives.
+XmlPart::Source Pieces(const std::string& doc, const std::vector<std::size_t>& pieces) {
+  return [&doc, pieces, at = std::size_t{0}, piece = std::size_t{0}](
+             char* data, std::size_t max) mutable -> long long {
+    const std::size_t want = pieces[std::min(piece++, pieces.size() - 1)];
+    const std::size_t n = std::min({max, want, doc.size() - at});
+    std::memcpy(data, doc.data() + at, n);
+    at += n;
+    return static_cast<long long>(n);
+  };
+}
+
 std::string Tokens(const std::string& doc, const std::vector<std::size_t>& pieces = {1 << 20}) {
-  std::size_t at = 0;
-  std::size_t piece = 0;
-  XmlPart xml(
-      [&](char* data, std::size_t max) -> long long {
-        const std::size_t want = pieces[std::min(piece++, pieces.size() - 1)];
-        const std::size_t n = std::min({max, want, doc.size() - at});
-        std::memcpy(data, doc.data() + at, n);
-        at += n;
-        return static_cast<long long>(n);
-      },
-      kWanted);
+  XmlPart xml(Pieces(doc, pieces), kWanted);
   std::string out;
   try {
     for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
@@ -313,6 +315,53 @@ TEST(WorkbookXml, MalformedXmlIsRefused) {
   for (const auto& [doc, tokens] : cases) {
     SCOPED_TRACE(doc);
     EXPECT_EQ(Tokens(doc), tokens);
+  }
+}
+
+// Each element is in the namespace its prefix is bound to, or without one in the default
+// namespace in scope (none where none is declared or where it is undeclared), whether declared
+// on the element itself or on one that holds it; a declaration ends with its element. A default
+// namespace is one of the 64 declared at once.
+TEST(WorkbookXml, AnElementIsInTheNamespaceOfItsPrefixOrTheDefault) {
+  const auto elements = [](const std::string& doc) {
+    XmlPart xml(Pieces(doc, {1 << 20}), {});
+    std::string out;
+    try {
+      for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+        if (token == XmlPart::Token::Start) {
+          out += "{" + std::string(xml.Uri()) + "}" + std::string(xml.Name()) + " ";
+        }
+      }
+    } catch (const XmlPartError& e) {
+      out += e.Limit() ? "!bound" : "!damaged";
+    }
+    return out;
+  };
+  // The default namespace declared after these prefixed ones, half of them on the root.
+  const auto declaring = [](std::size_t prefixed) {
+    std::string root = "<a";
+    std::string child = "<b";
+    for (std::size_t i = 0; i < prefixed; ++i) {
+      (i < prefixed / 2 ? root : child) +=
+          " xmlns:p" + std::to_string(i) + "='u" + std::to_string(i) + "'";
+    }
+    return root + ">" + child + " xmlns='d'/></a>";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"<a/>", "{}a "},
+      {"<a xmlns='u'><b/></a>", "{u}a {u}b "},
+      {"<a xmlns='u'><b xmlns=''><c/></b><d/></a>", "{u}a {}b {}c {u}d "},
+      {"<x:a xmlns:x='u' xmlns='v'><b/><x:c xmlns:x='w'/><x:d/></x:a>", "{u}a {v}b {w}c {u}d "},
+      {"<a xmlns:x='u'><x:b/><x:b xmlns:x='v'><x:c/></x:b><x:d/></a>", "{}a {u}b {v}b {v}c {u}d "},
+      {"<a xmlns='u'><x:b xmlns:x='v' xmlns='w'><c/></x:b><c/></a>", "{u}a {v}b {w}c {u}c "},
+      {"<x:a r='1' xmlns:x='u'/>", "{u}a "},
+      {"<xml:a/>", "{http://www.w3.org/XML/1998/namespace}a "},
+      {declaring(63), "{}a {d}b "},
+      {declaring(64), "{}a !bound"},
+  };
+  for (const auto& [doc, names] : cases) {
+    SCOPED_TRACE(doc);
+    EXPECT_EQ(elements(doc), names);
   }
 }
 

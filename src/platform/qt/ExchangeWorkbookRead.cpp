@@ -32,13 +32,17 @@ using workbook::Archive;
 using workbook::CellText;
 using workbook::ColumnName;
 using workbook::Grouped;
+using workbook::Is;
 using workbook::kMaxCellCharacters;
 using workbook::kMaxSheetColumns;
 using workbook::kMaxSheetRows;
+using workbook::kRelationshipNamespaces;
+using workbook::kWorkbookNamespaces;
 using workbook::LoadedZip;
 using workbook::ReadElementText;
 using workbook::Reading;
 using workbook::ReadPart;
+using workbook::ReadPath;
 using workbook::ReadStringItem;
 
 namespace {
@@ -48,8 +52,8 @@ std::size_t lastReadPeak = 0;
 void ReadSharedStrings(Reading& reading) {
   const std::string part = "xl/sharedStrings.xml";
   ReadPart(reading, part, {}, [&](XmlPart& xml) {
-    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
-      if (token != XmlPart::Token::Start || xml.Name() != "si") continue;
+    ReadPath(xml, kWorkbookNamespaces, {"sst", "si"}, [&](std::size_t level) {
+      if (level == 0) return true;
       reading.cell.Clear();
       if (!ReadStringItem(xml, reading.cell)) {
         throw WorkbookError("'" + reading.archive.Name() + "' can not be read: its shared string " +
@@ -57,7 +61,8 @@ void ReadSharedStrings(Reading& reading) {
                             Grouped(kMaxCellCharacters) + " characters, the most a cell can hold.");
       }
       reading.shared.Add(reading.cell.Text());
-    }
+      return true;
+    });
   });
 }
 
@@ -107,8 +112,8 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
   const std::vector<XmlPart::Wanted> sheetNames = {
       {"", "name"}, {std::string(kRelationships), "id"}, {std::string(kStrictRelationships), "id"}};
   const bool book = ReadPart(reading, "xl/workbook.xml", sheetNames, [&](XmlPart& xml) {
-    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
-      if (token != XmlPart::Token::Start || xml.Name() != "sheet") continue;
+    ReadPath(xml, kWorkbookNamespaces, {"workbook", "sheets", "sheet"}, [&](std::size_t level) {
+      if (level < 2) return true;
       const std::string* name = xml.Attribute("name");
       const std::string* id = xml.Attribute("id", kRelationships);
       if (!id) id = xml.Attribute("id", kStrictRelationships);
@@ -120,19 +125,25 @@ std::map<std::string, std::string> SheetParts(Reading& reading,
         }
         if (*name == table && id) ids[table] = *id;
       }
-    }
+      ReadElementText(xml, nullptr);
+      return true;
+    });
   });
   std::map<std::string, std::string> targets;  // relationship id -> target
   const std::string rels = "xl/_rels/workbook.xml.rels";
   const bool related = ReadPart(reading, rels, {{"", "Id"}, {"", "Target"}}, [&](XmlPart& xml) {
-    for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
-      if (token != XmlPart::Token::Start || xml.Name() != "Relationship") continue;
-      const std::string* id = xml.Attribute("Id");
-      const std::string* target = xml.Attribute("Target");
-      const bool wanted = id && std::any_of(ids.begin(), ids.end(),
-                                            [&](const auto& entry) { return entry.second == *id; });
-      if (wanted && target) targets[*id] = *target;
-    }
+    ReadPath(
+        xml, kRelationshipNamespaces, {"Relationships", "Relationship"}, [&](std::size_t level) {
+          if (level == 0) return true;
+          const std::string* id = xml.Attribute("Id");
+          const std::string* target = xml.Attribute("Target");
+          const bool wanted = id && std::any_of(ids.begin(), ids.end(), [&](const auto& entry) {
+                                return entry.second == *id;
+                              });
+          if (wanted && target) targets[*id] = *target;
+          ReadElementText(xml, nullptr);
+          return true;
+        });
   });
   if (!book || !related) archive.Refuse();
   std::map<std::string, std::string> parts;
@@ -214,15 +225,14 @@ class SheetReader {
 
   KeptSheet Read() && {
     const bool found = ReadPart(reading_, part_, {{"", "r"}, {"", "t"}}, [&](XmlPart& xml) {
-      for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
-        if (token != XmlPart::Token::Start) continue;
-        if (xml.Name() == "row") {
-          if (Enough()) break;
-          StartRow(xml.Attribute("r"));
-        } else if (xml.Name() == "c" && !ReadCell(xml)) {
-          break;
-        }
-      }
+      ReadPath(xml, kWorkbookNamespaces, {"worksheet", "sheetData", "row", "c"},
+               [&](std::size_t level) {
+                 if (level == 3) return ReadCell(xml);
+                 if (level < 2) return true;
+                 if (Enough()) return false;
+                 StartRow(xml.Attribute("r"));
+                 return true;
+               });
       RowDone();
     });
     if (!found) archive_.Damaged(part_);
@@ -315,11 +325,11 @@ class SheetReader {
     for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::End;) {
       if (token != XmlPart::Token::Start) continue;
       bool whole = true;
-      if (xml.Name() == "v") {
+      if (Is(xml, "v")) {
         cell.Clear();
         whole = ReadElementText(xml, &cell);
         hasValue = true;
-      } else if (xml.Name() == "is") {
+      } else if (Is(xml, "is")) {
         cell.Clear();
         whole = ReadStringItem(xml, cell);
         hasValue = true;

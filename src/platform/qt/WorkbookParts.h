@@ -4,10 +4,13 @@
 // of one read.
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -221,6 +224,26 @@ class CellText {
   std::size_t units_ = 0;
 };
 
+// The namespaces of a workbook's elements, as most workbooks write them and as strict ones do,
+// and of the relationships of its parts.
+inline constexpr std::string_view kSpreadsheet =
+    "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+inline constexpr std::string_view kStrictSpreadsheet =
+    "http://purl.oclc.org/ooxml/spreadsheetml/main";
+inline constexpr std::string_view kPackageRelationships =
+    "http://schemas.openxmlformats.org/package/2006/relationships";
+
+using Namespaces = std::span<const std::string_view>;
+inline constexpr std::string_view kWorkbookNamespaces[] = {kSpreadsheet, kStrictSpreadsheet};
+inline constexpr std::string_view kRelationshipNamespaces[] = {kPackageRelationships};
+
+// Whether the element that starts is of this local name in one of these namespaces.
+inline bool Is(const XmlPart& xml, std::string_view local,
+               Namespaces namespaces = kWorkbookNamespaces) {
+  return xml.Name() == local &&
+         std::find(namespaces.begin(), namespaces.end(), xml.Uri()) != namespaces.end();
+}
+
 // Reads to the end of the element just started, its own character data into text (none when
 // text is null); false once that passes the most a cell holds.
 inline bool ReadElementText(XmlPart& xml, CellText* text) {
@@ -242,28 +265,50 @@ inline bool ReadElementText(XmlPart& xml, CellText* text) {
   return true;
 }
 
-// The text of a string item (<si> or <is>, the reader on its start): its <t> runs, phonetic
-// hints left out. Leaves the reader on the item's end; false once the text passes the most a
-// cell holds.
+// The text of a string item (<si> or <is>, the reader on its start): its text and the texts of
+// its rich runs, each a <t>; phonetic hints and whatever else it holds left out. Leaves the
+// reader on the item's end; false once the text passes the most a cell holds.
 inline bool ReadStringItem(XmlPart& xml, CellText& text) {
-  for (int depth = 0;;) {
+  for (bool inRun = false;;) {
     switch (xml.Next()) {
       case XmlPart::Token::Start:
-        if (xml.Name() == "t") {
+        if (Is(xml, "t")) {
           if (!ReadElementText(xml, &text)) return false;
-        } else if (xml.Name() == "rPh") {
-          ReadElementText(xml, nullptr);
+        } else if (!inRun && Is(xml, "r")) {
+          inRun = true;
         } else {
-          ++depth;
+          ReadElementText(xml, nullptr);
         }
         break;
       case XmlPart::Token::End:
-        if (depth-- == 0) return true;
+        if (!inRun) return true;
+        inRun = false;
         break;
       case XmlPart::Token::Text:
         break;
       case XmlPart::Token::Done:
         return true;
+    }
+  }
+}
+
+// Reads a part down a path of elements of these namespaces, its root first, each within the one
+// before, and passes over every other element with all it holds, as spreadsheets do: at(level)
+// is called on the start of each element of the path, its place in the path as level. At the
+// path's last place, at reads on to the element's end. The read stops where at gives false.
+template <typename At>
+void ReadPath(XmlPart& xml, Namespaces namespaces, std::initializer_list<std::string_view> path,
+              At at) {
+  std::size_t level = 0;  // of the path, the elements open
+  for (XmlPart::Token token; (token = xml.Next()) != XmlPart::Token::Done;) {
+    if (token == XmlPart::Token::End) --level;
+    if (token != XmlPart::Token::Start) continue;
+    if (!Is(xml, path.begin()[level], namespaces)) {
+      ReadElementText(xml, nullptr);
+    } else if (!at(level)) {
+      return;
+    } else if (level + 1 < path.size()) {
+      ++level;
     }
   }
 }

@@ -214,9 +214,8 @@ void XmlPart::Declare(std::string_view prefix, std::string_view uri) {
     if (uri != kXmlNamespace) Damaged();
     return;
   }
-  // The default namespace names no attribute: it is only checked.
+  // The default namespace, of an empty prefix, names elements only; an empty name undeclares it.
   if (prefix == "xmlns" || reserved || (!prefix.empty() && uri.empty())) Damaged();
-  if (prefix.empty()) return;
   if (declared_.size() == kMaxNamespaces) {
     PastXmlBound("more than " + std::to_string(kMaxNamespaces) + " namespaces declared at once");
   }
@@ -237,6 +236,15 @@ std::string_view XmlPart::UriOf(std::string_view prefix) const {
   const Namespace* bound = prefix == "xmlns" ? nullptr : Bound(prefix);
   if (!bound) Damaged();
   return std::string_view(namespaces_).substr(bound->uri, bound->uriSize);
+}
+
+std::string_view XmlPart::ElementUri() const {
+  const std::string_view prefix = SplitName(name_).first;
+  if (!prefix.empty()) return UriOf(prefix);
+  // Without a prefix: the default namespace in scope, none where none is declared.
+  const Namespace* bound = Bound(prefix);
+  return bound ? std::string_view(namespaces_).substr(bound->uri, bound->uriSize)
+               : std::string_view();
 }
 
 std::string_view XmlPart::AttributeName(std::size_t i) const {
@@ -358,6 +366,7 @@ std::string_view XmlPart::OpenName() const {
 }
 
 void XmlPart::Close() {
+  uri_ = {};
   name_.assign(OpenName());
   open_.resize(open_.size() - name_.size());
   declared_.resize(opens_.back().namespaces);
@@ -500,6 +509,7 @@ XmlPart::Token XmlPart::ReadMarkup(bool atStart) {
   }
   open_.append(name_);
   opens_.push_back(Open{open_.size(), scope});
+  uri_ = ElementUri();
   rootSeen_ = true;
   return Token::Start;
 }

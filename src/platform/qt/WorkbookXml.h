@@ -52,8 +52,9 @@ class XmlPart {
   static constexpr std::size_t kMaxDepth = 128;
   static constexpr std::size_t kMaxValue = 1024;     // of a kept attribute or a namespace
   static constexpr std::size_t kMaxAttributes = 64;  // of one element
-  static constexpr std::size_t kMaxNamespaces = 64;  // declared in the open elements
-  static constexpr std::size_t kMaxReference = 32;   // between a reference's '&' and ';'
+  // Declared in the open elements, a default namespace among them.
+  static constexpr std::size_t kMaxNamespaces = 64;
+  static constexpr std::size_t kMaxReference = 32;  // between a reference's '&' and ';'
   // Of one element, attributes with a prefix and a local name kept in some namespace: which of
   // them is kept is known only once the element's namespaces are all declared.
   static constexpr std::size_t kMaxPrefixed = 8;
@@ -68,6 +69,8 @@ class XmlPart {
   Token Next();
   // The local name of the element that starts or ends.
   std::string_view Name() const;
+  // At a start: the namespace of the element, empty for none.
+  std::string_view Uri() const { return uri_; }
   // At a start: the value of a kept attribute, or nullptr when the element has none.
   const std::string* Attribute(std::string_view local, std::string_view uri = {}) const;
   // At a text: the piece, as UTF-8.
@@ -105,6 +108,7 @@ class XmlPart {
   void Declare(std::string_view prefix, std::string_view uri);
   const Namespace* Bound(std::string_view prefix) const;
   std::string_view UriOf(std::string_view prefix) const;
+  std::string_view ElementUri() const;
   std::string_view AttributeName(std::size_t i) const;
   void CheckNames();
   std::string_view OpenName() const;
@@ -134,6 +138,7 @@ class XmlPart {
   std::string namespaces_;  // prefixes and names of the namespaces in scope
   std::vector<Namespace> declared_;
   std::string name_;
+  std::string_view uri_;        // of the element that starts, until the next token
   std::string attributeNames_;  // of the element that starts, one after the other
   std::vector<std::size_t> attributeEnds_;
   std::vector<std::string> values_;  // of the wanted attributes, where present_
