@@ -2,7 +2,9 @@
 // hostile texts and file names, files that are no database of ours, and transactions.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,12 +179,24 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
   };
   std::string jet(64, '\0');
   jet.replace(4, 15, "Standard Jet DB");
+  fs::create_directory(folder_ / "folder.mdb");
+  const fs::path socket = folder_ / "socket.mdb";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string notRegular = "' is not a regular file. Move or rename it, then try again.";
   struct Case {
     fs::path file;
     DatabaseKind kind;
     std::string message;
   } cases[] = {
-      {folder_ / "none.mdb", DatabaseKind::Missing, "does not exist."},
+      {folder_ / "none.mdb", DatabaseKind::Missing, "' does not exist."},
+      {folder_ / "folder.mdb", DatabaseKind::Unreadable,
+       "' is a folder. Move or rename that folder, then try again."},
+      {socket, DatabaseKind::Unreadable, notRegular},
+      {"/dev/null", DatabaseKind::Unreadable, notRegular},
       {write("jet.mdb", jet), DatabaseKind::OldJet, "is a Jet database of the old format"},
       {write("text.mdb", "CUSTOMER;JOB\r\nA;B\r\n"), DatabaseKind::Other, "is not a database file."},
       {write("empty.mdb", ""), DatabaseKind::Other, "is not a database file."},
@@ -190,11 +204,21 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
       {good, DatabaseKind::SQLite, "has no table \"SCHEDULE\"."},
   };
   // A pipe is no database, and is never waited on: a child that waits is ended after a while.
-  ASSERT_EQ(::mkfifo((folder_ / "pipe.mdb").c_str(), 0600), 0);
+  const fs::path pipe = folder_ / "pipe.mdb";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const pid_t child = ::fork();
   if (child == 0) {
     ::alarm(20);
-    _exit(platform::ProbeDatabaseFile(folder_ / "pipe.mdb") == DatabaseKind::Missing ? 0 : 1);
+    std::string said;
+    try {
+      TableCursor().Open(pipe, "SCHEDULE", TableCursor::Mode::ReadOnly);
+    } catch (const DatabaseError& e) {
+      said = e.what();
+    }
+    _exit(platform::ProbeDatabaseFile(pipe) == DatabaseKind::Unreadable &&
+                  said == "'" + pipe.string() + notRegular
+              ? 0
+              : 1);
   }
   int status = -1;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -211,6 +235,7 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
     }
     EXPECT_FALSE(t.Active());
   }
+  ::close(listener);
 }
 
 TEST_F(TableCursorTest, AnUnfinishedTransactionLeavesTheFileAsItWas) {

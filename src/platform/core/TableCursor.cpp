@@ -15,6 +15,7 @@
 
 #include "platform/core/CheckedOpen.h"
 #include "platform/core/Convert.h"
+#include "platform/core/FileTrouble.h"
 
 namespace platform {
 
@@ -94,19 +95,30 @@ bool SameName(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-DatabaseKind ProbeDatabaseFile(const fs::path& file) {
+DatabaseKind ProbeDatabaseFile(const fs::path& file, std::string* trouble) {
+  std::string why;
   // Never waits: a pipe under the file's name is no database.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return DatabaseKind::Missing;
   struct stat st{};
   std::array<char, 20> head{};
   ssize_t got = -1;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fd < 0) {
+    why = ReadTrouble(file, errno);
+    if (why.empty()) return DatabaseKind::Missing;
+  } else if (::fstat(fd, &st) != 0) {
+    why = ReadTrouble(file, errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = KindTrouble(st);
+  } else {
     while ((got = ::pread(fd, head.data(), head.size(), 0)) < 0 && errno == EINTR) {
     }
+    if (got < 0) why = ReadTrouble(file, errno);
   }
-  ::close(fd);
-  if (got < 0) return DatabaseKind::Missing;
+  if (fd >= 0) ::close(fd);
+  if (got < 0) {
+    if (trouble != nullptr) *trouble = why;
+    return DatabaseKind::Unreadable;
+  }
   const auto size = static_cast<std::size_t>(got);
   static constexpr char kSQLite[] = "SQLite format 3";  // with its terminating zero: 16 bytes
   if (size >= sizeof kSQLite && std::memcmp(head.data(), kSQLite, sizeof kSQLite) == 0) {

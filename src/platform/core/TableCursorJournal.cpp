@@ -50,9 +50,12 @@ struct JudgedJournalScope {
 
 void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode) {
   Close();
-  switch (ProbeDatabaseFile(file)) {
+  std::string trouble;
+  switch (ProbeDatabaseFile(file, &trouble)) {
     case DatabaseKind::Missing:
       throw DatabaseError(QuotedName(file) + " does not exist.");
+    case DatabaseKind::Unreadable:
+      throw DatabaseError(QuotedName(file) + " " + trouble);
     case DatabaseKind::OldJet:
       throw DatabaseError(QuotedName(file) +
                           " is a Jet database of the old format, which this program can not read.");
