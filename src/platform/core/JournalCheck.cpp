@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/FileTrouble.h"
+#include "platform/core/SystemError.h"
 
 namespace platform {
 
@@ -243,6 +244,21 @@ std::string JournalTrouble(const fs::path& journal, const struct stat& st) {
   if (!writable) return "is read-only. Allow yourself to write it, then try again.";
   return "can not be removed: its folder '" + folder.string() +
          "' does not let you remove files. Ask for the right to write there, then try again.";
+}
+
+std::string MoveAsideTrouble(const fs::path& journal, int err) {
+  // A folder with the sticky bit lets only the owners of a file or of the folder move it.
+  struct stat st{};
+  struct stat dir{};
+  const uid_t me = ::geteuid();
+  if (err == EPERM && ::lstat(journal.c_str(), &st) == 0 && st.st_uid != me &&
+      ::stat(FolderOf(journal).c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0 &&
+      dir.st_uid != me) {
+    const std::string owner = UserName(st.st_uid);
+    return "belongs to another user, " + owner + ", and you may not move it aside. Ask " + owner +
+           " to move or remove it, then try again.";
+  }
+  return "can not be moved aside (" + FileErrorText(err, journal) + ").";
 }
 
 }  // namespace platform

@@ -168,9 +168,8 @@ void TableCursor::SetAsideForeignJournal() {
   handle->pMethods->xUnlock(handle, SQLITE_LOCK_NONE);
   if (maker != JournalMaker::OtherFile) return;
   if (aside.empty()) {
-    throw DatabaseError("Can not open " + QuotedName(file_) + ": its journal " +
-                        QuotedName(journal_) + " was not made by it and can not be moved aside (" +
-                        FileErrorText(err, journal_) + ").");
+    throw DatabaseError(JournalTroubleText(
+        "used", journal_, "was not made by it and " + MoveAsideTrouble(journal_, err)));
   }
   // No lock is held while the message waits.
   ShowMessage(JournalMovedText(journal_, file_, aside), "Warning");
@@ -184,10 +183,10 @@ void SetAsideLeftoverJournal(const fs::path& file) {
   if (::lstat(journal.c_str(), &st) != 0) return;
   const fs::path aside = MoveJournalAside(journal);
   if (aside.empty()) {
+    const int err = errno;
     throw DatabaseError("Can not create " + QuotedName(file) + ": the journal " +
-                        QuotedName(journal) +
-                        " of an earlier file of that name can not be moved aside (" +
-                        FileErrorText(errno, journal) + ").");
+                        QuotedName(journal) + " of an earlier file of that name " +
+                        MoveAsideTrouble(journal, err));
   }
   ShowMessage(JournalMovedText(journal, file, aside), "Warning");
 }
