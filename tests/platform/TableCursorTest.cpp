@@ -14,10 +14,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/CheckedOpen.h"
 #include "platform/core/Convert.h"
 #include "platform/core/JournalNames.h"
+#include "platform/core/MessageRecorder.h"
 #include "platform/core/TableCursor.h"
 
 using platform::DatabaseError;
@@ -56,6 +58,31 @@ class TableCursorTest : public ::testing::Test {
 
   fs::path MakeSample(const std::string& name = "t.mdb") {
     return MakeDb(name, "CREATE TABLE T (ID INTEGER, NAME TEXT, VALUE REAL, FLAG INTEGER)");
+  }
+
+  // A database of 301 rows whose identity (its user version) is identity.
+  fs::path MakeRows(const std::string& name, int identity) {
+    return MakeDb(name, "CREATE TABLE T (N INTEGER, S TEXT); WITH RECURSIVE n(i) AS "
+                        "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                        "INSERT INTO T SELECT i, printf('%.200c', 'a') FROM n;"
+                        "PRAGMA user_version = " + std::to_string(identity));
+  }
+
+  // A save that spilled its pages into file and died: returns the journal to play back.
+  static fs::path LeaveUnfinishedSave(const fs::path& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE T SET S = 'b'", nullptr, nullptr,
+                   nullptr);
+      _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    const fs::path journal = file.string() + "-journal";
+    EXPECT_TRUE(fs::exists(journal));
+    return journal;
   }
 
   static std::string Read(const fs::path& file) {
@@ -349,22 +376,8 @@ TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
   int made = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path file = MakeDb(std::to_string(++made) + ".mdb",
-                                 "CREATE TABLE T (N INTEGER, S TEXT); WITH RECURSIVE n(i) AS "
-                                 "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                                 "INSERT INTO T SELECT i, printf('%.200c', 'a') FROM n");
-    const fs::path journal = file.string() + "-journal";
-    // A save that spilled its pages into the file and died: a journal to play back.
-    const pid_t child = ::fork();
-    if (child == 0) {
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE T SET S = 'b'", nullptr, nullptr,
-                   nullptr);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const fs::path file = MakeRows(std::to_string(++made) + ".mdb", 0);
+    const fs::path journal = LeaveUnfinishedSave(file);
     ASSERT_TRUE(fs::exists(journal));
     const std::string before = Read(file);
     const std::optional<struct stat> judged = c.judge(journal);
@@ -389,6 +402,62 @@ TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
       EXPECT_EQ(refused->file, journal);
       EXPECT_EQ(Read(file), before);
     }
+  }
+}
+
+// Another database's journal put beside a file after the cursor opened it: each time the cursor
+// takes the file's lock afresh (a read or a write outside a transaction, the start of one) the
+// journal is judged as at the open, moved aside with a word to the user and never played: the
+// file keeps its identity.
+TEST_F(TableCursorTest, AJournalPutBesideAnOpenFileIsJudgedEachTimeTheLockIsTakenAfresh) {
+  const fs::path other = MakeRows("other.mdb", 2);
+  const std::string foreign = Read(LeaveUnfinishedSave(other));
+  const struct {
+    const char* what;
+    std::function<void(TableCursor& t)> use;
+  } uses[] = {
+      {"SelectTable", [](TableCursor& t) { t.SelectTable("T"); }},
+      {"First", [](TableCursor& t) { t.First(); }},
+      {"Next", [](TableCursor& t) { t.Next(); }},
+      {"Cancel",
+       [](TableCursor& t) {
+         t.Edit();
+         t.SetField("S", "c");
+         t.Cancel();
+       }},
+      {"Post",
+       [](TableCursor& t) {
+         t.Append();
+         t.SetField("N", 999);
+         t.Post();
+       }},
+      {"Delete", [](TableCursor& t) { t.Delete(); }},
+      {"DeleteAll", [](TableCursor& t) { t.DeleteAll(); }},
+      {"StartReading", [](TableCursor& t) { t.StartReading(); }},
+      {"StartTransaction",
+       [](TableCursor& t) {
+         t.StartTransaction();
+         t.Commit();
+       }},
+  };
+  for (const auto& u : uses) {
+    SCOPED_TRACE(u.what);
+    const fs::path file = MakeRows(std::string(u.what) + ".mdb", 1);
+    const fs::path journal = file.string() + "-journal";
+    const std::string identity = Read(file).substr(60, 4);
+    platform::MessageRecorder messages;
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    fs::copy_file(other.string() + "-journal", journal);
+    u.use(t);
+    t.Close();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The journal '" + journal.string() +
+                                                         "' was not made by '" + file.string() +
+                                                         "' and was not used. It was moved to '" +
+                                                         journal.string() + ".unused'."});
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_TRUE(Read(journal.string() + ".unused") == foreign);
+    EXPECT_TRUE(Read(file).substr(60, 4) == identity);
   }
 }
 

@@ -177,6 +177,7 @@ void TableCursor::Exec(const char* sql) {
 
 void TableCursor::SelectTable(const std::string& table) {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   Cancel();
   LoadTable(table);
 }
@@ -239,6 +240,7 @@ bool TableCursor::HasField(const std::string& name) const {
 
 void TableCursor::First() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   Cancel();
   rows_.clear();
   Statement all(db_, "SELECT rowid FROM " + quotedTable_ + " ORDER BY rowid");
@@ -254,6 +256,7 @@ void TableCursor::First() {
 
 void TableCursor::Next() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   if (state_ != State::Browse) Post();
   if (position_ < rows_.size()) ++position_;
   LoadRow();
@@ -294,6 +297,7 @@ void TableCursor::Edit() {
 
 void TableCursor::Cancel() {
   if (state_ == State::Browse) return;
+  const JudgedJournal judged(*this);
   state_ = State::Browse;
   pending_.clear();
   LoadRow();
@@ -302,6 +306,7 @@ void TableCursor::Cancel() {
 void TableCursor::Post() {
   Require(Active(), "the table is closed");
   if (state_ == State::Browse) return;
+  const JudgedJournal judged(*this);
   std::vector<std::pair<std::string, FieldValue>> values(pending_.begin(), pending_.end());
   std::string sql;
   if (state_ == State::Insert) {
@@ -347,6 +352,7 @@ void TableCursor::Post() {
 
 void TableCursor::Delete() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   if (state_ == State::Insert) {
     Cancel();
     return;
@@ -363,6 +369,7 @@ void TableCursor::Delete() {
 
 void TableCursor::DeleteAll() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   Cancel();
   Exec(("DELETE FROM " + quotedTable_).c_str());
   rows_.clear();
@@ -398,7 +405,11 @@ void TableCursor::StartTransaction() {
   Require(!inTransaction_, "a transaction is already running");
   WriteLockComing(file_);
   ForgetRefusedOpens();
-  Exec("BEGIN IMMEDIATE");
+  {
+    // Judged at the save's start as at the open: one put there since is not played unjudged.
+    const JudgedJournal judged(*this);
+    Exec("BEGIN IMMEDIATE");
+  }
   inTransaction_ = true;
   RefuseUnusableJournal();
   if (ReadIdentity() != 0) return;
@@ -418,6 +429,7 @@ std::int32_t TableCursor::ReadIdentity() {
 void TableCursor::StartReading() {
   Require(Active(), "the table is closed");
   Require(!inTransaction_, "a transaction is already running");
+  const JudgedJournal judged(*this);
   Exec("BEGIN");
   inTransaction_ = true;
   // The first read takes the lock, which then stays until the transaction ends.

@@ -38,15 +38,29 @@ std::string RefusedTrouble(const fs::path& journal, const RefusedOpen& refused) 
   return JournalTrouble(journal, refused.found);
 }
 
-// Until the open ends, the library plays back only the journal judged.
-struct JudgedJournalScope {
-  JudgedJournalScope() = default;
-  JudgedJournalScope(const JudgedJournalScope&) = delete;
-  JudgedJournalScope& operator=(const JudgedJournalScope&) = delete;
-  ~JudgedJournalScope() { ForgetJudgedJournal(); }
-};
-
 }  // namespace
+
+TableCursor::JudgedJournal::JudgedJournal(TableCursor& cursor) {
+  if (cursor.judging_) return;
+  outermost_ = &cursor;
+  cursor.judging_ = true;
+  // In a transaction the cursor's lock keeps every other journal from being played.
+  if (cursor.db_ == nullptr || cursor.inTransaction_) return;
+  try {
+    ForgetRefusedOpens();
+    cursor.SetAsideForeignJournal();
+  } catch (...) {
+    ForgetJudgedJournal();
+    cursor.judging_ = false;
+    throw;
+  }
+}
+
+TableCursor::JudgedJournal::~JudgedJournal() {
+  if (outermost_ == nullptr) return;
+  ForgetJudgedJournal();
+  outermost_->judging_ = false;
+}
 
 void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode) {
   Close();
@@ -66,7 +80,8 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
   }
   ForgetRefusedOpens();
   journal_.clear();
-  const JudgedJournalScope judged;
+  // Until the open ends, the library plays back only the journal Connect judges.
+  const JudgedJournal judged(*this);
   try {
     try {
       Connect(file, mode);
