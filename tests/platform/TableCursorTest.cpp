@@ -1,6 +1,7 @@
 // The table cursor over SQLite: moving, appending, editing, deleting, values of every kind,
 // hostile texts and file names, files that are no database of ours, and transactions.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -369,6 +370,25 @@ TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
          struct stat st{};
          EXPECT_EQ(::stat(journal.c_str(), &st), 0);
          std::ofstream(journal, std::ios::binary | std::ios::app) << 'x';
+         return std::optional<struct stat>(st);
+       },
+       false},
+      // The same file of the same size: only its time tells (set back first, so that the
+      // rewrite's own time differs however coarse the clock).
+      {"the journal rewritten in place after it was judged",
+       [](const fs::path& journal) {
+         const timespec earlier[2] = {{1000000000, 0}, {1000000000, 0}};
+         EXPECT_EQ(::utimensat(AT_FDCWD, journal.c_str(), earlier, 0), 0);
+         struct stat st{};
+         EXPECT_EQ(::stat(journal.c_str(), &st), 0);
+         std::fstream rewrite(journal, std::ios::binary | std::ios::in | std::ios::out);
+         rewrite.seekp(st.st_size / 2);
+         rewrite.put('x');
+         rewrite.close();
+         struct stat now{};
+         EXPECT_EQ(::stat(journal.c_str(), &now), 0);
+         EXPECT_EQ(now.st_ino, st.st_ino);
+         EXPECT_EQ(now.st_size, st.st_size);
          return std::optional<struct stat>(st);
        },
        false},
