@@ -45,7 +45,8 @@ constexpr std::uint8_t kNoMetal = 255;
 // and one in a folder where the user may not make the journal that a save keeps beside it.
 void RequireWritable(const fs::path& file) {
   struct stat st{};
-  if (::stat(file.c_str(), &st) != 0) return;  // the open that follows reports it
+  // The open that follows names what keeps it from reading: nothing, a folder, a pipe.
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   if ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
     throw DatabaseError(Quoted(file) + " is read-only.");
   }

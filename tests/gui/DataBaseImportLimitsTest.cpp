@@ -2,9 +2,11 @@
 // shared strings, the workbook and its relationships, one row, one cell, white space), cells past
 // what a spreadsheet holds, two sheets of one name and characters that show as nothing. Whatever
 // the workbook, the import holds no more than the README says, takes a Cancel in every part, and
-// refuses what a spreadsheet can not hold naming the limit, the sheet and the row.
+// refuses what a spreadsheet can not hold naming the limit, the sheet and the row. Something
+// else than a database under the exchange database's name is named, never made anew over.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -513,5 +515,43 @@ TEST_F(Exchange, PartsInEveryFormOfXmlImportAlike) {
     EXPECT_FLOAT_EQ(Val(rec->FanDiameter), 36.5f);
     fanDBF->GetFan("QX", 0);
     fanDBF->DeleteFan();
+  }
+}
+
+// Something else than a database under the exchange database's name in the data folder (a
+// folder, a pipe) is named by the export and the import, and never made anew over.
+TEST_F(Exchange, SomethingElseUnderTheExchangeDatabasesNameIsNamed) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& database)> plant;
+    std::string reason;
+  } cases[] = {
+      {"a folder", [](const fs::path& d) { fs::create_directory(d); },
+       "is a folder. Move or rename that folder, then try again."},
+      {"a named pipe", [](const fs::path& d) { ASSERT_EQ(::mkfifo(d.c_str(), 0666), 0); },
+       "is not a regular file. Move or rename it, then try again."},
+  };
+  Select("J", 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Database());
+    c.plant(Database());
+    const struct stat planted = [&] {
+      struct stat st{};
+      ::lstat(Database().c_str(), &st);
+      return st;
+    }();
+    const std::string said = "'" + Database().string() + "' " + c.reason;
+    messages.Clear();
+    Export(Folder() / "book.xlsx");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{said});
+    EXPECT_FALSE(fs::exists(Folder() / "book.xlsx"));
+    messages.Clear();
+    Run([&] { view->ImportButtonClick(); });
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{said});
+    struct stat now{};
+    ASSERT_EQ(::lstat(Database().c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, planted.st_ino);
+    EXPECT_EQ(now.st_mode, planted.st_mode);
   }
 }

@@ -20,6 +20,7 @@
 #include "ProjectTestSupport.h"
 #include "platform/core/CheckedOpen.h"
 #include "platform/core/MessageRecorder.h"
+#include "platform/core/TableCursor.h"
 
 // A save killed midway, then the project deleted and a new one of that name saved: the new
 // project reads back as saved, now and at the next start, and the old journal is kept aside.
@@ -85,6 +86,44 @@ TEST_F(ProjectJournalTest, AnotherProjectsJournalIsNeverPlayedIntoAProject) {
     EXPECT_EQ(Customer(other), "other with 12 fans");
     EXPECT_FALSE(fs::exists(otherJournal));
     EXPECT_EQ(messages.Messages().size(), 1u);
+  }
+}
+
+// Another project's journal copied beside a project while a save runs, after the save opened
+// the project: at the moment it takes the write lock, or when it reads back what it committed.
+// Each is judged as at the open: moved aside with a word to the user, never played, so the
+// project keeps its identity and what was saved.
+TEST_F(ProjectJournalTest, AJournalCopiedInWhileASaveRunsIsJudgedAsAtTheOpen) {
+  using Hook = platform::TableCursor::TransactionEndHook;
+  const struct {
+    const char* what;
+    Hook (*set)(Hook);
+  } moments[] = {{"at the save's start", platform::TableCursor::SetWriteLockHook},
+                 {"after its commit", platform::TableCursor::SetTransactionEndHook}};
+  int made = 0;
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.what);
+    const fs::path folder = folder_ / std::to_string(++made);
+    const fs::path other = MakeProject(folder / "other", "job.MDB", 12, "other");
+    const fs::path mine = MakeProject(folder / "mine", "job.MDB", 3, "mine");
+    const fs::path otherJournal = KillSaveMidway(other);
+    const fs::path copy = mine.parent_path() / otherJournal.filename();
+    const std::string identity = Bytes(mine).substr(60, 4);
+    platform::MessageRecorder messages;
+    bool copied = false;
+    const Hook before = m.set([&](const fs::path& file) {
+      if (file == mine && !std::exchange(copied, true)) fs::copy_file(otherJournal, copy);
+    });
+    const std::string error =
+        ErrorOf([&] { projectfile::Write(*MakeSchedule(4), mine, TemplateFile()); });
+    m.set(before);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{MovedText(copy, mine)});
+    EXPECT_TRUE(Bytes(copy.string() + ".unused") == Bytes(otherJournal));
+    EXPECT_TRUE(Bytes(mine).substr(60, 4) == identity);
+    EXPECT_EQ(Customer(mine), "Acme \xC4hren with 4 fans");
+    EXPECT_EQ(Customer(other), "other with 12 fans");
   }
 }
 

@@ -311,13 +311,19 @@ TEST_F(ScheduleProject, FilesThatAreNoProjectLeaveTheOpenProjectAsItWas) {
   jet.replace(4, 15, "Standard Jet DB");
   std::ofstream(folder_ / "old.MDB", std::ios::binary) << jet;
   std::ofstream(folder_ / "notes.MDB") << "not a project\n";
+  fs::create_directory(folder_ / "folder.MDB");
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.MDB").c_str(), 0666), 0);
   struct Case {
     std::string file;
     const char* message;
   } cases[] = {
       {(folder_ / "old.MDB").string(), "is a Jet database of the old format"},
       {(folder_ / "notes.MDB").string(), "is not a database file."},
-      {(folder_ / "missing.MDB").string(), "does not exist."},
+      {(folder_ / "missing.MDB").string(), "' does not exist."},
+      {(folder_ / "folder.MDB").string(),
+       "' is a folder. Move or rename that folder, then try again."},
+      {(folder_ / "pipe.MDB").string(),
+       "' is not a regular file. Move or rename it, then try again."},
   };
   const auto before = std::make_unique<Schedule>(*schedule);
   const std::string projectFile = ProjectFileName;

@@ -1,8 +1,11 @@
 // The table cursor over SQLite: moving, appending, editing, deleting, values of every kind,
 // hostile texts and file names, files that are no database of ours, and transactions.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,10 +15,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/CheckedOpen.h"
 #include "platform/core/Convert.h"
 #include "platform/core/JournalNames.h"
+#include "platform/core/MessageRecorder.h"
 #include "platform/core/TableCursor.h"
 
 using platform::DatabaseError;
@@ -54,6 +59,31 @@ class TableCursorTest : public ::testing::Test {
 
   fs::path MakeSample(const std::string& name = "t.mdb") {
     return MakeDb(name, "CREATE TABLE T (ID INTEGER, NAME TEXT, VALUE REAL, FLAG INTEGER)");
+  }
+
+  // A database of 301 rows whose identity (its user version) is identity.
+  fs::path MakeRows(const std::string& name, int identity) {
+    return MakeDb(name, "CREATE TABLE T (N INTEGER, S TEXT); WITH RECURSIVE n(i) AS "
+                        "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                        "INSERT INTO T SELECT i, printf('%.200c', 'a') FROM n;"
+                        "PRAGMA user_version = " + std::to_string(identity));
+  }
+
+  // A save that spilled its pages into file and died: returns the journal to play back.
+  static fs::path LeaveUnfinishedSave(const fs::path& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE T SET S = 'b'", nullptr, nullptr,
+                   nullptr);
+      _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    const fs::path journal = file.string() + "-journal";
+    EXPECT_TRUE(fs::exists(journal));
+    return journal;
   }
 
   static std::string Read(const fs::path& file) {
@@ -177,12 +207,24 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
   };
   std::string jet(64, '\0');
   jet.replace(4, 15, "Standard Jet DB");
+  fs::create_directory(folder_ / "folder.mdb");
+  const fs::path socket = folder_ / "socket.mdb";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string notRegular = "' is not a regular file. Move or rename it, then try again.";
   struct Case {
     fs::path file;
     DatabaseKind kind;
     std::string message;
   } cases[] = {
-      {folder_ / "none.mdb", DatabaseKind::Missing, "does not exist."},
+      {folder_ / "none.mdb", DatabaseKind::Missing, "' does not exist."},
+      {folder_ / "folder.mdb", DatabaseKind::Unreadable,
+       "' is a folder. Move or rename that folder, then try again."},
+      {socket, DatabaseKind::Unreadable, notRegular},
+      {"/dev/null", DatabaseKind::Unreadable, notRegular},
       {write("jet.mdb", jet), DatabaseKind::OldJet, "is a Jet database of the old format"},
       {write("text.mdb", "CUSTOMER;JOB\r\nA;B\r\n"), DatabaseKind::Other, "is not a database file."},
       {write("empty.mdb", ""), DatabaseKind::Other, "is not a database file."},
@@ -190,11 +232,21 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
       {good, DatabaseKind::SQLite, "has no table \"SCHEDULE\"."},
   };
   // A pipe is no database, and is never waited on: a child that waits is ended after a while.
-  ASSERT_EQ(::mkfifo((folder_ / "pipe.mdb").c_str(), 0600), 0);
+  const fs::path pipe = folder_ / "pipe.mdb";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const pid_t child = ::fork();
   if (child == 0) {
     ::alarm(20);
-    _exit(platform::ProbeDatabaseFile(folder_ / "pipe.mdb") == DatabaseKind::Missing ? 0 : 1);
+    std::string said;
+    try {
+      TableCursor().Open(pipe, "SCHEDULE", TableCursor::Mode::ReadOnly);
+    } catch (const DatabaseError& e) {
+      said = e.what();
+    }
+    _exit(platform::ProbeDatabaseFile(pipe) == DatabaseKind::Unreadable &&
+                  said == "'" + pipe.string() + notRegular
+              ? 0
+              : 1);
   }
   int status = -1;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -211,6 +263,7 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
     }
     EXPECT_FALSE(t.Active());
   }
+  ::close(listener);
 }
 
 TEST_F(TableCursorTest, AnUnfinishedTransactionLeavesTheFileAsItWas) {
@@ -320,26 +373,31 @@ TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
          return std::optional<struct stat>(st);
        },
        false},
+      // The same file of the same size: only its time tells (set back first, so that the
+      // rewrite's own time differs however coarse the clock).
+      {"the journal rewritten in place after it was judged",
+       [](const fs::path& journal) {
+         const timespec earlier[2] = {{1000000000, 0}, {1000000000, 0}};
+         EXPECT_EQ(::utimensat(AT_FDCWD, journal.c_str(), earlier, 0), 0);
+         struct stat st{};
+         EXPECT_EQ(::stat(journal.c_str(), &st), 0);
+         std::fstream rewrite(journal, std::ios::binary | std::ios::in | std::ios::out);
+         rewrite.seekp(st.st_size / 2);
+         rewrite.put('x');
+         rewrite.close();
+         struct stat now{};
+         EXPECT_EQ(::stat(journal.c_str(), &now), 0);
+         EXPECT_EQ(now.st_ino, st.st_ino);
+         EXPECT_EQ(now.st_size, st.st_size);
+         return std::optional<struct stat>(st);
+       },
+       false},
   };
   int made = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path file = MakeDb(std::to_string(++made) + ".mdb",
-                                 "CREATE TABLE T (N INTEGER, S TEXT); WITH RECURSIVE n(i) AS "
-                                 "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                                 "INSERT INTO T SELECT i, printf('%.200c', 'a') FROM n");
-    const fs::path journal = file.string() + "-journal";
-    // A save that spilled its pages into the file and died: a journal to play back.
-    const pid_t child = ::fork();
-    if (child == 0) {
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE T SET S = 'b'", nullptr, nullptr,
-                   nullptr);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const fs::path file = MakeRows(std::to_string(++made) + ".mdb", 0);
+    const fs::path journal = LeaveUnfinishedSave(file);
     ASSERT_TRUE(fs::exists(journal));
     const std::string before = Read(file);
     const std::optional<struct stat> judged = c.judge(journal);
@@ -364,6 +422,62 @@ TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
       EXPECT_EQ(refused->file, journal);
       EXPECT_EQ(Read(file), before);
     }
+  }
+}
+
+// Another database's journal put beside a file after the cursor opened it: each time the cursor
+// takes the file's lock afresh (a read or a write outside a transaction, the start of one) the
+// journal is judged as at the open, moved aside with a word to the user and never played: the
+// file keeps its identity.
+TEST_F(TableCursorTest, AJournalPutBesideAnOpenFileIsJudgedEachTimeTheLockIsTakenAfresh) {
+  const fs::path other = MakeRows("other.mdb", 2);
+  const std::string foreign = Read(LeaveUnfinishedSave(other));
+  const struct {
+    const char* what;
+    std::function<void(TableCursor& t)> use;
+  } uses[] = {
+      {"SelectTable", [](TableCursor& t) { t.SelectTable("T"); }},
+      {"First", [](TableCursor& t) { t.First(); }},
+      {"Next", [](TableCursor& t) { t.Next(); }},
+      {"Cancel",
+       [](TableCursor& t) {
+         t.Edit();
+         t.SetField("S", "c");
+         t.Cancel();
+       }},
+      {"Post",
+       [](TableCursor& t) {
+         t.Append();
+         t.SetField("N", 999);
+         t.Post();
+       }},
+      {"Delete", [](TableCursor& t) { t.Delete(); }},
+      {"DeleteAll", [](TableCursor& t) { t.DeleteAll(); }},
+      {"StartReading", [](TableCursor& t) { t.StartReading(); }},
+      {"StartTransaction",
+       [](TableCursor& t) {
+         t.StartTransaction();
+         t.Commit();
+       }},
+  };
+  for (const auto& u : uses) {
+    SCOPED_TRACE(u.what);
+    const fs::path file = MakeRows(std::string(u.what) + ".mdb", 1);
+    const fs::path journal = file.string() + "-journal";
+    const std::string identity = Read(file).substr(60, 4);
+    platform::MessageRecorder messages;
+    TableCursor t;
+    t.Open(file, "T", TableCursor::Mode::ReadWrite);
+    fs::copy_file(other.string() + "-journal", journal);
+    u.use(t);
+    t.Close();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The journal '" + journal.string() +
+                                                         "' was not made by '" + file.string() +
+                                                         "' and was not used. It was moved to '" +
+                                                         journal.string() + ".unused'."});
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_TRUE(Read(journal.string() + ".unused") == foreign);
+    EXPECT_TRUE(Read(file).substr(60, 4) == identity);
   }
 }
 

@@ -94,7 +94,8 @@ int CheckedOpenCall(const char* path, int flags, int mode) {
     Refuse(path, found);
     return Failed(fd, S_ISDIR(found.st_mode) ? EISDIR : ENXIO);
   }
-  if (checkedJournal && judged && judged->name == path && !AsJudged(found)) {
+  if (checkedJournal && (flags & O_CREAT) == 0 && judged && judged->name == path &&
+      !AsJudged(found)) {
     Refuse(path, found, true);
     return Failed(fd, ENXIO);
   }

@@ -40,7 +40,9 @@ void ForgetRefusedOpens();
 // The journal under name as judged on the descriptor found (null: none was judged, or none was
 // there), before the library opens it again by name to play it back. Until ForgetJudgedJournal,
 // this thread's checked opens of name refuse any file but that one: a journal swapped in after the
-// judgement is never played into the database file.
+// judgement is never played into the database file. The library's open of the journal it makes
+// for a write of its own (an open that creates) is let through: that journal is written, not
+// played.
 void JudgeJournal(const std::filesystem::path& name, const struct stat* found);
 void ForgetJudgedJournal();
 

@@ -1,17 +1,18 @@
 #include "platform/core/JournalCheck.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/FileTrouble.h"
+#include "platform/core/SystemError.h"
 
 namespace platform {
 
@@ -209,14 +210,8 @@ std::string JournalMovedText(const fs::path& journal, const fs::path& database,
 
 namespace {
 
-std::string UserName(uid_t uid) {
-  passwd entry{};
-  passwd* found = nullptr;
-  std::array<char, 4096> buffer{};
-  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
-    return found->pw_name;
-  }
-  return "user id " + std::to_string(uid);
+fs::path FolderOf(const fs::path& journal) {
+  return journal.has_parent_path() ? journal.parent_path() : fs::path(".");
 }
 
 }  // namespace
@@ -228,12 +223,10 @@ std::string JournalTrouble(const fs::path& journal) {
 }
 
 std::string JournalTrouble(const fs::path& journal, const struct stat& st) {
-  if (S_ISLNK(st.st_mode)) return "is a symbolic link. Remove the link, then try again.";
-  if (S_ISDIR(st.st_mode)) return "is a folder. Move or rename that folder, then try again.";
-  if (!S_ISREG(st.st_mode)) return "is not a regular file. Move or rename it, then try again.";
+  if (std::string kind = KindTrouble(st); !kind.empty()) return kind;
   // The library writes the journal and removes it after every save; a folder with the sticky
   // bit lets only the owners of a file or of the folder remove it.
-  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(journal);
   const uid_t me = ::geteuid();
   struct stat dir{};
   const bool removable = ::access(folder.c_str(), W_OK | X_OK) == 0 &&
@@ -251,6 +244,21 @@ std::string JournalTrouble(const fs::path& journal, const struct stat& st) {
   if (!writable) return "is read-only. Allow yourself to write it, then try again.";
   return "can not be removed: its folder '" + folder.string() +
          "' does not let you remove files. Ask for the right to write there, then try again.";
+}
+
+std::string MoveAsideTrouble(const fs::path& journal, int err) {
+  // A folder with the sticky bit lets only the owners of a file or of the folder move it.
+  struct stat st{};
+  struct stat dir{};
+  const uid_t me = ::geteuid();
+  if (err == EPERM && ::lstat(journal.c_str(), &st) == 0 && st.st_uid != me &&
+      ::stat(FolderOf(journal).c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0 &&
+      dir.st_uid != me) {
+    const std::string owner = UserName(st.st_uid);
+    return "belongs to another user, " + owner + ", and you may not move it aside. Ask " + owner +
+           " to move or remove it, then try again.";
+  }
+  return "can not be moved aside (" + FileErrorText(err, journal) + ").";
 }
 
 }  // namespace platform

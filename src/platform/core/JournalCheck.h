@@ -28,6 +28,11 @@ JournalMaker WhoMadeJournal(const std::filesystem::path& journal, const unsigned
 // when it could not be moved.
 std::filesystem::path MoveJournalAside(const std::filesystem::path& journal);
 
+// Why journal could not be moved aside, err as MoveJournalAside left errno, and what the user
+// can do, as a sentence that follows the journal's name: another user's, in a folder that lets
+// only a file's owner move it, is named with its owner.
+std::string MoveAsideTrouble(const std::filesystem::path& journal, int err);
+
 // The text that tells the user a journal was moved aside.
 std::string JournalMovedText(const std::filesystem::path& journal,
                              const std::filesystem::path& database,

@@ -15,6 +15,7 @@
 
 #include "platform/core/CheckedOpen.h"
 #include "platform/core/Convert.h"
+#include "platform/core/FileTrouble.h"
 
 namespace platform {
 
@@ -94,19 +95,30 @@ bool SameName(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-DatabaseKind ProbeDatabaseFile(const fs::path& file) {
+DatabaseKind ProbeDatabaseFile(const fs::path& file, std::string* trouble) {
+  std::string why;
   // Never waits: a pipe under the file's name is no database.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return DatabaseKind::Missing;
   struct stat st{};
   std::array<char, 20> head{};
   ssize_t got = -1;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fd < 0) {
+    why = ReadTrouble(file, errno);
+    if (why.empty()) return DatabaseKind::Missing;
+  } else if (::fstat(fd, &st) != 0) {
+    why = ReadTrouble(file, errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = KindTrouble(st);
+  } else {
     while ((got = ::pread(fd, head.data(), head.size(), 0)) < 0 && errno == EINTR) {
     }
+    if (got < 0) why = ReadTrouble(file, errno);
   }
-  ::close(fd);
-  if (got < 0) return DatabaseKind::Missing;
+  if (fd >= 0) ::close(fd);
+  if (got < 0) {
+    if (trouble != nullptr) *trouble = why;
+    return DatabaseKind::Unreadable;
+  }
   const auto size = static_cast<std::size_t>(got);
   static constexpr char kSQLite[] = "SQLite format 3";  // with its terminating zero: 16 bytes
   if (size >= sizeof kSQLite && std::memcmp(head.data(), kSQLite, sizeof kSQLite) == 0) {
@@ -165,6 +177,7 @@ void TableCursor::Exec(const char* sql) {
 
 void TableCursor::SelectTable(const std::string& table) {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   Cancel();
   LoadTable(table);
 }
@@ -227,6 +240,7 @@ bool TableCursor::HasField(const std::string& name) const {
 
 void TableCursor::First() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   Cancel();
   rows_.clear();
   Statement all(db_, "SELECT rowid FROM " + quotedTable_ + " ORDER BY rowid");
@@ -242,6 +256,7 @@ void TableCursor::First() {
 
 void TableCursor::Next() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   if (state_ != State::Browse) Post();
   if (position_ < rows_.size()) ++position_;
   LoadRow();
@@ -282,6 +297,7 @@ void TableCursor::Edit() {
 
 void TableCursor::Cancel() {
   if (state_ == State::Browse) return;
+  const JudgedJournal judged(*this);
   state_ = State::Browse;
   pending_.clear();
   LoadRow();
@@ -290,6 +306,7 @@ void TableCursor::Cancel() {
 void TableCursor::Post() {
   Require(Active(), "the table is closed");
   if (state_ == State::Browse) return;
+  const JudgedJournal judged(*this);
   std::vector<std::pair<std::string, FieldValue>> values(pending_.begin(), pending_.end());
   std::string sql;
   if (state_ == State::Insert) {
@@ -335,6 +352,7 @@ void TableCursor::Post() {
 
 void TableCursor::Delete() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   if (state_ == State::Insert) {
     Cancel();
     return;
@@ -351,6 +369,7 @@ void TableCursor::Delete() {
 
 void TableCursor::DeleteAll() {
   Require(Active(), "the table is closed");
+  const JudgedJournal judged(*this);
   Cancel();
   Exec(("DELETE FROM " + quotedTable_).c_str());
   rows_.clear();
@@ -386,7 +405,11 @@ void TableCursor::StartTransaction() {
   Require(!inTransaction_, "a transaction is already running");
   WriteLockComing(file_);
   ForgetRefusedOpens();
-  Exec("BEGIN IMMEDIATE");
+  {
+    // Judged at the save's start as at the open: one put there since is not played unjudged.
+    const JudgedJournal judged(*this);
+    Exec("BEGIN IMMEDIATE");
+  }
   inTransaction_ = true;
   RefuseUnusableJournal();
   if (ReadIdentity() != 0) return;
@@ -406,6 +429,7 @@ std::int32_t TableCursor::ReadIdentity() {
 void TableCursor::StartReading() {
   Require(Active(), "the table is closed");
   Require(!inTransaction_, "a transaction is already running");
+  const JudgedJournal judged(*this);
   Exec("BEGIN");
   inTransaction_ = true;
   // The first read takes the lock, which then stays until the transaction ends.

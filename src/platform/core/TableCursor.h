@@ -20,9 +20,12 @@ struct sqlite3_file;
 
 namespace platform {
 
-// What a file holds, judged by its first bytes.
-enum class DatabaseKind { Missing, SQLite, OldJet, Other };
-DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file);
+// What a file holds, judged by its first bytes: nothing under its name; something the program
+// can not read (another user's file, a folder, a pipe, a socket, a device), *trouble (when
+// given) telling what and what the user can do (FileTrouble.h); a database, an old Jet file or
+// anything else. Never waits.
+enum class DatabaseKind { Missing, Unreadable, SQLite, OldJet, Other };
+DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file, std::string* trouble = nullptr);
 
 // One field value: empty (NULL), an integer, a floating point number or a text.
 class FieldValue {
@@ -62,15 +65,18 @@ class TableCursor {
   TableCursor(const TableCursor&) = delete;
   TableCursor& operator=(const TableCursor&) = delete;
 
-  // Opens table of file and moves to its first row. A missing file, a file that is no SQLite
-  // database (an old Jet file among them), a damaged file or a missing table raise a
-  // DatabaseError and leave the cursor closed. A file that another connection keeps locked
-  // past a short wait is reported as in use. A save that stopped midway is undone first, also
-  // for reading, so the file opens with its last committed contents; a journal that another
-  // file made is never played into it, but moved aside and the user told. A journal that can
-  // not be used (anything but a regular file, which is never waited on, also where one is
-  // swapped in while the file opens, or one of another user's) is named with the reason, its
-  // owner and what the user can do.
+  // Opens table of file and moves to its first row. A missing file, one that can not be read
+  // (named with the reason), a file that is no SQLite database (an old Jet file among them), a
+  // damaged file or a missing table raise a DatabaseError and leave the cursor closed. A file
+  // that another connection keeps locked past a short wait is reported as in use. A save that
+  // stopped midway is undone first, also for reading, so the file opens with its last committed
+  // contents; a journal that another file made is never played into it, but moved aside and the
+  // user told. A journal that can not be used (anything but a regular file, which is never
+  // waited on, also where one is swapped in while the file opens, or one of another user's) is
+  // named with the reason, its owner and what the user can do. Each later time the cursor
+  // takes the file's lock afresh (a transaction's start, a read or write outside one) the
+  // journal is judged again, so that one put there after the open is played back only where it
+  // is the file's own.
   void Open(const std::filesystem::path& file, const std::string& table, Mode mode);
   // Moves to another table of the same file and to its first row, within a running
   // transaction too; a pending append or edit is dropped. A missing table raises DatabaseError
@@ -139,6 +145,19 @@ class TableCursor {
   };
   // How long a lock another connection holds is waited for.
   static constexpr int kBusyMilliseconds = 2000;
+  // While one lives, the library plays back only the journal judged last (CheckedOpen.h).
+  // The outermost one of a cursor outside a transaction judges the journal afresh where the
+  // cursor is connected: the library looks for a journal to play each time it takes the lock.
+  class JudgedJournal {
+   public:
+    explicit JudgedJournal(TableCursor& cursor);
+    ~JudgedJournal();
+    JudgedJournal(const JudgedJournal&) = delete;
+    JudgedJournal& operator=(const JudgedJournal&) = delete;
+
+   private:
+    TableCursor* outermost_ = nullptr;
+  };
   void Connect(const std::filesystem::path& file, Mode mode);
   void SetAsideForeignJournal();
   // Before a save writes anything: a journal it could not write or remove refuses it.
@@ -167,6 +186,7 @@ class TableCursor {
   std::map<std::string, FieldValue> pending_;  // changes waiting for Post
   State state_ = State::Browse;
   bool inTransaction_ = false;
+  bool judging_ = false;  // a JudgedJournal lives
   void TransactionEnded(const std::filesystem::path& file) const;
   void WriteLockComing(const std::filesystem::path& file) const;
 };

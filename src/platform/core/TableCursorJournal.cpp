@@ -38,21 +38,38 @@ std::string RefusedTrouble(const fs::path& journal, const RefusedOpen& refused) 
   return JournalTrouble(journal, refused.found);
 }
 
-// Until the open ends, the library plays back only the journal judged.
-struct JudgedJournalScope {
-  JudgedJournalScope() = default;
-  JudgedJournalScope(const JudgedJournalScope&) = delete;
-  JudgedJournalScope& operator=(const JudgedJournalScope&) = delete;
-  ~JudgedJournalScope() { ForgetJudgedJournal(); }
-};
-
 }  // namespace
+
+TableCursor::JudgedJournal::JudgedJournal(TableCursor& cursor) {
+  if (cursor.judging_) return;
+  outermost_ = &cursor;
+  cursor.judging_ = true;
+  // In a transaction the cursor's lock keeps every other journal from being played.
+  if (cursor.db_ == nullptr || cursor.inTransaction_) return;
+  try {
+    ForgetRefusedOpens();
+    cursor.SetAsideForeignJournal();
+  } catch (...) {
+    ForgetJudgedJournal();
+    cursor.judging_ = false;
+    throw;
+  }
+}
+
+TableCursor::JudgedJournal::~JudgedJournal() {
+  if (outermost_ == nullptr) return;
+  ForgetJudgedJournal();
+  outermost_->judging_ = false;
+}
 
 void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode) {
   Close();
-  switch (ProbeDatabaseFile(file)) {
+  std::string trouble;
+  switch (ProbeDatabaseFile(file, &trouble)) {
     case DatabaseKind::Missing:
       throw DatabaseError(QuotedName(file) + " does not exist.");
+    case DatabaseKind::Unreadable:
+      throw DatabaseError(QuotedName(file) + " " + trouble);
     case DatabaseKind::OldJet:
       throw DatabaseError(QuotedName(file) +
                           " is a Jet database of the old format, which this program can not read.");
@@ -63,7 +80,8 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
   }
   ForgetRefusedOpens();
   journal_.clear();
-  const JudgedJournalScope judged;
+  // Until the open ends, the library plays back only the journal Connect judges.
+  const JudgedJournal judged(*this);
   try {
     try {
       Connect(file, mode);
@@ -165,9 +183,8 @@ void TableCursor::SetAsideForeignJournal() {
   handle->pMethods->xUnlock(handle, SQLITE_LOCK_NONE);
   if (maker != JournalMaker::OtherFile) return;
   if (aside.empty()) {
-    throw DatabaseError("Can not open " + QuotedName(file_) + ": its journal " +
-                        QuotedName(journal_) + " was not made by it and can not be moved aside (" +
-                        FileErrorText(err, journal_) + ").");
+    throw DatabaseError(JournalTroubleText(
+        "used", journal_, "was not made by it and " + MoveAsideTrouble(journal_, err)));
   }
   // No lock is held while the message waits.
   ShowMessage(JournalMovedText(journal_, file_, aside), "Warning");
@@ -181,10 +198,10 @@ void SetAsideLeftoverJournal(const fs::path& file) {
   if (::lstat(journal.c_str(), &st) != 0) return;
   const fs::path aside = MoveJournalAside(journal);
   if (aside.empty()) {
+    const int err = errno;
     throw DatabaseError("Can not create " + QuotedName(file) + ": the journal " +
-                        QuotedName(journal) +
-                        " of an earlier file of that name can not be moved aside (" +
-                        FileErrorText(errno, journal) + ").");
+                        QuotedName(journal) + " of an earlier file of that name " +
+                        MoveAsideTrouble(journal, err));
   }
   ShowMessage(JournalMovedText(journal, file, aside), "Warning");
 }

@@ -1,0 +1,47 @@
+#include "platform/core/FileTrouble.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/core/SystemError.h"
+
+namespace platform {
+
+std::string UserName(uid_t uid) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 4096> buffer{};
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+    return found->pw_name;
+  }
+  return "user id " + std::to_string(uid);
+}
+
+std::string KindTrouble(const struct stat& found) {
+  if (S_ISLNK(found.st_mode)) return "is a symbolic link. Remove the link, then try again.";
+  if (S_ISDIR(found.st_mode)) return "is a folder. Move or rename that folder, then try again.";
+  if (!S_ISREG(found.st_mode)) return "is not a regular file. Move or rename it, then try again.";
+  return std::string();
+}
+
+std::string ReadTrouble(const std::filesystem::path& file, int err) {
+  if (err == ENOENT || err == ENOTDIR) return std::string();
+  // The open follows the name's links, as the user chose it: so does the look at what is there
+  // (a socket or a device refuses the open itself).
+  struct stat st{};
+  if (::stat(file.c_str(), &st) == 0) {
+    if (std::string kind = KindTrouble(st); !kind.empty()) return kind;
+    if (err == EACCES && st.st_uid != ::geteuid()) {
+      const std::string owner = UserName(st.st_uid);
+      return "belongs to another user, " + owner + ", and you may not read it. Ask " + owner +
+             " to let you read it, then try again.";
+    }
+    if (err == EACCES) return "is not readable. Allow yourself to read it, then try again.";
+  }
+  return "can not be read (" + FileErrorText(err, file) + ").";
+}
+
+}  // namespace platform
