@@ -351,8 +351,8 @@ namespace {
 // them (all of the import's memory comes from there).
 extern "C" {
 std::size_t __sanitizer_get_allocated_size(const volatile void* p);
-int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                              void (*free_hook)(const volatile void*));
+int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
 }
 
 std::atomic<std::int64_t> heapHeld{0};

@@ -242,9 +242,10 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
   });
   fs::permissions(sub, fs::perms::owner_all);
   EXPECT_EQ(said, "'" + file.string() +
-                      "' can not be saved: a save makes a journal file beside it, and its folder '" +
-                      sub.string() + "' does not let you make files (Permission denied).|" +
-                      "Can not create '" + (sub / "new.MDB").string() + "': Permission denied");
+                      "' can not be saved: a save makes a journal file beside it, and its "
+                      "folder '" + sub.string() +
+                      "' does not let you make files (Permission denied).|Can not create '" +
+                      (sub / "new.MDB").string() + "': Permission denied");
   Schedule read;
   projectfile::Read(file, read);
   EXPECT_EQ(read.EntryCount, 3);
