@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -21,6 +19,7 @@
 #include "drawings/housing/SheetCheck.h"
 #include "drawings/sheet/PDFDrawings.h"
 #include "platform/core/MessageRecorder.h"
+#include "support/GermanNumbers.h"
 
 namespace fs = std::filesystem;
 
@@ -142,15 +141,12 @@ TEST(DrawingFrame, TextsAreWindows1252WithEscapes) {
 
 TEST(DrawingFrame, GermanNumericLocaleGivesTheSameBytes) {
   const std::string before = Compose(FullRequest());
-  const char* german = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-    if (std::setlocale(LC_NUMERIC, name)) {
-      german = name;
-      break;
-    }
-  if (!german) GTEST_SKIP() << "no German locale installed";
-  const std::string after = Compose(FullRequest());
-  std::setlocale(LC_NUMERIC, "C");
+  std::string after;
+  {
+    const GermanNumbers german;
+    ASSERT_TRUE(german.Ready()) << GermanNumbers::Missing();
+    after = Compose(FullRequest());
+  }
   EXPECT_EQ(before, after);
 }
 

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -345,6 +347,40 @@ TEST_F(Exchange, ARefusedCharacterThatShowsAsNothingIsNamedByItsCode) {
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's shadow memory takes address space of its own: what the child holds is
+// counted on its heap instead, every allocation and release as the sanitizer's allocator makes
+// them (all of the import's memory comes from there).
+extern "C" {
+std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+}
+
+std::atomic<std::int64_t> heapHeld{0};
+std::atomic<std::int64_t> heapPeak{0};
+
+void CountAllocation(const volatile void*, std::size_t size) {
+  const std::int64_t held = heapHeld += static_cast<std::int64_t>(size);
+  for (std::int64_t peak = heapPeak; held > peak && !heapPeak.compare_exchange_weak(peak, held);) {
+  }
+}
+
+void CountRelease(const volatile void* p) {
+  heapHeld -= static_cast<std::int64_t>(__sanitizer_get_allocated_size(p));
+}
+
+// Holds the child to room bytes of heap beyond what it had: false when it can not count.
+bool HoldTo(std::size_t) {
+  return __sanitizer_install_malloc_and_free_hooks(CountAllocation, CountRelease) > 0;
+}
+// What the child held beyond room, as the limit of its address space would have refused it.
+std::string HeldBeyond(std::size_t room) {
+  return heapPeak > static_cast<std::int64_t>(room)
+             ? "out of memory: " + std::to_string(heapPeak) + " bytes held"
+             : "";
+}
+#else
 // The address space of this process now, in bytes.
 std::size_t AddressSpace() {
   std::ifstream status("/proc/self/status");
@@ -354,8 +390,17 @@ std::size_t AddressSpace() {
   return 0;
 }
 
+// Holds the child to room bytes of address space beyond what it has: false when it can not.
+bool HoldTo(std::size_t room) {
+  const rlimit cap{AddressSpace() + room, RLIM_INFINITY};
+  return setrlimit(RLIMIT_AS, &cap) == 0;
+}
+// A child past its room failed its allocation already.
+std::string HeldBeyond(std::size_t) { return ""; }
+#endif
+
 // What the import of book says, read in a child process that may take no more than room bytes
-// of address space beyond what it has: "" when it imports, else its refusal.
+// beyond what it has: "" when it imports, else its refusal.
 std::string ReadWithin(const fs::path& book, const fs::path& database, std::size_t room) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return "no pipe";
@@ -363,8 +408,7 @@ std::string ReadWithin(const fs::path& book, const fs::path& database, std::size
   if (child == 0) {
     close(pipeEnds[0]);
     std::string said;
-    const rlimit cap{AddressSpace() + room, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &cap) != 0) said = "no limit set";
+    if (!HoldTo(room)) said = "no limit set";
     try {
       if (said.empty()) inhouse::ExchangeConverter().Read(book, database);
     } catch (const std::bad_alloc&) {
@@ -372,6 +416,8 @@ std::string ReadWithin(const fs::path& book, const fs::path& database, std::size
     } catch (const std::exception& e) {
       said = e.what();
     }
+    const std::string beyond = HeldBeyond(room);
+    if (!beyond.empty()) said = beyond;
     const ssize_t written = write(pipeEnds[1], said.data(), said.size());
     _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
   }
@@ -389,12 +435,9 @@ std::string ReadWithin(const fs::path& book, const fs::path& database, std::size
 }  // namespace
 
 // The accounting of the import aside, a process that reads a hostile workbook is held to 64 MB
-// of address space more than it had: bulk of a hundred megabytes, read through or refused early,
-// never held whole. (Not under the address sanitizer, whose shadow memory takes address space.)
+// more than it had (of address space; of heap under the address sanitizer): bulk of a hundred
+// megabytes, read through or refused early, never held whole.
 TEST_F(Exchange, AHostileWorkbookIsReadInLittleRealMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves address space of its own";
-#endif
   const fs::path book = Folder() / "hostile.xlsx";
   const fs::path database = inhouse::ExchangeDatabase(*fanDBF);
   const std::uint64_t bulk = std::uint64_t{100} << 20;

@@ -38,13 +38,9 @@ rc::Gen<std::vector<WalkStep>> WalkSteps() {
   }));
 }
 
-// A fixed seed and a few walks in the test command; DROVAN_WALKS asks for more (or RC_PARAMS
-// for anything rapidcheck takes). The sanitized build walks less: it runs several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultWalks = 8;
-#else
+// A fixed seed and a few walks in the test command, the same in both builds, enough to tell
+// how far walks go; DROVAN_WALKS asks for more (or RC_PARAMS for anything rapidcheck takes).
 constexpr int kDefaultWalks = 30;
-#endif
 constexpr std::uint64_t kWalkSeed = 2026121434;
 
 int WalkCount() {
@@ -135,9 +131,6 @@ TEST(MainWindowWalk_RapidCheck, EveryStepKeepsTheStoredFansTheirFileAndTheirPage
 // The walks of the test command, the same as the property's, go far: most store two fans,
 // reopen a project, switch the units there and back and enter the Drawing tab.
 TEST(MainWindowWalkReach, MostWalksReachEveryMilestone) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitized build walks too few times to tell how far walks go";
-#endif
   int walks = 0, twoFans = 0, reopened = 0, unitsRoundTrip = 0, drawingTab = 0;
   rc::check([&] {
     WalkInItsOwnProgram walk;

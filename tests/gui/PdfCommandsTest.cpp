@@ -2,6 +2,7 @@
 // sample data: the save dialog, the forced extension, the replace question, cancel, a file that
 // cannot be written, and the written pages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +128,29 @@ TEST_F(PdfCommands, AnExistingFileIsReplacedOnlyAfterYesAndNoAsksAgain) {
   }
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A dialog that gives the same name each time, and No to "File already exists!", would have the
+// command ask for good: the test process ends at the second round, naming the question. The
+// command runs in a child process with a deadline, which it meets only by that end.
+TEST_F(PdfCommands, TheSameNameAndNoForGoodEndTheTestNamingTheQuestion) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Select();
+  w->TabControl->setCurrentIndex(PageCurve);
+  platform::qt::DesktopHooks hooks;
+  hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) {
+    return std::optional<QString>(QString::fromStdString(Pdf("twice")));
+  };
+  const platform::qt::ScopedDesktopHooks scoped(hooks);
+  w->ToolButton6Click();
+  ASSERT_TRUE(fs::exists(Pdf("twice.PDF")));
+  EXPECT_DEATH(
+      {
+        ::alarm(5);
+        w->ToolButton6Click();
+      },
+      "Asked again.*save dialog.*twice'\n.*\"File already exists! Do you want to replace "
+      "it\\?\" \\(Yes No\\): No\n$");
 }
 
 TEST_F(PdfCommands, AFileThatCannotBeWrittenGivesAMessage) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include "output/PageContext.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
+#include "support/GermanNumbers.h"
 
 namespace fs = std::filesystem;
 using pdfcheck::CheckStructure;
@@ -215,30 +215,15 @@ TEST_F(PdfPages, ForeignLettersAndTheDegreeSignPrintAsTyped) {
 TEST_F(PdfPages, GermanNumericLocaleWritesTheSameBytes) {
   Write(OutputCurve, "c.PDF");
   const std::string inC = world.pdf.outFile;
-  // A German locale, built for this test when the system has none.
-  QTemporaryDir locales;
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  const char* oldPath = std::getenv("LOCPATH");
-  const std::string savedPath = oldPath ? oldPath : "";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-    const std::string folder = locales.path().toStdString();
-    std::system(("localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1")
-                    .c_str());
-    setenv("LOCPATH", folder.c_str(), 1);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-      if (oldPath) setenv("LOCPATH", savedPath.c_str(), 1); else unsetenv("LOCPATH");
-      GTEST_SKIP() << "no German locale can be made here";
-    }
+  std::string inGerman, proposalGerman;
+  {
+    const GermanNumbers german;
+    ASSERT_TRUE(german.Ready()) << GermanNumbers::Missing();
+    Write(OutputCurve, "de.PDF");
+    inGerman = world.pdf.outFile;
+    Write(OutputProposal, "de2.PDF");
+    proposalGerman = world.pdf.outFile;
   }
-  char probe[16];
-  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-  EXPECT_STREQ(probe, "1,5") << "the German locale is in force";
-  Write(OutputCurve, "de.PDF");
-  const std::string inGerman = world.pdf.outFile;
-  Write(OutputProposal, "de2.PDF");
-  const std::string proposalGerman = world.pdf.outFile;
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (oldPath) setenv("LOCPATH", savedPath.c_str(), 1); else unsetenv("LOCPATH");
   EXPECT_EQ(inGerman, inC);
   Write(OutputProposal, "c2.PDF");
   EXPECT_EQ(proposalGerman, world.pdf.outFile);

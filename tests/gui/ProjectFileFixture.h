@@ -2,10 +2,8 @@
 // Project files without a window: schedules whose every column differs, a temporary folder, and
 // other programs' work on a file (statements, a save killed midway) run beside ours.
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -15,13 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "engine/ScheduleColumns.h"
 #include "mainwindow/ProjectFile.h"
 #include "platform/core/TableCursor.h"
+#include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
 using platform::DatabaseError;
@@ -61,7 +59,7 @@ inline void FillEntry(ScheduleEntry& e, int fan) {
 class ProjectFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(TemplateFile())) GTEST_SKIP() << "no sample data";
+    ASSERT_TRUE(fs::exists(TemplateFile())) << "DROVAN_SAMPLE_DIR names no sample data";
     ASSERT_TRUE(dir_.isValid());
     folder_ = fs::path(dir_.path().toStdString());
   }
@@ -84,19 +82,6 @@ class ProjectFileTest : public ::testing::Test {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
-  }
-
-  // Runs work in a child process and returns how it ended (waitpid's status).
-  template <typename F>
-  static int InChild(F&& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-      work();
-      _exit(0);
-    }
-    int status = -1;
-    if (child > 0) waitpid(child, &status, 0);
-    return status;
   }
 
   // A journal beside file (the library's name or the short one of a long name).
@@ -134,45 +119,6 @@ class ProjectFileTest : public ::testing::Test {
     EXPECT_FALSE(journal.empty()) << "no journal beside " << file;
     return journal;
   }
-
-  // What work, run in a child process as another user (the super-user's child as "nobody",
-  // anyone else's as themselves) when asked, returned; empty when the child did not end well.
-  template <typename F>
-  static std::string SaidByChild(bool asAnotherUser, F&& work) {
-    return SaidAs(asAnotherUser && ::geteuid() == 0 ? kNobody : ::geteuid(),
-                  std::forward<F>(work));
-  }
-
-  // The same as the user uid (any, when the super-user runs the tests), of the group of the same
-  // number. A child that waits for good is ended after a while, so a hang fails the test
-  // instead of stopping the suite.
-  template <typename F>
-  static std::string SaidAs(uid_t uid, F&& work) {
-    return SaidAs(uid, static_cast<gid_t>(uid), std::forward<F>(work));
-  }
-  // The same in the group gid alone.
-  template <typename F>
-  static std::string SaidAs(uid_t uid, gid_t gid, F&& work) {
-    int said[2];
-    if (pipe(said) != 0) return "";
-    const int status = InChild([&] {
-      ::alarm(20);
-      if (uid != ::geteuid() &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) {
-        _exit(2);
-      }
-      const std::string text = work();
-      if (::write(said[1], text.data(), text.size()) < 0) _exit(3);
-    });
-    ::close(said[1]);
-    std::string text;
-    char buffer[1024];
-    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    ::close(said[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    return text;
-  }
-  static constexpr uid_t kNobody = 65534;
 
   // Saves fans stored fans into file when it still holds stamp; a question about another state
   // is counted in *asked and answered No.

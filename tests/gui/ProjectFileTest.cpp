@@ -226,20 +226,30 @@ TEST_F(ProjectFileTest, ASaveThatFailsMidwayKeepsTheEarlierFile) {
   EXPECT_FALSE(fs::exists(fresh));
 }
 
+// The saves are made by a user whom the folder's permissions bind (not the super-user).
 TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   const fs::path sub = folder_ / "locked";
   fs::create_directories(sub);
   const fs::path file = sub / "kept.MDB";
   projectfile::Write(*MakeSchedule(2), file, TemplateFile());
+  fs::permissions(folder_, fs::perms(0755));
+  HandToBoundUser(sub);
+  HandToBoundUser(file);
   fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_THROW(projectfile::Write(*MakeSchedule(4), file, TemplateFile()), DatabaseError);
-  EXPECT_THROW(projectfile::Write(*MakeSchedule(4), sub / "new.MDB", TemplateFile()),
-               DatabaseError);
+  const std::string said = SaidByChild(true, [&] {
+    return ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }) + "|" +
+           ErrorOf([&] { projectfile::Write(*MakeSchedule(4), sub / "new.MDB", TemplateFile()); });
+  });
+  fs::permissions(sub, fs::perms::owner_all);
+  EXPECT_EQ(said, "'" + file.string() +
+                      "' can not be saved: a save makes a journal file beside it, and its "
+                      "folder '" + sub.string() +
+                      "' does not let you make files (Permission denied).|Can not create '" +
+                      (sub / "new.MDB").string() + "': Permission denied");
   Schedule read;
   projectfile::Read(file, read);
   EXPECT_EQ(read.EntryCount, 3);
-  fs::permissions(sub, fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists(sub / "new.MDB"));
 }
 
 // A writable project in a folder where the user may not make files: the save names the

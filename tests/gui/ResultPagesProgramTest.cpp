@@ -131,7 +131,7 @@ TEST_F(ResultPagesProgram, GridWarningsComeOncePerVisit) {
 TEST_F(ResultPagesProgram, ScrollingAndClickingChooseTheSolution) {
   SelectOnSampleData();
   const int count = findSolution->SolutionCount;
-  if (count <= 4) GTEST_SKIP() << "the sample duty found " << count << " sizes";
+  ASSERT_GT(count, 4) << "the sample duty finds too few sizes to scroll";
   EXPECT_TRUE(w->MoreFansScrollBar->isVisibleTo(w));
   EXPECT_EQ(w->MoreFansScrollBar->maximum(), count - 4);
   w->MoreFansScrollBar->setValue(count - 4);

@@ -433,9 +433,9 @@ class UnitsOnMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
-    if (sample == nullptr || !std::filesystem::exists(std::filesystem::path(sample) / "fandbf.dat")) {
-      GTEST_SKIP() << "no sample data";
-    }
+    ASSERT_TRUE(sample != nullptr &&
+                std::filesystem::exists(std::filesystem::path(sample) / "fandbf.dat"))
+        << "DROVAN_SAMPLE_DIR names no sample data";
     const char* data = std::getenv("DROVAN_DATA_DIR");
     savedData_ = data ? data : "";
     setenv("DROVAN_DATA_DIR", (root_.path() + "/Drovan").toUtf8().constData(), 1);

@@ -91,12 +91,13 @@ TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   }
 }
 
-// Under a window manager on a 1920 x 1080 screen (Xvfb and openbox; skipped without them).
+// Under a window manager on a 1920 x 1080 screen (Xvfb and openbox).
 TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
   if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-  if (xvfb.isEmpty() || wm.isEmpty()) GTEST_SKIP() << "needs Xvfb and openbox";
+  ASSERT_FALSE(xvfb.isEmpty() || wm.isEmpty())
+      << "Xvfb or openbox is not installed: scripts/setup.sh installs them";
   // A display number of this process's own: a server that stops at once found its number
   // taken.
   QProcess server;

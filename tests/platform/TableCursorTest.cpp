@@ -22,6 +22,7 @@
 #include "platform/core/JournalNames.h"
 #include "platform/core/MessageRecorder.h"
 #include "platform/core/TableCursor.h"
+#include "support/AnotherUser.h"
 
 using platform::DatabaseError;
 using platform::DatabaseKind;
@@ -318,29 +319,33 @@ TEST_F(TableCursorTest, OneTransactionSpansTheTablesOfAFile) {
   EXPECT_EQ(t.RecordCount(), 1);
 }
 
+// The write is made by a user whom the folder's permissions bind (not the super-user).
 TEST_F(TableCursorTest, AWriteInAReadOnlyFolderFailsAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   const fs::path file = MakeSample();
   {
     TableCursor t;
     t.Open(file, "T", TableCursor::Mode::ReadWrite);
     AddRow(t, 1, "kept", 1);
   }
+  HandToBoundUser(folder_);
+  HandToBoundUser(file);
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   fs::permissions(file, fs::perms::owner_read);
-  {
-    TableCursor t;
-    t.Open(file, "T", TableCursor::Mode::ReadWrite);
-    EXPECT_THROW(
-        {
-          t.StartTransaction();
-          t.First();
-          t.Delete();
-          AddRow(t, 2, "new", 2);
-          t.Commit();
-        },
-        DatabaseError);
-  }
+  const std::string said = SaidByChild(true, [&]() -> std::string {
+    try {
+      TableCursor t;
+      t.Open(file, "T", TableCursor::Mode::ReadWrite);
+      t.StartTransaction();
+      t.First();
+      t.Delete();
+      AddRow(t, 2, "new", 2);
+      t.Commit();
+    } catch (const DatabaseError& e) {
+      return e.what();
+    }
+    return "written";
+  });
+  EXPECT_EQ(said, "Can not write '" + file.string() + "': attempt to write a readonly database");
   TableCursor t;
   t.Open(file, "T", TableCursor::Mode::ReadOnly);
   ASSERT_EQ(t.RecordCount(), 1);

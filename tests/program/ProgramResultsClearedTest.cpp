@@ -88,7 +88,8 @@ TEST(ProgramResultsCleared, AddSaysThereIsNothingAndTheWordOutlastsAMenu) {
   run.Start([](const fs::path&) {}, {"--inhouse"});
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   UserInput user(run.Display());
-  if (!user.Ready()) GTEST_SKIP() << "the X server's test input library is not installed";
+  ASSERT_TRUE(user.Ready())
+      << "the X server's test input library is not installed: scripts/setup.sh installs it";
   WindowManagerStandIn& screen = *run.screen;
   ASSERT_NE(screen.WaitFor("Drovan2K14-1", seconds(60)), 0u) << "no main window";
   user.Settle(1500);

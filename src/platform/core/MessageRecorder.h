@@ -1,6 +1,7 @@
 #pragma once
 // Test stand-in for message boxes: keeps every (text, caption) and answers from a script.
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ class MessageRecorder {
   MessageRecorder(const MessageRecorder&) = delete;
   MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-  // Answers given in order to the next questions; when empty, Ok or No.
-  void Script(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
-  const std::vector<RecordedMessage>& Messages() const { return messages_; }
+  // Answers given in order to the next questions; when empty, Ok or No. The same question
+  // asked again on such an answer with nothing new between ends the process (AskedAgain.h); a
+  // scripted answer, and the test's looking at the messages or scripting more, are new.
+  void Script(std::initializer_list<Answer> answers);
+  const std::vector<RecordedMessage>& Messages() const;
   std::vector<std::string> Texts() const;
-  void Clear() { messages_.clear(); }
+  void Clear();
 
  private:
   std::vector<RecordedMessage> messages_;

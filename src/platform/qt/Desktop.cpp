@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/core/AskedAgain.h"
 
 namespace platform::qt {
 
@@ -31,6 +35,29 @@ std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save
     return std::nullopt;
   }
   return dialog.selectedFiles().first();
+}
+
+using FileDialog = std::function<std::optional<QString>(const FileDialogRequest&)>;
+
+// A file dialog a test set: its answers are noted beside the messages, so that a program that
+// asks again for good on the same answers ends the test.
+struct WatchedFileDialog {
+  const char* name;
+  FileDialog hook;
+  std::optional<QString> operator()(const FileDialogRequest& r) const {
+    std::optional<QString> answer = hook(r);
+    askedagain::Answered(std::string(name) + " \"" + r.title.toStdString() + "\" in '" +
+                             r.folder.toStdString() + "' named '" + r.fileName.toStdString() +
+                             "' (" + r.filter.toStdString() + "): " +
+                             (answer ? "'" + answer->toStdString() + "'" : "Cancel"),
+                         false);
+    return answer;
+  }
+};
+
+FileDialog Watched(const char* name, FileDialog hook) {
+  if (!hook || hook.target<WatchedFileDialog>() != nullptr) return hook;
+  return WatchedFileDialog{name, std::move(hook)};
 }
 
 }  // namespace
@@ -69,12 +96,18 @@ ScopedDesktopHooks::ScopedDesktopHooks(DesktopHooks hooks) : saved_(Desktop()) {
   if (!hooks.beginPrintJob) hooks.beginPrintJob = saved_.beginPrintJob;
   if (!hooks.setClipboardImage) hooks.setClipboardImage = saved_.setClipboardImage;
   if (!hooks.shellOpen) hooks.shellOpen = saved_.shellOpen;
+  hooks.openFileDialog = Watched("open dialog", std::move(hooks.openFileDialog));
+  hooks.saveFileDialog = Watched("save dialog", std::move(hooks.saveFileDialog));
   if (!hooks.openFileDialog) hooks.openFileDialog = saved_.openFileDialog;
   if (!hooks.saveFileDialog) hooks.saveFileDialog = saved_.saveFileDialog;
   Desktop() = std::move(hooks);
+  askedagain::SomethingNew();
 }
 
-ScopedDesktopHooks::~ScopedDesktopHooks() { Desktop() = std::move(saved_); }
+ScopedDesktopHooks::~ScopedDesktopHooks() {
+  Desktop() = std::move(saved_);
+  askedagain::SomethingNew();
+}
 
 QPrinter& ThePrinter() {
   static QPrinter* printer = new QPrinter(QPrinter::HighResolution);

@@ -42,7 +42,8 @@ DesktopHooks& Desktop();
 // The real desktop's hooks.
 DesktopHooks RealDesktop();
 
-// Replaces the hooks for one scope and restores the previous ones after it.
+// Replaces the hooks for one scope and restores the previous ones after it. The file dialogs it
+// puts in force note their answers, so that a program asking for good ends the test (AskedAgain.h).
 class ScopedDesktopHooks {
  public:
   explicit ScopedDesktopHooks(DesktopHooks hooks);

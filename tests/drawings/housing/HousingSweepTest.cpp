@@ -174,7 +174,8 @@ void Save(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 TEST(HousingSweep, QpdfAcceptsAPagePerArrangementAndFamily) {
-  if (std::system("qpdf --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "qpdf is not installed";
+  ASSERT_EQ(std::system("qpdf --version > /dev/null 2>&1"), 0)
+      << "qpdf is not installed: scripts/setup.sh installs it";
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / (std::string("drovan-housing-sweep") + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   for (const Arrangement& a : Arrangements()) {

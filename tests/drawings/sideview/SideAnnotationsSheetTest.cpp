@@ -27,9 +27,10 @@ struct Fan {
 };
 
 TEST(SideAnnotationSheets, NotesOnEveryArrangement8And9Drawing) {
-  if (std::system("qpdf --version > /dev/null 2>&1") != 0 ||
-      std::system("pdftotext -v > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "qpdf or pdftotext missing";
+  ASSERT_EQ(std::system("qpdf --version > /dev/null 2>&1"), 0)
+      << "qpdf is not installed: scripts/setup.sh installs it";
+  ASSERT_EQ(std::system("pdftotext -v > /dev/null 2>&1"), 0)
+      << "pdftotext is not installed: scripts/setup.sh installs it";
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("drovan-side-annotations-" + std::to_string(::getpid()));

@@ -295,7 +295,8 @@ TEST_F(Arr348Test, LargeViewsStandOnTheDrawingsFloorAndSmallOnesOnTheirOwn) {
 }
 
 TEST(Arr348Drawings, WholeDrawingsPassQpdf) {
-  if (std::system("qpdf --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no qpdf";
+  ASSERT_EQ(std::system("qpdf --version > /dev/null 2>&1"), 0)
+      << "qpdf is not installed: scripts/setup.sh installs it";
   struct Fan {
     int type;
     int size;
