@@ -15,6 +15,7 @@
 #include "OutputWorld.h"
 #include "PageSweep.h"
 #include "PdfTextBoxes.h"
+#include "mainwindow/MainWindow.h"
 #include "output/ResultPages.h"
 #include "platform/qt/Canvas.h"
 
