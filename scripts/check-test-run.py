@@ -38,15 +38,15 @@ def skip_reason(output):
 
 def check_run(build):
     problems = []
+    listed = listed_tests(build)
     path = os.path.join(build, "test-run.xml")
     try:
         cases = ET.parse(path).getroot().iter("testcase")
     except (OSError, ET.ParseError) as e:
-        return [f"{path}: no test run to check ({e})"], set()
+        return [f"{path}: no test run to check ({e})"], listed
     ran = {}
     for case in cases:
         ran[case.get("name")] = case
-    listed = listed_tests(build)
     for name in sorted(listed - ran.keys()):
         problems.append(f"{name}: listed but not run")
     screenshots = bool(os.environ.get("DROVAN_SCREENSHOTS"))
