@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache lld qt6-base-dev libfontconfig-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
       libxlsxwriter-dev libzip-dev qpdf poppler-utils fonts-liberation fonts-urw-base35 xvfb xauth libx11-dev libxtst6
-      openbox x11-utils locales)
+      openbox x11-utils locales python3)
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 missing=()

@@ -6,7 +6,7 @@ set(drovan_costs
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
-  "^MainWindowWalk" 12
+  "^MainWindowWalk" 21
   "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
   "^EveryFanType/FigureSweep\\." 9
   "^Sample/SampleExchangeShard\\." 9
@@ -20,8 +20,8 @@ set(drovan_costs
   "^(PageWarnings|Arr348Drawings|SampleDatabase|SideAnnotationDrawings)\\." 3)
 
 # The sweeps: many drawings, pages, records, walks or megabytes through paths that shorter tests
-# also take, checked for figures, layout, bytes and budgets. Their faults show in the optimised build; the sanitized
-# run (`ctest -LE sweep`) takes the shorter tests of the same paths in a fraction of the time.
+# also take, checked for figures, layout, bytes and budgets. The test command runs them in both
+# builds; the label lets a developer leave them out of a quick run of their own (`ctest -LE sweep`).
 set(drovan_sweeps
   "^PageSweep\\."
   "^Slices/OfferedSweep\\."

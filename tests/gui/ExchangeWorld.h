@@ -16,15 +16,14 @@
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
 
-namespace {
-
 // A field of a packed record by value: the checks must not bind references to it.
 template <typename T>
 T Val(T value) {
   return value;
 }
 
-// The editor's world with its file dialogs answered from a queue.
+// The editor's world with its file dialogs answered from a queue. Not in a file's own namespace:
+// the suite's files, compiled apart, must share one fixture type.
 class Exchange : public DataBaseWorld {
  protected:
   Exchange() {
@@ -96,5 +95,3 @@ inline void Save(const std::map<std::string, exchangetest::SheetCells>& sheets,
   for (const auto& [name, rows] : sheets) b.Sheet(name, rows);
   b.Save(file);
 }
-
-}  // namespace

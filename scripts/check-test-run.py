@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Fails a test run that left a test out.
+
+    check-test-run.py BUILD [BUILD...]
+
+Each BUILD is a build folder whose ctest run wrote test-run.xml (ctest --output-junit). A run
+fails when a test its build lists did not run, or was skipped for any reason but two: a picture
+written on request (DROVAN_SCREENSHOTS unset) and the half of a test that its parent runs in a
+child process. Given two or more folders, they must list the same tests."""
+import json
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+# The only skips a run may have, by the reason the test gives.
+ALLOWED_SKIPS = [
+    (re.compile(r"DROVAN_SCREENSHOTS"), "a picture written on request"),
+    (re.compile(r"^runs in a child process$"), "the half its parent runs as a child"),
+]
+
+
+def listed_tests(build):
+    out = subprocess.run(["ctest", "--show-only=json-v1"], cwd=build, check=True,
+                         capture_output=True, text=True).stdout
+    return {t["name"] for t in json.loads(out)["tests"]}
+
+
+def skip_reason(output):
+    # Google Test prints the file and line, "Skipped", then the message on the next line.
+    lines = output.splitlines()
+    for i, line in enumerate(lines):
+        if line.endswith(": Skipped") and i + 1 < len(lines):
+            return lines[i + 1].strip()
+    return ""
+
+
+def check_run(build):
+    problems = []
+    listed = listed_tests(build)
+    path = os.path.join(build, "test-run.xml")
+    try:
+        cases = ET.parse(path).getroot().iter("testcase")
+    except (OSError, ET.ParseError) as e:
+        return [f"{path}: no test run to check ({e})"], listed
+    ran = {}
+    for case in cases:
+        ran[case.get("name")] = case
+    for name in sorted(listed - ran.keys()):
+        problems.append(f"{name}: listed but not run")
+    screenshots = bool(os.environ.get("DROVAN_SCREENSHOTS"))
+    for name, case in sorted(ran.items()):
+        status = case.get("status")
+        if status == "run" or case.find("failure") is not None:
+            continue  # ctest itself reports a failure
+        reason = skip_reason(case.findtext("system-out") or "")
+        allowed = [why for pattern, why in ALLOWED_SKIPS if pattern.search(reason)]
+        if status == "notrun" and allowed and not (screenshots and "picture" in allowed[0]):
+            continue
+        problems.append(f"{name}: {status}" + (f" ({reason})" if reason else ""))
+    return problems, listed
+
+
+def main(builds):
+    if not builds:
+        print(__doc__, file=sys.stderr)
+        return 2
+    problems = []
+    lists = []
+    for build in builds:
+        found, listed = check_run(build)
+        problems += [f"{build}: {p}" for p in found]
+        lists.append((build, listed))
+    first, first_list = lists[0]
+    for build, listed in lists[1:]:
+        for name in sorted(first_list - listed):
+            problems.append(f"{name}: in {first} but not in {build}")
+        for name in sorted(listed - first_list):
+            problems.append(f"{name}: in {build} but not in {first}")
+    for p in problems:
+        print(p, file=sys.stderr)
+    if problems:
+        print(f"{len(problems)} test(s) left out of the run", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
