@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ChartLabels.h"
+
 struct ScheduleEntry;
 struct SolutionRecord;
 class FanData;
@@ -302,12 +304,16 @@ class PDFFanCurves {
     int red = 0, green = 0, blue = 0;
   };
   // Writes the labels each at its point, or at the nearest point of its curve (above or below
-  // it) where it crosses no rule of the chart (frame, grid, operating-point lines) and no label
-  // written before it.
+  // it), or else beside its curve, where it crosses no rule of the chart (frame, grid,
+  // operating-point lines), no stroke, no per cent of the efficiency axis and no label written
+  // before it.
   // strokes: every stroke of the chart's curves as drawn, each from left to right.
   void PutChartLabels(const std::vector<ChartLabel>& labels,
                       const std::vector<std::vector<std::pair<double, double>>>& strokes,
                       const FanData& fan, const SolutionRecord& solution, int height);
+  // The room of the efficiency axis's per-cent numbers (20 % to 100 %) with a little air: the
+  // curve labels keep off it and the power operating-point line pauses there.
+  std::vector<platform::chartlabels::Box> PercentNumbers(int height) const;
   int chartSpan_ = 0;  // the flow axis's length in points
   // Sets searchedEntry and solution_ from the search; false when there is no solution.
   bool TakeSelectedSolution();

@@ -261,21 +261,26 @@ void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord&
   const double bhpAt =
       operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax + chartBottom;
   // The power line crosses the efficiency band: it pauses at a per-cent number in its way.
-  std::vector<platform::chartlabels::Box> numbers;
-  const double h = fontSize / 2;
-  for (int i = 1; i <= 5; ++i) {
-    const double base = height * i * 0.2 + chartBottom - 5;
-    const std::string text = platform::IntToStr(i * 20) + "%";
-    const double left = Trunc(r + 1.2 * h);
-    numbers.push_back({left - 2, base - 0.2 * fontSize - 1,
-                       Trunc(r + 1.2 * h + pdftext::TextWidth(fontNumber, fontSize, text)) + 2.0,
-                       base + 0.72 * fontSize + 1});
-  }
-  for (const auto& [from, to] : platform::chartlabels::PausedRuns(at, p, bhpAt, numbers)) {
+  for (const auto& [from, to] :
+       platform::chartlabels::PausedRuns(at, p, bhpAt, PercentNumbers(height))) {
     DrawDashedLine(1, 0, 0, 1, Trunc(from), Trunc(bhpAt), Trunc(to), Trunc(bhpAt), 3, 3);
   }
   const double seAt = height * fan.StaticEfficiency(solution.Flow) + chartBottom;
   DrawDashedLine(0, 0, 0, 1, at, Trunc(seAt), r, Trunc(seAt), 3, 3);
+}
+
+std::vector<platform::chartlabels::Box> PDFFanCurves::PercentNumbers(int height) const {
+  std::vector<platform::chartlabels::Box> numbers;
+  // As the frame writes them, a little right of the efficiency axis.
+  const double x = plotLeft + chartSpan_ + 1.2 * (fontSize / 2);
+  for (int i = 1; i <= 5; ++i) {
+    const double base = height * i * 0.2 + chartBottom - 5;
+    const std::string text = platform::IntToStr(i * 20) + "%";
+    numbers.push_back({Trunc(x) - 2.0, base - 0.2 * fontSize - 1,
+                       Trunc(x + pdftext::TextWidth(fontNumber, fontSize, text)) + 2.0,
+                       base + 0.72 * fontSize + 1});
+  }
+  return numbers;
 }
 
 void PDFFanCurves::WriteVIVCurves(int /*x*/, int /*top*/, int height, const FanData& fan) {

@@ -1,5 +1,6 @@
 // The curve labels of the PDF chart kept readable: each stands at the point the chart names it
-// at, or at the nearest point of its curve where it crosses no rule, no curve and no other label.
+// at, or at the nearest point of its curve, or else beside its curve, where it crosses no rule,
+// no curve, no per cent of the efficiency axis and no other label.
 #include <cmath>
 
 #include "engine/FanData.h"
@@ -62,6 +63,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     curves.push_back(std::move(curve));
   }
   chart.curves = strokes;
+  // The efficiency axis's per cents stand inside the plot, between its two right axes.
+  for (const chartlabels::Box& b : PercentNumbers(height)) chart.placed.push_back(b);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ChartLabel& label = labels[i];
     const double width = pdftext::TextWidth(fontNumber, fontSize, label.text);

@@ -566,10 +566,10 @@ inline double PdfFlowAxisMax(const std::vector<Box>& boxes, const std::vector<Pd
 
 // The curve labels of a PDF page's chart (its words between the pressure and the power axes)
 // stand clear of every line drawn there, curves, grid, frame and the operating point's lines:
-// a line that only touches a label's letters counts.
+// a line that only touches a label's letters counts. There are at least fewest labels.
 inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
                                         const std::vector<Box>& boxes, double pageHeight,
-                                        const std::string& what) {
+                                        const std::string& what, int fewest = 3) {
   const PdfChart chart = FindPdfChart(lines);
   ASSERT_TRUE(chart.found) << what << ": no chart";
   const double power = chart.right;
@@ -598,7 +598,7 @@ inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
       }
     }
   }
-  EXPECT_GE(labels, 3) << what << ": the curves' labels";
+  EXPECT_GE(labels, fewest) << what << ": the curves' labels";
 }
 
 }  // namespace pagesweep
