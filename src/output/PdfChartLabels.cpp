@@ -50,7 +50,9 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // The efficiency axis's per cents stand inside the plot, between its two right axes.
   for (const chartlabels::Box& b : PercentNumbers(height)) chart.placed.push_back(b);
   // A text at the first clear place the offsets (for its width) give from the points of its
-  // curve, or beside the curve; else across a curve; else where the first offset puts it.
+  // curve, or beside the curve; else further off, beyond another stroke (the page has one
+  // size of text, where the screen writes smaller); else across a curve; else where the
+  // first offset puts it.
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue) {
     const double width = pdftext::TextWidth(fontNumber, fontSize, text);
@@ -61,6 +63,7 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     // A point of air about the letters.
     placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
     auto found = chartlabels::Place(chart, placing);
+    if (!found) found = chartlabels::Beside(chart, placing, false);
     if (!found) found = chartlabels::Place(chart, placing, false);
     const auto& [x, y] = along[std::min(at, along.size() - 1)];
     const auto& [dx, dy] = placing.offsets.front();

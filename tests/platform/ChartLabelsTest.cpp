@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::chartlabels::Beside;
 using platform::chartlabels::Box;
 using platform::chartlabels::Chart;
 using platform::chartlabels::Curve;
@@ -83,8 +84,9 @@ std::vector<Rule> EveryThird() {
 
 // Where no point of the curve has a clear place, the label stands beside its curve: over,
 // under, right and left of it, then at its corners, first touching it, then a half height
-// (2) further off each time; the smallest offset first, then the nearest place along the
-// curve (every 2 from the named point, both ways in turn).
+// (2) further off each time, where nothing crosses the way from the curve; the smallest
+// offset first, then the nearest place along the curve (every 2 from the named point, both
+// ways in turn).
 TEST(ChartLabels, WhereNoPointHasRoomTheLabelStandsBesideItsCurve) {
   // Uprights through the middle of every place the points offer (x 5, 15, ... 95).
   std::vector<Rule> uprights;
@@ -102,8 +104,11 @@ TEST(ChartLabels, WhereNoPointHasRoomTheLabelStandsBesideItsCurve) {
   const std::vector<Case> cases = {
       {"centred over the named point, between two uprights, touching the curve", uprights, {},
        std::pair{45.0, 50.0}},
-      {"level rules close over and under it: over it, two half heights off",
-       with({{false, 53, 0, 100}, {false, 47, 0, 100}}), {}, std::pair{45.0, 54.0}},
+      {"rules over and under it all along: nothing beyond them, away from its curve",
+       with({{false, 53, 0, 100}, {false, 47, 0, 100}}), {}, std::nullopt},
+      {"the rules broken at the named point: over it, two half heights off, through the break",
+       with({{false, 53, 0, 49}, {false, 53, 51, 100}, {false, 47, 0, 49}, {false, 47, 51, 100}}),
+       {}, std::pair{45.0, 54.0}},
       {"a label over and under the named point: the nearest place along the curve", uprights,
        {{40, 40, 60, 60}}, std::pair{65.0, 50.0}},
       {"nowhere free", with(EveryThird()), {}, std::nullopt},
@@ -115,6 +120,11 @@ TEST(ChartLabels, WhereNoPointHasRoomTheLabelStandsBesideItsCurve) {
     chart.placed = c.placed;
     EXPECT_EQ(Place(chart, At(5)), c.expected) << c.what;
   }
+  // Where the way need not be clear, beyond the rules all along.
+  Chart chart = Plain();
+  chart.rules = with({{false, 53, 0, 100}, {false, 47, 0, 100}});
+  chart.curves = {kLevel};
+  EXPECT_EQ(Beside(chart, At(5), false), std::pair(45.0, 54.0));
 }
 
 TEST(ChartLabels, CrossingACurveIsALastResortThatStillKeepsOffRules) {

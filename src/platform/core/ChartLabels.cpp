@@ -91,7 +91,8 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
   return std::nullopt;
 }
 
-std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label) {
+std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
+                                                bool wayClear) {
   if (label.along == nullptr || label.along->empty()) return std::nullopt;
   const Curve& curve = *label.along;
   const Box& e = label.extent;
@@ -106,19 +107,26 @@ std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label&
     if (i < ahead.size()) places.push_back(ahead[i]);
     if (i < back.size()) places.push_back(back[i]);
   }
-  // The box's left, centre and right, and its low, middle and high, as offsets of its anchor.
-  const double centre = (e.left + e.right) / 2, middle = (e.low + e.high) / 2;
+  // The directions from the curve: over, under, right, left, then the corners.
+  constexpr std::pair<int, int> kDirections[] = {{0, 1},  {0, -1}, {1, 0},  {-1, 0},
+                                                  {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (int k = 0; k <= 6; ++k) {
     const double gap = k * half;
-    // Over, under, right, left, then the corners: the anchor from the curve's place.
-    const std::pair<double, double> sides[] = {
-        {-centre, gap - e.low},          {-centre, -gap - e.high},
-        {gap - e.left, -middle},         {-gap - e.right, -middle},
-        {gap - e.left, gap - e.low},     {-gap - e.right, gap - e.low},
-        {gap - e.left, -gap - e.high},   {-gap - e.right, -gap - e.high}};
     for (const auto& [x, y] : places) {
-      for (const auto& [dx, dy] : sides) {
-        if (chart.Clear(e.Moved(x + dx, y + dy))) return std::pair{x + dx, y + dy};
+      for (const auto& [h, v] : kDirections) {
+        // The box centred on the place where the direction has no part, else its near edge
+        // the gap away.
+        const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
+        const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
+        if (!chart.Clear(e.Moved(x + dx, y + dy))) continue;
+        // The way from the curve to the label, across then up or down, is crossed by nothing:
+        // no label stands beyond another curve, a rule or a label from its own.
+        const double across = x + h * gap, up = y + v * gap;
+        if (wayClear && gap > 0 && !(chart.Clear({std::min(x, across), y, std::max(x, across), y}) &&
+                         chart.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
+          continue;
+        }
+        return std::pair{x + dx, y + dy};
       }
     }
   }

@@ -66,10 +66,12 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
 // The anchor of the label's box beside its curve: the curve is walked from the named point
 // both ways in steps of half the box's height, between its points too, and at each place the
 // box is tried over, under, right and left of the curve and then at its four corners, first
-// touching the curve and then a half height further off each time, up to three heights. The
-// smallest offset wins, then the place nearest the named point along the curve. None when
-// no place is clear.
-std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label);
+// touching the curve and then a half height further off each time, up to three heights, where
+// the way to it from the curve (across, then up or down) is clear too unless wayClear is
+// false (then a label may stand beyond another curve, a rule or a label). The smallest offset
+// wins, then the place nearest the named point along the curve. None when no place is clear.
+std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
+                                                bool wayClear = true);
 
 // The runs of a line from x = from to x = to at y = at that are left when it pauses at every
 // box it runs through; the boxes hold their air.
