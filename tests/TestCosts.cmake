@@ -3,6 +3,7 @@
 # the next by those times; these rough figures (seconds of a sanitized run) order a first run.
 set(drovan_costs
   "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
+  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
@@ -36,6 +37,7 @@ set(drovan_sweeps
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|AHostileWorkbook|PartsOfAnySize|ALargeWorkbook)"
   "^(ToolsTest\\.PrintedRangedCurvesKeep|Fixture\\.CurveLabelsKeepClear|ResultPagesProgram\\.FanCurveWindowLabelsKeepClear)"
   "^FanCurveWindowOutput\\."
+  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
   "^LegibleTexts\\.ProposalTagKeepsTheFloorOnEverySurface"
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ChartLabels.h"
+
 struct ScheduleEntry;
 struct SolutionRecord;
 class FanData;
@@ -156,10 +158,24 @@ class PDFFanCurves {
   int PickByLength(const std::string& text, const std::array<int, 8>& values);
   void WriteSelectionTable(int y, int rowStep, int x, bool proposal);
   void WriteChartFrame(int x, int top, int width, int height);
-  void WriteChartCurves(const FanData& fan, const SolutionRecord& solution, int height);
+  // An inlet-vane closure curve of the chart as drawn, from left to right, in one colour, and
+  // its per cent, which stands at the curve's end, rise points higher, where that is clear.
+  struct ClosureCurve {
+    std::string label;
+    platform::chartlabels::Curve points;
+    int red = 0, blue = 0;
+    double rise = 0;
+  };
+  // The closure curves that are on, power then pressure for each; none unless vivCurvesOn_.
+  // After the frame, whose scales they take.
+  std::vector<ClosureCurve> ClosureCurves(const FanData& fan, int height) const;
+  // The fan's curves and the system curve, then every curve label, the closures' per cents
+  // among them, placed clear of all of these strokes and of the closure curves.
+  void WriteChartCurves(const FanData& fan, const SolutionRecord& solution, int height,
+                        const std::vector<ClosureCurve>& closures);
   void WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution, int width,
                            int top, int height);
-  void WriteVIVCurves(int x, int top, int height, const FanData& fan);
+  void WriteVIVCurves(const std::vector<ClosureCurve>& closures);
   void WriteFlowSuperscript(double flowValue, double powerValue);
   void WriteLogo(int x, int y);
 
@@ -301,14 +317,22 @@ class PDFFanCurves {
     double dx = 0, dy = 0;
     int red = 0, green = 0, blue = 0;
   };
-  // Writes the labels each at its point, or at the nearest point of its curve (above or below
-  // it) where it crosses no rule of the chart (frame, grid, operating-point lines) and no label
-  // written before it.
-  // strokes: every stroke of the chart's curves as drawn, each from left to right.
+  // Writes the closures' per cents, then the labels, each at its point, or at the nearest
+  // point of its curve (above or below it), or else beside its curve, where it crosses no rule
+  // of the chart (frame, grid, operating-point lines), no stroke, no per cent of the
+  // efficiency axis and no label written before it.
+  // strokes: every stroke of the chart's curves as drawn, each from left to right, the
+  // closure curves' too.
   void PutChartLabels(const std::vector<ChartLabel>& labels,
-                      const std::vector<std::vector<std::pair<double, double>>>& strokes,
-                      const FanData& fan, const SolutionRecord& solution, int height);
+                      const std::vector<platform::chartlabels::Curve>& strokes,
+                      const std::vector<ClosureCurve>& closures, const FanData& fan,
+                      const SolutionRecord& solution, int height);
+  // The room of the efficiency axis's per-cent numbers (20 % to 100 %) with a little air: the
+  // curve labels keep off it and the power operating-point line pauses there.
+  std::vector<platform::chartlabels::Box> PercentNumbers(int height) const;
   int chartSpan_ = 0;  // the flow axis's length in points
+  // The grid lines and ticks inside the chart's plot as the frame drew them.
+  std::vector<platform::chartlabels::Rule> frameRules_;
   // Sets searchedEntry and solution_ from the search; false when there is no solution.
   bool TakeSelectedSolution();
   void WriteCurveTitle(int margin);

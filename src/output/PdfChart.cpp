@@ -54,6 +54,17 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
   const int r = plotLeft + width - 80;  // the efficiency axis
   const int p = plotLeft + width - 35;  // the power axis
 
+  // The lines inside the plot as drawn (grid, ticks), which the curve labels keep off.
+  frameRules_.clear();
+  const auto inner = [this](double grey, int width, int x1, int y1, int x2, int y2) {
+    DrawLine(grey, grey, grey, width, x1, y1, x2, y2);
+    frameRules_.push_back(x1 == x2 ? platform::chartlabels::Rule{true, x1 + 0.0,
+                                                                 std::min(y1, y2) + 0.0,
+                                                                 std::max(y1, y2) + 0.0}
+                                   : platform::chartlabels::Rule{false, y1 + 0.0,
+                                                                 std::min(x1, x2) + 0.0,
+                                                                 std::max(x1, x2) + 0.0});
+  };
   DrawLine(0, 0, 0, 2, plotLeft, chartBottom, plotLeft, top);
   DrawLine(0, 0, 0, 2, plotLeft, chartBottom, p, chartBottom);
   DrawLine(0, 0, 0, 2, r, chartBottom, r, top);
@@ -79,11 +90,11 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
     Put(plotLeft - 7.0 * static_cast<double>(label.size()) - 14, y - 5, label);
     DrawLine(0, 0, 0, lineWidth, plotLeft, Trunc(y), plotLeft - h, Trunc(y));
     if (!curvePage || i == spDivisions) continue;
-    if (i > 0) DrawLine(0.6, 0.6, 0.6, 1, plotLeft, Trunc(y), r, Trunc(y));
+    if (i > 0) inner(0.6, 1, plotLeft, Trunc(y), r, Trunc(y));
     const double division = valueY(i + 1, spAxisMax, spDivisions) - y;
     for (int j = 1; j < spMinorTicks; ++j) {
       const int yj = Trunc(y + division * j / spMinorTicks);
-      DrawLine(0, 0, 0, 1, plotLeft, yj, Trunc(plotLeft + g), yj);
+      inner(0, 1, plotLeft, yj, Trunc(plotLeft + g), yj);
     }
   }
 
@@ -109,11 +120,11 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
     Put(xi - labelShift, chartBottom - h - 15, General(value));
     DrawLine(0, 0, 0, lineWidth, Trunc(xi), chartBottom, Trunc(xi), chartBottom - h);
     if (!curvePage || i == flowDivisions) continue;
-    if (i > 0) DrawLine(0.6, 0.6, 0.6, 1, Trunc(xi), chartBottom, Trunc(xi), top);
+    if (i > 0) inner(0.6, 1, Trunc(xi), chartBottom, Trunc(xi), top);
     const double division = (width - 80) / static_cast<double>(flowDivisions);
     for (int j = 1; j < flowMinorTicks; ++j) {
       const int xj = Trunc(xi + division * j / flowMinorTicks);
-      DrawLine(0, 0, 0, 1, xj, chartBottom, xj, Trunc(chartBottom + g));
+      inner(0, 1, xj, chartBottom, xj, Trunc(chartBottom + g));
     }
   }
 
@@ -131,19 +142,19 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
     const double division = valueY(i + 1, bhpAxisMax, bhpDivisions) - y;
     for (int j = 1; j < bhpMinorTicks; ++j) {
       const int yj = Trunc(y + division * j / bhpMinorTicks);
-      DrawLine(0, 0, 0, 1, p, yj, Trunc(p - g), yj);
+      inner(0, 1, p, yj, Trunc(p - g), yj);
     }
   }
 
   for (int i = 1; i <= 5; ++i) {
     const double y = height * i * 0.2 + chartBottom;
     Put(r + 1.2 * h, y - 5, platform::IntToStr(i * 20) + "%");
-    DrawLine(0, 0, 0, lineWidth, r, Trunc(y), r + h, Trunc(y));
+    inner(0, lineWidth, r, Trunc(y), r + h, Trunc(y));
   }
 }
 
 void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& solution,
-                                    int height) {
+                                    int height, const std::vector<ClosureCurve>& closures) {
   const double pf = unitFactor[factorslot::kPressure];
   const double bf = unitFactor[factorslot::kPower];
   const int top = chartBottom + height;
@@ -245,7 +256,8 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     stroke(0, 0, 0, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
     stroke(0, 0, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
   }
-  PutChartLabels(labels, strokes, fan, solution, height);
+  for (const ClosureCurve& closure : closures) strokes.push_back(closure.points);
+  PutChartLabels(labels, strokes, closures, fan, solution, height);
 }
 
 void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution,
@@ -261,24 +273,32 @@ void PDFFanCurves::WriteOperatingPoint(const FanData& fan, const SolutionRecord&
   const double bhpAt =
       operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax + chartBottom;
   // The power line crosses the efficiency band: it pauses at a per-cent number in its way.
-  std::vector<platform::chartlabels::Box> numbers;
-  const double h = fontSize / 2;
-  for (int i = 1; i <= 5; ++i) {
-    const double base = height * i * 0.2 + chartBottom - 5;
-    const std::string text = platform::IntToStr(i * 20) + "%";
-    const double left = Trunc(r + 1.2 * h);
-    numbers.push_back({left - 2, base - 0.2 * fontSize - 1,
-                       Trunc(r + 1.2 * h + pdftext::TextWidth(fontNumber, fontSize, text)) + 2.0,
-                       base + 0.72 * fontSize + 1});
-  }
-  for (const auto& [from, to] : platform::chartlabels::PausedRuns(at, p, bhpAt, numbers)) {
+  for (const auto& [from, to] :
+       platform::chartlabels::PausedRuns(at, p, bhpAt, PercentNumbers(height))) {
     DrawDashedLine(1, 0, 0, 1, Trunc(from), Trunc(bhpAt), Trunc(to), Trunc(bhpAt), 3, 3);
   }
   const double seAt = height * fan.StaticEfficiency(solution.Flow) + chartBottom;
   DrawDashedLine(0, 0, 0, 1, at, Trunc(seAt), r, Trunc(seAt), 3, 3);
 }
 
-void PDFFanCurves::WriteVIVCurves(int /*x*/, int /*top*/, int height, const FanData& fan) {
+std::vector<platform::chartlabels::Box> PDFFanCurves::PercentNumbers(int height) const {
+  std::vector<platform::chartlabels::Box> numbers;
+  // As the frame writes them, a little right of the efficiency axis.
+  const double x = plotLeft + chartSpan_ + 1.2 * (fontSize / 2);
+  for (int i = 1; i <= 5; ++i) {
+    const double base = height * i * 0.2 + chartBottom - 5;
+    const std::string text = platform::IntToStr(i * 20) + "%";
+    numbers.push_back({Trunc(x) - 2.0, base - 0.2 * fontSize - 1,
+                       Trunc(x + pdftext::TextWidth(fontNumber, fontSize, text)) + 2.0,
+                       base + 0.72 * fontSize + 1});
+  }
+  return numbers;
+}
+
+std::vector<PDFFanCurves::ClosureCurve> PDFFanCurves::ClosureCurves(const FanData& fan,
+                                                                    int height) const {
+  std::vector<ClosureCurve> closures;
+  if (!vivCurvesOn_) return closures;
   const double pf = unitFactor[factorslot::kPressure];
   const double bf = unitFactor[factorslot::kPower];
   for (std::size_t k = 0; k < vivClosure.size(); ++k) {
@@ -291,11 +311,10 @@ void PDFFanCurves::WriteVIVCurves(int /*x*/, int /*top*/, int height, const FanD
     const double drop = (1 - PlotFanCurves::VIVPowerRatio(percent)) * fan.BrakeHorsepowerAtFlow(qEnd);
     const double spEnd = fan.StaticPressureAtFlow(qEnd);
     const int step = std::max(1, Trunc(plotWidth * 1.5 / percent));
-    // Power curve first, then the pressure curve.
+    // Power curve first, then the pressure curve, whose per cent stands a little higher.
     for (int pass = 0; pass < 2; ++pass) {
-      int previousX = 0;
-      int previousY = 0;
-      bool first = true;
+      ClosureCurve closure{label, {}, pass == 0 ? 1 : 0, pass == 0 ? 0 : 1, pass == 0 ? 0.0 : 4.0};
+      bool ended = false;
       for (int x = 0; x < plotWidth; x += step) {
         double q = x * maxFlow / plotWidth;
         if (q < firstFlow_ && q < qEnd) continue;  // below the rating data
@@ -307,19 +326,25 @@ void PDFFanCurves::WriteVIVCurves(int /*x*/, int /*top*/, int height, const FanD
             pass == 0 ? (fan.BrakeHorsepowerAtFlow(q) - ratio * ratio * drop) * bf
                       : (fan.StaticPressureAtFlow(q) - spEnd * ratio * ratio) * pf;
         const double axisMax = pass == 0 ? bhpAxisMax : spAxisMax;
-        const int px = plotLeft + Trunc(xAt);
-        const int py = Trunc(height * value / axisMax + chartBottom);
-        const int red = pass == 0 ? 1 : 0;
-        const int blue = pass == 0 ? 0 : 1;
-        if (!first) DrawLine(red, 0, blue, 1, previousX, previousY, px, py);
-        first = false;
-        previousX = px;
-        previousY = py;
-        if (last) {
-          PutColoured(px, pass == 0 ? py : py + 4, label, red, 0, blue);
-          break;
-        }
+        closure.points.emplace_back(plotLeft + Trunc(xAt),
+                                    Trunc(height * value / axisMax + chartBottom));
+        ended = last;
+        if (last) break;
       }
+      // A curve that does not reach its end within the chart has no per cent.
+      if (!ended) closure.label.clear();
+      closures.push_back(std::move(closure));
+    }
+  }
+  return closures;
+}
+
+void PDFFanCurves::WriteVIVCurves(const std::vector<ClosureCurve>& closures) {
+  for (const ClosureCurve& closure : closures) {
+    const auto& points = closure.points;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      DrawLine(closure.red, 0, closure.blue, 1, Trunc(points[i - 1].first),
+               Trunc(points[i - 1].second), Trunc(points[i].first), Trunc(points[i].second));
     }
   }
 }

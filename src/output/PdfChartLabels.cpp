@@ -1,5 +1,7 @@
-// The curve labels of the PDF chart kept readable: each stands at the point the chart names it
-// at, or at the nearest point of its curve where it crosses no rule, no curve and no other label.
+// The curve labels of the PDF chart kept readable, the closure curves' per cents among them:
+// each stands at the point the chart names it at, or at the nearest point of its curve, or
+// else beside its curve, where it crosses no rule, no curve (the closure curves' too), no per
+// cent of the efficiency axis and no other label.
 #include <cmath>
 
 #include "engine/FanData.h"
@@ -15,9 +17,8 @@ namespace chartlabels = platform::chartlabels;
 
 void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
                                   const std::vector<chartlabels::Curve>& strokes,
-                                  const FanData& fan, const SolutionRecord& solution,
-                                  int height) {
-  const bool curvePage = outputKind != OutputProposal;
+                                  const std::vector<ClosureCurve>& closures, const FanData& fan,
+                                  const SolutionRecord& solution, int height) {
   const double top = chartBottom + height;
   const double r = plotLeft + chartSpan_;       // the efficiency axis
   const double p = plotLeft + chartSpan_ + 45;  // the power axis
@@ -28,16 +29,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
            {true, r, chartBottom + 0.0, top},
            {true, p, chartBottom + 0.0, top},
            {false, chartBottom + 0.0, static_cast<double>(plotLeft), p}};
-  if (curvePage) {
-    for (int i = 1; i < spDivisions; ++i) {
-      rules.push_back({false, Trunc(height * i / static_cast<double>(spDivisions) + chartBottom) + 0.0,
-                       static_cast<double>(plotLeft), r});
-    }
-    for (int i = 1; i < flowDivisions; ++i) {
-      rules.push_back({true, Trunc(i * chartSpan_ / static_cast<double>(flowDivisions) + plotLeft) + 0.0,
-                       chartBottom + 0.0, top});
-    }
-  }
+  // The grid and the ticks inside the plot, as the frame drew them.
+  rules.insert(rules.end(), frameRules_.begin(), frameRules_.end());
   if (!noOperatingPoint && flowAxisMax > 0) {
     const double at =
         plotLeft + Trunc(solution.Flow * unitFactor[factorslot::kVolume] * chartSpan_ / flowAxisMax);
@@ -53,6 +46,45 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     rules.push_back({false, Trunc(height * fan.StaticEfficiency(solution.Flow) + chartBottom) + 0.0,
                      at, r});
   }
+  chart.curves = strokes;
+  // The efficiency axis's per cents stand inside the plot, between its two right axes.
+  for (const chartlabels::Box& b : PercentNumbers(height)) chart.placed.push_back(b);
+  // A text at the first clear place the offsets (for its width) give from the points of its
+  // curve, or beside the curve; else further off, beyond another stroke (the page has one
+  // size of text, where the screen writes smaller); else across a curve; else where the
+  // first offset puts it.
+  const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
+                       const auto& offsets, int red, int green, int blue) {
+    const double width = pdftext::TextWidth(fontNumber, fontSize, text);
+    chartlabels::Label placing;
+    placing.along = &along;
+    placing.at = at;
+    placing.offsets = offsets(width);
+    // A point of air about the letters.
+    placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
+    auto found = chartlabels::Place(chart, placing);
+    if (!found) found = chartlabels::Beside(chart, placing, false);
+    if (!found) found = chartlabels::Place(chart, placing, false);
+    const auto& [x, y] = along[std::min(at, along.size() - 1)];
+    const auto& [dx, dy] = placing.offsets.front();
+    const auto anchor = found.value_or(std::pair{x + dx, y + dy});
+    chart.placed.push_back(placing.extent.Moved(anchor.first, anchor.second));
+    PutColoured(anchor.first, anchor.second, text, red, green, blue);
+  };
+  // The closures' per cents first, as the screen places them: at the curve's end where they
+  // were written, else right of the end, above it or below it.
+  const double middle = 0.26 * fontSize;  // of the letters, above the baseline
+  for (const ClosureCurve& closure : closures) {
+    if (closure.label.empty() || closure.points.empty()) continue;
+    put(closure.label, closure.points, closure.points.size() - 1,
+        [&](double width) {
+          return std::vector<std::pair<double, double>>{{0, closure.rise},
+                                                        {3, -middle},
+                                                        {-width / 2, 0.2 * fontSize + 2},
+                                                        {-width / 2, -0.72 * fontSize - 2}};
+        },
+        closure.red, 0, closure.blue);
+  }
   // Every label keeps off every stroke of the curves, its own curve's too; it stands at the
   // points of its curve.
   std::vector<chartlabels::Curve> curves;
@@ -61,21 +93,13 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     for (const auto& [x, y] : *label.points) curve.emplace_back(x, y);
     curves.push_back(std::move(curve));
   }
-  chart.curves = strokes;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ChartLabel& label = labels[i];
-    const double width = pdftext::TextWidth(fontNumber, fontSize, label.text);
-    chartlabels::Label placing;
-    placing.along = &curves[i];
-    placing.at = label.at;
-    placing.offsets = {{label.dx, label.dy}, {label.dx, -fontSize - 2.0}};
-    // A point of air about the letters.
-    placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
-    const auto& named = curves[i][std::min(label.at, curves[i].size() - 1)];
-    auto found = chartlabels::Place(chart, placing);
-    if (!found) found = chartlabels::Place(chart, placing, false);
-    const auto anchor = found.value_or(std::pair{named.first + label.dx, named.second + label.dy});
-    chart.placed.push_back(placing.extent.Moved(anchor.first, anchor.second));
-    PutColoured(anchor.first, anchor.second, label.text, label.red, label.green, label.blue);
+    put(label.text, curves[i], label.at,
+        [&](double) {
+          return std::vector<std::pair<double, double>>{{label.dx, label.dy},
+                                                        {label.dx, -fontSize - 2.0}};
+        },
+        label.red, label.green, label.blue);
   }
 }

@@ -226,9 +226,10 @@ void PDFFanCurves::WriteCurvePage(int x, int top, int width, int height, int mar
     maxFlow *= flowFactor;
     WriteChartFrame(x, top, width, height);
     maxFlow /= flowFactor;
-    WriteChartCurves(*fan, solution, height);
+    const std::vector<ClosureCurve> closures = ClosureCurves(*fan, height);
+    WriteChartCurves(*fan, solution, height, closures);
     if (!noOperatingPoint) WriteOperatingPoint(*fan, solution, width, top, height);
-    if (vivCurvesOn_) WriteVIVCurves(x, top, height, *fan);
+    WriteVIVCurves(closures);
   }
   solution_ = nullptr;
   noOperatingPoint = 0;

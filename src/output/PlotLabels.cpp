@@ -139,8 +139,15 @@ void PlotFanCurves::PlaceLabel(const chartlabels::Curve& own, std::size_t at, co
       label.offsets.emplace_back(HalfFont / 2 + away * HalfFont, -th / 2);
       label.offsets.emplace_back(-w - HalfFont / 2 - away * HalfFont, -th / 2);
     }
-    // A pixel of air about the box: the ink of a glyph may pass its advance.
-    label.extent = {-2, -1, w + 2, th + 1};
+    // A pixel of air about the box: the ink of a glyph may pass its advance; and half the
+    // thickest pen, whose strokes' ink reaches that far either side of them (on a printed
+    // page a curve is some pixels wide). A place off the point keeps its gap beyond that ink.
+    const double pen = ThickPen / 2;
+    label.extent = {-2 - pen, -1 - pen, w + 2 + pen, th + 1 + pen};
+    for (auto& [dx, dy] : label.offsets) {
+      dx += dx > 0 ? pen : dx + w < 0 ? -pen : 0;
+      dy += dy > 0 ? pen : dy + th < 0 ? -pen : 0;
+    }
     std::optional<std::pair<double, double>> place = chartlabels::Place(chart, label);
     if (!place && h == lowest) {
       // Off its curve (a narrow chart's grid may leave no room for it there), the nearest free

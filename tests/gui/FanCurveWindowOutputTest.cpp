@@ -1,19 +1,22 @@
 // The fan-curve window with the inlet-vane closure curves on, read as a customer reads it on
-// screen, printed and copied: every label (the curves', the system curve's and the closures'
-// per cents) clear of every line and of every other text; the header of the print and of the
-// copy inside the page and clear of the accessory list for long customer texts. With
-// DROVAN_SCREENSHOTS naming a folder, the window, its copy and its print are saved there.
+// screen, printed, copied and in its PDF: every label (the curves', the system curve's and the
+// closures' per cents) clear of every line and of every other text; the header of the print
+// and of the copy inside the page and clear of the accessory list for long customer texts.
+// With DROVAN_SCREENSHOTS naming a folder, the window, its copy and its print are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
 #include "output/VIVForm.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/PaintBox.h"
 
 using platform::qt::RecordingCanvas;
@@ -158,6 +162,23 @@ class FanCurveWindowOutput : public SampleProgram {
     }
   }
 
+  // The window's PDF, its labels and the closures' per cents clear of every line.
+  void ExpectPdfReadable(const std::string& what) const {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("window.PDF"));
+    platform::qt::DesktopHooks hooks;
+    hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) {
+      return std::optional<QString>(file);
+    };
+    platform::qt::ScopedDesktopHooks scoped(hooks);
+    graph->PDFClick();
+    ASSERT_TRUE(QFile::exists(file)) << what;
+    const std::string path = file.toStdString();
+    pagesweep::ExpectPdfLabelsClearOfLines(pagesweep::PdfLines(pagesweep::PdfStream(path)),
+                                           pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612),
+                                           612, what);
+  }
+
   void Shot(const QImage& image, const std::string& name) const {
     const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
     if (folder.isEmpty()) return;
@@ -262,4 +283,24 @@ TEST_F(FanCurveWindowOutput, LongHeaderKeepsOnThePageAndClearOfTheAccessoryList)
                   std::to_string(k.accessories));
     graph->close();
   }
+}
+
+// A tall window (J, 7 accessories, capitals, 768 x 1366) with the operating point clicked along
+// the curve: on screen, copied, printed both ways and in the window's PDF, no label runs into
+// a line as drawn, a thick pen's ink too (the system curve's on the printed page), and the
+// PDF's labels and closure per cents keep off the closure curves.
+TEST_F(FanCurveWindowOutput, TallWindowLabelsKeepOffEveryStrokeOnEverySurface) {
+  Open("J", 7, kCapitals);
+  graph->resize(768, 1366);
+  QApplication::processEvents();
+  for (int at = 5; at <= 95; at += 2) {
+    Click(at / 100.0);
+    const std::string what = "J 768x1366 clicked at " + std::to_string(at) + " %";
+    ExpectReadable(Screen(), what + " screen");
+    ExpectReadable(Copied(), what + " copy");
+    ExpectReadable(Printed(QPageSize::Letter, false), what + " printed portrait");
+    ExpectReadable(Printed(QPageSize::Letter, true), what + " printed landscape");
+    ExpectPdfReadable(what + " pdf");
+  }
+  ShotOfOutputs("tall");
 }

@@ -251,15 +251,18 @@ inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
       continue;
     }
     ++labels;
-    const QRectF ink = label.rect.adjusted(0.5, 0.5, -0.5, -0.5);
     for (const auto& op : c.ops) {
       if (op.kind != platform::qt::RecordingCanvas::Kind::Line || op.pen.color == QColor(Qt::white)) {
         continue;
       }
+      // A line's ink reaches half its pen's width either side of it (a pixel's line none).
+      const double half = (op.pen.width - 2) / 2.0;
+      const QRectF ink = label.rect.adjusted(-half, -half, half, half);
       if (meets(op.points[0], op.points[1], ink) && ++reported <= 3) {
         ADD_FAILURE() << what << ": a line " << op.points[0].x() << "," << op.points[0].y()
                       << "-" << op.points[1].x() << "," << op.points[1].y() << " ("
-                      << op.pen.color.name().toStdString() << ") runs through the label \""
+                      << op.pen.color.name().toStdString() << ", " << op.pen.width
+                      << " px) runs through the label \""
                       << label.text << "\"";
       }
     }
@@ -564,12 +567,13 @@ inline double PdfFlowAxisMax(const std::vector<Box>& boxes, const std::vector<Pd
   return most;
 }
 
-// The curve labels of a PDF page's chart (its words between the pressure and the power axes)
-// stand clear of every line drawn there, curves, grid, frame and the operating point's lines:
-// a line that only touches a label's letters counts.
+// The curve labels of a PDF page's chart (its words between the pressure and the power axes,
+// and the closure curves' per cents left of the efficiency axis) stand clear of every line
+// drawn there, curves, grid, frame and the operating point's lines: a line that only touches
+// a label's letters counts. There are at least fewest words.
 inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
                                         const std::vector<Box>& boxes, double pageHeight,
-                                        const std::string& what) {
+                                        const std::string& what, int fewest = 3) {
   const PdfChart chart = FindPdfChart(lines);
   ASSERT_TRUE(chart.found) << what << ": no chart";
   const double power = chart.right;
@@ -581,11 +585,14 @@ inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
   };
   int labels = 0, reported = 0;
   for (const Box& label : boxes) {
-    if (!inside.contains(label.rect) || label.text.empty() || label.text.back() == '%' ||
-        !std::isalpha(static_cast<unsigned char>(label.text[0]))) {
+    if (!inside.contains(label.rect) || label.text.empty()) continue;
+    // The closure curves' per cents are labels; the efficiency axis's are its numbers.
+    const bool percent = label.text.back() == '%';
+    if (percent ? label.rect.left() >= chart.efficiencyAxis
+                : !std::isalpha(static_cast<unsigned char>(label.text[0]))) {
       continue;
     }
-    ++labels;
+    labels += percent ? 0 : 1;
     for (const PdfLine& l : lines) {
       if (l.r == 1 && l.g == 1 && l.b == 1) continue;
       const QPointF a(l.x1, pageHeight - l.y1), b(l.x2, pageHeight - l.y2);
@@ -598,7 +605,7 @@ inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
       }
     }
   }
-  EXPECT_GE(labels, 3) << what << ": the curves' labels";
+  EXPECT_GE(labels, fewest) << what << ": the curves' labels";
 }
 
 }  // namespace pagesweep

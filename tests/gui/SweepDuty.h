@@ -70,8 +70,9 @@ class DutyProgram : public SampleProgram {
   }
 
   // The duty for the type's middle size, entered in English units and then shown in the
-  // duty's units.
-  void Select(const SweepDuty& duty) {
+  // duty's units. With mayFindNone, a duty the search finds no fan for leaves the results
+  // empty instead of failing.
+  void Select(const SweepDuty& duty, bool mayFindNone = false) {
     Choose(Units::English);
     const int item = w->ComboBoxFanName->findText(
         QString::fromStdString(std::string(duty.type) + std::string(5 - std::strlen(duty.type), ' ')),
@@ -102,8 +103,8 @@ class DutyProgram : public SampleProgram {
     accessories_ = duty.accessories;
     papers_ = duty.papers;
     CheckAccessories(accessories_);
-    MakeSelection();
-    if (duty.units != Units::English) {
+    MakeSelection(mayFindNone);
+    if (duty.units != Units::English && findSolution->SolutionCount > 0) {
       Choose(duty.units);
       MakeSelection();
     }
@@ -125,9 +126,10 @@ class DutyProgram : public SampleProgram {
     QApplication::processEvents();
   }
 
-  void MakeSelection() {
+  void MakeSelection(bool mayFindNone = false) {
     w->TabControl->setCurrentIndex(PageConditions);
     w->ButtonMakeASelectionClick();
+    if (mayFindNone && findSolution->SolutionCount == 0) return;
     ASSERT_GT(findSolution->SolutionCount, 0)
         << (messages.Texts().empty() ? std::string() : messages.Texts().back());
     QApplication::processEvents();

@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::chartlabels::Beside;
 using platform::chartlabels::Box;
 using platform::chartlabels::Chart;
 using platform::chartlabels::Curve;
@@ -64,7 +65,6 @@ TEST(ChartLabels, APlaceIsClearOfThePlotsEdgesRulesCurvesAndLabels) {
       {"labels placed before", {}, {}, {{48, 50, 58, 60}, {48, 40, 58, 48}}, 5,
        std::pair{60.0, 52.0}},
       {"the plot's edge: a box may not reach it", {}, {}, {}, 10, std::pair{80.0, 52.0}},
-      {"nowhere free", {{false, 54, 0, 100}, {false, 46, 0, 100}}, {}, {}, 5, std::nullopt},
   };
   for (const Case& c : cases) {
     Chart chart = Plain();
@@ -75,9 +75,61 @@ TEST(ChartLabels, APlaceIsClearOfThePlotsEdgesRulesCurvesAndLabels) {
   }
 }
 
+// Level rules 3 apart over the whole plot: no box 4 high stands clear anywhere.
+std::vector<Rule> EveryThird() {
+  std::vector<Rule> rules;
+  for (int y = 3; y < 100; y += 3) rules.push_back({false, y + 0.0, 0, 100});
+  return rules;
+}
+
+// Where no point of the curve has a clear place, the label stands beside its curve: over,
+// under, right and left of it, then at its corners, first touching it, then a half height
+// (2) further off each time, where nothing crosses the way from the curve; the smallest
+// offset first, then the nearest place along the curve (every 2 from the named point, both
+// ways in turn).
+TEST(ChartLabels, WhereNoPointHasRoomTheLabelStandsBesideItsCurve) {
+  // Uprights through the middle of every place the points offer (x 5, 15, ... 95).
+  std::vector<Rule> uprights;
+  for (int x = 5; x < 100; x += 10) uprights.push_back({true, x + 0.0, 0, 100});
+  const auto with = [&](std::vector<Rule> more) {
+    more.insert(more.end(), uprights.begin(), uprights.end());
+    return more;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Rule> rules;
+    std::vector<Box> placed;
+    std::optional<std::pair<double, double>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"centred over the named point, between two uprights, touching the curve", uprights, {},
+       std::pair{45.0, 50.0}},
+      {"rules over and under it all along: nothing beyond them, away from its curve",
+       with({{false, 53, 0, 100}, {false, 47, 0, 100}}), {}, std::nullopt},
+      {"the rules broken at the named point: over it, two half heights off, through the break",
+       with({{false, 53, 0, 49}, {false, 53, 51, 100}, {false, 47, 0, 49}, {false, 47, 51, 100}}),
+       {}, std::pair{45.0, 54.0}},
+      {"a label over and under the named point: the nearest place along the curve", uprights,
+       {{40, 40, 60, 60}}, std::pair{65.0, 50.0}},
+      {"nowhere free", with(EveryThird()), {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Chart chart = Plain();
+    chart.rules = c.rules;
+    chart.curves = {kLevel};
+    chart.placed = c.placed;
+    EXPECT_EQ(Place(chart, At(5)), c.expected) << c.what;
+  }
+  // Where the way need not be clear, beyond the rules all along.
+  Chart chart = Plain();
+  chart.rules = with({{false, 53, 0, 100}, {false, 47, 0, 100}});
+  chart.curves = {kLevel};
+  EXPECT_EQ(Beside(chart, At(5), false), std::pair(45.0, 54.0));
+}
+
 TEST(ChartLabels, CrossingACurveIsALastResortThatStillKeepsOffRules) {
   Chart chart = Plain();
-  chart.curves = {{{0, 53}, {100, 53}}, {{0, 46}, {100, 46}}};
+  for (const Rule& r : EveryThird()) chart.curves.push_back({{0, r.at}, {100, r.at}});
   EXPECT_EQ(Place(chart, At(5)), std::nullopt);
   EXPECT_EQ(Place(chart, At(5), false), std::pair(50.0, 52.0));
   chart.rules = {{true, 55, 0, 100}};

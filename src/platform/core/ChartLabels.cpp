@@ -1,8 +1,33 @@
 #include "platform/core/ChartLabels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::chartlabels {
+
+namespace {
+
+// The places every step of the curve's length from point `from` on, towards its end (dir 1)
+// or its start (dir -1).
+std::vector<std::pair<double, double>> Walk(const Curve& curve, std::size_t from, int dir,
+                                            double step) {
+  std::vector<std::pair<double, double>> places;
+  double walked = 0;  // since the last place
+  for (long k = static_cast<long>(from); k + dir >= 0 && k + dir < static_cast<long>(curve.size());
+       k += dir) {
+    const auto& [x0, y0] = curve[static_cast<std::size_t>(k)];
+    const auto& [x1, y1] = curve[static_cast<std::size_t>(k + dir)];
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    double at = step - walked;
+    for (; at <= length; at += step) {
+      places.emplace_back(x0 + (x1 - x0) * at / length, y0 + (y1 - y0) * at / length);
+    }
+    walked = length - (at - step);
+  }
+  return places;
+}
+
+}  // namespace
 
 bool Rule::Crosses(const Box& b) const {
   if (upright) return at > b.left && at < b.right && from < b.high && to > b.low;
@@ -59,6 +84,49 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
         if (chart.Clear(label.extent.Moved(x + dx, y + dy), curvesToo)) {
           return std::pair{x + dx, y + dy};
         }
+      }
+    }
+  }
+  if (curvesToo) return Beside(chart, label);
+  return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
+                                                bool wayClear) {
+  if (label.along == nullptr || label.along->empty()) return std::nullopt;
+  const Curve& curve = *label.along;
+  const Box& e = label.extent;
+  const double half = (e.high - e.low) / 2;
+  if (!(half > 0)) return std::nullopt;
+  const std::size_t named = std::min(label.at, curve.size() - 1);
+  // The named point, then a step further each way in turn.
+  const auto ahead = Walk(curve, named, 1, half);
+  const auto back = Walk(curve, named, -1, half);
+  std::vector<std::pair<double, double>> places = {curve[named]};
+  for (std::size_t i = 0; i < std::max(ahead.size(), back.size()); ++i) {
+    if (i < ahead.size()) places.push_back(ahead[i]);
+    if (i < back.size()) places.push_back(back[i]);
+  }
+  // The directions from the curve: over, under, right, left, then the corners.
+  constexpr std::pair<int, int> kDirections[] = {{0, 1},  {0, -1}, {1, 0},  {-1, 0},
+                                                  {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  for (int k = 0; k <= 6; ++k) {
+    const double gap = k * half;
+    for (const auto& [x, y] : places) {
+      for (const auto& [h, v] : kDirections) {
+        // The box centred on the place where the direction has no part, else its near edge
+        // the gap away.
+        const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
+        const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
+        if (!chart.Clear(e.Moved(x + dx, y + dy))) continue;
+        // The way from the curve to the label, across then up or down, is crossed by nothing:
+        // no label stands beyond another curve, a rule or a label from its own.
+        const double across = x + h * gap, up = y + v * gap;
+        if (wayClear && gap > 0 && !(chart.Clear({std::min(x, across), y, std::max(x, across), y}) &&
+                         chart.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
+          continue;
+        }
+        return std::pair{x + dx, y + dy};
       }
     }
   }

@@ -2,9 +2,10 @@
 // The one rule by which a chart's curve labels are kept readable, whatever draws the chart (a
 // canvas in pixels with y down, a PDF page in points with y up): a label stands at the point
 // of its curve the chart names it at, or at the nearest point where it stays inside the plot
-// and crosses no rule, no curve and no label placed before it; and a dotted line that would
-// run through a number pauses there. Every figure is in the caller's unit; "low" and "high"
-// are the smaller and greater y, whichever way y grows.
+// and crosses no rule, no curve and no label placed before it, or else beside its curve
+// between or past its points; and a dotted line that would run through a number pauses
+// there. Every figure is in the caller's unit; "low" and "high" are the smaller and greater
+// y, whichever way y grows.
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -56,10 +57,21 @@ struct Label {
 };
 
 // The anchor of the label at the point nearest the named one (a step right before the step
-// left, at each point the offsets in order) whose box is clear; with curvesToo false a box
-// may cross a curve (a last resort). None when no point has one.
+// left, at each point the offsets in order) whose box is clear; where no point has one,
+// beside its curve (Beside). With curvesToo false a box may cross a curve (a last resort):
+// then the points alone are tried. None when no place is clear.
 std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
                                                bool curvesToo = true);
+
+// The anchor of the label's box beside its curve: the curve is walked from the named point
+// both ways in steps of half the box's height, between its points too, and at each place the
+// box is tried over, under, right and left of the curve and then at its four corners, first
+// touching the curve and then a half height further off each time, up to three heights, where
+// the way to it from the curve (across, then up or down) is clear too unless wayClear is
+// false (then a label may stand beyond another curve, a rule or a label). The smallest offset
+// wins, then the place nearest the named point along the curve. None when no place is clear.
+std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
+                                                bool wayClear = true);
 
 // The runs of a line from x = from to x = to at y = at that are left when it pauses at every
 // box it runs through; the boxes hold their air.
