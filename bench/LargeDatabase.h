@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "engine/FanDBF.h"
 #include "engine/FanDbfFile.h"
 #include "engine/FanRecord.h"
@@ -29,7 +30,7 @@ struct Contents {
 // The sample database's records in list order, each type's derate table beside them.
 inline Contents SampleContents() {
   Contents sample;
-  FanDBF db(std::filesystem::path(DROVAN_SAMPLE_DIR));
+  FanDBF db(std::filesystem::path(bench::SampleDir()));
   for (FanRecord* r = db.GetFan(nullptr, 0); r != nullptr; r = db.NextFan())
     sample.fans.push_back(*r);
   std::string last;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "LargeDatabase.h"
 #include "engine/CalcSoundPower.h"
 #include "engine/FanDBF.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const std::filesystem::path kSampleDir = DROVAN_SAMPLE_DIR;
+const std::filesystem::path kSampleDir = bench::SampleDir();
 
 std::string Name(const char (&field)[10]) { return std::string(field, strnlen(field, 10)); }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchPaths.h"
 #include "engine/FanDBF.h"
 #include "inhouse/DatabaseGraph.h"
 #include "inhouse/RangedCurves.h"
@@ -24,7 +25,7 @@
 namespace {
 
 struct World {
-  World() : db(DROVAN_SAMPLE_DIR) {
+  World() : db(bench::SampleDir()) {
     fanDBF = &db;
     plotFanCurves = &plot;
     TFormUnits::InitUnitSettings();

@@ -35,6 +35,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "app/AppInit.h"
 #include "app/DataFolderSetup.h"
 #include "app/Startup.h"
@@ -79,7 +80,7 @@ void ShowUntilExposed(QWidget* window) {
     {
       platform::qt::StartUpWarmUp warmUp;
       t = Clock::now();
-      app::SetUpDataFolder(platform::DataFolder(), DROVAN_SAMPLE_DIR);
+      app::SetUpDataFolder(platform::DataFolder(), bench::SampleDir());
       app::InitGlobalObjects();
       std::printf("global_objects %f\n", Milliseconds(t));
       t = Clock::now();
@@ -252,7 +253,7 @@ void BM_StartUp(benchmark::State& state, Platform platform) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
   }
   const std::string self = "'" + selfPath + "' ";
-  const std::string children[3] = {self + kProgramChild, std::string("'") + DROVAN_EMPTY_WINDOW + "'",
+  const std::string children[3] = {self + kProgramChild, "'" + bench::BesideThisProgram(DROVAN_EMPTY_WINDOW) + "'",
                                    self + kEmptyChild};
   const char* names[3] = {"the program", "the empty window", "this binary's empty window"};
   const std::string errPath = (data.path() + "/child-errors.txt").toStdString();

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -208,6 +209,13 @@ class WindowManagerStandIn {
   ::Display* x_;
 };
 
+// The built program, named relative to this test program's folder.
+inline std::string BuiltProgram() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return (self.parent_path() / DROVAN_PROGRAM).lexically_normal().string();
+}
+
 // The built program on an X server of its own, with a data folder of its own that `prepare`
 // fills first (the program copies in the sample files it lacks).
 class ProgramOnScreen {
@@ -236,7 +244,7 @@ class ProgramOnScreen {
     std::ofstream(suppressions) << "leak:libdbus-1.so\n";
     program = std::make_unique<Child>(
         [&arguments] {
-          std::vector<std::string> argv{DROVAN_PROGRAM};
+          std::vector<std::string> argv{BuiltProgram()};
           argv.insert(argv.end(), arguments.begin(), arguments.end());
           return argv;
         }(),
