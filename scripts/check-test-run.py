@@ -9,16 +9,15 @@ written on request (DROVAN_SCREENSHOTS unset) and the half of a test that its pa
 child process. Given two or more folders, they must list the same tests."""
 import json
 import os
-import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-# The only skips a run may have, by the reason the test gives.
-ALLOWED_SKIPS = [
-    (re.compile(r"DROVAN_SCREENSHOTS"), "a picture written on request"),
-    (re.compile(r"^runs in a child process$"), "the half its parent runs as a child"),
-]
+# The only skips a run may have, each by the whole message its tests give: a picture written on
+# request (allowed only while none is asked for) and the half of a test its parent runs as a
+# child.
+PICTURE_SKIPS = {"DROVAN_SCREENSHOTS names no folder", "DROVAN_SCREENSHOTS is not set"}
+CHILD_SKIPS = {"runs in a child process"}
 
 
 def listed_tests(build):
@@ -32,7 +31,7 @@ def skip_reason(output):
     lines = output.splitlines()
     for i, line in enumerate(lines):
         if line.endswith(": Skipped") and i + 1 < len(lines):
-            return lines[i + 1].strip()
+            return lines[i + 1]
     return ""
 
 
@@ -55,8 +54,8 @@ def check_run(build):
         if status == "run" or case.find("failure") is not None:
             continue  # ctest itself reports a failure
         reason = skip_reason(case.findtext("system-out") or "")
-        allowed = [why for pattern, why in ALLOWED_SKIPS if pattern.search(reason)]
-        if status == "notrun" and allowed and not (screenshots and "picture" in allowed[0]):
+        allowed = CHILD_SKIPS if screenshots else CHILD_SKIPS | PICTURE_SKIPS
+        if status == "notrun" and reason in allowed:
             continue
         problems.append(f"{name}: {status}" + (f" ({reason})" if reason else ""))
     return problems, listed

@@ -218,6 +218,16 @@ TEST_F(WorkbookImport, ElementsAreThoseOfTheirNamespace) {
        false},
       {"a foreign value after F2's",
        Changed(kPoints, {{cellF2, "<c r=\"F2\"><v>9</v><x:v" + x + ">9.9</x:v></c>"}}), false},
+      // A value of no namespace beside the cell's own: spreadsheets read the own one, first or
+      // last.
+      {"a value of no namespace after F2's",
+       Changed(kPoints, {{cellF2, "<c r=\"F2\"><v>9</v><v xmlns=\"\">9.9</v></c>"}}), false},
+      {"a value of no namespace before F2's",
+       Changed(kPoints, {{cellF2, "<c r=\"F2\"><v xmlns=\"\">9.9</v><v>9</v></c>"}}), false},
+      {"an inline string of no namespace after the type's",
+       inlineChanged(after(inlineQX, "<is xmlns=\"\"><t>QY</t></is>")), false},
+      {"an inline string of no namespace before the type's",
+       inlineChanged(before(inlineQX, "<is xmlns=\"\"><t>QY</t></is>")), false},
       {"a foreign inline string after the type's",
        inlineChanged(after(inlineQX, "<x:is" + x + "><t>QY</t></x:is>")), false},
       {"a foreign text after the type's inline one",
