@@ -73,7 +73,7 @@ class ProjectSaveCause : public StoredFanProgram {
     w->Open1Click();
     return answers.said;
   }
-  // A copy of project of owner with mode.
+  // Makes file a copy of project, owner's and of mode.
   static void Copy(const fs::path& project, const fs::path& file, uid_t owner, fs::perms mode) {
     fs::copy_file(project, file);
     ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
