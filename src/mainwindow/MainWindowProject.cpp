@@ -40,8 +40,13 @@ fs::path PathOf(const std::string& name) { return fs::path(name); }
 // Whether two names reach the same file (either may not exist yet).
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  return fs::weakly_canonical(PathOf(a), ec) == fs::weakly_canonical(PathOf(b), ec);
+  std::error_code aError;
+  std::error_code bError;
+  const fs::path aFile = fs::weakly_canonical(PathOf(a), aError);
+  const fs::path bFile = fs::weakly_canonical(PathOf(b), bError);
+  // A name whose links lead nowhere (a loop) is the same only as itself.
+  if (aError || bError) return PathOf(a).lexically_normal() == PathOf(b).lexically_normal();
+  return aFile == bFile;
 }
 
 }  // namespace
@@ -202,9 +207,9 @@ bool TFormMainWindow::SaveAsWithDialog() {
     const std::string target = pdfFanCurves->outputFileName;
     // Another project is replaced only when the user agrees; No offers the dialog again. An
     // untitled project has no file of its own, even when ProjectFileName still names the last.
-    std::error_code ec;
+    // A name is taken as Open and the save find it: links that lead to nothing leave it free.
     const bool ownFile = !schedule->IsUntitled && SameFile(target, ProjectFileName);
-    if (fs::exists(PathOf(target), ec) && !ownFile &&
+    if (projectfile::Exists(PathOf(target)) && !ownFile &&
         platform::ShowMessage("File already exists! Do you want to replace it?", "File Error",
                               platform::Buttons::YesNo) != platform::Answer::Yes) {
       continue;

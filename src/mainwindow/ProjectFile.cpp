@@ -23,6 +23,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
 
@@ -30,6 +31,7 @@ namespace projectfile {
 
 namespace fs = std::filesystem;
 using platform::DatabaseError;
+using platform::DatabaseKind;
 using platform::FieldValue;
 using platform::TableCursor;
 
@@ -41,16 +43,17 @@ constexpr std::uint8_t kDefaultLineHz = 60;
 constexpr long long kMetalColumns = DerateTable::kMetals;
 constexpr std::uint8_t kNoMetal = 255;
 
-// Refuses a project file that nobody may write, also for a user whom the system lets through,
-// and one in a folder where the user may not make the journal that a save keeps beside it.
+// Refuses a project file, one the open can read, that the user may not write (also one that
+// nobody may write, for a user whom the system lets through), and one in a folder where the
+// user may not make the journal that a save keeps beside it: beside the file its links lead to.
 void RequireWritable(const fs::path& file) {
   struct stat st{};
-  // The open that follows names what keeps it from reading: nothing, a folder, a pipe.
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  if ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
-    throw DatabaseError(Quoted(file) + " is read-only.");
+  if (::stat(file.c_str(), &st) != 0) return;
+  if (const std::string trouble = platform::WriteTrouble(file, st); !trouble.empty()) {
+    throw DatabaseError(Quoted(file) + " " + trouble);
   }
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path target = platform::FinalTarget(file);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     throw DatabaseError(Quoted(file) +
                         " can not be saved: a save makes a journal file beside it, "
@@ -108,21 +111,22 @@ FileStamp StampAfterCommit(TableCursor& table, std::uint32_t expected) {
   }
 }
 
-// Puts temp in place as file unless something of that name appeared meanwhile.
-void PlaceNewFile(const fs::path& temp, const fs::path& file) {
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+// Puts temp in place as target unless something of that name appeared meanwhile; file is the
+// name the user knows it by.
+void PlaceNewFile(const fs::path& temp, const fs::path& target, const fs::path& file) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
     // A file system without the exclusive rename: a hard link refuses an existing name too.
     if (errno != EINVAL && errno != ENOSYS) {
       throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                          platform::FileErrorText(errno, file));
+                          platform::FileErrorText(errno, target));
     }
-    if (::link(temp.c_str(), file.c_str()) != 0) {
+    if (::link(temp.c_str(), target.c_str()) != 0) {
       throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                          platform::FileErrorText(errno, file));
+                          platform::FileErrorText(errno, target));
     }
     ::unlink(temp.c_str());
   }
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
@@ -240,12 +244,14 @@ void FillRows(TableCursor& table, const Schedule& schedule, int stored) {
 }
 
 // A new project file: made whole under a temporary name of ours (which the start-up clean-up
-// removes should the program be killed meanwhile), then put in place.
+// removes should the program be killed meanwhile), then put in place. A name whose links lead
+// to nothing is free, as Open finds it: the file is made where they lead, and they stay links.
 FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
                    const fs::path& templatePath) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path target = platform::FinalTarget(file);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   fs::path temp;
-  const int fd = platform::MakeTemporaryFile(folder, file.filename().string(), &temp);
+  const int fd = platform::MakeTemporaryFile(folder, target.filename().string(), &temp);
   if (fd < 0) {
     throw DatabaseError("Can not create " + Quoted(file) + ": " +
                         platform::FileErrorText(errno, folder));
@@ -265,8 +271,8 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
     table.Close();
     // A journal of that name was left by another file: never played into this one.
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file, ec))) platform::SetAsideLeftoverJournal(file);
-    PlaceNewFile(temp, file);
+    if (!fs::exists(fs::symlink_status(target, ec))) platform::SetAsideLeftoverJournal(target);
+    PlaceNewFile(temp, target, file);
   } catch (const DatabaseError& e) {
     std::error_code ec;
     fs::remove(temp, ec);
@@ -310,9 +316,11 @@ std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
   std::optional<FileStamp> agreed = expected;
   // Each round that finds another state than the one agreed to asks about it again.
   for (int asked = 0;; ++asked) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return WriteNew(schedule, stored, file, templatePath);
-    RequireWritable(file);
+    const DatabaseKind kind = platform::ProbeDatabaseFile(file);
+    if (kind == DatabaseKind::Missing) return WriteNew(schedule, stored, file, templatePath);
+    // What keeps the file from being read is named as Open names it (the open below says it),
+    // only then what keeps it from being written.
+    if (kind == DatabaseKind::SQLite) RequireWritable(file);
     TableCursor table;
     table.Open(file, kScheduleTableName, TableCursor::Mode::ReadWrite);
     RequireColumns(table, file);
@@ -332,6 +340,10 @@ std::optional<FileStamp> Write(const Schedule& schedule, const fs::path& file,
     if (!mayReplace || !mayReplace(before)) return std::nullopt;
     agreed = before;
   }
+}
+
+bool Exists(const fs::path& file) {
+  return platform::ProbeDatabaseFile(file) != DatabaseKind::Missing;
 }
 
 FileStamp Read(const fs::path& file, Schedule& schedule) {

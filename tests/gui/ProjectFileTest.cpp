@@ -328,7 +328,7 @@ TEST_F(ProjectFileTest, AReadOnlyProjectIsRefusedAlsoForTheSuperUser) {
   const std::string before = Bytes(file);
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }),
-            "'" + file.string() + "' is read-only.");
+            "'" + file.string() + "' is read-only. Allow yourself to write it, then try again.");
   EXPECT_EQ(Bytes(file), before);
   Schedule read;
   projectfile::Read(file, read);

@@ -1,8 +1,9 @@
 // Projects in a folder that users share: a project the user may not read, and a folder or
 // something that is no file under its name, are named for what they are, with their owner and
-// what the user can do; "does not exist" only where nothing is. Another user's journal that a
-// project did not make, which the user may not move aside, is named with its owner on Open,
-// Save and New. Cases of other users need the super-user, which the test command is.
+// what the user can do, by the open and the save alike; "does not exist" only where nothing is.
+// Another user's journal that a project did not make, which the user may not move aside, is
+// named with its owner on Open, Save and New. Cases of other users need the super-user, which
+// the test command is.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,7 +46,7 @@ TEST_F(ProjectJournalTest, AProjectThatCanNotBeReadIsNamedWithTheReason) {
        },
        "belongs to another user, user id 65533, and you may not read it. Ask user id 65533 to "
        "let you read it, then try again.",
-       false},
+       true},
       {"the user's own project that nobody may read",
        [](const fs::path& file) {
          MakeProject(file.parent_path(), file.filename().string(), 3, "mine");

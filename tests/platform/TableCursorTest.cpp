@@ -397,6 +397,26 @@ TEST_F(TableCursorTest, OnlyTheJournalAsJudgedIsPlayedBack) {
          return std::optional<struct stat>(st);
        },
        false},
+      // Another file in its place, byte for byte the same with the same times: only the file
+      // itself tells.
+      {"the journal swapped by a rename for a copy of it after it was judged",
+       [](const fs::path& journal) {
+         struct stat st{};
+         EXPECT_EQ(::stat(journal.c_str(), &st), 0);
+         const fs::path copy = journal.string() + ".copy";
+         fs::copy_file(journal, copy);
+         const timespec times[2] = {st.st_atim, st.st_mtim};
+         EXPECT_EQ(::utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
+         EXPECT_EQ(::rename(copy.c_str(), journal.c_str()), 0);
+         struct stat now{};
+         EXPECT_EQ(::stat(journal.c_str(), &now), 0);
+         EXPECT_NE(now.st_ino, st.st_ino);
+         EXPECT_EQ(now.st_size, st.st_size);
+         EXPECT_EQ(now.st_mtim.tv_sec, st.st_mtim.tv_sec);
+         EXPECT_EQ(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+         return std::optional<struct stat>(st);
+       },
+       false},
   };
   int made = 0;
   for (const auto& c : cases) {

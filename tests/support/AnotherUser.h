@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 inline constexpr uid_t kNobody = 65534;
 
@@ -72,3 +73,28 @@ inline void HandToBoundUser(const std::filesystem::path& path) {
     EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
   }
 }
+
+// While it lives, this process (every thread of it) is "nobody" in the group of the same number:
+// for work that must stay in the process, such as a window's. The super-user's ids are kept as
+// the saved ones and come back at its end.
+class AsNobodyHere {
+ public:
+  AsNobodyHere() {
+    const int count = ::getgroups(0, nullptr);
+    groups_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (::getgroups(static_cast<int>(groups_.size()), groups_.data()) < 0) groups_.clear();
+    EXPECT_TRUE(::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, 0) == 0 &&
+                ::setresuid(kNobody, kNobody, 0) == 0)
+        << "only the super-user becomes another user and back";
+  }
+  ~AsNobodyHere() {
+    EXPECT_EQ(::setresuid(0, 0, 0), 0);
+    EXPECT_EQ(::setresgid(0, 0, 0), 0);
+    EXPECT_EQ(::setgroups(groups_.size(), groups_.data()), 0);
+  }
+  AsNobodyHere(const AsNobodyHere&) = delete;
+  AsNobodyHere& operator=(const AsNobodyHere&) = delete;
+
+ private:
+  std::vector<gid_t> groups_;
+};

@@ -31,19 +31,6 @@ std::string Reason(const fs::path& path, int err) {
   return path.string() + ": " + FileErrorText(err, path);
 }
 
-// The file a write through path really lands in: symbolic links followed (also a dangling
-// one, whose target is then created).
-fs::path FinalTarget(fs::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-    fs::path target = fs::read_symlink(path, ec);
-    if (ec) return path;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
@@ -123,6 +110,17 @@ mode_t DefaultMode() {
 }
 
 }  // namespace
+
+fs::path FinalTarget(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
 
 int MakeTemporaryFile(const fs::path& folder, const std::string& leaf, fs::path* made) {
   // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.

@@ -18,6 +18,10 @@ namespace platform {
 // meets a user's file.
 inline constexpr const char* kTemporaryPrefix = ".drovan-tmp-";
 
+// The file a write through path really lands in: symbolic links followed (also a dangling
+// one, whose target the write then creates).
+std::filesystem::path FinalTarget(std::filesystem::path path);
+
 // Makes a new file in folder named kTemporaryPrefix + the start of leaf (at most 16 bytes, so
 // that any name the file system takes for leaf works) + "." + six unique characters and
 // returns its descriptor (open for reading and writing, mode 0600), with its path in *made;

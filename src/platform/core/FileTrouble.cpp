@@ -20,6 +20,17 @@ std::string UserName(uid_t uid) {
   return "user id " + std::to_string(uid);
 }
 
+namespace {
+
+// Another user's file that the user may not read or change (what), and whom to ask.
+std::string OwnerTrouble(uid_t owner, const std::string& what) {
+  const std::string name = UserName(owner);
+  return "belongs to another user, " + name + ", and you may not " + what + " it. Ask " + name +
+         " to let you " + what + " it, then try again.";
+}
+
+}  // namespace
+
 std::string KindTrouble(const struct stat& found) {
   if (S_ISLNK(found.st_mode)) return "is a symbolic link. Remove the link, then try again.";
   if (S_ISDIR(found.st_mode)) return "is a folder. Move or rename that folder, then try again.";
@@ -34,14 +45,20 @@ std::string ReadTrouble(const std::filesystem::path& file, int err) {
   struct stat st{};
   if (::stat(file.c_str(), &st) == 0) {
     if (std::string kind = KindTrouble(st); !kind.empty()) return kind;
-    if (err == EACCES && st.st_uid != ::geteuid()) {
-      const std::string owner = UserName(st.st_uid);
-      return "belongs to another user, " + owner + ", and you may not read it. Ask " + owner +
-             " to let you read it, then try again.";
-    }
+    if (err == EACCES && st.st_uid != ::geteuid()) return OwnerTrouble(st.st_uid, "read");
     if (err == EACCES) return "is not readable. Allow yourself to read it, then try again.";
   }
   return "can not be read (" + FileErrorText(err, file) + ").";
+}
+
+std::string WriteTrouble(const std::filesystem::path& file, const struct stat& found) {
+  if (::access(file.c_str(), W_OK) == 0) {
+    return (found.st_mode & 0222) == 0 ? kReadOnlyTrouble : std::string();
+  }
+  const int err = errno;
+  if (err == EACCES && found.st_uid != ::geteuid()) return OwnerTrouble(found.st_uid, "change");
+  if (err == EACCES) return kReadOnlyTrouble;
+  return "can not be written (" + FileErrorText(err, file) + ").";
 }
 
 }  // namespace platform

@@ -16,8 +16,17 @@ std::string UserName(uid_t uid);
 // anything else (a pipe, a socket, a device). Empty for a regular file.
 std::string KindTrouble(const struct stat& found);
 
+// What is said of a file the user may not write that is theirs to allow.
+inline constexpr const char* kReadOnlyTrouble =
+    "is read-only. Allow yourself to write it, then try again.";
+
 // Why file could not be opened for reading, err as the open left it: what is under its name
 // (another user's file names its owner), else the system's reason. Empty where nothing is.
 std::string ReadTrouble(const std::filesystem::path& file, int err);
+
+// Why file, a regular file found so (as stat tells), may not be written: another user's names
+// its owner; one that allows no one to write it is read-only, also for the super-user whom the
+// system lets through; else the system's reason. Empty where it may be written.
+std::string WriteTrouble(const std::filesystem::path& file, const struct stat& found);
 
 }  // namespace platform

@@ -241,7 +241,7 @@ std::string JournalTrouble(const fs::path& journal, const struct stat& st) {
            (writable ? "remove" : "change") + " it. Ask " + owner +
            " to open the project and save it, which removes the journal, then try again.";
   }
-  if (!writable) return "is read-only. Allow yourself to write it, then try again.";
+  if (!writable) return kReadOnlyTrouble;
   return "can not be removed: its folder '" + folder.string() +
          "' does not let you remove files. Ask for the right to write there, then try again.";
 }
