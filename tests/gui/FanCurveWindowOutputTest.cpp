@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartStrokes.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
@@ -107,6 +108,19 @@ class FanCurveWindowOutput : public SampleProgram {
     graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
   }
 
+  // A click at a fraction of the chart's width inside the fan's data (they start at about 3 %
+  // of its last flow): at the first column past it that has them.
+  void ClickInData(double fraction) {
+    Screen();
+    const PlotFanCurves& plot = *plotFanCurves;
+    const int width = plot.CurveArea.Width();
+    int column = static_cast<int>(std::ceil(fraction * width));
+    while (column * plot.MaxFlow / width < plot.FirstFlow()) ++column;
+    ASSERT_LE(column, fraction * width + 2) << fraction << " of the width has no data";
+    graph->PaintBoxCurvesMouseDown(plot.CurveArea.left + column, 10);
+    EXPECT_NEAR(graph->GraphFlow, column * plot.MaxFlow / width, 1e-6) << "the click moved it";
+  }
+
   RecordingCanvas Screen() const {
     RecordingCanvas c;
     c.surface = graph->PaintBoxCurves->size();
@@ -162,8 +176,9 @@ class FanCurveWindowOutput : public SampleProgram {
     }
   }
 
-  // The window's PDF, its labels and the closures' per cents clear of every line.
-  void ExpectPdfReadable(const std::string& what) const {
+  // The window's PDF, made by its command, read by check(path).
+  template <typename Check>
+  void WithPdf(const std::string& what, const Check& check) const {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("window.PDF"));
     platform::qt::DesktopHooks hooks;
@@ -173,10 +188,16 @@ class FanCurveWindowOutput : public SampleProgram {
     platform::qt::ScopedDesktopHooks scoped(hooks);
     graph->PDFClick();
     ASSERT_TRUE(QFile::exists(file)) << what;
-    const std::string path = file.toStdString();
-    pagesweep::ExpectPdfLabelsClearOfLines(pagesweep::PdfLines(pagesweep::PdfStream(path)),
-                                           pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612),
-                                           612, what);
+    check(file.toStdString());
+  }
+
+  // The window's PDF, its labels and the closures' per cents clear of every line.
+  void ExpectPdfReadable(const std::string& what) const {
+    WithPdf(what, [&](const std::string& path) {
+      pagesweep::ExpectPdfLabelsClearOfLines(pagesweep::PdfLines(pagesweep::PdfStream(path)),
+                                             pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612),
+                                             612, what);
+    });
   }
 
   void Shot(const QImage& image, const std::string& name) const {
@@ -303,4 +324,37 @@ TEST_F(FanCurveWindowOutput, TallWindowLabelsKeepOffEveryStrokeOnEverySurface) {
     ExpectPdfReadable(what + " pdf");
   }
   ShotOfOutputs("tall");
+}
+
+// The operating point clicked at a small flow (3, 5 and 10 % of the chart's width, inside the
+// fan's data) makes the system curve through it steep: at the window's first size and a tall
+// one, on screen, copied, printed both ways and in the PDF, the system curve ends where it meets
+// the chart's frame and no stroke of the chart leaves the frame.
+TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
+  Open("J", 7, kCapitals);
+  for (const QSize& size : {graph->size(), QSize(768, 1366)}) {
+    graph->resize(size);
+    QApplication::processEvents();
+    for (const double at : {0.03, 0.05, 0.10}) {
+      ClickInData(at);
+      const std::string what = "J " + std::to_string(size.width()) + "x" +
+                               std::to_string(size.height()) + " clicked at " +
+                               std::to_string(static_cast<int>(100 * at)) + " %";
+      const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
+        chartstrokes::ExpectStrokesInsideFrame(c, *plotFanCurves, what + " " + surface);
+        chartstrokes::ExpectSystemCurveEndsAtTheTop(c, *plotFanCurves, what + " " + surface);
+      };
+      check(Screen(), "screen");
+      check(Copied(), "copy");
+      check(Printed(QPageSize::Letter, false), "printed portrait");
+      check(Printed(QPageSize::Letter, true), "printed landscape");
+      // The PDF draws its curves from the fan's first rated flow: a curve that has left the
+      // chart by then is not drawn; through a point at a tenth of the flow it ends at the top.
+      WithPdf(what + " pdf", [&](const std::string& path) {
+        chartstrokes::ExpectPdfCurvesInsideFrame(pagesweep::PdfLines(pagesweep::PdfStream(path)),
+                                                 at >= 0.1, what + " pdf");
+      });
+    }
+    if (size != QSize(768, 1366)) ShotOfOutputs("steep");
+  }
 }
