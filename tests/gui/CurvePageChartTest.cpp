@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "ChartStrokes.h"
+#include "CurveDuty.h"
 #include "PageSweep.h"
-#include "SweepDuty.h"
+#include "SampleProgram.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/PlotFanCurves.h"
@@ -28,12 +29,10 @@ using platform::qt::RecordingCanvas;
 
 namespace {
 
-// Belt drive, English units, every accessory and the customer's texts in capitals.
-const sweepduty::SweepDuty kTypeJ = {"J", sweepduty::Units::English, false, 7,
-                                     &sweepduty::kCapitals, {QPageSize::Letter, QPageSize::Legal}};
-
-class CurvePageChart : public sweepduty::DutyProgram {
+class CurvePageChart : public SampleProgram {
  protected:
+  // Type J in English units with every accessory and the customer's texts in capitals.
+  void Select() { curveduty::Select(*w, "J", 7, curveduty::kCapitals); }
   void Show(const QSize& window) {
     w->resize(window);
     w->TabControl->setCurrentIndex(PageCurve);
@@ -143,7 +142,7 @@ const std::vector<std::string> kCurveLabels = {"SE", "BHP", "SP"};
 // (where the system curve runs past a fifth of the chart, as it does through a point there)
 // are drawn inside the chart, clear of the system curve and of every other stroke.
 TEST_F(CurvePageChart, LabelsKeepOffTheSystemCurveOnEverySurface) {
-  Select(kTypeJ);
+  Select();
   Show(QSize(768, 1366));
   std::vector<std::string> all = kCurveLabels;
   all.push_back("SYS");
@@ -164,7 +163,7 @@ TEST_F(CurvePageChart, LabelsKeepOffTheSystemCurveOnEverySurface) {
 // is set smaller to fit: no lower than the third of it that the label placing goes down to
 // where a tall chart leaves no room, and where a wide window leaves room, all in it.
 TEST_F(CurvePageChart, ScreenLabelsInTheChartsFont) {
-  Select(kTypeJ);
+  Select();
   const std::vector<std::string> all = {"SE", "BHP", "SP", "SYS"};
   for (const QSize& window : {QSize(640, 480), QSize(1280, 1024), QSize(1920, 1080),
                               QSize(768, 1366), QSize(640, 1440), QSize(1080, 1920)}) {
@@ -190,7 +189,7 @@ TEST_F(CurvePageChart, ScreenLabelsInTheChartsFont) {
 // steep: on screen, copied and printed it ends where it meets the frame's top, and no stroke of
 // the chart leaves the frame.
 TEST_F(CurvePageChart, SteepSystemCurveEndsAtTheFrame) {
-  Select(kTypeJ);
+  Select();
   Show(QSize(768, 1366));
   for (const double at : {0.03, 0.05, 0.10}) {
     Click(at);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ChartStrokes.h"
+#include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
@@ -37,17 +38,10 @@ using platform::qt::RecordingCanvas;
 
 namespace {
 
-struct CustomerTexts {
-  const char* customer;
-  const char* job;
-  const char* tag;
-};
-const CustomerTexts kShort = {"Acme Mills", "Springfield", "EF-1"};
-// As long as the fields take, in capitals and in the widest letters.
-const CustomerTexts kCapitals = {"NORTHWESTERN PULP & PAPER",
-                                 "SPRINGFIELD MUNICIPAL WATER WORKS PLANT", "ID FAN EF-1234 NORTH"};
-const CustomerTexts kWidest = {"WWWWWWWWWWWWWWWWWWWWWWWWW",
-                               "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW"};
+using curveduty::CustomerTexts;
+using curveduty::kCapitals;
+using curveduty::kShort;
+using curveduty::kWidest;
 
 QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
   QPrinter printer(QPrinter::HighResolution);
@@ -58,40 +52,11 @@ QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
 
 class FanCurveWindowOutput : public SampleProgram {
  protected:
-  // A duty of the type's middle size at 70 % of its wide-open volume, belt drive at 1770 rpm,
-  // with the first count of the seven accessories; the window opened from "VIV Curves" with
-  // all five closures, as the closures dialog shows it.
+  // The duty selected, and the window opened from "VIV Curves" with all five closures, as the
+  // closures dialog shows it.
   void Open(const char* type, int accessories, const CustomerTexts& texts) {
-    const int item = w->ComboBoxFanName->findText(
-        QString::fromStdString(std::string(type) + std::string(5 - std::strlen(type), ' ')),
-        Qt::MatchStartsWith);
-    ASSERT_GE(item, 0) << type;
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
-    int sizes = 0;
-    while (fanDBF->GetFan(type, sizes)) ++sizes;
-    const FanRecord record = *fanDBF->GetFan(type, sizes / 2);
-    const FanData curve(record, false, true);
-    const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
-    const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
-    w->EditCFM->setText(QString::number(acfm));
-    w->EditSP->setText(QString::number(sp));
-    w->ComboBoxDrive->setCurrentIndex(0);
-    w->EditRPM->setText("1770");
-    w->EditCustomerID->setText(texts.customer);
-    w->EditJobLocation->setText(texts.job);
-    w->EditFanTag->setText(texts.tag);
-    QCheckBox* const boxes[] = {w->CheckBoxInletVanes,    w->CheckBoxArrangement3,
-                                w->CheckBoxInletBox,      w->CheckBoxInletBoxDamper,
-                                w->CheckBoxInletBoxVanes, w->CheckBoxOutletDamper,
-                                w->CheckBoxEvase};
-    // An unchecked box unchecks the damper: the boxes are set until they stand.
-    for (int pass = 0; pass < 2; ++pass) {
-      for (int i = 0; i < 7; ++i) boxes[i]->setChecked(i < accessories);
-    }
-    w->ButtonMakeASelectionClick();
-    ASSERT_GT(findSolution->SolutionCount, 0) << type;
-    QApplication::processEvents();
+    curveduty::Select(*w, type, accessories, texts);
+    if (HasFatalFailure()) return;
     w->VIVCurves1Click();
     ASSERT_NE(FormVIVClosures, nullptr);
     for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(true);
@@ -329,32 +294,39 @@ TEST_F(FanCurveWindowOutput, TallWindowLabelsKeepOffEveryStrokeOnEverySurface) {
 // The operating point clicked at a small flow (3, 5 and 10 % of the chart's width, inside the
 // fan's data) makes the system curve through it steep: at the window's first size and a tall
 // one, on screen, copied, printed both ways and in the PDF, the system curve ends where it meets
-// the chart's frame and no stroke of the chart leaves the frame.
+// the chart's frame and no stroke of the chart leaves the frame. The airfoil fan's PDF samples
+// its first flow further from where its data start, where a steep curve has passed the top.
 TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
-  Open("J", 7, kCapitals);
-  for (const QSize& size : {graph->size(), QSize(768, 1366)}) {
-    graph->resize(size);
-    QApplication::processEvents();
-    for (const double at : {0.03, 0.05, 0.10}) {
-      ClickInData(at);
-      const std::string what = "J " + std::to_string(size.width()) + "x" +
-                               std::to_string(size.height()) + " clicked at " +
-                               std::to_string(static_cast<int>(100 * at)) + " %";
-      const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
-        chartstrokes::ExpectStrokesInsideFrame(c, *plotFanCurves, what + " " + surface);
-        chartstrokes::ExpectSystemCurveEndsAtTheTop(c, *plotFanCurves, what + " " + surface);
-      };
-      check(Screen(), "screen");
-      check(Copied(), "copy");
-      check(Printed(QPageSize::Letter, false), "printed portrait");
-      check(Printed(QPageSize::Letter, true), "printed landscape");
-      // The PDF draws its curves from the fan's first rated flow: a curve that has left the
-      // chart by then is not drawn; through a point at a tenth of the flow it ends at the top.
-      WithPdf(what + " pdf", [&](const std::string& path) {
-        chartstrokes::ExpectPdfCurvesInsideFrame(pagesweep::PdfLines(pagesweep::PdfStream(path)),
-                                                 at >= 0.1, what + " pdf");
-      });
+  QSize first;
+  for (const char* type : {"J", "H"}) {
+    Open(type, 7, kCapitals);
+    if (!first.isValid()) first = graph->size();
+    for (const QSize& size : {first, QSize(768, 1366)}) {
+      graph->resize(size);
+      QApplication::processEvents();
+      for (const double at : {0.03, 0.05, 0.10}) {
+        ClickInData(at);
+        const std::string what = name_ + " " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()) + " clicked at " +
+                                 std::to_string(static_cast<int>(100 * at)) + " %";
+        const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
+          chartstrokes::ExpectStrokesInsideFrame(c, *plotFanCurves, what + " " + surface);
+          chartstrokes::ExpectSystemCurveEndsAtTheTop(c, *plotFanCurves, what + " " + surface);
+        };
+        check(Screen(), "screen");
+        check(Copied(), "copy");
+        check(Printed(QPageSize::Letter, false), "printed portrait");
+        check(Printed(QPageSize::Letter, true), "printed landscape");
+        // The PDF draws its curves from the first of its flow steps that has the fan's data: a
+        // curve that has left the chart by then is not drawn; through a point at a tenth of the
+        // flow it ends at the top.
+        WithPdf(what + " pdf", [&](const std::string& path) {
+          chartstrokes::ExpectPdfCurvesInsideFrame(
+              pagesweep::PdfLines(pagesweep::PdfStream(path)), at >= 0.1, what + " pdf");
+        });
+        if (at == 0.05 && size == first) ShotOfOutputs(name_ + "-steep");
+      }
     }
-    if (size != QSize(768, 1366)) ShotOfOutputs("steep");
+    graph->close();
   }
 }
