@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PageSweep.h"
