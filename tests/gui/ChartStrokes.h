@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -39,6 +40,17 @@ inline std::vector<Stroke> CanvasStrokes(const platform::qt::RecordingCanvas& c)
     }
   }
   return strokes;
+}
+
+// Where a click at a fraction of the chart's width lands inside the fan's data (they start at
+// about 3 % of its last flow): the x of the first column at or past it that has them, which
+// lies within two columns of it.
+inline int ClickInData(const PlotFanCurves& plot, double fraction) {
+  const int width = plot.CurveArea.Width();
+  int column = static_cast<int>(std::ceil(fraction * width));
+  while (column * plot.MaxFlow / width < plot.FirstFlow()) ++column;
+  EXPECT_LE(column, fraction * width + 2) << fraction << " of the width has no data";
+  return plot.CurveArea.left + column;
 }
 
 // The chart's frame as drawn: from the pressure axis to the power axis, from the top of the

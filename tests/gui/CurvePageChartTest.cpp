@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTabWidget>
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,16 +74,11 @@ class CurvePageChart : public SampleProgram {
     check(Printed(true), what + " printed landscape");
   }
 
-  // A click at a fraction of the chart's width, which moves the operating point there: at the
-  // first column past it that has the fan's data (they start at about 3 % of its last flow).
+  // A click at a fraction of the chart's width inside the fan's data, which moves the
+  // operating point there.
   void Click(double fraction) {
     Screen();
-    const PlotFanCurves& plot = *plotFanCurves;
-    const int width = plot.CurveArea.Width();
-    int column = static_cast<int>(std::ceil(fraction * width));
-    while (column * plot.MaxFlow / width < plot.FirstFlow()) ++column;
-    ASSERT_LE(column, fraction * width + 2) << fraction << " of the width has no data";
-    w->PaintBoxCurvesMouseDown(plot.CurveArea.left + column, 10);
+    w->PaintBoxCurvesMouseDown(chartstrokes::ClickInData(*plotFanCurves, fraction), 10);
   }
 
   // The curves' labels each drawn once inside the chart, where the sweep holds them clear of

@@ -1,21 +1,19 @@
 // The fan-curve window with the inlet-vane closure curves on, read as a customer reads it on
 // screen, printed, copied and in its PDF: every label (the curves', the system curve's and the
 // closures' per cents) clear of every line and of every other text; the header of the print
-// and of the copy inside the page and clear of the accessory list for long customer texts.
-// With DROVAN_SCREENSHOTS naming a folder, the window, its copy and its print are saved there.
+// and of the copy inside the page and clear of the accessory list for long customer texts; a
+// steep system curve ending at the chart's frame. With DROVAN_SCREENSHOTS naming a folder, the
+// window, its copy and its print are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <cmath>
-#include <cstring>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +22,6 @@
 #include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
-#include "engine/FanDBF.h"
-#include "engine/FanData.h"
-#include "engine/FindSolution.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
@@ -73,17 +68,16 @@ class FanCurveWindowOutput : public SampleProgram {
     graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
   }
 
-  // A click at a fraction of the chart's width inside the fan's data (they start at about 3 %
-  // of its last flow): at the first column past it that has them.
+  // A click at a fraction of the chart's width inside the fan's data, which sets the operating
+  // point there.
   void ClickInData(double fraction) {
     Screen();
+    const int x = chartstrokes::ClickInData(*plotFanCurves, fraction);
+    graph->PaintBoxCurvesMouseDown(x, 10);
     const PlotFanCurves& plot = *plotFanCurves;
-    const int width = plot.CurveArea.Width();
-    int column = static_cast<int>(std::ceil(fraction * width));
-    while (column * plot.MaxFlow / width < plot.FirstFlow()) ++column;
-    ASSERT_LE(column, fraction * width + 2) << fraction << " of the width has no data";
-    graph->PaintBoxCurvesMouseDown(plot.CurveArea.left + column, 10);
-    EXPECT_NEAR(graph->GraphFlow, column * plot.MaxFlow / width, 1e-6) << "the click moved it";
+    EXPECT_NEAR(graph->GraphFlow, (x - plot.CurveArea.left) * plot.MaxFlow / plot.CurveArea.Width(),
+                1e-6)
+        << "the click moved the operating point";
   }
 
   RecordingCanvas Screen() const {
