@@ -55,6 +55,7 @@ class CurvePageChart : public SampleProgram {
   }
   RecordingCanvas Printed(bool landscape) const {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     RecordingCanvas c;
     c.surface = QSize(printer.width(), printer.height());
@@ -64,7 +65,7 @@ class CurvePageChart : public SampleProgram {
                   ctx);
     return c;
   }
-  // The page's three surfaces, each drawn as the plotter lays it out for it, with a check
+  // The page's three surfaces (printed on Letter both ways), each drawn as the plotter lays it out for it, with a check
   // run right after the drawing (the one plotter serves every surface in turn).
   template <typename Check>
   void OnEverySurface(const std::string& what, const Check& check) const {
