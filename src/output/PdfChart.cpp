@@ -229,9 +229,13 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
       if (systemY < top) {
         stroke(0, 0, 0, x0, Trunc(systemYBefore), x1, Trunc(systemY));
       } else {
+        // It ends at the frame's top; a steep one (a duty at a small flow) may have passed it
+        // below the fan's first rated flow, where the curves start: then none is drawn.
         const double qTop = std::sqrt(flow2 * spAxisMax / (operatingSp * pf));
-        stroke(0, 0, 0, x0, Trunc(systemYBefore), plotLeft + Trunc(plotWidth * qTop / maxFlow),
-               top);
+        if (systemYBefore < top) {
+          stroke(0, 0, 0, x0, Trunc(systemYBefore), plotLeft + Trunc(plotWidth * qTop / maxFlow),
+                 top);
+        }
         drawSystemCurve = 0;
       }
     }

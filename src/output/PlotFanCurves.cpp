@@ -224,6 +224,8 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
         c.LineTo(left + i, top + y);
       }
       if (i == 4 * W / 5) {
+        // In the chart's font, as its siblings: a title may have left a smaller one.
+        SetFont(0, FontHeight);
         c.font.color = seColour;
         DrawLabel(i, QStringLiteral("SE"), 1.5, 0,
                   [&](int k) { return Trunc(H - H * SE(ColumnFlow(k))); });
@@ -527,10 +529,18 @@ std::vector<QPoint> PlotFanCurves::SystemCurvePoints(double flow, double staticP
   if (W <= 0 || !(flow * unittext::Factor(factorslot::kVolume) > 0.0) || PressureAxisMax <= 0.0) {
     return points;
   }
+  const double H = CurveArea.Height();
   double last = 0.0;
-  for (int i = 0; i < W && last < CurveArea.Height(); ++i) {
+  for (int i = 0; i < W && last < H; ++i) {
+    const double before = last;
     last = SystemCurveHeight(flow, staticPressure, i);
-    points.emplace_back(CurveArea.left + i, Trunc(CurveArea.bottom - last));
+    if (last < H) {
+      points.emplace_back(CurveArea.left + i, Trunc(CurveArea.bottom - last));
+    } else {
+      // A steep curve (a duty at a small flow) ends where it meets the frame's top.
+      const double x = i - 1 + (H - before) / (last - before);
+      points.emplace_back(CurveArea.left + Trunc(x), CurveArea.top);
+    }
   }
   return points;
 }

@@ -165,8 +165,8 @@ class PlotFanCurves {
   void Circle(double x, int u);
   // The height of the system curve through a duty above the flow axis at a column.
   double SystemCurveHeight(double flow, double staticPressure, int column) const;
-  // The system curve through a duty as drawn, from no flow until it passes the pressure
-  // axis's top; none for a duty at no flow.
+  // The system curve through a duty as drawn, from no flow until it meets the frame's top,
+  // where it ends; none for a duty at no flow.
   std::vector<QPoint> SystemCurvePoints(double flow, double staticPressure) const;
   // The grid's minor ticks on the flow, pressure and power axes as drawn, each from and to.
   std::vector<std::array<QPoint, 2>> MinorTicks() const;

@@ -1,30 +1,27 @@
 // The fan-curve window with the inlet-vane closure curves on, read as a customer reads it on
 // screen, printed, copied and in its PDF: every label (the curves', the system curve's and the
 // closures' per cents) clear of every line and of every other text; the header of the print
-// and of the copy inside the page and clear of the accessory list for long customer texts.
-// With DROVAN_SCREENSHOTS naming a folder, the window, its copy and its print are saved there.
+// and of the copy inside the page and clear of the accessory list for long customer texts; a
+// steep system curve ending at the chart's frame. With DROVAN_SCREENSHOTS naming a folder, the
+// window, its copy and its print are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <cmath>
-#include <cstring>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ChartStrokes.h"
+#include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
-#include "engine/FanDBF.h"
-#include "engine/FanData.h"
-#include "engine/FindSolution.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
@@ -36,17 +33,10 @@ using platform::qt::RecordingCanvas;
 
 namespace {
 
-struct CustomerTexts {
-  const char* customer;
-  const char* job;
-  const char* tag;
-};
-const CustomerTexts kShort = {"Acme Mills", "Springfield", "EF-1"};
-// As long as the fields take, in capitals and in the widest letters.
-const CustomerTexts kCapitals = {"NORTHWESTERN PULP & PAPER",
-                                 "SPRINGFIELD MUNICIPAL WATER WORKS PLANT", "ID FAN EF-1234 NORTH"};
-const CustomerTexts kWidest = {"WWWWWWWWWWWWWWWWWWWWWWWWW",
-                               "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW"};
+using curveduty::CustomerTexts;
+using curveduty::kCapitals;
+using curveduty::kShort;
+using curveduty::kWidest;
 
 QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
   QPrinter printer(QPrinter::HighResolution);
@@ -57,40 +47,11 @@ QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
 
 class FanCurveWindowOutput : public SampleProgram {
  protected:
-  // A duty of the type's middle size at 70 % of its wide-open volume, belt drive at 1770 rpm,
-  // with the first count of the seven accessories; the window opened from "VIV Curves" with
-  // all five closures, as the closures dialog shows it.
+  // The duty selected, and the window opened from "VIV Curves" with all five closures, as the
+  // closures dialog shows it.
   void Open(const char* type, int accessories, const CustomerTexts& texts) {
-    const int item = w->ComboBoxFanName->findText(
-        QString::fromStdString(std::string(type) + std::string(5 - std::strlen(type), ' ')),
-        Qt::MatchStartsWith);
-    ASSERT_GE(item, 0) << type;
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
-    int sizes = 0;
-    while (fanDBF->GetFan(type, sizes)) ++sizes;
-    const FanRecord record = *fanDBF->GetFan(type, sizes / 2);
-    const FanData curve(record, false, true);
-    const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
-    const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
-    w->EditCFM->setText(QString::number(acfm));
-    w->EditSP->setText(QString::number(sp));
-    w->ComboBoxDrive->setCurrentIndex(0);
-    w->EditRPM->setText("1770");
-    w->EditCustomerID->setText(texts.customer);
-    w->EditJobLocation->setText(texts.job);
-    w->EditFanTag->setText(texts.tag);
-    QCheckBox* const boxes[] = {w->CheckBoxInletVanes,    w->CheckBoxArrangement3,
-                                w->CheckBoxInletBox,      w->CheckBoxInletBoxDamper,
-                                w->CheckBoxInletBoxVanes, w->CheckBoxOutletDamper,
-                                w->CheckBoxEvase};
-    // An unchecked box unchecks the damper: the boxes are set until they stand.
-    for (int pass = 0; pass < 2; ++pass) {
-      for (int i = 0; i < 7; ++i) boxes[i]->setChecked(i < accessories);
-    }
-    w->ButtonMakeASelectionClick();
-    ASSERT_GT(findSolution->SolutionCount, 0) << type;
-    QApplication::processEvents();
+    curveduty::Select(*w, type, accessories, texts);
+    if (HasFatalFailure()) return;
     w->VIVCurves1Click();
     ASSERT_NE(FormVIVClosures, nullptr);
     for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(true);
@@ -105,6 +66,18 @@ class FanCurveWindowOutput : public SampleProgram {
     Screen();
     const PlotRect area = plotFanCurves->CurveArea;
     graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
+  }
+
+  // A click at a fraction of the chart's width inside the fan's data, which sets the operating
+  // point there.
+  void ClickInData(double fraction) {
+    Screen();
+    const int x = chartstrokes::ClickInData(*plotFanCurves, fraction);
+    graph->PaintBoxCurvesMouseDown(x, 10);
+    const PlotFanCurves& plot = *plotFanCurves;
+    EXPECT_NEAR(graph->GraphFlow, (x - plot.CurveArea.left) * plot.MaxFlow / plot.CurveArea.Width(),
+                1e-6)
+        << "the click moved the operating point";
   }
 
   RecordingCanvas Screen() const {
@@ -162,8 +135,9 @@ class FanCurveWindowOutput : public SampleProgram {
     }
   }
 
-  // The window's PDF, its labels and the closures' per cents clear of every line.
-  void ExpectPdfReadable(const std::string& what) const {
+  // The window's PDF, made by its command, read by check(path).
+  template <typename Check>
+  void WithPdf(const std::string& what, const Check& check) const {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("window.PDF"));
     platform::qt::DesktopHooks hooks;
@@ -173,10 +147,16 @@ class FanCurveWindowOutput : public SampleProgram {
     platform::qt::ScopedDesktopHooks scoped(hooks);
     graph->PDFClick();
     ASSERT_TRUE(QFile::exists(file)) << what;
-    const std::string path = file.toStdString();
-    pagesweep::ExpectPdfLabelsClearOfLines(pagesweep::PdfLines(pagesweep::PdfStream(path)),
-                                           pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612),
-                                           612, what);
+    check(file.toStdString());
+  }
+
+  // The window's PDF, its labels and the closures' per cents clear of every line.
+  void ExpectPdfReadable(const std::string& what) const {
+    WithPdf(what, [&](const std::string& path) {
+      pagesweep::ExpectPdfLabelsClearOfLines(pagesweep::PdfLines(pagesweep::PdfStream(path)),
+                                             pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612),
+                                             612, what);
+    });
   }
 
   void Shot(const QImage& image, const std::string& name) const {
@@ -303,4 +283,44 @@ TEST_F(FanCurveWindowOutput, TallWindowLabelsKeepOffEveryStrokeOnEverySurface) {
     ExpectPdfReadable(what + " pdf");
   }
   ShotOfOutputs("tall");
+}
+
+// The operating point clicked at a small flow (3, 5 and 10 % of the chart's width, inside the
+// fan's data) makes the system curve through it steep: at the window's first size and a tall
+// one, on screen, copied, printed both ways and in the PDF, the system curve ends where it meets
+// the chart's frame and no stroke of the chart leaves the frame. The airfoil fan's PDF samples
+// its first flow further from where its data start, where a steep curve has passed the top.
+TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
+  QSize first;
+  for (const char* type : {"J", "H"}) {
+    Open(type, 7, kCapitals);
+    if (!first.isValid()) first = graph->size();
+    for (const QSize& size : {first, QSize(768, 1366)}) {
+      graph->resize(size);
+      QApplication::processEvents();
+      for (const double at : {0.03, 0.05, 0.10}) {
+        ClickInData(at);
+        const std::string what = name_ + " " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()) + " clicked at " +
+                                 std::to_string(static_cast<int>(100 * at)) + " %";
+        const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
+          chartstrokes::ExpectStrokesInsideFrame(c, *plotFanCurves, what + " " + surface);
+          chartstrokes::ExpectSystemCurveEndsAtTheTop(c, *plotFanCurves, what + " " + surface);
+        };
+        check(Screen(), "screen");
+        check(Copied(), "copy");
+        check(Printed(QPageSize::Letter, false), "printed portrait");
+        check(Printed(QPageSize::Letter, true), "printed landscape");
+        // The PDF draws its curves from the first of its flow steps that has the fan's data: a
+        // curve that has left the chart by then is not drawn; through a point at a tenth of the
+        // flow it ends at the top.
+        WithPdf(what + " pdf", [&](const std::string& path) {
+          chartstrokes::ExpectPdfCurvesInsideFrame(
+              pagesweep::PdfLines(pagesweep::PdfStream(path)), at >= 0.1, what + " pdf");
+        });
+        if (at == 0.05 && size == first) ShotOfOutputs(name_ + "-steep");
+      }
+    }
+    graph->close();
+  }
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The duty the fan-curve tests select in the running program: a type's middle size at 70 % of
+// its wide-open volume in standard air, belt drive at 1770 rpm, with the first count of the
+// seven accessories and the customer's texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/FanDBF.h"
+#include "engine/FanData.h"
+#include "engine/FindSolution.h"
+#include "mainwindow/MainWindow.h"
+#include "output/GlobalObjects.h"
+
+namespace curveduty {
+
+struct CustomerTexts {
+  const char* customer;
+  const char* job;
+  const char* tag;
+};
+const CustomerTexts kShort = {"Acme Mills", "Springfield", "EF-1"};
+// As long as the fields take, in capitals and in the widest letters.
+const CustomerTexts kCapitals = {"NORTHWESTERN PULP & PAPER",
+                                 "SPRINGFIELD MUNICIPAL WATER WORKS PLANT", "ID FAN EF-1234 NORTH"};
+const CustomerTexts kWidest = {"WWWWWWWWWWWWWWWWWWWWWWWWW",
+                               "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW"};
+
+// Enters the duty on the Conditions page and makes the selection; there must be solutions.
+inline void Select(TFormMainWindow& w, const char* type, int accessories,
+                   const CustomerTexts& texts) {
+  const int item = w.ComboBoxFanName->findText(
+      QString::fromStdString(std::string(type) + std::string(5 - std::strlen(type), ' ')),
+      Qt::MatchStartsWith);
+  ASSERT_GE(item, 0) << type;
+  w.ComboBoxFanName->setCurrentIndex(item);
+  w.ComboBoxFanNameChange();
+  int sizes = 0;
+  while (fanDBF->GetFan(type, sizes)) ++sizes;
+  const FanRecord record = *fanDBF->GetFan(type, sizes / 2);
+  const FanData curve(record, false, true);
+  const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
+  const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
+  w.EditCFM->setText(QString::number(acfm));
+  w.EditSP->setText(QString::number(sp));
+  w.ComboBoxDrive->setCurrentIndex(0);
+  w.EditRPM->setText("1770");
+  w.EditCustomerID->setText(texts.customer);
+  w.EditJobLocation->setText(texts.job);
+  w.EditFanTag->setText(texts.tag);
+  QCheckBox* const boxes[] = {w.CheckBoxInletVanes,    w.CheckBoxArrangement3,
+                              w.CheckBoxInletBox,      w.CheckBoxInletBoxDamper,
+                              w.CheckBoxInletBoxVanes, w.CheckBoxOutletDamper,
+                              w.CheckBoxEvase};
+  // An unchecked box unchecks the damper: the boxes are set until they stand.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < 7; ++i) boxes[i]->setChecked(i < accessories);
+  }
+  w.ButtonMakeASelectionClick();
+  ASSERT_GT(findSolution->SolutionCount, 0) << type;
+  QApplication::processEvents();
+}
+
+}  // namespace curveduty
