@@ -171,6 +171,11 @@ void TFormDatabaseGraph::ListBoxFanSizesClick() {
 void TFormDatabaseGraph::FillReadOut() {
   const FanData& fan = *fan_;
   EditFlow->setText(WholeText(Q));
+  // Beside the fan's test points the curves have no figures to read out.
+  if (!fan.HasCurvesAtFlow(Q)) {
+    for (QLineEdit* edit : {EditSP, EditHP, EditSE}) edit->clear();
+    return;
+  }
   EditSP->setText(GeneralText(inhouse::RoundToSteps(fan.StaticPressureAtFlow(Q), 10)));
   EditHP->setText(GeneralText(inhouse::RoundToSteps(fan.BrakeHorsepowerAtFlow(Q), 10)));
   EditSE->setText(WholeText(fan.StaticEfficiency(Q) * 100.0) + QStringLiteral("%"));
@@ -240,6 +245,9 @@ void TFormDatabaseGraph::MouseClick(int x) {
   const PlotRect& area = plot.CurveArea;
   // A chart with no width has no flow to pick.
   if (area.Width() <= 0 || x < area.left || x > area.right) return;
-  Q = (x - area.left) * plot.MaxFlow / area.Width();
+  const double flow = (x - area.left) * plot.MaxFlow / area.Width();
+  // Beside the fan's test points the curves have no figures to read out.
+  if (!fan_->HasCurvesAtFlow(flow)) return;
+  Q = flow;
   PaintBoxMain->update();
 }

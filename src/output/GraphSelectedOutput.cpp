@@ -224,11 +224,14 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
       if (!(e > previous)) break;
     }
     q -= 0.02 * plot->MaxFlow;
-    GraphFlow = q;
-    s.Flow = q;
-    s.StaticEff = previous * 100.0;
-    s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
-    s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
+    // A walk that met no test point's flow has no point to write: the solution keeps its own.
+    if (GraphFan->HasCurvesAtFlow(q)) {
+      GraphFlow = q;
+      s.Flow = q;
+      s.StaticEff = previous * 100.0;
+      s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
+      s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
+    }
   }
 
   EditFlow->setText(Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
@@ -258,7 +261,10 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
   const PlotRect& area = plot->CurveArea;
   if (x < area.left || x > area.right || area.Width() <= 0) return;
-  GraphFlow = (x - area.left) * plot->MaxFlow / area.Width();
+  const double flow = (x - area.left) * plot->MaxFlow / area.Width();
+  // Beside the fan's test points the curves have no figures to take.
+  if (!GraphFan->HasCurvesAtFlow(flow)) return;
+  GraphFlow = flow;
   SolutionRecord& s = *GraphSolution;
   s.Flow = GraphFlow;
   s.StaticPressure = GraphFan->StaticPressureAtFlow(GraphFlow);
