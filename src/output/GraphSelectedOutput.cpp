@@ -39,12 +39,14 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
+#include "platform/qt/ValueField.h"
 
 platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;
 
 using drawtext::Text;
 using drawtext::Trunc;
 using platform::qt::Guarded;
+using platform::qt::ShowValue;
 using unittext::Factor;
 using unittext::FormatValue;
 using unittext::Label;
@@ -234,15 +236,15 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
     }
   }
 
-  EditFlow->setText(Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
-  EditSP->setText(Text(FormatValue(s.StaticPressure * Factor(factorslot::kPressure))));
-  EditHP->setText(Text(FormatValue(s.BrakeHP * Factor(factorslot::kPower))));
-  EditSE->setText(Text(platform::FloatToStr(s.StaticEff) + " %"));
-  EditFan->setText(Text(platform::IntToStr(s.FanSize) + " " + FixedText(s.ModelCode)));
-  EditRPM->setText(Text(platform::FloatToStr(s.Speed)));
-  EditWidth->setText(Text(platform::IntToStr(unittext::RoundHalfUp(s.Width)) + " %"));
-  EditDensity->setText(
-      Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
+  ShowValue(EditFlow, Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
+  ShowValue(EditSP, Text(FormatValue(s.StaticPressure * Factor(factorslot::kPressure))));
+  ShowValue(EditHP, Text(FormatValue(s.BrakeHP * Factor(factorslot::kPower))));
+  ShowValue(EditSE, Text(platform::FloatToStr(s.StaticEff) + " %"));
+  ShowValue(EditFan, Text(platform::IntToStr(s.FanSize) + " " + FixedText(s.ModelCode)));
+  ShowValue(EditRPM, Text(platform::FloatToStr(s.Speed)));
+  ShowValue(EditWidth, Text(platform::IntToStr(unittext::RoundHalfUp(s.Width)) + " %"));
+  ShowValue(EditDensity,
+            Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
 
   if (CurveOnly) {
     EditFlow->clear();
