@@ -155,11 +155,11 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   plot->SetFan(state.fan);
   plot->SetCanvas(&c, chart);
 
-  // The printed power belongs to the printed operating point, also when the screen has not
-  // drawn the page since the point moved.
   // A flow beside the fan's test points has no point on the curves: neither its marks and
   // system curve nor its figures.
   const bool point = state.fan->HasCurvesAtFlow(state.operatingFlow);
+  // The printed power belongs to the printed operating point, also when the screen has not
+  // drawn the page since the point moved.
   std::vector<std::string> lines;
   if (target != CurveTarget::Screen) {
     state.operatingBHP = point ? state.fan->BrakeHorsepowerAtFlow(state.operatingFlow) : 0.0;
