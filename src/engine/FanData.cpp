@@ -50,10 +50,15 @@ void FanData::FitCurves() {
   BHPCurve.SetData(flow, power, weights, n, 0.0);
 }
 
+double FanData::CurveFlow(double flow, double speed, double width) const {
+  const double base = Record.BaseRPM;
+  return flow * (base / speed) * (100.0 / width);
+}
+
 double FanData::StaticPressure(double flow, double speed, double density, double width) const {
   if (!(speed > 0.0 && width > 0.0 && density > 0.0)) return 0.0;
   const double base = Record.BaseRPM;
-  const double x = flow * (base / speed) * (100.0 / width);
+  const double x = CurveFlow(flow, speed, width);
   const double speedRatio = speed / base;
   return speedRatio * speedRatio * (density * kStandardDensityRatio) * SPCurve.Evaluate(x, 0);
 }
@@ -61,7 +66,7 @@ double FanData::StaticPressure(double flow, double speed, double density, double
 double FanData::BrakeHorsepower(double flow, double speed, double density, double width) const {
   if (!(speed > 0.0 && width > 0.0 && density > 0.0)) return 0.0;
   const double base = Record.BaseRPM;
-  const double x = flow * (base / speed) * (100.0 / width);
+  const double x = CurveFlow(flow, speed, width);
   const double speedRatio = speed / base;
   return width * 0.01 * (speedRatio * speedRatio * speedRatio) *
          (density * kStandardDensityRatio) * BHPCurve.Evaluate(x, 0);
@@ -88,4 +93,12 @@ double FanData::StaticEfficiency(double flow) const {
   const double power = BrakeHorsepowerAtFlow(flow);
   if (!(power > 0.0)) return 0.0;
   return StaticPressureAtFlow(flow) * flow / (power * kEfficiencyConstant);
+}
+
+bool FanData::HasCurvesAtFlow(double flow) const {
+  if (!(EvalDensity > 0.0)) return false;
+  const auto covers = [&](const SmoothSpline& curve, double speed, double width) {
+    return speed > 0.0 && width > 0.0 && curve.Covers(CurveFlow(flow, speed, width));
+  };
+  return covers(SPCurve, SPSpeed, SPWidth) && covers(BHPCurve, BHPSpeed, BHPWidth);
 }

@@ -17,6 +17,10 @@ class FanData {
   double BrakeHorsepowerAtFlow(double flow) const;
   // Fraction (0.65 for 65 %); 0 when the power is not positive.
   double StaticEfficiency(double flow) const;
+  // Whether both curves have a value at the flow under the conditions set: outside the test
+  // points' flows, brought to the conditions by the fan laws, the evaluations above give no
+  // figure (-1 scaled, or 0 under conditions that are no speed, width or density).
+  bool HasCurvesAtFlow(double flow) const;
 
   SmoothSpline SPCurve;
   SmoothSpline BHPCurve;
@@ -26,4 +30,8 @@ class FanData {
   double EvalDensity = 0.075;
   double SPSpeed;
   double SPWidth = 100.0;
+
+ private:
+  // The base-speed, full-width flow of the curves that the fan laws give for flow.
+  double CurveFlow(double flow, double speed, double width) const;
 };

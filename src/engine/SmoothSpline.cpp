@@ -242,6 +242,10 @@ double SmoothSpline::Evaluate(double x, int order) const {
   return a[order * n + n - 1];
 }
 
+bool SmoothSpline::Covers(double x) const {
+  return IsValid && x >= XData[0] && x <= XData[Count - 1];
+}
+
 void SmoothSpline::FitStatistics() {
   if (!IsValid) return;
   const int n = Count;

@@ -12,6 +12,9 @@ class SmoothSpline {
   void SetSmoothing(double s);
   // order 0-3; -1.0 outside the abscissa range, 0.0 when not valid.
   double Evaluate(double x, int order) const;
+  // Whether Evaluate gives the fitted spline at x: a valid fit and x within the abscissas, the
+  // last one included.
+  bool Covers(double x) const;
   void FitStatistics();
   double AutoSmoothingFactor();
 

@@ -26,6 +26,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/StringGrid.h"
+#include "platform/qt/ValueField.h"
 
 using inhouse::FieldText;
 using inhouse::GeneralText;
@@ -149,7 +150,7 @@ void TFormDataBaseView::FillFanSizes(const FanRecord* rec) {
   int selected = 0;
   {
     const QSignalBlocker quietSizes(ListBoxFanSizes);
-    EditImportHeader->setText(ComboBoxFanNames->currentText());
+    platform::qt::ShowValue(EditImportHeader, ComboBoxFanNames->currentText());
     const std::string name = inhouse::TextBytes(ComboBoxFanNames->currentText());
     // One walk along the type's sizes.
     std::vector<std::uint16_t> sizes;

@@ -20,8 +20,10 @@
 #include "output/PlotFanCurves.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
+#include "platform/qt/ValueField.h"
 
 using inhouse::GeneralText;
+using platform::qt::ShowValue;
 
 platform::qt::FormPointer<TFormDatabaseGraph> FormDatabaseGraph;
 
@@ -170,10 +172,15 @@ void TFormDatabaseGraph::ListBoxFanSizesClick() {
 
 void TFormDatabaseGraph::FillReadOut() {
   const FanData& fan = *fan_;
-  EditFlow->setText(WholeText(Q));
-  EditSP->setText(GeneralText(inhouse::RoundToSteps(fan.StaticPressureAtFlow(Q), 10)));
-  EditHP->setText(GeneralText(inhouse::RoundToSteps(fan.BrakeHorsepowerAtFlow(Q), 10)));
-  EditSE->setText(WholeText(fan.StaticEfficiency(Q) * 100.0) + QStringLiteral("%"));
+  ShowValue(EditFlow, WholeText(Q));
+  // Beside the fan's test points the curves have no figures to read out.
+  if (!fan.HasCurvesAtFlow(Q)) {
+    for (QLineEdit* edit : {EditSP, EditHP, EditSE}) edit->clear();
+    return;
+  }
+  ShowValue(EditSP, GeneralText(inhouse::RoundToSteps(fan.StaticPressureAtFlow(Q), 10)));
+  ShowValue(EditHP, GeneralText(inhouse::RoundToSteps(fan.BrakeHorsepowerAtFlow(Q), 10)));
+  ShowValue(EditSE, WholeText(fan.StaticEfficiency(Q) * 100.0) + QStringLiteral("%"));
 }
 
 void TFormDatabaseGraph::PaintBoxMainPaint(platform::qt::Canvas& canvas) {
@@ -197,9 +204,9 @@ void TFormDatabaseGraph::PaintBoxMainPaint(platform::qt::Canvas& canvas) {
   canvas.brush.color = Qt::white;
   canvas.pen.color = Qt::white;
   canvas.Rectangle(0, 0, width, height);
-  EditRPM->setText(GeneralText(fan.BHPSpeed));
-  EditWidth->setText(GeneralText(fan.BHPWidth) + QStringLiteral("%"));
-  EditDensity->setText(GeneralText(inhouse::RoundToSteps(fan.EvalDensity, 1000)));
+  ShowValue(EditRPM, GeneralText(fan.BHPSpeed));
+  ShowValue(EditWidth, GeneralText(fan.BHPWidth) + QStringLiteral("%"));
+  ShowValue(EditDensity, GeneralText(inhouse::RoundToSteps(fan.EvalDensity, 1000)));
 
   const bool spCubic = CheckBoxSPCubic->isChecked();
   const bool spSmooth = CheckBoxSPAuto->isChecked();
@@ -240,6 +247,9 @@ void TFormDatabaseGraph::MouseClick(int x) {
   const PlotRect& area = plot.CurveArea;
   // A chart with no width has no flow to pick.
   if (area.Width() <= 0 || x < area.left || x > area.right) return;
-  Q = (x - area.left) * plot.MaxFlow / area.Width();
+  const double flow = (x - area.left) * plot.MaxFlow / area.Width();
+  // Beside the fan's test points the curves have no figures to read out.
+  if (!fan_->HasCurvesAtFlow(flow)) return;
+  Q = flow;
   PaintBoxMain->update();
 }

@@ -361,7 +361,10 @@ void TFormMainWindow::CurveSheetExit() {
   SolutionRecord* s = SelectedSolution();
   if (s != nullptr && findSolution) {
     s->Flow = findSolution->SearchedEntry.ACFM;
-    if (CurveFanData) s->StaticPressure = CurveFanData->StaticPressureAtFlow(s->Flow);
+    // A duty flow beside the fan's test points has no pressure on the curve to take.
+    if (CurveFanData && CurveFanData->HasCurvesAtFlow(s->Flow)) {
+      s->StaticPressure = CurveFanData->StaticPressureAtFlow(s->Flow);
+    }
   }
   if (pdfFanCurves) pdfFanCurves->outputKind = OutputNone;
   CurveState.operatingPointMoved = false;
@@ -447,7 +450,10 @@ void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
                            PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
   const PlotRect& area = plotFanCurves->CurveArea;
   if (x < area.left || x > area.right || area.Width() <= 0) return;
-  CurveState.operatingFlow = (x - area.left) * plotFanCurves->MaxFlow / area.Width();
+  const double flow = (x - area.left) * plotFanCurves->MaxFlow / area.Width();
+  // Beside the fan's test points the curves have no figures to take.
+  if (!CurveState.fan->HasCurvesAtFlow(flow)) return;
+  CurveState.operatingFlow = flow;
   s->Flow = CurveState.operatingFlow;
   s->StaticPressure = CurveState.fan->StaticPressureAtFlow(CurveState.operatingFlow);
   PaintBoxCurves->repaint();

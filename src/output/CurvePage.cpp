@@ -79,21 +79,30 @@ std::string AppendCurveStaticPressure(const std::string& text, const CurvePageSt
 std::string BuildCurveTitle(CurvePageState& state, const PageContext& ctx) {
   const SolutionRecord* s = SelectedSolution();
   if (s == nullptr || state.fan == nullptr) return "";
-  const double b = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
+  // A flow beside the fan's test points has no point on the curves: the title names none.
+  const bool point = state.fan->HasCurvesAtFlow(state.operatingFlow);
+  const double b = point ? state.fan->BrakeHorsepowerAtFlow(state.operatingFlow) : 0.0;
   state.operatingBHP = b;
-  const std::string t = FormatValue(b * Factor(factorslot::kPower));
-  const std::string power =
-      unittext::Choice(choiceslot::kPower) == choiceslot::kCustomPower
-          ? ReadBack(t)
-          : unittext::FormatUnitValue(Tenths(b), platform::StrToFloat(t), 0);
   std::string title = "OKV TYPE " + FixedText(s->ModelCode) + " SIZE " +
                       platform::IntToStr(s->FanSize) + "-" + WidthText(*s, ctx.directDrive) +
-                      "%   " + FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) +
-                      " " + Label(labelslot::kVolume) + " -- ";
-  title = AppendCurveStaticPressure(title, state);
-  title += PressureSuffix() + platform::FloatToStr(s->Speed) + " RPM -- " + power + " " +
-           Label(labelslot::kPower) + " -- " + ctx.densityText + " " +
-           Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
+                      "%   ";
+  if (point) {
+    title = AppendCurveStaticPressure(
+                title + FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) + " " +
+                    Label(labelslot::kVolume) + " -- ",
+                state) +
+            PressureSuffix();
+  }
+  title += platform::FloatToStr(s->Speed) + " RPM -- ";
+  if (point) {
+    const std::string t = FormatValue(b * Factor(factorslot::kPower));
+    const std::string power =
+        unittext::Choice(choiceslot::kPower) == choiceslot::kCustomPower
+            ? ReadBack(t)
+            : unittext::FormatUnitValue(Tenths(b), platform::StrToFloat(t), 0);
+    title += power + " " + Label(labelslot::kPower) + " -- ";
+  }
+  title += ctx.densityText + " " + Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
            Label(labelslot::kTemperature);
   const std::string tag = EntryTag();
   if (!tag.empty()) title += " -- FAN TAG: " + tag;
@@ -146,25 +155,32 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   plot->SetFan(state.fan);
   plot->SetCanvas(&c, chart);
 
+  // A flow beside the fan's test points has no point on the curves: neither its marks and
+  // system curve nor its figures.
+  const bool point = state.fan->HasCurvesAtFlow(state.operatingFlow);
   // The printed power belongs to the printed operating point, also when the screen has not
   // drawn the page since the point moved.
   std::vector<std::string> lines;
   if (target != CurveTarget::Screen) {
-    state.operatingBHP = state.fan->BrakeHorsepowerAtFlow(state.operatingFlow);
+    state.operatingBHP = point ? state.fan->BrakeHorsepowerAtFlow(state.operatingFlow) : 0.0;
     const std::string width = WidthText(*s, true);
-    const std::string power = FormatValue(state.operatingBHP * Factor(factorslot::kPower));
+    const std::string duty =
+        point ? AppendCurveStaticPressure(
+                    FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) + " " +
+                        Label(labelslot::kVolume) + " -- ",
+                    state) +
+                    PressureSuffix()
+              : "";
+    const std::string power = point ? FormatValue(state.operatingBHP * Factor(factorslot::kPower)) +
+                                          " " + Label(labelslot::kPower) + " -- "
+                                    : "";
     lines = {schedule ? FixedText(schedule->Customer) : "",
              schedule ? FixedText(schedule->JobLocation) : "",
              "OKV TYPE " + FixedText(s->ModelCode) + " SIZE " + platform::IntToStr(s->FanSize) +
                  " - " + width + "%",
-             AppendCurveStaticPressure(
-                 FormatValue(state.operatingFlow * Factor(factorslot::kVolume)) + " " +
-                     Label(labelslot::kVolume) + " -- ",
-                 state) +
-                 PressureSuffix() + platform::FloatToStr(s->Speed) + " RPM",
-             power + " " + Label(labelslot::kPower) + " -- " + ctx.densityText + " " +
-                 Label(labelslot::kDensity) + " -- " + ctx.airTemperatureText +
-                 Label(labelslot::kTemperature)};
+             duty + platform::FloatToStr(s->Speed) + " RPM",
+             power + ctx.densityText + " " + Label(labelslot::kDensity) + " -- " +
+                 ctx.airTemperatureText + Label(labelslot::kTemperature)};
     const std::string tag = EntryTag();
     if (!tag.empty()) lines.push_back("Fan Tag: " + tag);
   }
@@ -255,15 +271,17 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   // No test points: they stand at base speed and standard density, the curves at the
   // solution's speed and density.
   // The curve labels keep off the operating point's lines and the system curve.
-  const PlotFanCurves::DutyMarks marks(*plot, state.operatingFlow, s->Flow, s->StaticPressure);
+  const double systemFlow = point ? +s->Flow : -1.0;
+  const PlotFanCurves::DutyMarks marks(*plot, point ? state.operatingFlow : -1.0, systemFlow,
+                                       s->StaticPressure);
   plot->DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, title);
   if (target == CurveTarget::Screen) {
-    plot->DrawSystemCurve(s->Flow, s->StaticPressure);
-    plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
+    plot->DrawSystemCurve(systemFlow, s->StaticPressure);
+    if (point) plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
     return;
   }
-  plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
-  plot->DrawSystemCurve(s->Flow, s->StaticPressure);
+  if (point) plot->DrawOperatingPoint(state.operatingFlow, true, true, true);
+  plot->DrawSystemCurve(systemFlow, s->StaticPressure);
 
   // Page furniture of printer and bitmap.
   c.brush.style = platform::qt::BrushStyle::Clear;

@@ -39,12 +39,14 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
+#include "platform/qt/ValueField.h"
 
 platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;
 
 using drawtext::Text;
 using drawtext::Trunc;
 using platform::qt::Guarded;
+using platform::qt::ShowValue;
 using unittext::Factor;
 using unittext::FormatValue;
 using unittext::Label;
@@ -224,22 +226,25 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
       if (!(e > previous)) break;
     }
     q -= 0.02 * plot->MaxFlow;
-    GraphFlow = q;
-    s.Flow = q;
-    s.StaticEff = previous * 100.0;
-    s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
-    s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
+    // A walk that met no test point's flow has no point to write: the solution keeps its own.
+    if (GraphFan->HasCurvesAtFlow(q)) {
+      GraphFlow = q;
+      s.Flow = q;
+      s.StaticEff = previous * 100.0;
+      s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
+      s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
+    }
   }
 
-  EditFlow->setText(Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
-  EditSP->setText(Text(FormatValue(s.StaticPressure * Factor(factorslot::kPressure))));
-  EditHP->setText(Text(FormatValue(s.BrakeHP * Factor(factorslot::kPower))));
-  EditSE->setText(Text(platform::FloatToStr(s.StaticEff) + " %"));
-  EditFan->setText(Text(platform::IntToStr(s.FanSize) + " " + FixedText(s.ModelCode)));
-  EditRPM->setText(Text(platform::FloatToStr(s.Speed)));
-  EditWidth->setText(Text(platform::IntToStr(unittext::RoundHalfUp(s.Width)) + " %"));
-  EditDensity->setText(
-      Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
+  ShowValue(EditFlow, Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
+  ShowValue(EditSP, Text(FormatValue(s.StaticPressure * Factor(factorslot::kPressure))));
+  ShowValue(EditHP, Text(FormatValue(s.BrakeHP * Factor(factorslot::kPower))));
+  ShowValue(EditSE, Text(platform::FloatToStr(s.StaticEff) + " %"));
+  ShowValue(EditFan, Text(platform::IntToStr(s.FanSize) + " " + FixedText(s.ModelCode)));
+  ShowValue(EditRPM, Text(platform::FloatToStr(s.Speed)));
+  ShowValue(EditWidth, Text(platform::IntToStr(unittext::RoundHalfUp(s.Width)) + " %"));
+  ShowValue(EditDensity,
+            Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
 
   if (CurveOnly) {
     EditFlow->clear();
@@ -258,7 +263,10 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
   const PlotRect& area = plot->CurveArea;
   if (x < area.left || x > area.right || area.Width() <= 0) return;
-  GraphFlow = (x - area.left) * plot->MaxFlow / area.Width();
+  const double flow = (x - area.left) * plot->MaxFlow / area.Width();
+  // Beside the fan's test points the curves have no figures to take.
+  if (!GraphFan->HasCurvesAtFlow(flow)) return;
+  GraphFlow = flow;
   SolutionRecord& s = *GraphSolution;
   s.Flow = GraphFlow;
   s.StaticPressure = GraphFan->StaticPressureAtFlow(GraphFlow);

@@ -200,8 +200,12 @@ void PDFFanCurves::WriteCurvePage(int x, int top, int width, int height, int mar
     firstFlow_ = measure.FirstFlow();
     maxSp = static_cast<float>(measure.MaxStaticPressure);
     maxBhp = static_cast<float>(measure.MaxBrakeHorsepower);
-    operatingSp = fan->StaticPressureAtFlow(solution.Flow);
-    operatingBhp = fan->BrakeHorsepowerAtFlow(solution.Flow);
+    // A flow beside the fan's test points has no point on the curves: the page shows the
+    // curves alone.
+    const bool point = fan->HasCurvesAtFlow(solution.Flow);
+    if (!point) noOperatingPoint = 1;
+    operatingSp = point ? fan->StaticPressureAtFlow(solution.Flow) : 0.0;
+    operatingBhp = point ? fan->BrakeHorsepowerAtFlow(solution.Flow) : 0.0;
   } else {
     maxFlow = 0.0;
     maxSp = maxBhp = 0.0f;

@@ -269,10 +269,12 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
     plot.ShowGrid = 0;
     plot.SetFan(fan.get());
     plot.SetCanvas(&c, chart);
+    // A flow beside the fan's test points has no point on the curves to mark.
+    const bool point = fan->HasCurvesAtFlow(s->Flow);
     // Without the test points, which stand at base speed and standard density.
-    plot.MarkedFlow = s->Flow;  // its labels keep off the operating point's lines
+    if (point) plot.MarkedFlow = s->Flow;  // its labels keep off the operating point's lines
     plot.DrawCurves(true, Qt::blue, true, Qt::red, true, Qt::black, true, false, "");
-    plot.DrawOperatingPoint(s->Flow, true, true, true);
+    if (point) plot.DrawOperatingPoint(s->Flow, true, true, true);
     plot.SetFont(0, c.font.height);
     c.font.color = Qt::black;
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -127,6 +129,48 @@ TEST(FanDataTest, SmoothingChoice) {
   EXPECT_EQ(none.SPCurve.ChosenFactor, 0.0);
   EXPECT_EQ(none.StaticPressure(1000, 1000, 0.075, 100), 0.0);
   EXPECT_EQ(none.StaticEfficiency(1000), 0.0);
+}
+
+// The curves reach from the first to the last test point's flow, each brought to its own
+// conditions by the fan laws. The test record's points, its first moved to 1000 ACFM, lie
+// between 1000 and 10000 ACFM at 1000 rpm; power at 2000 rpm and full width halves the flow
+// (2000 to 20000 ACFM), pressure at 500 rpm and half width quarters it (250 to 2500 ACFM).
+// Both have figures from 2000 to 2500 ACFM, ends included.
+TEST(FanDataTest, CurvesHaveFiguresFromTheFirstToTheLastTestPointUnderBothConditions) {
+  FanRecord record = TestRecord();
+  record.FlowRate[0] = 1000;
+  FanData fan(record, false, false);
+  fan.SetConditions(2000, 100, 0.075, 500, 50);
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double flow;
+    bool figures;
+  } const cases[] = {
+      {0, false},                            // below both curves
+      {1000, false},                         // pressure only
+      {std::nextafter(2000.0, 0.0), false},  // just left of the power curve's first point
+      {2000, true},                          // on it
+      {2250, true},
+      {2500, true},                          // on the pressure curve's last point
+      {std::nextafter(2500.0, inf), false},  // just right of it
+      {5000, false},                         // power only
+      {25000, false},                        // beyond both
+  };
+  for (const Case& c : cases) EXPECT_EQ(fan.HasCurvesAtFlow(c.flow), c.figures) << c.flow;
+  // The figures at the ends are the curves' own: the first point's 3.0 BHP x 2³ and the last
+  // point's 2.9 in wg x 0.5² (the record's floats).
+  EXPECT_NEAR(fan.BrakeHorsepowerAtFlow(2000), 24.0, 1e-6);
+  EXPECT_NEAR(fan.StaticPressureAtFlow(2500), 0.725, 1e-6);
+
+  // Conditions that are no speed, width or density, and a record of two points, have no curve.
+  const double zeros[][3] = {{0, 0.075, 100}, {1000, 0, 100}, {1000, 0.075, 0}};
+  for (const auto& z : zeros) {
+    fan.SetConditions(z[0], z[2], z[1], z[0], z[2]);
+    EXPECT_FALSE(fan.HasCurvesAtFlow(5000)) << z[0] << " " << z[1] << " " << z[2];
+  }
+  FanRecord sparse = record;
+  for (int i = 2; i < 15; ++i) sparse.TestRPM[i] = 0;
+  EXPECT_FALSE(FanData(sparse, false, false).HasCurvesAtFlow(1500));
 }
 
 }  // namespace

@@ -128,8 +128,11 @@ TEST_F(DatabaseGraphTest, ClickOnTheChartPicksTheFlowAcrossItsWidth) {
   EXPECT_EQ(graph->Q, half);
   graph->MouseClick(area.right + 1);
   EXPECT_EQ(graph->Q, half);
+  // No flow lies below the first test point: the curves have no figures there and the
+  // read-out stays. The chart ends where the pressure gives out, for this size just before
+  // its last test point.
   graph->MouseClick(area.left);
-  EXPECT_EQ(graph->Q, 0.0);
+  EXPECT_EQ(graph->Q, half);
   graph->MouseClick(area.right);
   EXPECT_DOUBLE_EQ(graph->Q, maxFlow);
   graph->MouseClick(area.left + area.Width() / 4);
@@ -148,6 +151,31 @@ TEST_F(DatabaseGraphTest, ClickOnTheChartPicksTheFlowAcrossItsWidth) {
   for (int x : {-1, 0, 1, 10}) {
     graph->MouseClick(x);
     EXPECT_EQ(graph->Q, before) << x;
+  }
+}
+
+// A fan whose test points begin beyond half its chart's flow (its first ten have no test
+// speed): the first read-out, at half the flow, has no figures to show; a click on the curves
+// reads them there.
+TEST_F(DatabaseGraphTest, ReadOutBesideTheTestPointsShowsNoFigures) {
+  FanRecord* record = fanDBF->GetFan("J", 2);
+  ASSERT_NE(record, nullptr);
+  for (int i = 0; i < 10; ++i) record->TestRPM[i] = 0;
+  Plot("J", 2);
+  Paint();
+  ASSERT_DOUBLE_EQ(graph->Q, 0.5 * plotFanCurves->MaxFlow);
+  ASSERT_LT(graph->Q, graph->Fan()->SPCurve.XData[0]);
+  EXPECT_EQ(graph->EditFlow->text(), QString::number(static_cast<long long>(std::trunc(graph->Q))));
+  for (const QLineEdit* edit : {graph->EditSP, graph->EditHP, graph->EditSE}) {
+    EXPECT_TRUE(edit->text().isEmpty())
+        << edit->objectName().toStdString() << " " << edit->text().toStdString();
+  }
+  const PlotRect area = plotFanCurves->CurveArea;
+  graph->MouseClick(area.left + 9 * area.Width() / 10);
+  Paint();
+  for (const QLineEdit* edit : {graph->EditSP, graph->EditHP, graph->EditSE}) {
+    EXPECT_FALSE(edit->text().isEmpty() || edit->text().startsWith('-'))
+        << edit->objectName().toStdString() << " " << edit->text().toStdString();
   }
 }
 

@@ -312,10 +312,16 @@ TEST_F(ResultPagesProgram, ClickOnTheCurvePageMovesTheOperatingPointUntilThePage
   w->TabControl->setCurrentIndex(PageCurve);
   QApplication::processEvents();
   const double duty = findSolution->SearchedEntry.ACFM;
+  const double pressure = findSolution->Solutions[0].StaticPressure;
   w->PaintBoxCurves->Grab();
   const PlotRect area = plotFanCurves->CurveArea;
-  w->PaintBoxCurvesMouseDown(area.right, 10);
-  EXPECT_NEAR(+findSolution->Solutions[0].Flow, plotFanCurves->MaxFlow, 1e-9);
+  // The chart's ends, no flow and the flow where the pressure gives out, lie beyond the first
+  // and the last test point: the curves have no figures there and the point stays.
+  for (const int x : {area.left, area.right}) {
+    w->PaintBoxCurvesMouseDown(x, 10);
+    EXPECT_EQ(+findSolution->Solutions[0].Flow, duty) << x;
+    EXPECT_EQ(+findSolution->Solutions[0].StaticPressure, pressure) << x;
+  }
   w->PaintBoxCurvesMouseDown(area.left + area.Width() / 3, 10);
   const double clicked = findSolution->Solutions[0].Flow;
   EXPECT_LT(clicked, plotFanCurves->MaxFlow);

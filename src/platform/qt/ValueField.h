@@ -1,0 +1,13 @@
+#pragma once
+// Value fields: edits that the program fills for the user to read.
+#include <QString>
+
+class QLineEdit;
+
+namespace platform::qt {
+
+// Puts text into the field with its start in view, as a person reads a figure. setText alone
+// leaves the cursor at the end, and a field narrower than its text then shows only the tail.
+void ShowValue(QLineEdit* field, const QString& text);
+
+}  // namespace platform::qt
