@@ -75,6 +75,15 @@ TEST(ChartLabels, APlaceIsClearOfThePlotsEdgesRulesCurvesAndLabels) {
   }
 }
 
+// The plain chart with the level curve drawn, these rules and these labels placed before.
+Chart AboutTheLevel(std::vector<Rule> rules, std::vector<Box> placed) {
+  Chart chart = Plain();
+  chart.rules = std::move(rules);
+  chart.curves = {kLevel};
+  chart.placed = std::move(placed);
+  return chart;
+}
+
 // Level rules 3 apart over the whole plot: no box 4 high stands clear anywhere.
 std::vector<Rule> EveryThird() {
   std::vector<Rule> rules;
@@ -114,17 +123,12 @@ TEST(ChartLabels, WhereNoPointHasRoomTheLabelStandsBesideItsCurve) {
       {"nowhere free", with(EveryThird()), {}, std::nullopt},
   };
   for (const Case& c : cases) {
-    Chart chart = Plain();
-    chart.rules = c.rules;
-    chart.curves = {kLevel};
-    chart.placed = c.placed;
-    EXPECT_EQ(Place(chart, At(5)), c.expected) << c.what;
+    EXPECT_EQ(Place(AboutTheLevel(c.rules, c.placed), At(5)), c.expected) << c.what;
   }
   // Where the way need not be clear, beyond the rules all along.
-  Chart chart = Plain();
-  chart.rules = with({{false, 53, 0, 100}, {false, 47, 0, 100}});
-  chart.curves = {kLevel};
-  EXPECT_EQ(Beside(chart, At(5), false), std::pair(45.0, 54.0));
+  EXPECT_EQ(
+      Beside(AboutTheLevel(with({{false, 53, 0, 100}, {false, 47, 0, 100}}), {}), At(5), false),
+      std::pair(45.0, 54.0));
 }
 
 // Beside its curve the label looks along the curve both ways from the named point, a half
@@ -159,11 +163,7 @@ TEST(ChartLabels, BesideWalksItsCurveBothWaysInHalfHeights) {
        {45, 52}},
   };
   for (const Case& c : cases) {
-    Chart chart = Plain();
-    chart.rules = c.rules;
-    chart.curves = {kLevel};
-    chart.placed = c.placed;
-    EXPECT_EQ(Beside(chart, At(5)), c.expected) << c.what;
+    EXPECT_EQ(Beside(AboutTheLevel(c.rules, c.placed), At(5)), c.expected) << c.what;
   }
 }
 
