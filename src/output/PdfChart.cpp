@@ -4,6 +4,7 @@
 // internal units otherwise.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -172,10 +173,16 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
   seY = bhpY = spY = systemY = chartBottom;  // nothing of an earlier chart carries over
   // The points of each curve, where its label may stand.
   std::vector<std::pair<int, double>> spPoints, sePoints, bhpPoints, systemPoints;
-  std::vector<ChartLabel> labels;
-  const auto label = [&](const std::string& text, const std::vector<std::pair<int, double>>& on,
-                         double dx, double dy, int red, int blue) {
-    labels.push_back({text, &on, on.size() - 1, dx, dy, red, 0, blue});
+  // Each curve's label is named at the point where the curve passes its fraction of the plot.
+  struct Named {
+    double mark;
+    std::optional<std::size_t> at;
+  };
+  Named spAt{0.1, {}}, systemAt{0.2, {}}, seAt{0.8, {}}, powerAt{0.95, {}};
+  const auto pass = [&](Named& named, const std::vector<std::pair<int, double>>& on) {
+    if (!named.at && !on.empty() && Passes(labelXFractionBefore, labelXFraction, named.mark)) {
+      named.at = on.size() - 1;
+    }
   };
   // Every stroke of the curves as drawn, so that no label is put across one: the labelled
   // points alone miss the first step, a curve's closing stroke and the run-on to the axis.
@@ -225,6 +232,8 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     sePoints.emplace_back(x1, seY);
     bhpPoints.emplace_back(x1, bhpY);
     if (!noOperatingPoint && drawSystemCurve) {
+      // Its start too: a steep one may leave the chart within its first step.
+      if (systemPoints.empty() && systemYBefore < top) systemPoints.emplace_back(x0, systemYBefore);
       if (systemY < top) systemPoints.emplace_back(x1, systemY);
       if (systemY < top) {
         stroke(0, 0, 0, x0, Trunc(systemYBefore), x1, Trunc(systemY));
@@ -239,15 +248,10 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
         drawSystemCurve = 0;
       }
     }
-    if (Passes(labelXFractionBefore, labelXFraction, 0.1)) label(spLabel, spPoints, 0, 10, 0, 1);
-    if (Passes(labelXFractionBefore, labelXFraction, 0.2) && !noOperatingPoint &&
-        drawSystemCurve && !systemPoints.empty()) {
-      label("SYS", systemPoints, -15, 15, 0, 0);
-    }
-    if (Passes(labelXFractionBefore, labelXFraction, 0.8)) label("SE", sePoints, 0, 10, 0, 0);
-    if (Passes(labelXFractionBefore, labelXFraction, 0.95)) {
-      label(unitLabel[labelslot::kPower], bhpPoints, -15, 10, 1, 0);
-    }
+    pass(spAt, spPoints);
+    if (drawSystemCurve) pass(systemAt, systemPoints);
+    pass(seAt, sePoints);
+    pass(powerAt, bhpPoints);
   }
   // The efficiency and pressure curves run on to where the pressure gives out.
   int k = plotX - 15;
@@ -260,6 +264,25 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     stroke(0, 0, 0, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
     stroke(0, 0, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
   }
+  // A curve that never passes its mark (it starts past it, ends short of it, or the step past
+  // it reaches the plot's end, where nothing is drawn) is named at its point nearest the mark:
+  // every curve drawn keeps its label.
+  std::vector<ChartLabel> labels;
+  const auto label = [&](const std::string& text, const std::vector<std::pair<int, double>>& on,
+                         const Named& named, double dx, double dy, int red, int blue) {
+    if (on.empty()) return;
+    const double mark = plotLeft + named.mark * plotWidth;
+    const auto nearest =
+        std::min_element(on.begin(), on.end(), [mark](const auto& a, const auto& b) {
+          return std::abs(a.first - mark) < std::abs(b.first - mark);
+        });
+    labels.push_back({text, &on, named.at.value_or(static_cast<std::size_t>(nearest - on.begin())),
+                      dx, dy, red, 0, blue});
+  };
+  label(spLabel, spPoints, spAt, 0, 10, 0, 1);
+  if (!noOperatingPoint) label("SYS", systemPoints, systemAt, -15, 15, 0, 0);
+  label("SE", sePoints, seAt, 0, 10, 0, 0);
+  label(unitLabel[labelslot::kPower], bhpPoints, powerAt, -15, 10, 1, 0);
   for (const ClosureCurve& closure : closures) strokes.push_back(closure.points);
   PutChartLabels(labels, strokes, closures, fan, solution, height);
 }

@@ -553,16 +553,21 @@ void PlotFanCurves::DrawSystemCurve(double flow, double staticPressure) {
   const int W = CurveArea.Width();
   const double H = CurveArea.Height();
   c.MoveTo(CurveArea.left, CurveArea.bottom);
+  const auto label = [&](std::size_t i) {
+    c.font.height = FontHeight;
+    c.font.color = Qt::black;
+    DrawLabel(static_cast<int>(i), QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight),
+              [&](int k) { return Trunc(H - SystemCurveHeight(flow, staticPressure, k)); });
+    c.MoveTo(points[i].x(), points[i].y());
+  };
   bool labelPending = true;
   for (std::size_t i = 0; i < points.size(); ++i) {
     c.LineTo(points[i].x(), points[i].y());
     if (labelPending && static_cast<double>(i) > 0.2 * W) {
       labelPending = false;
-      c.font.height = FontHeight;
-      c.font.color = Qt::black;
-      DrawLabel(static_cast<int>(i), QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight),
-                [&](int k) { return Trunc(H - SystemCurveHeight(flow, staticPressure, k)); });
-      c.MoveTo(points[i].x(), points[i].y());
+      label(i);
     }
   }
+  // A steep curve leaves the chart before the label's column: the label stands at its end.
+  if (labelPending) label(points.size() - 1);
 }

@@ -102,9 +102,10 @@ class FanCurveWindowOutput : public SampleProgram {
     return c;
   }
 
-  // Every label clear of every line of the chart, every text on the surface and clear of the
-  // others, and no rule through a text.
+  // Every curve with its label, every label clear of every line of the chart, every text on
+  // the surface and clear of the others, and no rule through a text.
   static void ExpectReadable(const RecordingCanvas& c, const std::string& what) {
+    pagesweep::ExpectCurveLabelsShown(c, true, what);
     pagesweep::ExpectLabelsClearOfLines(c, *plotFanCurves, what);
     const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
     pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(c.surface)), {}, {}, what);
@@ -150,12 +151,14 @@ class FanCurveWindowOutput : public SampleProgram {
     check(file.toStdString());
   }
 
-  // The window's PDF, its labels and the closures' per cents clear of every line.
+  // The window's PDF, every curve with its label, its labels and the closures' per cents clear
+  // of every line.
   void ExpectPdfReadable(const std::string& what) const {
     WithPdf(what, [&](const std::string& path) {
-      pagesweep::ExpectPdfLabelsClearOfLines(pagesweep::PdfLines(pagesweep::PdfStream(path)),
-                                             pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612),
-                                             612, what);
+      const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
+      const auto boxes = pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612);
+      pagesweep::ExpectPdfCurveLabelsShown(lines, boxes, 612, true, what);
+      pagesweep::ExpectPdfLabelsClearOfLines(lines, boxes, 612, what);
     });
   }
 
@@ -266,9 +269,10 @@ TEST_F(FanCurveWindowOutput, LongHeaderKeepsOnThePageAndClearOfTheAccessoryList)
 }
 
 // A tall window (J, 7 accessories, capitals, 768 x 1366) with the operating point clicked along
-// the curve: on screen, copied, printed both ways and in the window's PDF, no label runs into
-// a line as drawn, a thick pen's ink too (the system curve's on the printed page), and the
-// PDF's labels and closure per cents keep off the closure curves.
+// the curve: on screen, copied, printed both ways and in the window's PDF, every curve keeps
+// its label (the steep system curve of a click near no flow, which leaves the chart early, its
+// "SYS" too), no label runs into a line as drawn, a thick pen's ink too (the system curve's on
+// the printed page), and the PDF's labels and closure per cents keep off the closure curves.
 TEST_F(FanCurveWindowOutput, TallWindowLabelsKeepOffEveryStrokeOnEverySurface) {
   Open("J", 7, kCapitals);
   graph->resize(768, 1366);

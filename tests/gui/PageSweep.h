@@ -2,9 +2,11 @@
 // Reading a drawn page as a customer reads it: the room every text takes (the recorded canvas
 // with the real fonts' ink, or a PDF's own text positions with the standard-font widths), and
 // the checks that each text stays on its surface, clear of the others and of the logo, that no
-// rule runs through it, and that the curves of a chart stay inside the chart.
+// rule runs through it, that the curves of a chart stay inside the chart and that every curve
+// keeps its label.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QRect>
 #include <QRectF>
@@ -23,7 +25,10 @@
 #include <vector>
 
 #include "PdfTextBoxes.h"
+#include "output/DrawText.h"
+#include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
+#include "output/UnitText.h"
 #include "platform/qt/Canvas.h"
 
 namespace pagesweep {
@@ -606,6 +611,57 @@ inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
     }
   }
   EXPECT_GE(labels, fewest) << what << ": the curves' labels";
+}
+
+// The labels of a fan-curve chart in the units in force, with the colour a canvas writes them
+// in: the pressure curve's ("SP" in English units, the pressure unit in metric ones and for a
+// unit of the user's own), the power curve's (the power unit), the efficiency curve's and,
+// where the chart draws one, the system curve's.
+struct CurveLabel {
+  std::string text;
+  QColor colour;
+};
+inline std::vector<CurveLabel> CurveLabels(bool system) {
+  const std::string& pressure = unittext::Label(labelslot::kPressure);
+  std::vector<CurveLabel> labels = {
+      {unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure
+           ? pressure
+           : unittext::UnitSystemText("SP", pressure),
+       Qt::blue},
+      {unittext::Label(labelslot::kPower), Qt::red},
+      {"SE", Qt::black}};
+  if (system) labels.push_back({"SYS", Qt::black});
+  return labels;
+}
+
+// Every curve of a recorded chart keeps its label, written in the curve's colour.
+inline void ExpectCurveLabelsShown(const platform::qt::RecordingCanvas& c, bool system,
+                                   const std::string& what) {
+  for (const CurveLabel& label : CurveLabels(system)) {
+    const QString text = drawtext::Text(label.text);
+    EXPECT_TRUE(std::any_of(c.ops.begin(), c.ops.end(),
+                            [&](const auto& op) {
+                              return op.kind == platform::qt::RecordingCanvas::Kind::Text &&
+                                     op.text == text && op.font.color == label.colour;
+                            }))
+        << what << ": the curve labelled \"" << label.text << "\" has no label";
+  }
+}
+
+// Every curve of a PDF page's chart keeps its label inside the chart.
+inline void ExpectPdfCurveLabelsShown(const std::vector<PdfLine>& lines,
+                                      const std::vector<Box>& boxes, double pageHeight, bool system,
+                                      const std::string& what) {
+  const PdfChart chart = FindPdfChart(lines);
+  ASSERT_TRUE(chart.found) << what << ": no chart";
+  const QRectF inside(QPointF(chart.left, pageHeight - chart.top),
+                      QPointF(chart.right, pageHeight - chart.bottom));
+  for (const CurveLabel& label : CurveLabels(system)) {
+    EXPECT_TRUE(
+        std::any_of(boxes.begin(), boxes.end(),
+                    [&](const Box& b) { return b.text == label.text && inside.contains(b.rect); }))
+        << what << ": the curve labelled \"" << label.text << "\" has no label";
+  }
 }
 
 }  // namespace pagesweep

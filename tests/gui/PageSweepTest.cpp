@@ -5,7 +5,7 @@
 // accessories) in English and metric units, with customer texts of their fields' greatest
 // length in capitals and in the widest letters. Every text stays on
 // its surface and inside its frame, clear of every other text, of the logo and of every rule;
-// every curve stays inside its chart, from the fan's first rated flow on.
+// every curve stays inside its chart, from the fan's first rated flow on, and keeps its label.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -101,8 +101,10 @@ class PageSweep : public DutyProgram {
   }
 
   // The chart's curves inside its curve area (the plotter keeps the last layout), drawn
-  // column by column from the first rated flow, each closed at most once by a longer step.
+  // column by column from the first rated flow, each closed at most once by a longer step, and
+  // each with its label.
   void CheckChart(const RecordingCanvas& c, const std::string& what) const {
+    pagesweep::ExpectCurveLabelsShown(c, true, what);
     const PlotRect& area = plotFanCurves->CurveArea;
     const int right = plotFanCurves->PowerAxisArea.left;
     const double flowPerColumn =
@@ -163,6 +165,9 @@ class PageSweep : public DutyProgram {
         if (p.index == PageProposal) w->PaintBoxProposalPaint(c);
         if (p.index == PageSound) w->PaintBoxSoundOutputPaint(c);
         Check(c, c.surface, at + " screen " + p.name);
+        if (p.index == PageProposal) {
+          pagesweep::ExpectCurveLabelsShown(c, false, at + " screen proposal");
+        }
         if (p.index == PageCurve) {
           CheckChart(c, at + " screen curve");
           pagesweep::ExpectLabelsClearOfLines(c, *plotFanCurves, at + " screen curve");
@@ -390,7 +395,7 @@ class PageSweep : public DutyProgram {
         DrawCurvePage(c, CurveTarget::Printer, pw, ph, w->CurveState, ctx);
       };
       print("selections", selections);
-      print("proposal", proposal);
+      pagesweep::ExpectCurveLabelsShown(print("proposal", proposal), false, at + "proposal");
       const RecordingCanvas sound = print("sound", soundPage);
       ExpectExponentClearOfTitle(sound, at + "sound");
       if (paper == QPageSize::Letter && !landscape) {
@@ -425,6 +430,7 @@ class PageSweep : public DutyProgram {
       c.surface = QSize(775, 1100);
       DrawProposalPage(c, 774, 1199, true, false, 0, ctx);
       Check(c, c.surface, at + "proposal");
+      pagesweep::ExpectCurveLabelsShown(c, false, at + "proposal");
     }
     {
       RecordingCanvas c;
@@ -494,6 +500,8 @@ class PageSweep : public DutyProgram {
                                              p.size.height() - chart.top - 20);
       }
       if (p.index == PageCurve || p.index == PageProposal) {
+        pagesweep::ExpectPdfCurveLabelsShown(lines, boxes, p.size.height(), p.index == PageCurve,
+                                             what);
         pagesweep::ExpectPdfCurvesInChart(
             lines, FirstRatedFlow(), pagesweep::PdfFlowAxisMax(boxes, lines, p.size.height()),
             what);

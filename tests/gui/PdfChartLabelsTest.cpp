@@ -1,5 +1,6 @@
-// The curve labels of the Curve and Proposal pages' charts in PDF stand clear of every line of
-// the chart, for the duties whose curves crowd them: a curve that only touches a label counts.
+// The curve labels of the Curve and Proposal pages' charts in PDF, one for every curve, stand
+// clear of every line of the chart, for the duties whose curves crowd them and for short
+// curves: a curve that only touches a label counts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -57,11 +58,10 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
     return true;
   }
 
-  // The labels of the Curve and Proposal pages' charts clear of every line drawn and of every
-  // other text inside the chart (the efficiency axis's per cents, each other); at least fewest
-  // in each chart (a curve that starts past a tenth of the chart's flow or ends before 95 %
-  // has none), and the label shown, where one is named, in the Curve page's.
-  void ExpectPdfLabelsClear(int fewest = 3, const std::string& shown = "") {
+  // The labels of the Curve and Proposal pages' charts there, one for every curve (the system
+  // curve drawn on the Curve page alone), and clear of every line drawn and of every other
+  // text inside the chart (the efficiency axis's per cents, each other).
+  void ExpectPdfLabelsClear() {
     const struct {
       int index;
       const char* name;
@@ -74,7 +74,8 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
       const auto boxes = pagesweep::PdfBoxes(pdfboxes::Read(path, 1), p.height);
       const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
       const std::string what = name_ + " pdf " + p.name;
-      pagesweep::ExpectPdfLabelsClearOfLines(lines, boxes, p.height, what, fewest);
+      pagesweep::ExpectPdfCurveLabelsShown(lines, boxes, p.height, p.index == PageCurve, what);
+      pagesweep::ExpectPdfLabelsClearOfLines(lines, boxes, p.height, what);
       const pagesweep::PdfChart chart = pagesweep::FindPdfChart(lines);
       const QRectF inside(QPointF(chart.left, p.height - chart.top),
                           QPointF(chart.right, p.height - chart.bottom));
@@ -82,17 +83,11 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
       std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(within),
                    [&](const pagesweep::Box& b) { return inside.intersects(b.rect); });
       pagesweep::ExpectReadable(within, QRectF(0, 0, p.width, p.height), {}, {}, what);
-      if (p.index == PageCurve && !shown.empty()) {
-        EXPECT_TRUE(std::any_of(within.begin(), within.end(),
-                                [&](const pagesweep::Box& b) { return b.text == shown; }))
-            << what << ": no \"" << shown << "\"";
-      }
     }
   }
 
-  void ExpectLabelsClear(const sweepduty::SweepDuty& duty, int fewest = 3,
-                         const std::string& shown = "") {
-    if (SelectNamed(duty)) ExpectPdfLabelsClear(fewest, shown);
+  void ExpectLabelsClear(const sweepduty::SweepDuty& duty) {
+    if (SelectNamed(duty)) ExpectPdfLabelsClear();
   }
 
   static int SizesOf(const char* type) {
@@ -135,19 +130,35 @@ TEST_F(CrowdedChartLabels, SteepSystemCurveWithNoRoomAtItsPoints) {
   for (const SweepDuty& duty :
        {SweepDuty{"W", Units::Metric, false, 0, &kCapitals, {}, 0, 0.4},
         SweepDuty{"XJ", Units::Metric, false, 0, &kCapitals, {}, 3, 0.7}}) {
-    ExpectLabelsClear(duty, 1, "SYS");
+    ExpectLabelsClear(duty);
   }
 }
 
 // The efficiency and pressure curves run on from their last point to the flow axis; the labels
-// are placed once those strokes are known too (J's smallest size at 85 %, metric).
+// are placed once those strokes are known too (J's smallest size at 85 %, metric, whose short
+// curves also keep their labels, as below).
 TEST_F(CrowdedChartLabels, LabelsKeepOffTheRunOnToTheFlowAxis) {
-  ExpectLabelsClear(SweepDuty{"J", Units::Metric, false, 0, &kCapitals, {}, 0, 0.85}, 1, "SE");
+  ExpectLabelsClear(SweepDuty{"J", Units::Metric, false, 0, &kCapitals, {}, 0, 0.85});
+}
+
+// A narrow plot's curves pass the fraction of the plot their label is named at between two of
+// the chart's steps, where the step past it is the plot's end, or a curve starts past it: each
+// is labelled at its point nearest there (ZMN2's smallest size at 85 %, English, had no power
+// label on the Proposal page; W's smallest at 40 % and XJ's seventh at 85 %, metric and direct
+// drive, none on the Curve page and no pressure label either on the Proposal page).
+TEST_F(CrowdedChartLabels, ShortCurvesKeepTheirLabels) {
+  for (const SweepDuty& duty :
+       {SweepDuty{"ZMN2", Units::English, false, 0, &kCapitals, {}, 0, 0.85},
+        SweepDuty{"W", Units::Metric, true, 0, &kCapitals, {}, 0, 0.4},
+        SweepDuty{"XJ", Units::Metric, true, 0, &kCapitals, {}, 6, 0.85}}) {
+    ExpectLabelsClear(duty);
+  }
 }
 
 // Ordinary duties: every third size of seven types and unit sets, belt drive, at 40, 55, 70 and
-// 85 % of the size's wide-open flow, where the search finds a fan. A label with no room at its curve's points stands beside
-// the curve between them or further off, never across a stroke.
+// 85 % of the size's wide-open flow, where the search finds a fan. Every curve keeps its label;
+// a label with no room at its curve's points stands beside the curve between them or further
+// off, never across a stroke.
 TEST_F(CrowdedChartLabels, OrdinaryDutiesSweep) {
   const struct {
     const char* type;
@@ -164,7 +175,7 @@ TEST_F(CrowdedChartLabels, OrdinaryDutiesSweep) {
           continue;
         }
         ++found;
-        ExpectPdfLabelsClear(1);
+        ExpectPdfLabelsClear();
       }
     }
   }

@@ -75,6 +75,15 @@ TEST(ChartLabels, APlaceIsClearOfThePlotsEdgesRulesCurvesAndLabels) {
   }
 }
 
+// The plain chart with the level curve drawn, these rules and these labels placed before.
+Chart AboutTheLevel(std::vector<Rule> rules, std::vector<Box> placed) {
+  Chart chart = Plain();
+  chart.rules = std::move(rules);
+  chart.curves = {kLevel};
+  chart.placed = std::move(placed);
+  return chart;
+}
+
 // Level rules 3 apart over the whole plot: no box 4 high stands clear anywhere.
 std::vector<Rule> EveryThird() {
   std::vector<Rule> rules;
@@ -114,17 +123,48 @@ TEST(ChartLabels, WhereNoPointHasRoomTheLabelStandsBesideItsCurve) {
       {"nowhere free", with(EveryThird()), {}, std::nullopt},
   };
   for (const Case& c : cases) {
-    Chart chart = Plain();
-    chart.rules = c.rules;
-    chart.curves = {kLevel};
-    chart.placed = c.placed;
-    EXPECT_EQ(Place(chart, At(5)), c.expected) << c.what;
+    EXPECT_EQ(Place(AboutTheLevel(c.rules, c.placed), At(5)), c.expected) << c.what;
   }
   // Where the way need not be clear, beyond the rules all along.
-  Chart chart = Plain();
-  chart.rules = with({{false, 53, 0, 100}, {false, 47, 0, 100}});
-  chart.curves = {kLevel};
-  EXPECT_EQ(Beside(chart, At(5), false), std::pair(45.0, 54.0));
+  EXPECT_EQ(
+      Beside(AboutTheLevel(with({{false, 53, 0, 100}, {false, 47, 0, 100}}), {}), At(5), false),
+      std::pair(45.0, 54.0));
+}
+
+// Beside its curve the label looks along the curve both ways from the named point, a half
+// height (2) at a time, and off the curve a half height further each time: the nearest clear
+// place wins, whichever way along it lies and however little off it is.
+TEST(ChartLabels, BesideWalksItsCurveBothWaysInHalfHeights) {
+  struct Case {
+    const char* what;
+    std::vector<Rule> rules;
+    std::vector<Box> placed;
+    std::pair<double, double> expected;
+  };
+  const std::vector<Case> cases = {
+      {"a label over and under the named point and all behind it: room ahead only, at the "
+       "corner right of x 56",
+       {},
+       {{0, 30, 56, 70}},
+       {56, 50}},
+      {"a label over and under the named point and all ahead of it: room behind only, at the "
+       "corner left of x 44",
+       {},
+       {{44, 30, 100, 70}},
+       {34, 50}},
+      {"uprights at 46 and 58: room over the place a half height ahead, none a height away",
+       {{true, 46, 0, 100}, {true, 58, 0, 100}},
+       {},
+       {47, 50}},
+      {"level rules a unit over and under the curve, broken at the named point: a half height "
+       "over it, through the break",
+       {{false, 51, 0, 49}, {false, 51, 51, 100}, {false, 49, 0, 49}, {false, 49, 51, 100}},
+       {},
+       {45, 52}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Beside(AboutTheLevel(c.rules, c.placed), At(5)), c.expected) << c.what;
+  }
 }
 
 TEST(ChartLabels, CrossingACurveIsALastResortThatStillKeepsOffRules) {
