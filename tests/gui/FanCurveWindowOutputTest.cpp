@@ -2,16 +2,20 @@
 // screen, printed, copied and in its PDF: every label (the curves', the system curve's and the
 // closures' per cents) clear of every line and of every other text; the header of the print
 // and of the copy inside the page and clear of the accessory list for long customer texts; a
-// steep system curve ending at the chart's frame. With DROVAN_SCREENSHOTS naming a folder, the
+// steep system curve ending at the chart's frame; the curves of a fan whose test data start
+// late or end early keeping their labels. With DROVAN_SCREENSHOTS naming a folder, the
 // window, its copy and its print are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
@@ -22,6 +26,9 @@
 #include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
@@ -78,6 +85,37 @@ class FanCurveWindowOutput : public SampleProgram {
     EXPECT_NEAR(graph->GraphFlow, (x - plot.CurveArea.left) * plot.MaxFlow / plot.CurveArea.Width(),
                 1e-6)
         << "the click moved the operating point";
+  }
+
+  // The curves of type J's fourth size with only its test points from..to - 1 (the others
+  // without a test speed, as a fan entered with gaps), the power of those from steepFrom on
+  // raised more at each, as Generate Specific Fan RPM Curve shows them at 1750 rpm; the record
+  // as it was is returned, none where the window is not open.
+  std::optional<FanRecord> OpenChangedCurves(int from, int to, int steepFrom) {
+    w->TabControl->setCurrentIndex(PageConditions);
+    const int item = w->ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    FanRecord* record = fanDBF->GetFan("J", 3);
+    EXPECT_NE(record, nullptr);
+    if (record == nullptr) return std::nullopt;
+    const FanRecord kept = *record;
+    for (int i = 0; i < 15; ++i) {
+      if (i < from || i >= to) record->TestRPM[i] = 0;
+      if (i >= steepFrom) record->TestBHP[i] *= 1.0f + 0.5f * (i - steepFrom) * (i - steepFrom);
+    }
+    schedule->Current().SpecificSize = record->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurveClick();
+    graph = FormGraphSelectedOutput;
+    EXPECT_TRUE(graph != nullptr && graph->isVisible());
+    if (graph == nullptr || !graph->isVisible()) {
+      *record = kept;
+      return std::nullopt;
+    }
+    name_ = "J";
+    return kept;
   }
 
   RecordingCanvas Screen() const {
@@ -326,5 +364,44 @@ TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
       }
     }
     graph->close();
+  }
+}
+
+// A fan entered with test data that start late or end early against the chart's flows: a
+// curve that starts past its label's column (the pressure curve's at a tenth of the width, the
+// efficiency curve's at four fifths) is labelled at its first point, and an efficiency that
+// falls under a tenth past half the width, which closes the curve on the right edge before its
+// column (a power rising steeply), on that closing stroke, through the same placer. With the
+// operating point clicked amid the data, on screen, copied and printed both ways, every curve
+// keeps its label, clear of every stroke.
+TEST_F(FanCurveWindowOutput, CurvesStartingLateOrEndingEarlyKeepTheirLabels) {
+  const struct {
+    const char* name;
+    int from, to, steepFrom;
+    double startsPast;  // the curves' first flow as a fraction of their last
+    bool closesEarly;   // the efficiency under a tenth at four fifths of the last flow
+  } kCases[] = {{"test points from the eleventh", 10, 15, 15, 0.1, false},
+                {"test points up to the twelfth", 0, 12, 15, 0.0, false},
+                {"the eleventh to the thirteenth test point", 10, 13, 15, 0.8, false},
+                {"the power rising steeply from the fifth test point", 0, 15, 4, 0.0, true}};
+  for (const auto& shape : kCases) {
+    const std::optional<FanRecord> kept = OpenChangedCurves(shape.from, shape.to, shape.steepFrom);
+    if (!kept) return;
+    Screen();
+    const PlotFanCurves& plot = *plotFanCurves;
+    const double first = plot.FirstFlow() / plot.MaxFlow;
+    EXPECT_GT(first, shape.startsPast) << shape.name;
+    if (shape.closesEarly) {
+      EXPECT_LT(graph->GraphFan->StaticEfficiency(0.8 * plot.MaxFlow), 0.1) << shape.name;
+    }
+    ClickInData((1.0 + first) / 2);
+    const std::string what = std::string("J ") + shape.name;
+    ExpectReadable(Screen(), what + " screen");
+    ExpectReadable(Copied(), what + " copy");
+    ExpectReadable(Printed(QPageSize::Letter, false), what + " printed portrait");
+    ExpectReadable(Printed(QPageSize::Letter, true), what + " printed landscape");
+    ShotOfOutputs("changed-" + std::to_string(&shape - kCases));
+    graph->close();
+    *fanDBF->GetFan("J", 3) = *kept;
   }
 }
