@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChartStrokes.h"
@@ -148,6 +149,26 @@ class FanCurveWindowOutput : public SampleProgram {
     const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
     pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(c.surface)), {}, {}, what);
     pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, c.surface.height() / 20), what);
+  }
+
+  // The pressure and efficiency curves' labels within a tenth of the chart's width of their
+  // curve's point nearest the column they are named at (a tenth and four fifths of the width):
+  // the curve's first point where it starts past the column, else the point at the column.
+  static void ExpectLabelsNearTheirColumns(const RecordingCanvas& c, const std::string& what) {
+    const PlotFanCurves& plot = *plotFanCurves;
+    const int width = plot.CurveArea.Width();
+    int first = 0;
+    while (first < width && first * plot.MaxFlow / width < plot.FirstFlow()) ++first;
+    const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+    for (const auto& [text, column] : {std::pair{"SP", width / 10}, std::pair{"SE", 4 * width / 5}}) {
+      const double x = plot.CurveArea.left + std::max(column, first);
+      const auto label = std::find_if(boxes.begin(), boxes.end(),
+                                      [&](const pagesweep::Box& b) { return b.text == text; });
+      if (label == boxes.end()) continue;  // reported by ExpectReadable
+      const double off = std::max({0.0, label->rect.left() - x, x - label->rect.right()});
+      EXPECT_LE(off, width / 10.0) << what << ": \"" << text << "\" stands " << off
+                                   << " px from its curve's point at x " << x;
+    }
   }
 
   // The header above the chart's frame (the pressure axis, the longest black upright): no
@@ -373,7 +394,7 @@ TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
 // falls under a tenth past half the width, which closes the curve on the right edge before its
 // column (a power rising steeply), on that closing stroke, through the same placer. With the
 // operating point clicked amid the data, on screen, copied and printed both ways, every curve
-// keeps its label, clear of every stroke.
+// keeps its label, clear of every stroke, near the curve's point nearest its column.
 TEST_F(FanCurveWindowOutput, CurvesStartingLateOrEndingEarlyKeepTheirLabels) {
   const struct {
     const char* name;
@@ -396,10 +417,14 @@ TEST_F(FanCurveWindowOutput, CurvesStartingLateOrEndingEarlyKeepTheirLabels) {
     }
     ClickInData((1.0 + first) / 2);
     const std::string what = std::string("J ") + shape.name;
-    ExpectReadable(Screen(), what + " screen");
-    ExpectReadable(Copied(), what + " copy");
-    ExpectReadable(Printed(QPageSize::Letter, false), what + " printed portrait");
-    ExpectReadable(Printed(QPageSize::Letter, true), what + " printed landscape");
+    const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
+      ExpectReadable(c, what + " " + surface);
+      ExpectLabelsNearTheirColumns(c, what + " " + surface);
+    };
+    check(Screen(), "screen");
+    check(Copied(), "copy");
+    check(Printed(QPageSize::Letter, false), "printed portrait");
+    check(Printed(QPageSize::Letter, true), "printed landscape");
     ShotOfOutputs("changed-" + std::to_string(&shape - kCases));
     graph->close();
     *fanDBF->GetFan("J", 3) = *kept;
