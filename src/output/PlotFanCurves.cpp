@@ -1,6 +1,7 @@
 #include "output/PlotFanCurves.h"
 
 #include <QPoint>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <string>

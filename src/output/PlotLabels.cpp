@@ -89,7 +89,8 @@ void PlotFanCurves::DrawLabelNearest(const std::vector<QPoint>& drawn, int colum
     const QPoint& q = drawn[k + 1];
     for (int x = p.x() + 1; x < q.x(); ++x) {
       own.emplace_back(CurveArea.left + x,
-                       CurveArea.top + p.y() + (q.y() - p.y()) * static_cast<double>(x - p.x()) / (q.x() - p.x()));
+                       CurveArea.top + p.y() +
+                           (q.y() - p.y()) * static_cast<double>(x - p.x()) / (q.x() - p.x()));
     }
   }
   const int at = std::clamp(column, drawn.front().x(), drawn.back().x()) - drawn.front().x();

@@ -160,7 +160,8 @@ class FanCurveWindowOutput : public SampleProgram {
     int first = 0;
     while (first < width && first * plot.MaxFlow / width < plot.FirstFlow()) ++first;
     const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
-    for (const auto& [text, column] : {std::pair{"SP", width / 10}, std::pair{"SE", 4 * width / 5}}) {
+    for (const auto& [text, column] :
+         {std::pair{"SP", width / 10}, std::pair{"SE", 4 * width / 5}}) {
       const double x = plot.CurveArea.left + std::max(column, first);
       const auto label = std::find_if(boxes.begin(), boxes.end(),
                                       [&](const pagesweep::Box& b) { return b.text == text; });
