@@ -1,7 +1,11 @@
 #include "output/PlotFanCurves.h"
 
+#include <QPoint>
+#include <QString>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "output/DrawText.h"
@@ -208,8 +212,19 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
   int firstColumn = 0;
   while (firstColumn < W && ColumnFlow(firstColumn) < first) ++firstColumn;
 
+  // A curve's points as drawn, for a label whose column the curve does not reach.
+  std::vector<QPoint> drawn;
+
   if (showSE && hasCurves) {
     c.pen.color = seColour;
+    const int labelColumn = 4 * W / 5;
+    // In the chart's font, as its siblings: a title may have left a smaller one.
+    const auto labelFont = [&] {
+      SetFont(0, FontHeight);
+      c.font.color = seColour;
+    };
+    drawn.clear();
+    bool labelled = false;
     for (int i = firstColumn; i <= W; ++i) {
       double e = SE(ColumnFlow(i));
       if (static_cast<double>(i) / W > 0.5 && e < 0.1) {
@@ -223,14 +238,20 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
       } else {
         c.LineTo(left + i, top + y);
       }
-      if (i == 4 * W / 5) {
-        // In the chart's font, as its siblings: a title may have left a smaller one.
-        SetFont(0, FontHeight);
-        c.font.color = seColour;
+      drawn.emplace_back(i, y);
+      if (i == labelColumn) {
+        labelled = true;
+        labelFont();
         DrawLabel(i, QStringLiteral("SE"), 1.5, 0,
                   [&](int k) { return Trunc(H - H * SE(ColumnFlow(k))); });
         c.MoveTo(left + i, top + y);
       }
+    }
+    // Data that start past the label's column, or an efficiency that falls under a tenth before
+    // it and closes on the right edge: the label stands at the curve's point nearest the column.
+    if (!labelled && !drawn.empty()) {
+      labelFont();
+      DrawLabelNearest(drawn, labelColumn, QStringLiteral("SE"), 1.5, 0);
     }
   }
 
@@ -284,6 +305,18 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
 
   if (showSP && hasCurves) {
     c.pen.color = spColour;
+    const int labelColumn = W / 10;
+    const std::string& unit = unittext::Label(labelslot::kPressure);
+    const QString text = Text(unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure
+                                  ? unit
+                                  : unittext::UnitSystemText("SP", unit));
+    const auto labelFont = [&] {
+      c.brush.style = BrushStyle::Clear;
+      c.font.color = spColour;
+      SetFont(0, FontHeight);
+    };
+    drawn.clear();
+    bool labelled = false;
     for (int i = firstColumn; i <= W; ++i) {
       const double p = SP(ColumnFlow(i)) * pf;
       const int y = Trunc(H - H * p / PressureAxisMax);
@@ -293,20 +326,20 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
       } else {
         c.LineTo(left + i, top + y);
       }
-      if (i == W / 10) {
-        c.brush.style = BrushStyle::Clear;
-        c.font.color = spColour;
-        SetFont(0, FontHeight);
-        const std::string& label = unittext::Label(labelslot::kPressure);
-        const std::string text = unittext::Choice(choiceslot::kPressure) ==
-                                         choiceslot::kCustomPressure
-                                     ? label
-                                     : unittext::UnitSystemText("SP", label);
-        DrawLabel(i, Text(text), 1.5, 0, [&](int k) {
+      drawn.emplace_back(i, y);
+      if (i == labelColumn) {
+        labelled = true;
+        labelFont();
+        DrawLabel(i, text, 1.5, 0, [&](int k) {
           return Trunc(H - H * SP(ColumnFlow(k)) * pf / PressureAxisMax);
         });
         c.MoveTo(left + i, top + y);
       }
+    }
+    // Data that start past the label's column: the label stands at the curve's start.
+    if (!labelled && !drawn.empty()) {
+      labelFont();
+      DrawLabelNearest(drawn, labelColumn, text, 1.5, 0);
     }
   }
 

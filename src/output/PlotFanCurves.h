@@ -177,6 +177,14 @@ class PlotFanCurves {
   // at the nearest column (above or below its curve, lower where it must) clear of the rules.
   void DrawLabel(int column, const QString& text, double rise, int shift,
                  const std::function<int(int)>& curveY);
+  // The label of a curve drawn through `drawn` (columns of CurveArea with their heights in it,
+  // left to right) that does not reach the column it is named at (its data start past it, or
+  // it closes on the right edge before it): at its point nearest that column, as DrawLabel.
+  void DrawLabelNearest(const std::vector<QPoint>& drawn, int column, const QString& text,
+                        double rise, int shift);
+  // DrawLabel's places about point `at` of the label's own curve.
+  void PlaceCurveLabel(const platform::chartlabels::Curve& own, std::size_t at,
+                       const QString& text, double rise, int shift);
   // The places a label tries first from each point of its curve, for the text's width and
   // height; the common ones above, below and beside the curve follow them.
   using PreferredOffsets =

@@ -73,14 +73,39 @@ void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int 
   const int W = std::max(0, CurveArea.Width());
   chartlabels::Curve own;
   for (int i = 0; i <= W; ++i) own.emplace_back(CurveArea.left + i, CurveArea.top + curveY(i));
-  const int at = std::clamp(column, 0, W);
-  PlaceLabel(own, static_cast<std::size_t>(at), text,
+  PlaceCurveLabel(own, static_cast<std::size_t>(std::clamp(column, 0, W)), text, rise, shift);
+}
+
+void PlotFanCurves::DrawLabelNearest(const std::vector<QPoint>& drawn, int column,
+                                     const QString& text, double rise, int shift) {
+  if (drawn.empty()) return;
+  // The curve as its strokes run, at every column between its first point and its last: a
+  // closing stroke across the label's column holds the point nearest it.
+  chartlabels::Curve own;
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const QPoint& p = drawn[k];
+    own.emplace_back(CurveArea.left + p.x(), CurveArea.top + p.y());
+    if (k + 1 == drawn.size()) break;
+    const QPoint& q = drawn[k + 1];
+    for (int x = p.x() + 1; x < q.x(); ++x) {
+      own.emplace_back(CurveArea.left + x,
+                       CurveArea.top + p.y() +
+                           (q.y() - p.y()) * static_cast<double>(x - p.x()) / (q.x() - p.x()));
+    }
+  }
+  const int at = std::clamp(column, drawn.front().x(), drawn.back().x()) - drawn.front().x();
+  PlaceCurveLabel(own, static_cast<std::size_t>(at), text, rise, shift);
+}
+
+void PlotFanCurves::PlaceCurveLabel(const chartlabels::Curve& own, std::size_t at,
+                                    const QString& text, double rise, int shift) {
+  const auto& [x, y] = own[at];
+  PlaceLabel(own, at, text,
              [&](double, double) {
                return std::vector<std::pair<double, double>>{
                    {shift, Trunc(-rise * FontHeight)}, {shift, HalfFont / 2}};
              },
-             QPoint(CurveArea.left + column + shift,
-                    Trunc(CurveArea.top + curveY(column) - rise * FontHeight)));
+             QPoint(Trunc(x) + shift, Trunc(y - rise * FontHeight)));
 }
 
 void PlotFanCurves::PlaceLabel(const chartlabels::Curve& own, std::size_t at, const QString& text,

@@ -2,26 +2,34 @@
 // screen, printed, copied and in its PDF: every label (the curves', the system curve's and the
 // closures' per cents) clear of every line and of every other text; the header of the print
 // and of the copy inside the page and clear of the accessory list for long customer texts; a
-// steep system curve ending at the chart's frame. With DROVAN_SCREENSHOTS naming a folder, the
+// steep system curve ending at the chart's frame; the curves of a fan whose test data start
+// late or end early keeping their labels. With DROVAN_SCREENSHOTS naming a folder, the
 // window, its copy and its print are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChartStrokes.h"
 #include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/Schedule.h"
+#include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
@@ -80,6 +88,37 @@ class FanCurveWindowOutput : public SampleProgram {
         << "the click moved the operating point";
   }
 
+  // The curves of type J's fourth size with only its test points from..to - 1 (the others
+  // without a test speed, as a fan entered with gaps), the power of those from steepFrom on
+  // raised more at each, as Generate Specific Fan RPM Curve shows them at 1750 rpm; the record
+  // as it was is returned, none where the window is not open.
+  std::optional<FanRecord> OpenChangedCurves(int from, int to, int steepFrom) {
+    w->TabControl->setCurrentIndex(PageConditions);
+    const int item = w->ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
+    w->ComboBoxFanName->setCurrentIndex(item);
+    w->ComboBoxFanNameChange();
+    FanRecord* record = fanDBF->GetFan("J", 3);
+    EXPECT_NE(record, nullptr);
+    if (record == nullptr) return std::nullopt;
+    const FanRecord kept = *record;
+    for (int i = 0; i < 15; ++i) {
+      if (i < from || i >= to) record->TestRPM[i] = 0;
+      if (i >= steepFrom) record->TestBHP[i] *= 1.0f + 0.5f * (i - steepFrom) * (i - steepFrom);
+    }
+    schedule->Current().SpecificSize = record->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurveClick();
+    graph = FormGraphSelectedOutput;
+    EXPECT_TRUE(graph != nullptr && graph->isVisible());
+    if (graph == nullptr || !graph->isVisible()) {
+      *record = kept;
+      return std::nullopt;
+    }
+    name_ = "J";
+    return kept;
+  }
+
   RecordingCanvas Screen() const {
     RecordingCanvas c;
     c.surface = graph->PaintBoxCurves->size();
@@ -110,6 +149,27 @@ class FanCurveWindowOutput : public SampleProgram {
     const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
     pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(c.surface)), {}, {}, what);
     pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, c.surface.height() / 20), what);
+  }
+
+  // The pressure and efficiency curves' labels within a tenth of the chart's width of their
+  // curve's point nearest the column they are named at (a tenth and four fifths of the width):
+  // the curve's first point where it starts past the column, else the point at the column.
+  static void ExpectLabelsNearTheirColumns(const RecordingCanvas& c, const std::string& what) {
+    const PlotFanCurves& plot = *plotFanCurves;
+    const int width = plot.CurveArea.Width();
+    int first = 0;
+    while (first < width && first * plot.MaxFlow / width < plot.FirstFlow()) ++first;
+    const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+    for (const auto& [text, column] :
+         {std::pair{"SP", width / 10}, std::pair{"SE", 4 * width / 5}}) {
+      const double x = plot.CurveArea.left + std::max(column, first);
+      const auto label = std::find_if(boxes.begin(), boxes.end(),
+                                      [&](const pagesweep::Box& b) { return b.text == text; });
+      if (label == boxes.end()) continue;  // reported by ExpectReadable
+      const double off = std::max({0.0, label->rect.left() - x, x - label->rect.right()});
+      EXPECT_LE(off, width / 10.0) << what << ": \"" << text << "\" stands " << off
+                                   << " px from its curve's point at x " << x;
+    }
   }
 
   // The header above the chart's frame (the pressure axis, the longest black upright): no
@@ -326,5 +386,48 @@ TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
       }
     }
     graph->close();
+  }
+}
+
+// A fan entered with test data that start late or end early against the chart's flows: a
+// curve that starts past its label's column (the pressure curve's at a tenth of the width, the
+// efficiency curve's at four fifths) is labelled at its first point, and an efficiency that
+// falls under a tenth past half the width, which closes the curve on the right edge before its
+// column (a power rising steeply), on that closing stroke, through the same placer. With the
+// operating point clicked amid the data, on screen, copied and printed both ways, every curve
+// keeps its label, clear of every stroke, near the curve's point nearest its column.
+TEST_F(FanCurveWindowOutput, CurvesStartingLateOrEndingEarlyKeepTheirLabels) {
+  const struct {
+    const char* name;
+    int from, to, steepFrom;
+    double startsPast;  // the curves' first flow as a fraction of their last
+    bool closesEarly;   // the efficiency under a tenth at four fifths of the last flow
+  } kCases[] = {{"test points from the eleventh", 10, 15, 15, 0.1, false},
+                {"test points up to the twelfth", 0, 12, 15, 0.0, false},
+                {"the eleventh to the thirteenth test point", 10, 13, 15, 0.8, false},
+                {"the power rising steeply from the fifth test point", 0, 15, 4, 0.0, true}};
+  for (const auto& shape : kCases) {
+    const std::optional<FanRecord> kept = OpenChangedCurves(shape.from, shape.to, shape.steepFrom);
+    if (!kept) return;
+    Screen();
+    const PlotFanCurves& plot = *plotFanCurves;
+    const double first = plot.FirstFlow() / plot.MaxFlow;
+    EXPECT_GT(first, shape.startsPast) << shape.name;
+    if (shape.closesEarly) {
+      EXPECT_LT(graph->GraphFan->StaticEfficiency(0.8 * plot.MaxFlow), 0.1) << shape.name;
+    }
+    ClickInData((1.0 + first) / 2);
+    const std::string what = std::string("J ") + shape.name;
+    const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
+      ExpectReadable(c, what + " " + surface);
+      ExpectLabelsNearTheirColumns(c, what + " " + surface);
+    };
+    check(Screen(), "screen");
+    check(Copied(), "copy");
+    check(Printed(QPageSize::Letter, false), "printed portrait");
+    check(Printed(QPageSize::Letter, true), "printed landscape");
+    ShotOfOutputs("changed-" + std::to_string(&shape - kCases));
+    graph->close();
+    *fanDBF->GetFan("J", 3) = *kept;
   }
 }
