@@ -35,6 +35,15 @@ double SPAt(const FanData& fan, double q, double n) {
 double BHPAt(const FanData& fan, double q, double n) {
   return fan.BrakeHorsepower(DataFlow(fan.BHPCurve, fan, q, n), n, kRatedDensity, 100.0);
 }
+// Whether the curve has data at flow q at speed n: past its last test point it gives no
+// figure, and nothing is drawn or labelled from it. The fan laws as the evaluation takes them.
+bool Covers(const SmoothSpline& s, const FanData& fan, double q, double n) {
+  if (!(n > 0.0) || fan.Record.BaseRPM == 0) return false;
+  const double base = fan.Record.BaseRPM;
+  return s.Covers(DataFlow(s, fan, q, n) * (base / n));
+}
+bool HasSP(const FanData& fan, double q, double n) { return Covers(fan.SPCurve, fan, q, n); }
+bool HasBHP(const FanData& fan, double q, double n) { return Covers(fan.BHPCurve, fan, q, n); }
 
 QString Number(double v) { return QString::fromStdString(platform::FloatToStr(v)); }
 
@@ -46,6 +55,7 @@ double SpeedForPower(const FanData& fan, double q, double p, double from, double
   double best = 1000.0;
   double bestSpeed = kept;
   for (double n = std::floor(from); n > above; n -= 1.0) {
+    if (!HasBHP(fan, q, n)) continue;
     const double d = BHPAt(fan, q, n) - p;
     if (d < 0.0) break;
     if (d < best) {
@@ -159,7 +169,10 @@ void PlotFanCurves::DrawRangedCurves() {
 
   MaxStaticPressure = 0.0;
   for (int i = 0; i <= 100; ++i) {
-    MaxStaticPressure = std::max(MaxStaticPressure, SPAt(fan, i * qt * 0.01, topSpeed));
+    const double q = i * qt * 0.01;
+    if (HasSP(fan, q, topSpeed)) {
+      MaxStaticPressure = std::max(MaxStaticPressure, SPAt(fan, q, topSpeed));
+    }
   }
   double spAxis = 0.0;
   int major = 0;
@@ -197,7 +210,15 @@ void PlotFanCurves::DrawRangedCurves() {
     DrawSpeedCurve(fan, s, flowRange, spAxis);
   }
 
-  MaxBrakeHorsepower = BHPAt(fan, qt, 1.1 * topSpeed);
+  // The power at the top flow; where the data end short of it, at their last flow.
+  const double powerSpeed = 1.1 * topSpeed;
+  double powerFlow = qt;
+  if (!HasBHP(fan, qt, powerSpeed) && fan.BHPCurve.Count > 0) {
+    const double lastFlow = fan.BHPCurve.XData[fan.BHPCurve.Count - 1];
+    powerFlow = std::min(qt, lastFlow * (1.0 - 1e-12) * powerSpeed / rec.BaseRPM);
+  }
+  MaxBrakeHorsepower =
+      HasBHP(fan, powerFlow, powerSpeed) ? BHPAt(fan, powerFlow, powerSpeed) : 0.0;
   for (double p : HorsepowerLines(MaxBrakeHorsepower)) {
     DrawHorsepowerLine(fan, p, flowRange, spAxis);
   }
@@ -232,6 +253,7 @@ void PlotFanCurves::DrawSpeedCurve(const FanData& fan, double speed, double flow
   if (W <= 0) return;
   c.pen.color = QColor(128, 0, 128);
   c.pen.width = ThinPen;  // the lines keep their weight on a printer's fine pixels
+  if (!HasSP(fan, 0.0, speed)) return;
   const double s0 = SPAt(fan, 0.0, speed);
   if (s0 > 0.0 && s0 < spAxisMax) {
     c.MoveTo(CurveArea.left, Trunc(bottom - H * s0 / spAxisMax));
@@ -241,7 +263,9 @@ void PlotFanCurves::DrawSpeedCurve(const FanData& fan, double speed, double flow
   bool haveLabel = false;
   QPoint label(CurveArea.left, bottom);
   for (int i = 1; i < W; ++i) {
-    const double v = SPAt(fan, i * flowRange / W, speed);
+    const double q = i * flowRange / W;
+    if (!HasSP(fan, q, speed)) break;  // the curve ends where its data end
+    const double v = SPAt(fan, q, speed);
     if (v > 0.0 && v < spAxisMax) {
       const int y = Trunc(bottom - H * v / spAxisMax);
       c.LineTo(CurveArea.left + i, y);
@@ -271,8 +295,10 @@ void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowe
   const double qt = rec.BaseRPM ? rec.WOV * topSpeed / rec.BaseRPM : 0.0;
   const double qmin = qt * MinFlowPercent * 0.01;
   const double qmax = qt * MaxFlowPercent * 0.01;
-  const double spMin = SPAt(fan, qmin, topSpeed);
-  const double spMax = SPAt(fan, qmax, topSpeed);
+  // A limit without data at the top speed bounds no part of the band.
+  const bool haveMin = HasSP(fan, qmin, topSpeed), haveMax = HasSP(fan, qmax, topSpeed);
+  const double spMin = haveMin ? SPAt(fan, qmin, topSpeed) : 0.0;
+  const double spMax = haveMax ? SPAt(fan, qmax, topSpeed) : 0.0;
   constexpr double kInf = std::numeric_limits<double>::infinity();
   // A parabola through the origin and a point at no flow is the vertical axis itself.
   auto pmin = [&](double q) { return qmin > 0.0 ? spMin * (q / qmin) * (q / qmin) : kInf; };
@@ -289,15 +315,20 @@ void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowe
     const double q1 = (i + 1) * flowRange / W;
     const int x0 = CurveArea.left + i;
     const int x1 = x0 + 1;
+    // A column is filled only where both bounding speeds have data across it.
+    if (!HasSP(fan, q0, lowerSpeed) || !HasSP(fan, q1, lowerSpeed) ||
+        !HasSP(fan, q0, upperSpeed) || !HasSP(fan, q1, upperSpeed)) {
+      continue;
+    }
     const double low0 = SPAt(fan, q0, lowerSpeed), high0 = SPAt(fan, q0, upperSpeed);
     const double low1 = SPAt(fan, q1, lowerSpeed), high1 = SPAt(fan, q1, upperSpeed);
-    if (low0 < pmin(q0) && pmin(q0) < high0) {
+    if (haveMin && low0 < pmin(q0) && pmin(q0) < high0) {
       c.Polygon({{x0, y(pmin(q0))}, {x0, y(low0)}, {x1, y(low1)}, {x1, y(pmin(q1))}});
     }
-    if (low0 > pmax(q0) && high0 < pmin(q0)) {
+    if (haveMin && haveMax && low0 > pmax(q0) && high0 < pmin(q0)) {
       c.Polygon({{x0, y(low0)}, {x0, y(high0)}, {x1, y(high1)}, {x1, y(low1)}});
     }
-    if (low0 < pmax(q0) && pmax(q0) < high0) {
+    if (haveMax && low0 < pmax(q0) && pmax(q0) < high0) {
       c.Polygon({{x0, y(pmax(q0))}, {x0, y(high0)}, {x1, y(high1)}, {x1, y(pmax(q1))}});
     }
   }
@@ -322,6 +353,7 @@ void PlotFanCurves::DrawHorsepowerLine(const FanData& fan, double horsepower, do
   for (int i = 0; i < W; i += 10) {
     const double q = i * flowRange / W;
     speed = SpeedForPower(fan, q, horsepower, 1.1 * speed, 0.8 * speed, speed);
+    if (!HasSP(fan, q, speed) || !HasBHP(fan, q, speed)) continue;
     double v = SPAt(fan, q, speed);
     if (v > spAxisMax) continue;
     const bool last = !(v > 0.0);
@@ -351,9 +383,11 @@ void PlotFanCurves::DrawPercentLine(const FanData& fan, double flowAtTopSpeed, d
   const double H = CurveArea.Height();
   // A percentage of no flow is the pressure axis itself.
   if (W <= 0 || !(flowAtTopSpeed > 0.0)) return;
-  const double sp = SPAt(fan, flowAtTopSpeed, topSpeed);
   c.pen.color = Qt::blue;
   c.pen.width = ThinPen;
+  // Without data at the flow there is no line and no label.
+  if (!HasSP(fan, flowAtTopSpeed, topSpeed)) return;
+  const double sp = SPAt(fan, flowAtTopSpeed, topSpeed);
   c.MoveTo(CurveArea.left, CurveArea.bottom);
   for (int i = 0; i < W; ++i) {
     const double q = (i + 1) * flowRange / W;

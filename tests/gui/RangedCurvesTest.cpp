@@ -219,6 +219,86 @@ TEST_F(RangedCurvesTest, BandsAndCurvesOfTheSampleFansStayAboveTheFlowAxis) {
   }
 }
 
+// Test points that end short of the wide-open volume: past the last one at a speed the curves
+// have no figure, and nothing is drawn or labelled from there. No text is a negative number,
+// every coloured stroke and band lies in the curve area, and each horsepower and per cent label
+// stands at the end of its own line. The same holds for the whole record and the sample fans.
+TEST_F(RangedCurvesTest, ChartDrawsNothingWhereTheTestPointsEnd) {
+  struct Case {
+    std::string what;
+    std::function<void()> show;
+  };
+  std::vector<Case> cases = {
+      {"last four test points left out",
+       [this] {
+         ShowTestRecord([](FanRecord& r) {
+           for (int i = 11; i < 15; ++i) r.TestRPM[i] = 0;
+         });
+       }},
+      {"all test points", [this] { ShowTestRecord([](FanRecord&) {}); }},
+  };
+  form->show();
+  for (int type = 0; type < form->ComboBoxFanNames->count(); ++type) {
+    const std::string name = form->ComboBoxFanNames->itemText(type).toStdString();
+    ShowType(name.c_str());
+    for (int row = 0; row < form->ListBoxFanSizes->count(); row += 3) {
+      cases.push_back({"sample " + name + " row " + std::to_string(row), [this, name, row] {
+                         ShowType(name.c_str());
+                         form->ListBoxFanSizes->setCurrentRow(row);
+                       }});
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.show();
+    ASSERT_NE(form->Fan(), nullptr);
+    const RecordingCanvas canvas = Paint();
+    const PlotRect& area = plotFanCurves->CurveArea;
+    int hp = 0, bands = 0, curves = 0;
+    for (const auto& op : canvas.ops) {
+      if (op.kind == Kind::Text) {
+        const QString& t = op.text;
+        EXPECT_FALSE(t.startsWith('-')) << t.toStdString();
+        if (t.endsWith(" HP")) {
+          ++hp;
+          // The label stands five pixels right of the line's point it names.
+          const QPoint at = op.points[0] - QPoint(5, 0);
+          bool found = false;
+          for (const auto& line : canvas.ops) {
+            found = found || (line.kind == Kind::Line && line.pen.color == QColor(Qt::red) &&
+                              (line.points[0] == at || line.points[1] == at));
+          }
+          EXPECT_TRUE(found) << t.toStdString();
+        }
+        if (t.endsWith('%')) {
+          // The label follows the column its line reached last.
+          bool found = false;
+          for (const auto& line : canvas.ops) {
+            found = found || (line.kind == Kind::Line && line.pen.color == QColor(Qt::blue) &&
+                              line.points[1].x() == op.points[0].x() - 1);
+          }
+          EXPECT_TRUE(found) << t.toStdString();
+        }
+        continue;
+      }
+      if (op.kind != Kind::Polygon && op.kind != Kind::Line) continue;
+      if (op.pen.color == QColor(Qt::black)) continue;  // axes and ticks
+      bands += op.kind == Kind::Polygon;
+      curves += op.pen.color == QColor(128, 0, 128);
+      for (const QPoint& p : op.points) {
+        EXPECT_LE(p.y(), area.bottom) << p.x();
+        EXPECT_GE(p.y(), area.top) << p.x();
+        EXPECT_GE(p.x(), area.left) << p.y();
+        EXPECT_LE(p.x(), area.right) << p.y();
+      }
+    }
+    // The chart keeps what has data: bands, speed curves and labelled horsepower lines.
+    EXPECT_GT(hp, 0);
+    EXPECT_GT(bands, 0);
+    EXPECT_GT(curves, 0);
+  }
+}
+
 TEST_F(RangedCurvesTest, SpeedCurveOutsideTheChartHasNoLabel) {
   // Class 1 far above the top speed: its curve lies above the pressure axis everywhere.
   ShowTestRecord([](FanRecord& r) {
