@@ -295,14 +295,19 @@ void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowe
   const double qt = rec.BaseRPM ? rec.WOV * topSpeed / rec.BaseRPM : 0.0;
   const double qmin = qt * MinFlowPercent * 0.01;
   const double qmax = qt * MaxFlowPercent * 0.01;
-  // A limit without data at the top speed bounds no part of the band.
   const bool haveMin = HasSP(fan, qmin, topSpeed), haveMax = HasSP(fan, qmax, topSpeed);
   const double spMin = haveMin ? SPAt(fan, qmin, topSpeed) : 0.0;
   const double spMax = haveMax ? SPAt(fan, qmax, topSpeed) : 0.0;
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  // A parabola through the origin and a point at no flow is the vertical axis itself.
-  auto pmin = [&](double q) { return qmin > 0.0 ? spMin * (q / qmin) * (q / qmin) : kInf; };
-  auto pmax = [&](double q) { return qmax > 0.0 ? spMax * (q / qmax) * (q / qmax) : kInf; };
+  // A parabola through the origin and a point at no flow is the vertical axis itself. A limit
+  // past the data at the top speed lies past them at every speed (the fan laws move both
+  // alike): every flow with data is short of it.
+  auto pmin = [&](double q) {
+    return !haveMin ? -kInf : qmin > 0.0 ? spMin * (q / qmin) * (q / qmin) : kInf;
+  };
+  auto pmax = [&](double q) {
+    return !haveMax ? -kInf : qmax > 0.0 ? spMax * (q / qmax) * (q / qmax) : kInf;
+  };
   auto y = [&](double v) { return Trunc(CurveArea.bottom - H * v / spAxisMax); };
   c.pen.color = colour;
   c.pen.width = 1;
@@ -322,13 +327,13 @@ void PlotFanCurves::FillClassBand(QColor colour, const FanData& fan, double lowe
     }
     const double low0 = SPAt(fan, q0, lowerSpeed), high0 = SPAt(fan, q0, upperSpeed);
     const double low1 = SPAt(fan, q1, lowerSpeed), high1 = SPAt(fan, q1, upperSpeed);
-    if (haveMin && low0 < pmin(q0) && pmin(q0) < high0) {
+    if (low0 < pmin(q0) && pmin(q0) < high0) {
       c.Polygon({{x0, y(pmin(q0))}, {x0, y(low0)}, {x1, y(low1)}, {x1, y(pmin(q1))}});
     }
-    if (haveMin && haveMax && low0 > pmax(q0) && high0 < pmin(q0)) {
+    if (low0 > pmax(q0) && high0 < pmin(q0)) {
       c.Polygon({{x0, y(low0)}, {x0, y(high0)}, {x1, y(high1)}, {x1, y(low1)}});
     }
-    if (haveMax && low0 < pmax(q0) && pmax(q0) < high0) {
+    if (low0 < pmax(q0) && pmax(q0) < high0) {
       c.Polygon({{x0, y(pmax(q0))}, {x0, y(high0)}, {x1, y(high1)}, {x1, y(pmax(q1))}});
     }
   }

@@ -222,21 +222,30 @@ TEST_F(RangedCurvesTest, BandsAndCurvesOfTheSampleFansStayAboveTheFlowAxis) {
 // Test points that end short of the wide-open volume: past the last one at a speed the curves
 // have no figure, and nothing is drawn or labelled from there. No text is a negative number,
 // every coloured stroke and band lies in the curve area, and each horsepower and per cent label
-// stands at the end of its own line. The same holds for the whole record and the sample fans.
+// stands at the end of its own line; a limit of flow past the data bounds the bands nowhere.
+// The same holds for the whole record and the sample fans.
 TEST_F(RangedCurvesTest, ChartDrawsNothingWhereTheTestPointsEnd) {
   struct Case {
     std::string what;
     std::function<void()> show;
+    bool positive = false;  // the pressure stays above zero wherever there are data
+    bool shortened = false;
+  };
+  auto shortened = [this](int maxFlow) {
+    return [this, maxFlow] {
+      ShowTestRecord([maxFlow](FanRecord& r) {
+        for (int i = 11; i < 15; ++i) r.TestRPM[i] = 0;
+        r.MaxCFM = static_cast<uint16_t>(maxFlow);
+      });
+    };
   };
   std::vector<Case> cases = {
-      {"last four test points left out",
-       [this] {
-         ShowTestRecord([](FanRecord& r) {
-           for (int i = 11; i < 15; ++i) r.TestRPM[i] = 0;
-         });
-       }},
-      {"all test points", [this] { ShowTestRecord([](FanRecord&) {}); }},
+      {"all test points", [this] { ShowTestRecord([](FanRecord&) {}); }, true},
+      // The top speed's data end at 69 % of its wide-open flow.
+      {"last four test points left out, maximum flow past them", shortened(90), true, true},
+      {"last four test points left out, maximum flow inside them", shortened(60), true, true},
   };
+  int wholeBands = 0;
   form->show();
   for (int type = 0; type < form->ComboBoxFanNames->count(); ++type) {
     const std::string name = form->ComboBoxFanNames->itemText(type).toStdString();
@@ -284,6 +293,9 @@ TEST_F(RangedCurvesTest, ChartDrawsNothingWhereTheTestPointsEnd) {
       if (op.kind != Kind::Polygon && op.kind != Kind::Line) continue;
       if (op.pen.color == QColor(Qt::black)) continue;  // axes and ticks
       bands += op.kind == Kind::Polygon;
+      if (c.positive && op.pen.color == QColor(Qt::red)) {
+        for (const QPoint& p : op.points) EXPECT_LT(p.y(), area.bottom) << "horsepower line";
+      }
       curves += op.pen.color == QColor(128, 0, 128);
       for (const QPoint& p : op.points) {
         EXPECT_LE(p.y(), area.bottom) << p.x();
@@ -296,6 +308,11 @@ TEST_F(RangedCurvesTest, ChartDrawsNothingWhereTheTestPointsEnd) {
     EXPECT_GT(hp, 0);
     EXPECT_GT(bands, 0);
     EXPECT_GT(curves, 0);
+    // The bands keep their columns with data, most of those of the whole record.
+    if (c.what == "all test points") wholeBands = bands;
+    if (c.shortened) {
+      EXPECT_GT(bands, wholeBands / 2);
+    }
   }
 }
 
