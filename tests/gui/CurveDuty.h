@@ -32,15 +32,21 @@ const CustomerTexts kCapitals = {"NORTHWESTERN PULP & PAPER",
 const CustomerTexts kWidest = {"WWWWWWWWWWWWWWWWWWWWWWWWW",
                                "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW"};
 
-// Enters the duty on the Conditions page and makes the selection; there must be solutions.
-inline void Select(TFormMainWindow& w, const char* type, int accessories,
-                   const CustomerTexts& texts) {
+// Picks the fan type in the Conditions page's list as a user does; false where it is not listed.
+inline bool ChooseType(TFormMainWindow& w, const char* type) {
   const int item = w.ComboBoxFanName->findText(
       QString::fromStdString(std::string(type) + std::string(5 - std::strlen(type), ' ')),
       Qt::MatchStartsWith);
-  ASSERT_GE(item, 0) << type;
+  if (item < 0) return false;
   w.ComboBoxFanName->setCurrentIndex(item);
   w.ComboBoxFanNameChange();
+  return true;
+}
+
+// Enters the duty on the Conditions page and makes the selection; there must be solutions.
+inline void Select(TFormMainWindow& w, const char* type, int accessories,
+                   const CustomerTexts& texts) {
+  ASSERT_TRUE(ChooseType(w, type)) << type;
   int sizes = 0;
   while (fanDBF->GetFan(type, sizes)) ++sizes;
   const FanRecord record = *fanDBF->GetFan(type, sizes / 2);

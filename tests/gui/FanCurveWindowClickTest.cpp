@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "CurveDuty.h"
 #include "PdfTextBoxes.h"
 #include "StoredFanFixture.h"
 #include "engine/FanDBF.h"
@@ -339,9 +340,7 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
     schedule->IsModified = 0;
     w->New1Click();
     w->TabControl->setCurrentIndex(PageConditions);
-    const int item = w->ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
+    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
     FanRecord* record = fanDBF->GetFan("J", 3);
     ASSERT_NE(record, nullptr);
     const FanRecord kept = *record;

@@ -94,9 +94,7 @@ class FanCurveWindowOutput : public SampleProgram {
   // as it was is returned, none where the window is not open.
   std::optional<FanRecord> OpenChangedCurves(int from, int to, int steepFrom) {
     w->TabControl->setCurrentIndex(PageConditions);
-    const int item = w->ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
-    w->ComboBoxFanName->setCurrentIndex(item);
-    w->ComboBoxFanNameChange();
+    EXPECT_TRUE(curveduty::ChooseType(*w, "J"));
     FanRecord* record = fanDBF->GetFan("J", 3);
     EXPECT_NE(record, nullptr);
     if (record == nullptr) return std::nullopt;
