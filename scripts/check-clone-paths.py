@@ -31,6 +31,15 @@ def troubles(commands, source):
     return found
 
 
+def named_troubles(commands, source):
+    """The troubles with the clone as SOURCE names it and as its links resolve."""
+    found = troubles(commands, source)
+    real = os.path.realpath(source)
+    if real != os.path.normpath(source):
+        found += [t for t in troubles(commands, real) if t not in found]
+    return found
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -38,7 +47,7 @@ def main(argv):
     build, source = argv
     with open(os.path.join(build, "compile_commands.json")) as f:
         commands = json.load(f)
-    found = troubles(commands, os.path.realpath(source))
+    found = named_troubles(commands, os.path.abspath(source))
     for line in found:
         print(line, file=sys.stderr)
     if found:

@@ -4,9 +4,10 @@
     check-test-run.py BUILD [BUILD...]
 
 Each BUILD is a build folder whose ctest run wrote test-run.xml (ctest --output-junit). A run
-fails when a test its build lists did not run, or was skipped for any reason but two: a picture
-written on request (DROVAN_SCREENSHOTS unset) and the half of a test that its parent runs in a
-child process. Given two or more folders, they must list the same tests."""
+fails when a test its build lists did not run, was disabled, or was skipped for any reason but
+these: a picture written on request (DROVAN_SCREENSHOTS unset), the half of a test that its
+parent runs in a child process, and, where the check does not run as the super-user, what only
+the super-user may do. Given two or more folders, they must list the same tests."""
 import json
 import os
 import subprocess
@@ -18,6 +19,9 @@ import xml.etree.ElementTree as ET
 # child.
 PICTURE_SKIPS = {"DROVAN_SCREENSHOTS names no folder", "DROVAN_SCREENSHOTS is not set"}
 CHILD_SKIPS = {"runs in a child process"}
+# What a test leaves out when the tests do not run as the super-user (tests/support/AnotherUser.h,
+# kNeedsSuperUser): allowed only then, so that the super-user's run checks everything.
+SUPER_USER_SKIPS = {"needs the super-user's rights"}
 
 
 def listed_tests(build):
@@ -55,6 +59,8 @@ def check_run(build):
             continue  # ctest itself reports a failure
         reason = skip_reason(case.findtext("system-out") or "")
         allowed = CHILD_SKIPS if screenshots else CHILD_SKIPS | PICTURE_SKIPS
+        if os.geteuid() != 0:
+            allowed = allowed | SUPER_USER_SKIPS
         if status == "notrun" and reason in allowed:
             continue
         problems.append(f"{name}: {status}" + (f" ({reason})" if reason else ""))

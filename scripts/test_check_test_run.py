@@ -3,6 +3,8 @@
 the tests (ctest reads it as it reads a real build's) and whose test-run.xml records a run in
 ctest's JUnit form."""
 import os
+import runpy
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -10,6 +12,12 @@ import unittest
 from xml.sax.saxutils import escape, quoteattr
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-test-run.py")
+HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support",
+                      "AnotherUser.h")
+ORDINARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run-as-ordinary-user.py")
+NEEDS_SUPER_USER = "needs the super-user's rights"
+# A line end in an attribute, as Google Test writes it.
+LINE_END = {"\n": "&#x0A;"}
 
 
 def skipped(message, where="tests/gui/SomeTest.cpp:60"):
@@ -43,10 +51,18 @@ class TestRunCheck(unittest.TestCase):
                     + "".join(cases) + "</testsuite>\n")
         return folder
 
-    def check(self, *builds, screenshots=""):
+    def check(self, *builds, screenshots="", prefix=(), user=None):
         env = dict(os.environ, DROVAN_SCREENSHOTS=screenshots)
-        return subprocess.run([sys.executable, CHECK, *builds], env=env, capture_output=True,
-                              text=True)
+        command = [*prefix, sys.executable, CHECK, *builds]
+        extra = {}
+        if user is not None:
+            # Another user reads the check from the test's folder, with the system's Python:
+            # the clone and the super-user's own Python may be closed to them.
+            check = shutil.copy(CHECK, self.dir.name)
+            command = [shutil.which("python3", path="/usr/bin:/bin") or sys.executable, check,
+                       *builds]
+            extra = dict(user=user, group=user, extra_groups=[], cwd="/")
+        return subprocess.run(command, env=env, capture_output=True, text=True, **extra)
 
     def assertPasses(self, *builds, **kw):
         run = self.check(*builds, **kw)
@@ -76,6 +92,37 @@ class TestRunCheck(unittest.TestCase):
         shot = self.build("asked", ["A.B"], {"A.B": skipped("DROVAN_SCREENSHOTS is not set")})
         self.assertFails("A.B: notrun", shot, screenshots="/tmp/pictures")
 
+    # What only the super-user may do is left out of an ordinary user's run, and of no other:
+    # the check run as an ordinary user passes the skip, run as the super-user (or as the
+    # super-user of a user namespace of the ordinary user's own) fails it.
+    def test_a_skip_for_want_of_the_super_user_passes_only_an_ordinary_users_run(self):
+        os.chmod(self.dir.name, 0o755)
+        build = self.build("ordinary", ["A.B"], {"A.B": skipped(NEEDS_SUPER_USER)})
+        near = self.build("near", ["A.B"], {"A.B": skipped(NEEDS_SUPER_USER + ".")})
+        if os.geteuid() == 0:
+            as_root, as_ordinary = {}, {"user": 61000}
+        else:
+            as_root, as_ordinary = {"prefix": ("unshare", "--map-root-user")}, {}
+            if subprocess.run(["unshare", "--map-root-user", "true"]).returncode != 0:
+                as_root = None
+                print("no user namespace: the super-user's half is left out", file=sys.stderr)
+        self.assertPasses(build, **as_ordinary)
+        self.assertFails("A.B: notrun", near, **as_ordinary)
+        if as_root is not None:
+            self.assertFails("A.B: notrun (needs the super-user's rights)", build, **as_root)
+
+    # A test that ctest runs as disabled (a test program's DISABLED_ test, or the property set)
+    # fails the check as a skip does: a real ctest run writes its record.
+    def test_a_disabled_test_fails(self):
+        folder = os.path.join(self.dir.name, "disabled")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
+            f.write('add_test("A.B" "true")\nadd_test("A.C" "true")\n'
+                    'set_tests_properties("A.C" PROPERTIES DISABLED TRUE)\n')
+        subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder, check=True,
+                       capture_output=True)
+        self.assertFails("A.C: disabled", folder)
+
     def test_a_listed_test_that_did_not_run_fails(self):
         self.assertFails("A.C: listed but not run",
                          self.build("plain", ["A.B", "A.C"], {"A.B": None}))
@@ -93,6 +140,47 @@ class TestRunCheck(unittest.TestCase):
         self.assertEqual(run.returncode, 1, run.stderr)
         self.assertIn("ProgramStart: in", run.stderr)
         self.assertFails("A.D: in", plain, self.build("other", ["A.D"] + names[1:]))
+
+    # The reason is the one the tests give, and the one the ordinary user's run accepts.
+    def test_the_reason_is_the_tests_own(self):
+        with open(HEADER) as f:
+            self.assertIn(f'kNeedsSuperUser = "{NEEDS_SUPER_USER}";', f.read())
+        for script in (CHECK, ORDINARY):
+            with open(script) as f:
+                self.assertIn(f'"{NEEDS_SUPER_USER}"', f.read(), script)
+
+
+class OrdinaryUserRunCheck(unittest.TestCase):
+    """What the run as an ordinary user (run-as-ordinary-user.py) makes of a test program's
+    report."""
+
+    def problems(self, cases, pattern="A.*"):
+        ordinary = runpy.run_path(ORDINARY)
+        with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as f:
+            self.addCleanup(os.remove, f.name)
+            f.write('<testsuites><testsuite name="A">' + "".join(cases) +
+                    "</testsuite></testsuites>")
+        return ordinary["problems_of"](f.name, pattern)
+
+    @staticmethod
+    def case(name, result="completed", inner=""):
+        return (f'<testcase name="{name}" classname="A" status="run" result="{result}">'
+                f"{inner}</testcase>")
+
+    def test_only_failures_and_other_skips_are_problems(self):
+        said = escape(f"tests/gui/SomeTest.cpp:60\n{NEEDS_SUPER_USER}", LINE_END)
+        self.assertEqual(self.problems([
+            self.case("B"), self.case("C", "skipped", f'<skipped message="{said}"/>')]), [])
+        self.assertEqual(self.problems([self.case("B", inner='<failure message="x"/>')]),
+                         ["A.B: failed"])
+        other = escape("tests/gui/SomeTest.cpp:60\nno mount namespace", LINE_END)
+        self.assertEqual(self.problems([self.case("B", "skipped", f'<skipped message="{other}"/>')]),
+                         ["A.B: skipped (no mount namespace)"])
+        self.assertEqual(self.problems([self.case("B", "suppressed")]), ["A.B: not run"])
+
+    def test_a_pattern_that_matches_no_test_is_a_problem(self):
+        self.assertEqual(self.problems([self.case("B")], "A.B:Gone.*"),
+                         ["Gone.*: matches no test"])
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ set(drovan_costs
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
   "^MainWindowWalk" 21
+  "^TestsThatDependOnTheUserPassForAnOrdinaryUser$" 20
   "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
   "^EveryFanType/FigureSweep\\." 9
   "^Sample/SampleExchangeShard\\." 9

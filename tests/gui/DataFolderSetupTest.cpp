@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/DataFolderSetup.h"
+#include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
 
@@ -135,7 +136,7 @@ TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
   const fs::path mine = scratchFolder / ".drovan-tmp-workbook.xlsx.Mm1Nn2";
   for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine}) WriteText(p, "half");
   // Another user's files can be made only by the superuser; otherwise those cases stand aside.
-  const bool othersMade = ::geteuid() == 0 && ::chown(othersHere.c_str(), 65534, 65534) == 0 &&
+  const bool othersMade = SuperUser() && ::chown(othersHere.c_str(), 65534, 65534) == 0 &&
                           ::chown(othersScratch.c_str(), 65534, 65534) == 0;
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
   for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine})
@@ -152,10 +153,9 @@ TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
   }
   EXPECT_TRUE(fs::exists(beyondLink));
   EXPECT_FALSE(fs::exists(mine));
-  if (othersMade) {
-    EXPECT_TRUE(fs::exists(othersHere));
-    EXPECT_TRUE(fs::exists(othersScratch));
-  }
+  if (!othersMade) GTEST_SKIP() << kNeedsSuperUser;
+  EXPECT_TRUE(fs::exists(othersHere));
+  EXPECT_TRUE(fs::exists(othersScratch));
 }
 
 TEST(DataFolderSetup, SamplesOfAReadOnlyInstallAreCopiedWritableByTheirOwner) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
@@ -24,9 +26,34 @@
 namespace fs = std::filesystem;
 using platform::DatabaseError;
 
+// The sample project template, copied once per test program into a folder of its own that
+// every user may read: work a test does as another user reads nothing from the build folder,
+// whose parents may be closed to them. Empty where no sample data is named.
 inline fs::path TemplateFile() {
-  const char* dir = std::getenv("DROVAN_SAMPLE_DIR");
-  return dir ? fs::path(dir) / "Table.mdb" : fs::path();
+  struct Copy {
+    Copy() {
+      const char* dir = std::getenv("DROVAN_SAMPLE_DIR");
+      std::string folder = (fs::temp_directory_path() / "drovan-template-XXXXXX").string();
+      if (dir == nullptr || ::mkdtemp(folder.data()) == nullptr) return;
+      std::error_code ec;
+      fs::permissions(folder, fs::perms(0755), ec);
+      if (fs::copy_file(fs::path(dir) / "Table.mdb", fs::path(folder) / "Table.mdb", ec)) {
+        fs::permissions(fs::path(folder) / "Table.mdb", fs::perms(0644), ec);
+        file = fs::path(folder) / "Table.mdb";
+      }
+      made = folder;
+    }
+    // Removed by the process that made it, not by a child that ends.
+    ~Copy() {
+      std::error_code ec;
+      if (!made.empty() && ::getpid() == maker) fs::remove_all(made, ec);
+    }
+    const pid_t maker = ::getpid();
+    fs::path made;
+    fs::path file;
+  };
+  static const Copy copy;
+  return copy.file;
 }
 
 // A value for every column that differs per column and per fan.

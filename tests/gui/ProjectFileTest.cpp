@@ -483,32 +483,34 @@ TEST_F(ProjectFileTest, ANewProjectKilledMidwayLeavesNoTemplateCopy) {
 // A save on a full disk names the cause, for a new project (also where the system reports only
 // an input/output error) and for one that grows, and leaves no file of its own behind.
 TEST_F(ProjectFileTest, ASaveOnAFullDiskSaysTheDiskIsFull) {
-  const SmallDisk disk(folder_ / "small");
-  if (!disk.Ready()) GTEST_SKIP() << disk.Reason();
-  const fs::path fresh = disk.Folder() / "new.MDB";
-  const std::string fullNew = "Can not create '" + fresh.string() + "': The disk is full";
-  EXPECT_EQ(ErrorOf([&] {
-              projectfile::Write(*MakeSchedule(3), fresh, TemplateFile());
-            }).rfind(fullNew, 0),
-            0u);
-  EXPECT_FALSE(fs::exists(fresh));
-  EXPECT_TRUE(platform::IsDiskFull(EIO, fresh));
-  EXPECT_FALSE(platform::IsDiskFull(EIO, folder_));
+  const DiskRun run = OnSmallDisk(folder_ / "small", [&](const SmallDisk& disk) {
+    const fs::path fresh = disk.Folder() / "new.MDB";
+    const std::string fullNew = "Can not create '" + fresh.string() + "': The disk is full";
+    EXPECT_EQ(ErrorOf([&] {
+                projectfile::Write(*MakeSchedule(3), fresh, TemplateFile());
+              }).rfind(fullNew, 0),
+              0u);
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_TRUE(platform::IsDiskFull(EIO, fresh));
+    EXPECT_FALSE(platform::IsDiskFull(EIO, folder_));
 
-  // A project made while there was room, then saved with many more fans.
-  fs::remove(disk.Folder() / "filler");
-  const fs::path grows = disk.Folder() / "grows.MDB";
-  projectfile::Write(*MakeSchedule(1), grows, TemplateFile());
-  const std::string before = Bytes(grows);
-  std::ofstream(disk.Folder() / "more", std::ios::binary)
-      << std::string(fs::space(disk.Folder()).available - 2048, 'm');
-  const std::string error =
-      ErrorOf([&] { projectfile::Write(*MakeSchedule(49), grows, TemplateFile()); });
-  EXPECT_NE(error.find("The disk is full"), std::string::npos) << error;
-  EXPECT_EQ(Bytes(grows), before);
-  for (const auto& e : fs::directory_iterator(disk.Folder())) {
-    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos) << e.path();
-  }
+    // A project made while there was room, then saved with many more fans.
+    fs::remove(disk.Folder() / "filler");
+    const fs::path grows = disk.Folder() / "grows.MDB";
+    projectfile::Write(*MakeSchedule(1), grows, TemplateFile());
+    const std::string before = Bytes(grows);
+    std::ofstream(disk.Folder() / "more", std::ios::binary)
+        << std::string(fs::space(disk.Folder()).available - 2048, 'm');
+    const std::string error =
+        ErrorOf([&] { projectfile::Write(*MakeSchedule(49), grows, TemplateFile()); });
+    EXPECT_NE(error.find("The disk is full"), std::string::npos) << error;
+    EXPECT_EQ(Bytes(grows), before);
+    for (const auto& e : fs::directory_iterator(disk.Folder())) {
+      EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
+          << e.path();
+    }
+  });
+  if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 // Any name the file system takes is a project: made, saved again and read, up to 255 bytes

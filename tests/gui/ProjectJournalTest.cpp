@@ -209,15 +209,17 @@ TEST_F(ProjectJournalTest, OurSaveKilledMidwayIsUndoneByTheNextOpen) {
 
 // A journal the library can not use: an open and a save end with a message that names the
 // journal, says why and what to do, never an input/output error and never a wait for good
-// (a pipe); the project stays as it is. Cases of other users need the super-user.
+// (a pipe); the project stays as it is. Another user's journal is made only by the super-user:
+// an ordinary user's run leaves it out.
 TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
   const std::string remove = ", and you may not change it. Ask root to open the project and save "
                              "it, which removes the journal, then try again.";
   struct Case {
     const char* what;
-    bool asNobody;
+    bool asNobody;  // met by the user whom permissions bind
     std::function<void(const fs::path& file, const fs::path& journal)> plant;
     std::string reason;
+    bool theirs = false;  // another user's journal
   } cases[] = {
       {"a symbolic link", false,
        [&](const fs::path&, const fs::path& journal) {
@@ -237,12 +239,12 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
        [&](const fs::path& file, const fs::path& journal) {
          ASSERT_EQ(KillSaveMidway(file), journal);  // the super-user's
        },
-       "belongs to another user, root" + remove},
+       "belongs to another user, root" + remove, true},
       {"the user's own read-only journal", true,
        [&](const fs::path& file, const fs::path& journal) {
          ASSERT_EQ(KillSaveMidway(file), journal);
-         ASSERT_EQ(::chown(journal.c_str(), kNobody, kNobody), 0);
-         ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+         HandToBoundUser(journal);
+         HandToBoundUser(file);
          fs::permissions(journal, fs::perms(0444));
        },
        "is read-only. Allow yourself to write it, then try again."},
@@ -251,7 +253,7 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
   int made = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.asNobody && ::geteuid() != 0) continue;  // only the super-user makes another's file
+    if (c.theirs && !SuperUser()) continue;
     const fs::path folder = folder_ / std::to_string(++made);
     const fs::path file = MakeProject(folder, "job.MDB", 3, "mine");
     const fs::path journal = folder / "job.MDB-journal";
@@ -271,6 +273,7 @@ TEST_F(ProjectJournalTest, AJournalThatCanNotBeUsedIsNamedWithTheReason) {
     EXPECT_EQ(errors, error + "\n" + error);
     EXPECT_TRUE(Bytes(file) == before);
   }
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 // Another program swaps something else in under the journal's name at the very moment the
@@ -423,7 +426,7 @@ TEST_F(ProjectJournalTest, AJournalSwappedBackAndForthWhileTheProjectOpensIsName
 // could not remove it at its commit would stay behind a journal that undoes it. A's save killed
 // later leaves a journal the project needs: B is told the same, and A's next open mends it.
 TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
   const fs::path file = SharedProject(kUserA);
   const fs::path journal = file.string() + "-journal";
   const auto readAndSave = [&] {
@@ -460,7 +463,7 @@ TEST_F(ProjectJournalTest, AnotherUsersJournalInASharedFolderIsNamedWithItsOwner
 // and B's save is refused before it writes anything, as a save that could not remove A's
 // journal at its commit would fail there and A's next open would undo it.
 TEST_F(ProjectJournalTest, AnotherUsersJournalIsNamedAlsoWhereBothShareTheirGroup) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user acts as two other users";
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
   constexpr gid_t kGroup = 65534;
   const fs::path file = SharedProject(kGroup);
   const fs::path journal = file.string() + "-journal";

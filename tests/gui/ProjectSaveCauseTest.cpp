@@ -2,22 +2,23 @@
 // with its owner, a folder or something that is no file for what it is. Where Open reads the
 // file but a save may not write it, the save says why and what to do. A name whose link leads
 // to nothing is free, as Open finds it: Save As does not ask, and the save makes the file the
-// link leads to. The window runs as "nobody" in a folder that everyone shares.
+// link leads to. The window runs as the user whom permissions bind ("nobody" for the super-user)
+// in a folder that everyone shares; another user's files, which only the super-user makes, are
+// left out of an ordinary user's run.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "StoredFanFixture.h"
 #include "platform/core/MessageBox.h"
 #include "support/AnotherUser.h"
+#include "support/SocketFile.h"
 
 namespace fs = std::filesystem;
 
@@ -52,16 +53,6 @@ class YesToQuestions {
   platform::MessageHandler previous_;
 };
 
-void MakeSocket(const fs::path& file) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(file.string().size(), sizeof address.sun_path);
-  std::strcpy(address.sun_path, file.c_str());
-  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ::close(fd);
-}
 
 class ProjectSaveCause : public StoredFanProgram {
  protected:
@@ -76,13 +67,14 @@ class ProjectSaveCause : public StoredFanProgram {
   // Makes file a copy of project, owner's and of mode.
   static void Copy(const fs::path& project, const fs::path& file, uid_t owner, fs::perms mode) {
     fs::copy_file(project, file);
-    ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+    if (owner != ::geteuid()) {
+      ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+    }
     fs::permissions(file, mode);
   }
 };
 
 TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
-  ASSERT_EQ(::geteuid(), 0u) << "only the super-user acts as two other users";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path top(dir.path().toStdString());
@@ -91,9 +83,12 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
   const fs::path shared = top / "shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms(01777));
-  // Where nobody may make files.
+  // Where nobody may make files while the window works (its files are made before).
   const fs::path locked = top / "locked";
   fs::create_directory(locked);
+  const auto lock = [&](bool locking) {
+    fs::permissions(locked, fs::perms(locking ? 0555 : 0755));
+  };
   fs::copy_file(w->TemplatePath, top / "Table.mdb");
   fs::permissions(top / "Table.mdb", fs::perms(0644));
   w->TemplatePath = top / "Table.mdb";
@@ -104,7 +99,7 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
   ASSERT_TRUE(fs::is_regular_file(project)) << messages.Texts().back();
 
   const auto ours = [&](const fs::path& file, fs::perms mode) {
-    Copy(project, file, kNobody, mode);
+    Copy(project, file, BoundUser(), mode);
   };
   const auto theirs = [&](const fs::path& file, fs::perms mode) {
     Copy(project, file, kUserA, mode);
@@ -146,7 +141,7 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
        "is a folder. Move or rename that folder, then try again.", kAsOpen, true},
       {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); },
        "is not a regular file. Move or rename it, then try again.", kAsOpen, true},
-      {"a socket", [](const fs::path& f) { MakeSocket(f); },
+      {"a socket", [](const fs::path& f) { ASSERT_TRUE(MakeSocketFile(f)); },
        "is not a regular file. Move or rename it, then try again.", kAsOpen, true},
       {"a link to nothing",
        [&](const fs::path& f) { linkTo("nowhere-" + f.filename().string(), f); }, "does not exist.",
@@ -178,6 +173,12 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
   int made = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // Another user's file is made only by the super-user.
+    if (std::string_view(c.what).find("another user's") != std::string_view::npos &&
+        !SuperUser()) {
+      continue;
+    }
+    lock(false);
     const fs::path folder = c.folder != nullptr ? *c.folder : shared;
     const std::string leaf = std::to_string(++made) + ".MDB";
     const fs::path opened = folder / ("open" + leaf);
@@ -186,19 +187,22 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
     c.plant(opened);
     c.plant(savedAs);
     ours(saved, fs::perms(0644));
+    lock(true);
     const auto text = [](const fs::path& file, const std::string& reason) {
       return reason.empty() ? reason : "'" + file.string() + "' " + reason;
     };
     const std::string save = c.save == kAsOpen ? c.open : c.save;
     {
-      const AsNobodyHere nobody;
+      const AsBoundUserHere bound;
       EXPECT_EQ(Open(opened), text(opened, c.open));
       // Save, of the project opened from saved, after something else took its place.
       ASSERT_EQ(Open(saved), "");
     }
+    lock(false);
     fs::remove(saved);
     c.plant(saved);
-    const AsNobodyHere nobody;
+    lock(true);
+    const AsBoundUserHere bound;
     {
       YesToQuestions answers;
       schedule->IsModified = 1;
@@ -221,6 +225,8 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
       }
     }
   }
+  lock(false);
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 }  // namespace

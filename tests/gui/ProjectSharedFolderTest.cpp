@@ -2,8 +2,8 @@
 // something that is no file under its name, are named for what they are, with their owner and
 // what the user can do, by the open and the save alike; "does not exist" only where nothing is.
 // Another user's journal that a project did not make, which the user may not move aside, is
-// named with its owner on Open, Save and New. Cases of other users need the super-user, which
-// the test command is.
+// named with its owner on Open, Save and New. Another user's files are made only by the
+// super-user: an ordinary user's run leaves those cases out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,13 +30,13 @@ fs::path SharedFolder(const fs::path& folder) {
 }  // namespace
 
 TEST_F(ProjectJournalTest, AProjectThatCanNotBeReadIsNamedWithTheReason) {
-  ASSERT_EQ(::geteuid(), 0u) << "only the super-user acts as two other users";
   const fs::path shared = SharedFolder(folder_);
   struct Case {
     const char* what;
     std::function<void(const fs::path& file)> plant;
     std::string reason;
     bool saveSaysSo;  // the save meets it where the open does
+    bool theirs = false;  // another user's file
   } cases[] = {
       {"another user's project of mode 0600",
        [](const fs::path& file) {
@@ -46,11 +46,11 @@ TEST_F(ProjectJournalTest, AProjectThatCanNotBeReadIsNamedWithTheReason) {
        },
        "belongs to another user, user id 65533, and you may not read it. Ask user id 65533 to "
        "let you read it, then try again.",
-       true},
+       true, true},
       {"the user's own project that nobody may read",
        [](const fs::path& file) {
          MakeProject(file.parent_path(), file.filename().string(), 3, "mine");
-         ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+         HandToBoundUser(file);
          fs::permissions(file, fs::perms(0200));
        },
        "is not readable. Allow yourself to read it, then try again.", true},
@@ -63,9 +63,10 @@ TEST_F(ProjectJournalTest, AProjectThatCanNotBeReadIsNamedWithTheReason) {
   int made = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.theirs && !SuperUser()) continue;
     const fs::path file = shared / ("job" + std::to_string(++made) + ".MDB");
     c.plant(file);
-    const std::string said = SaidAs(kNobody, [&] {
+    const std::string said = SaidAs(BoundUser(), [&] {
       Schedule read;
       std::string errors = ErrorOf([&] { projectfile::Read(file, read); });
       if (c.saveSaysSo) {
@@ -78,13 +79,14 @@ TEST_F(ProjectJournalTest, AProjectThatCanNotBeReadIsNamedWithTheReason) {
     const std::string error = "'" + file.string() + "' " + c.reason;
     EXPECT_EQ(said, c.saveSaysSo ? error + "|" + error : error);
   }
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 // User A's journal of another project beside B's project, and beside the name of a project B
 // is about to make: B may not move it aside. B's open, save and new project are refused naming
 // A and what to do; the project and the journal stay as they are. A then moves it aside.
 TEST_F(ProjectJournalTest, AnotherUsersForeignJournalIsNamedWithItsOwner) {
-  ASSERT_EQ(::geteuid(), 0u) << "only the super-user acts as two other users";
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
   const fs::path other = MakeProject(folder_ / "other", "job.MDB", 12, "other");
   const std::string foreign = Bytes(KillSaveMidway(other));
   const fs::path shared = SharedFolder(folder_);

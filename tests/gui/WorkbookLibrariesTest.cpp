@@ -161,25 +161,20 @@ TEST_F(ExchangeLibraries, AnImportWithoutItsLibraryIsRefusedAndLeavesTheTables) 
 // An export whose scratch folder is full: the message says so, the library prints nothing and
 // no scratch file stays.
 TEST_F(ExchangeLibraries, AnExportIntoAFullTemporaryFolderSaysTheDiskIsFull) {
-  const SmallDisk disk(folder / "tmp");
-  if (!disk.Ready()) GTEST_SKIP() << disk.Reason();
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string keptTmp = oldTmp ? oldTmp : "";
-  setenv("TMPDIR", disk.Folder().c_str(), 1);
-  const fs::path target = folder / "full.xlsx";
-  testing::internal::CaptureStderr();
-  const std::string error =
-      ErrorOf<WorkbookError>([&] { Converter(BuiltWorkbookLibraries()).Write(database, target); });
-  const std::string printed = testing::internal::GetCapturedStderr();
-  if (oldTmp) {
-    setenv("TMPDIR", keptTmp.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
-  EXPECT_EQ(error, "Can not write '" + target.string() + "': The disk is full.");
-  EXPECT_EQ(printed, "");
-  EXPECT_FALSE(fs::exists(target));
-  for (const auto& e : fs::directory_iterator(disk.Folder())) {
-    EXPECT_EQ(e.path().filename(), "filler");
-  }
+  const DiskRun run = OnSmallDisk(folder / "tmp", [&](const SmallDisk& disk) {
+    // The child's own setting, gone with it.
+    setenv("TMPDIR", disk.Folder().c_str(), 1);
+    const fs::path target = folder / "full.xlsx";
+    testing::internal::CaptureStderr();
+    const std::string error = ErrorOf<WorkbookError>(
+        [&] { Converter(BuiltWorkbookLibraries()).Write(database, target); });
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(error, "Can not write '" + target.string() + "': The disk is full.");
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(fs::exists(target));
+    for (const auto& e : fs::directory_iterator(disk.Folder())) {
+      EXPECT_EQ(e.path().filename(), "filler");
+    }
+  });
+  if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
 }

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include "platform/core/MessageRecorder.h"
 #include "platform/core/TableCursor.h"
 #include "support/AnotherUser.h"
+#include "support/SocketFile.h"
 
 using platform::DatabaseError;
 using platform::DatabaseKind;
@@ -210,11 +209,7 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
   jet.replace(4, 15, "Standard Jet DB");
   fs::create_directory(folder_ / "folder.mdb");
   const fs::path socket = folder_ / "socket.mdb";
-  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  socket.string().copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_TRUE(MakeSocketFile(socket));
   const std::string notRegular = "' is not a regular file. Move or rename it, then try again.";
   struct Case {
     fs::path file;
@@ -264,7 +259,6 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
     }
     EXPECT_FALSE(t.Active());
   }
-  ::close(listener);
 }
 
 TEST_F(TableCursorTest, AnUnfinishedTransactionLeavesTheFileAsItWas) {

@@ -15,6 +15,13 @@
 
 inline constexpr uid_t kNobody = 65534;
 
+// Whether this run may act as other users (make their files, become them) and mount.
+inline bool SuperUser() { return ::geteuid() == 0; }
+
+// The one reason a test gives for what it leaves out when the tests do not run as the
+// super-user: the test-run check accepts it from such a run only.
+inline constexpr const char* kNeedsSuperUser = "needs the super-user's rights";
+
 // Runs work in a child process and returns how it ended (waitpid's status).
 template <typename F>
 int InChild(F&& work) {
@@ -74,12 +81,15 @@ inline void HandToBoundUser(const std::filesystem::path& path) {
   }
 }
 
-// While it lives, this process (every thread of it) is "nobody" in the group of the same number:
-// for work that must stay in the process, such as a window's. The super-user's ids are kept as
-// the saved ones and come back at its end.
-class AsNobodyHere {
+// While it lives, this process (every thread of it) is the user whom permissions bind: for work
+// that must stay in the process, such as a window's. The super-user becomes "nobody" in the group
+// of the same number, its ids kept as the saved ones, which come back at the end; anyone else
+// stays themselves.
+class AsBoundUserHere {
  public:
-  AsNobodyHere() {
+  AsBoundUserHere() {
+    changed_ = SuperUser();
+    if (!changed_) return;
     const int count = ::getgroups(0, nullptr);
     groups_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
     if (::getgroups(static_cast<int>(groups_.size()), groups_.data()) < 0) groups_.clear();
@@ -87,14 +97,16 @@ class AsNobodyHere {
                 ::setresuid(kNobody, kNobody, 0) == 0)
         << "only the super-user becomes another user and back";
   }
-  ~AsNobodyHere() {
+  ~AsBoundUserHere() {
+    if (!changed_) return;
     EXPECT_EQ(::setresuid(0, 0, 0), 0);
     EXPECT_EQ(::setresgid(0, 0, 0), 0);
     EXPECT_EQ(::setgroups(groups_.size(), groups_.data()), 0);
   }
-  AsNobodyHere(const AsNobodyHere&) = delete;
-  AsNobodyHere& operator=(const AsNobodyHere&) = delete;
+  AsBoundUserHere(const AsBoundUserHere&) = delete;
+  AsBoundUserHere& operator=(const AsBoundUserHere&) = delete;
 
  private:
+  bool changed_ = false;
   std::vector<gid_t> groups_;
 };

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Runs the tests whose outcome depends on who runs them as an ordinary user.
+
+    run-as-ordinary-user.py SAMPLE_DIR PROGRAM FILTER [PROGRAM FILTER...]
+
+Each PROGRAM is a Google Test program, run with --gtest_filter=FILTER. The super-user runs them
+as a user id of no account, from copies of the programs and of the sample data in a folder of
+their own: the clone's folder may be closed to that user, as a clone in root's home is. Anyone
+else runs them as they are, as themselves. The run fails when a test fails, when a test is
+skipped for any reason but the one an ordinary user's run may give, or when a pattern of a
+filter matches no test."""
+import fnmatch
+import os
+import pwd
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+# The one skip an ordinary user's run may give (tests/support/AnotherUser.h, kNeedsSuperUser).
+NEEDS_SUPER_USER = "needs the super-user's rights"
+# What the tests take from the calling environment.
+PASSED_ON = ("PATH", "LANG", "LC_ALL", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+
+
+def free_user_id():
+    """A user id that no account has, and that the tests do not use for their other users."""
+    for uid in range(61000, 65000):
+        try:
+            pwd.getpwuid(uid)
+        except KeyError:
+            return uid
+    raise SystemExit("no free user id between 61000 and 65000")
+
+
+def open_to_all(path):
+    for folder, dirs, files in os.walk(path):
+        os.chmod(folder, 0o755)
+        for name in files:
+            file = os.path.join(folder, name)
+            os.chmod(file, os.stat(file).st_mode | stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+
+
+def problems_of(report, pattern):
+    """What a Google Test XML report says went wrong, and whether the filter matched tests."""
+    found = []
+    names = []
+    for case in ET.parse(report).getroot().iter("testcase"):
+        name = f"{case.get('classname')}.{case.get('name')}"
+        names.append(name)
+        if case.find("failure") is not None:
+            found.append(f"{name}: failed")
+        elif case.get("result") == "skipped":
+            said = [s.get("message", "") for s in case.findall("skipped")]
+            reasons = [m.splitlines()[-1] if m else "" for m in said]
+            if reasons != [NEEDS_SUPER_USER]:
+                found.append(f"{name}: skipped ({'; '.join(reasons)})")
+        elif case.get("status") != "run" or case.get("result") != "completed":
+            found.append(f"{name}: not run")
+    for part in pattern.split(":"):
+        if part and not any(fnmatch.fnmatchcase(n, part) for n in names):
+            found.append(f"{part}: matches no test")
+    return found
+
+
+def main(argv):
+    if len(argv) < 3 or len(argv) % 2 == 0:
+        print(__doc__, file=sys.stderr)
+        return 2
+    sample, runs = argv[0], list(zip(argv[1::2], argv[2::2]))
+    root = os.geteuid() == 0
+    uid = free_user_id() if root else os.geteuid()
+    gid = uid if root else os.getegid()
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="drovan-ordinary-") as place:
+        os.chmod(place, 0o755)
+        home = os.path.join(place, "home")
+        scratch = os.path.join(place, "tmp")
+        for folder in (home, scratch):
+            os.mkdir(folder, 0o700)
+            if root:
+                os.chown(folder, uid, gid)
+        if root:
+            copy = os.path.join(place, "sample")
+            shutil.copytree(sample, copy)
+            open_to_all(copy)
+            sample = copy
+        env = {k: os.environ[k] for k in PASSED_ON if k in os.environ}
+        env.update(HOME=home, TMPDIR=scratch, QT_QPA_PLATFORM="offscreen",
+                   DROVAN_SAMPLE_DIR=sample)
+        for n, (program, pattern) in enumerate(runs):
+            if root:
+                copy = os.path.join(place, f"{n}-{os.path.basename(program)}")
+                shutil.copy(program, copy)
+                os.chmod(copy, 0o755)
+                program = copy
+            report = os.path.join(home, f"report-{n}.xml")
+            command = [program, f"--gtest_filter={pattern}", f"--gtest_output=xml:{report}"]
+            extra = dict(user=uid, group=gid, extra_groups=[]) if root else {}
+            run = subprocess.run(command, cwd=home, env=env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, text=True, errors="replace", **extra)
+            sys.stdout.write(run.stdout)
+            try:
+                found = problems_of(report, pattern)
+            except (OSError, ET.ParseError) as e:
+                found = [f"no report ({e})"]
+            if run.returncode != 0 and not found:
+                found = [f"ended with {run.returncode}"]
+            problems += [f"{os.path.basename(argv[1 + 2 * n])}: {p}" for p in found]
+    who = f"user id {uid}" if root else "this user"
+    for p in problems:
+        print(p, file=sys.stderr)
+    if problems:
+        print(f"{len(problems)} problem(s) in the run as {who}", file=sys.stderr)
+        return 1
+    print(f"the tests that depend on who runs them pass as {who}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
