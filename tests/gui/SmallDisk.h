@@ -101,9 +101,15 @@ class SmallDisk {
 // How work on a small disk ended.
 enum class DiskRun { Done, NoMount };
 
+// Whether the system lets this user make a user namespace, where they may mount.
+inline bool UserNamespacesAllowed() {
+  const int status = InChild([] { _exit(::unshare(CLONE_NEWUSER) == 0 ? 0 : 1); });
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Runs work(disk) in a child process with a small disk on folder; its failures fail the test.
 // NoMount where the system lets this user mount nowhere: a failure for the super-user, who
-// always may.
+// always may, and for a user whom the system lets make a user namespace.
 template <typename F>
 DiskRun OnSmallDisk(const std::filesystem::path& folder, F&& work, std::size_t freeBytes = 4096) {
   constexpr int kNoMount = 77;
@@ -124,7 +130,7 @@ DiskRun OnSmallDisk(const std::filesystem::path& folder, F&& work, std::size_t f
   int status = -1;
   if (child > 0) ::waitpid(child, &status, 0);
   if (WIFEXITED(status) && WEXITSTATUS(status) == kNoMount) {
-    EXPECT_FALSE(SuperUser()) << "the super-user could not mount a small disk";
+    EXPECT_FALSE(SuperUser() || UserNamespacesAllowed()) << "could not mount a small disk";
     return DiskRun::NoMount;
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
