@@ -498,7 +498,9 @@ TEST_F(FanDBFTest, FailedSaveKeepsTheOldFileAndTheData) {
   rec.Script({Answer::Yes});
   db.SaveIfAltered();
   EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion,
-                                                   failed + "\n" + file.string() + " is read-only."}));
+                                                   failed + "\n'" + file.string() +
+                                                       "' is read-only. Allow yourself to "
+                                                       "write it, then try again."}));
   EXPECT_EQ(rec.Messages().back().caption, "Error");
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));

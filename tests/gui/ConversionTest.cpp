@@ -184,8 +184,10 @@ TEST_F(ConversionTest, FailedSaveKeepsTheWindowOpenAndAltered) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->altered);
   // With the reason, as the other writers give it.
-  EXPECT_EQ(messages.Texts().back(), "Could not save the conversion file Convert.dat.\n" +
-                                         File().string() + " is read-only.");
+  EXPECT_EQ(messages.Texts().back(), "Could not save the conversion file Convert.dat.\n'" +
+                                         File().string() +
+                                         "' is read-only. Allow yourself to write it, then "
+                                         "try again.");
   EXPECT_EQ(form->tables.unitCount, 5);
   ConversionTables onDisk;
   ASSERT_EQ(onDisk.Load(File()), ConversionTables::LoadResult::Ok);
