@@ -139,6 +139,16 @@ TEST(AtomicFile, WhatKeepsAFileFromBeingSavedIsNamed) {
     }
     EXPECT_EQ(said, expected);
   }
+  // A save that first compares what the file holds, of a file the user may write but not read.
+  const fs::path writeOnly = folderWith("writeonly", fs::perms(0200), open, true);
+  EXPECT_EQ(SaidByChild(true,
+                        [&] {
+                          std::string error;
+                          platform::ReplaceFileIfAgreed(writeOnly, "lost", {}, {}, &error);
+                          return error;
+                        }),
+            "'" + writeOnly.string() + "' is not readable. Allow yourself to read it, then try "
+                                       "again.");
   for (const char* name : {"locked", "closed"}) {
     fs::permissions(dir.path / name, fs::perms::owner_all);
   }
