@@ -81,10 +81,9 @@ void FanDBF::Load() {
       CreateEmptyFile();
       return;
     case platform::FileReadStatus::Unreadable:
-      // There but unreadable: leave it alone rather than replace it.
-      return Reject("Couldn't read fandbf.dat: " + file.Reason());
     case platform::FileReadStatus::NotRegular:
-      return Reject("fandbf.dat is not a regular file: " + FilePath.string());
+      // There but unreadable: leave it alone rather than replace it.
+      return Reject(UnreadableText(file));
     case platform::FileReadStatus::TooLarge:
       return Reject(kDamagedText);
     case platform::FileReadStatus::Ok:
@@ -93,8 +92,7 @@ void FanDBF::Load() {
 
   FanDbfHeader header{};
   const size_t headerRead = file.Read(&header, sizeof header);
-  if (file.Status() != platform::FileReadStatus::Ok)
-    return Reject("Couldn't read fandbf.dat: " + file.Reason());
+  if (file.Status() != platform::FileReadStatus::Ok) return Reject(UnreadableText(file));
   const size_t signatureSize = std::strlen(kSignature) + 1;
   if (headerRead < sizeof header || std::memcmp(header.Signature, kSignature, signatureSize) != 0) {
     platform::ShowMessage("Database is not Version 3.0", "");
@@ -112,7 +110,7 @@ void FanDBF::Load() {
     if (!LoadLists(file, header.FanCount, header.DerateCount)) {
       return Reject(file.Status() == platform::FileReadStatus::Ok
                         ? std::string(kDamagedText)
-                        : "Couldn't read fandbf.dat: " + file.Reason());
+                        : UnreadableText(file));
     }
   } catch (const std::bad_alloc&) {
     // Out of memory: nothing loaded, and never written.
@@ -139,6 +137,10 @@ void FanDBF::Load() {
   }
 
   fanCursor_ = fans_.begin();
+}
+
+std::string FanDBF::UnreadableText(const platform::FileReader& file) const {
+  return "The fan database '" + FilePath.string() + "' " + file.Trouble();
 }
 
 void FanDBF::Reject(const std::string& text) {

@@ -116,6 +116,8 @@ class FanDBF {
   void Load();
   // Reports a file that must be neither loaded nor ever rewritten.
   void Reject(const std::string& text);
+  // What is said of the file when the reader can not read it: its name and what keeps it.
+  std::string UnreadableText(const platform::FileReader& file) const;
   bool LoadLists(platform::FileReader& file, size_t fanCount, size_t derateCount);
   void RemoveOrphanTables();
   void CreateEmptyFile();

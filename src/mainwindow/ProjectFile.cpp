@@ -43,6 +43,11 @@ constexpr std::uint8_t kDefaultLineHz = 60;
 constexpr long long kMetalColumns = DerateTable::kMetals;
 constexpr std::uint8_t kNoMetal = 255;
 
+// Why file can not be saved, for a folder where no file may be made.
+DatabaseError Unsaved(const fs::path& file, const std::string& why) {
+  return DatabaseError(Quoted(file) + " can not be saved: " + why);
+}
+
 // Refuses a project file, one the open can read, that the user may not write (also one that
 // nobody may write, for a user whom the system lets through), and one in a folder where the
 // user may not make the journal that a save keeps beside it: beside the file its links lead to.
@@ -55,21 +60,24 @@ void RequireWritable(const fs::path& file) {
   const fs::path target = platform::FinalTarget(file);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw DatabaseError(Quoted(file) +
-                        " can not be saved: a save makes a journal file beside it, "
-                        "and its folder " +
-                        Quoted(folder) + " does not let you make files (" +
-                        platform::FileErrorText(errno, folder) + ").");
+    throw DatabaseError(Unsaved(file, "a save makes a journal file beside it, and " +
+                                          platform::FolderTrouble(folder, errno)));
   }
 }
 
 // Makes temp, an empty file of ours, a copy of the template with the user's default mode,
 // whatever the template's (an installed one may be read-only).
 void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(templatePath, ec)) {
-    throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
+  std::string trouble;
+  switch (platform::ProbeDatabaseFile(templatePath, &trouble)) {
+    case DatabaseKind::Missing:
+      throw DatabaseError("The project template " + Quoted(templatePath) + " is missing.");
+    case DatabaseKind::Unreadable:
+      throw DatabaseError("The project template " + Quoted(templatePath) + " " + trouble);
+    default:
+      break;
   }
+  std::error_code ec;
   if (!fs::copy_file(templatePath, temp, fs::copy_options::overwrite_existing, ec)) {
     throw DatabaseError("Can not create " + Quoted(file) + ": " +
                         platform::FileErrorText(ec.value(), temp));
@@ -253,8 +261,12 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
   fs::path temp;
   const int fd = platform::MakeTemporaryFile(folder, target.filename().string(), &temp);
   if (fd < 0) {
+    const int err = errno;
+    if (err == EACCES || err == EPERM || err == EROFS) {
+      throw Unsaved(file, platform::FolderTrouble(folder, err));
+    }
     throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                        platform::FileErrorText(errno, folder));
+                        platform::FileErrorText(err, folder));
   }
   ::close(fd);
   FileStamp written;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/FanDBF.h"
 #include "output/GlobalObjects.h"
@@ -121,11 +122,16 @@ void TFormConversion::ListUnits() {
 }
 
 bool TFormConversion::ReadFile(ConversionTables& into) const {
-  switch (into.Load(FilePath())) {
+  std::string trouble;
+  switch (into.Load(FilePath(), &trouble)) {
     case ConversionTables::LoadResult::Ok:
       return true;
     case ConversionTables::LoadResult::Missing:
       platform::ShowMessage("Could Not find the Conversion file in the execute directory.",
+                            kCaption);
+      return false;
+    case ConversionTables::LoadResult::Unreadable:
+      platform::ShowMessage("The conversion file '" + FilePath().string() + "' " + trouble,
                             kCaption);
       return false;
     case ConversionTables::LoadResult::Malformed:

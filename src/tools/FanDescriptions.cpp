@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/FanDBF.h"
 #include "output/GlobalObjects.h"
@@ -101,8 +103,12 @@ void TFormFanDescriptions::FormShow() {
   // Read from the data folder, where the program keeps its files.
   const std::filesystem::path folder =
       fanDBF != nullptr ? fanDBF->DataFolder : platform::DataFolder();
-  if (!lines.Read(folder / DescriptionLines::kFileName)) {
-    platform::ShowMessage("Could not find the fan description file descript.txt.",
+  const std::filesystem::path file = folder / DescriptionLines::kFileName;
+  std::string trouble;
+  if (!lines.Read(file, &trouble)) {
+    platform::ShowMessage(trouble.empty()
+                              ? std::string("Could not find the fan description file descript.txt.")
+                              : "The fan description file '" + file.string() + "' " + trouble,
                           "Fan Descriptions");
     return;
   }

@@ -22,6 +22,7 @@
 #include "engine/FanDbfFile.h"
 #include "platform/core/MessageRecorder.h"
 #include "platform/core/StringOrder.h"
+#include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
 using platform::Answer;
@@ -292,6 +293,7 @@ std::string Snapshot(const fs::path& p) {
 // and a Yes at exit leaves it as it was.
 TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
   const std::string damaged = FanDBF::kDamagedText;
+  const std::string named = "The fan database '" + file.string() + "' ";
   struct Case { const char* what; std::string text, caption; } cases[] = {
       {"version", "Database is not Version 3.0", ""},
       {"short header", "Database is not Version 3.0", ""},
@@ -300,10 +302,9 @@ TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
       {"count down by many", damaged, "Error"},
       {"trailing bytes", damaged, "Error"},
       {"huge sparse file", damaged, "Error"},
-      {"folder", "fandbf.dat is not a regular file: " + file.string(), "Error"},
-      {"fifo", "fandbf.dat is not a regular file: " + file.string(), "Error"},
-      {"link loop", "Couldn't read fandbf.dat: Too many levels of symbolic links", "Error"},
-      {"unreadable", "Couldn't read fandbf.dat: Permission denied", "Error"}};
+      {"folder", named + "is a folder. Move or rename that folder, then try again.", "Error"},
+      {"fifo", named + "is not a regular file. Move or rename it, then try again.", "Error"},
+      {"link loop", named + "can not be read (Too many levels of symbolic links).", "Error"}};
   for (const auto& c : cases) {
     const std::string what = c.what;
     fs::remove_all(file);
@@ -324,10 +325,6 @@ TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
       if (what == "count down by many") SetFanCount(file, 2);  // 6 with one bit cleared
       if (what == "trailing bytes") std::ofstream(file, std::ios::binary | std::ios::app) << '\0';
       if (what == "huge sparse file") fs::resize_file(file, std::uintmax_t{1} << 40);
-      if (what == "unreadable") {
-        fs::permissions(file, fs::perms::none);
-        if (geteuid() == 0) continue;  // the superuser reads it all the same
-      }
     }
     const std::string before = Snapshot(file);
     rec.Clear();
@@ -347,6 +344,64 @@ TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
       EXPECT_EQ(rec.Messages().size(), 1u) << what;  // never asked
     }
     EXPECT_EQ(Snapshot(file), before) << what;
+  }
+}
+
+// A file that is there but that the user may not read is named for what keeps it, is not
+// loaded and is never rewritten. Loaded by a user whom permissions bind; another user's file
+// only where the super-user can hand it over.
+TEST_F(FanDBFTest, AFileTheUserMayNotReadIsNamedForWhatKeepsIt) {
+  fs::permissions(dir, fs::perms(0755));
+  struct Case {
+    const char* what;
+    bool onlyForTheSuperUser;
+    std::string said;  // after "The fan database '<file>' "
+  } cases[] = {
+      {"our file of mode 000", false,
+       "is not readable. Allow yourself to read it, then try again."},
+      {"another user's file of mode 0600", true,
+       "belongs to another user, root, and you may not read it. Ask root to let you read it, "
+       "then try again."},
+      {"our file in our folder of mode 000", false, "lies in the folder '"},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string what = c.what;
+    if (c.onlyForTheSuperUser && geteuid() != 0) continue;
+    const fs::path folder = dir / std::to_string(++made);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0755));
+    const fs::path db = folder / FanDBF::kFileName;
+    WriteDb(db, {MakeFan("A", 10, 1)}, {}, FanDBF::kSmoothingMarker);
+    const std::string before = Snapshot(db);
+    if (what != "another user's file of mode 0600") HandToBoundUser(db);
+    if (what == "our file in our folder of mode 000") {
+      HandToBoundUser(folder);
+      fs::permissions(folder, fs::perms::none);
+    } else {
+      fs::permissions(db, what == "our file of mode 000" ? fs::perms::none : fs::perms(0600));
+    }
+    const std::string said = SaidByChild(true, [&] {
+      rec.Clear();
+      FanDBF loaded(folder);
+      loaded.IsAltered = true;
+      rec.Script({Answer::Yes});
+      loaded.SaveIfAltered();  // never asked, never written
+      if (rec.Messages().size() != 1 || loaded.IsOpen() || !loaded.HasError) {
+        return std::string("loaded, or said ") + std::to_string(rec.Messages().size());
+      }
+      return rec.Messages()[0].text;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(db, fs::perms(0644));
+    const std::string closedFolder =
+        c.said == "lies in the folder '"
+            ? folder.string() + "', which you may not enter. Allow yourself to enter it, then "
+                                "try again."
+            : "";
+    EXPECT_EQ(said, "The fan database '" + db.string() + "' " + c.said + closedFolder);
+    EXPECT_EQ(Snapshot(db), before);
   }
 }
 
@@ -443,7 +498,9 @@ TEST_F(FanDBFTest, FailedSaveKeepsTheOldFileAndTheData) {
   rec.Script({Answer::Yes});
   db.SaveIfAltered();
   EXPECT_EQ(rec.Texts(), (std::vector<std::string>{kSaveQuestion,
-                                                   failed + "\n" + file.string() + " is read-only."}));
+                                                   failed + "\n'" + file.string() +
+                                                       "' is read-only. Allow yourself to "
+                                                       "write it, then try again."}));
   EXPECT_EQ(rec.Messages().back().caption, "Error");
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));

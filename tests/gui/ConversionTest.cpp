@@ -114,7 +114,7 @@ TEST_F(ConversionTest, ConvertMessages) {
   EXPECT_EQ(messages.Messages()[0].caption, "Conversion Error");
 }
 
-TEST_F(ConversionTest, MissingOrDamagedFileLeavesTheTables) {
+TEST_F(ConversionTest, MissingDamagedOrUnreadableFileLeavesTheTables) {
   form->show();
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
@@ -129,6 +129,16 @@ TEST_F(ConversionTest, MissingOrDamagedFileLeavesTheTables) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
             "The conversion file Convert.dat is damaged and was not read.");
+  EXPECT_EQ(Bytes(), good);
+  // Something there that is no file is named for what it is, not taken for a missing file.
+  std::filesystem::remove(File());
+  std::filesystem::create_directory(File());
+  messages.Clear();
+  Reshow();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The conversion file '" + File().string() +
+                "' is a folder. Move or rename that folder, then try again.");
   EXPECT_EQ(Bytes(), good);
 }
 
@@ -174,8 +184,10 @@ TEST_F(ConversionTest, FailedSaveKeepsTheWindowOpenAndAltered) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->altered);
   // With the reason, as the other writers give it.
-  EXPECT_EQ(messages.Texts().back(), "Could not save the conversion file Convert.dat.\n" +
-                                         File().string() + " is read-only.");
+  EXPECT_EQ(messages.Texts().back(), "Could not save the conversion file Convert.dat.\n'" +
+                                         File().string() +
+                                         "' is read-only. Allow yourself to write it, then "
+                                         "try again.");
   EXPECT_EQ(form->tables.unitCount, 5);
   ConversionTables onDisk;
   ASSERT_EQ(onDisk.Load(File()), ConversionTables::LoadResult::Ok);

@@ -10,8 +10,11 @@
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -27,6 +30,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/StringGrid.h"
 #include "platform/qt/WorkProgress.h"
+#include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
 using exchangetest::SheetCells;
@@ -538,6 +542,49 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   answers = {(Folder() / "missing").string()};
   Run([&] { view->ImportButtonClick(); });
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File does not exist!"});
+}
+
+// A workbook that is there but can not be read is named for what keeps it, as the open of a
+// database names it, before the exchange database is touched. Read by a user whom permissions
+// bind, from a folder of the test's own.
+TEST(ExchangeWorkbookRead, AWorkbookThatCanNotBeReadIsNamedForWhatKeepsIt) {
+  std::string made = (fs::temp_directory_path() / "drovan-book-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path dir = made;
+  fs::permissions(dir, fs::perms(0755));
+  const auto book = [&](const std::string& folder) {
+    fs::create_directory(dir / folder);
+    const fs::path file = dir / folder / "fan.xlsx";
+    std::ofstream(file, std::ios::binary) << "NUM;TYPE\n1;QX\n";
+    HandToBoundUser(file);
+    HandToBoundUser(dir / folder);
+    return file;
+  };
+  const fs::path unreadable = book("mode000");
+  fs::permissions(unreadable, fs::perms::none);
+  const fs::path closed = book("closed");
+  fs::permissions(closed.parent_path(), fs::perms::none);
+  const struct {
+    fs::path file;
+    std::string said;
+  } cases[] = {
+      {unreadable, "is not readable. Allow yourself to read it, then try again."},
+      {closed, "lies in the folder '" + closed.parent_path().string() +
+                   "', which you may not enter. Allow yourself to enter it, then try again."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = SaidByChild(true, [&]() -> std::string {
+      try {
+        inhouse::ExchangeConverter().Read(c.file, dir / "none.mdb");
+      } catch (const std::exception& e) {
+        return e.what();
+      }
+      return "read";
+    });
+    EXPECT_EQ(said, "'" + c.file.string() + "' " + c.said);
+  }
+  fs::permissions(closed.parent_path(), fs::perms::owner_all);
+  fs::remove_all(dir);
 }
 
 namespace {

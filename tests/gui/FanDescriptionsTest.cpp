@@ -128,6 +128,16 @@ TEST_F(FanDescriptionsTest, EveryShowReadsTheFileAgain) {
   EXPECT_EQ(messages.Messages()[0].text, "Could not find the fan description file descript.txt.");
   EXPECT_EQ(messages.Messages()[0].caption, "Fan Descriptions");
   EXPECT_EQ(form->ComboBoxFanNames->items().size(), 100);
+
+  // Something there that can not be read is named for what keeps it.
+  std::filesystem::create_directory(folder / "descript.txt");
+  messages.Clear();
+  Reshow();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The fan description file '" + (folder / "descript.txt").string() +
+                "' is a folder. Move or rename that folder, then try again.");
+  EXPECT_EQ(form->ComboBoxFanNames->items().size(), 100);
 }
 
 TEST_F(FanDescriptionsTest, OddLinesAreCutToTheirSlot) {

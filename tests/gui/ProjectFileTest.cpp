@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -29,6 +31,7 @@
 #include "mainwindow/ProjectFile.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
+#include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
 using platform::DatabaseError;
@@ -226,6 +229,84 @@ TEST_F(ProjectFileTest, ASaveThatFailsMidwayKeepsTheEarlierFile) {
   EXPECT_FALSE(fs::exists(fresh));
 }
 
+// A project template that is there but can not be read is named for what keeps it, as Open
+// names a project; only where nothing is there is it missing. The saves are made by a user whom
+// permissions bind, from a copy of the template in a folder of the test's own.
+TEST_F(ProjectFileTest, AnUnusableTemplateIsNamedForWhatKeepsItFromBeingRead) {
+  fs::permissions(folder_, fs::perms(0755));
+  const fs::path out = folder_ / "out";
+  fs::create_directory(out);
+  HandToBoundUser(out);
+  const fs::path good = folder_ / "good.mdb";
+  fs::copy_file(TemplateFile(), good);
+  fs::permissions(good, fs::perms(0644));
+  const auto copyOfOurs = [&](const fs::path& t, fs::perms mode) {
+    fs::create_directories(t.parent_path());
+    fs::copy_file(good, t);
+    HandToBoundUser(t);
+    fs::permissions(t, mode);
+  };
+  const auto closedFolder = [&](const fs::path& t, bool ours) {
+    copyOfOurs(t, fs::perms(0644));
+    if (ours) HandToBoundUser(t.parent_path());
+    fs::permissions(t.parent_path(), fs::perms::none);
+  };
+  struct Case {
+    const char* what;
+    bool onlyForTheSuperUser;  // another user's: only the super-user hands it over
+    std::function<void(const fs::path&)> plant;
+    std::string said;  // after "The project template '<template>' "
+    std::string inFolder = "";  // for a closed folder: said after its quoted name
+  } cases[] = {
+      {"nothing", false, [](const fs::path&) {}, "is missing."},
+      {"a link to nothing", false, [](const fs::path& t) { fs::create_symlink("nowhere", t); },
+       "is missing."},
+      {"our file of mode 000", false, [&](const fs::path& t) { copyOfOurs(t, fs::perms::none); },
+       "is not readable. Allow yourself to read it, then try again."},
+      {"another user's file of mode 0600", true,
+       [&](const fs::path& t) {
+         fs::copy_file(good, t);
+         fs::permissions(t, fs::perms(0600));
+       },
+       "belongs to another user, root, and you may not read it. Ask root to let you read it, "
+       "then try again."},
+      {"a file in our folder of mode 000", false,
+       [&](const fs::path& t) { closedFolder(t, true); }, "lies in the folder '",
+       "', which you may not enter. Allow yourself to enter it, then try again."},
+      {"a file in another user's folder of mode 000", true,
+       [&](const fs::path& t) { closedFolder(t, false); }, "lies in the folder '",
+       "', which you may not enter. Ask root to let you enter it, then try again."},
+      {"a folder", false, [](const fs::path& t) { fs::create_directory(t); },
+       "is a folder. Move or rename that folder, then try again."},
+      {"a named pipe", false, [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0666), 0); },
+       "is not a regular file. Move or rename it, then try again."},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.onlyForTheSuperUser && ::geteuid() != 0) continue;
+    const std::string n = std::to_string(++made);
+    const fs::path folder = folder_ / ("t" + n);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0755));
+    // Inside a folder of its own where the case is the folder the user may not enter.
+    const fs::path templatePath =
+        c.inFolder.empty() ? folder / "Table.mdb" : folder / "closed" / "Table.mdb";
+    c.plant(templatePath);
+    const fs::path project = out / ("new" + n + ".MDB");
+    const std::string said = SaidByChild(true, [&] {
+      return ErrorOf([&] { projectfile::Write(*MakeSchedule(1), project, templatePath); });
+    });
+    if (!c.inFolder.empty()) fs::permissions(templatePath.parent_path(), fs::perms::owner_all);
+    const std::string expected =
+        "The project template '" + templatePath.string() + "' " + c.said +
+        (c.inFolder.empty() ? "" : templatePath.parent_path().string() + c.inFolder);
+    EXPECT_EQ(said, expected);
+    EXPECT_FALSE(fs::exists(project));
+  }
+  EXPECT_TRUE(fs::is_empty(out));
+}
+
 // The saves are made by a user whom the folder's permissions bind (not the super-user).
 TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
   const fs::path sub = folder_ / "locked";
@@ -241,11 +322,14 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
            ErrorOf([&] { projectfile::Write(*MakeSchedule(4), sub / "new.MDB", TemplateFile()); });
   });
   fs::permissions(sub, fs::perms::owner_all);
+  // The project there and a new name there are refused for the same folder, in the same words.
+  const std::string folderTrouble = "its folder '" + sub.string() +
+                                    "' does not let you make files (Permission denied). Allow "
+                                    "yourself to make files in it, then try again.";
   EXPECT_EQ(said, "'" + file.string() +
-                      "' can not be saved: a save makes a journal file beside it, and its "
-                      "folder '" + sub.string() +
-                      "' does not let you make files (Permission denied).|Can not create '" +
-                      (sub / "new.MDB").string() + "': Permission denied");
+                      "' can not be saved: a save makes a journal file beside it, and " +
+                      folderTrouble + "|'" + (sub / "new.MDB").string() +
+                      "' can not be saved: " + folderTrouble);
   Schedule read;
   projectfile::Read(file, read);
   EXPECT_EQ(read.EntryCount, 3);
@@ -253,7 +337,8 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
 }
 
 // A writable project in a folder where the user may not make files: the save names the
-// folder and the reason. Run as another user when the super-user runs the tests.
+// folder, the reason and whom to ask (the folder's owner where that is another user), as does a
+// save under a new name there. Run as another user when the super-user runs the tests.
 TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   const fs::path sub = folder_ / "shared";
   fs::create_directories(sub);
@@ -263,15 +348,19 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   fs::permissions(sub, fs::perms(0555));
   fs::permissions(folder_, fs::perms(0755));
   const std::string error = SaidByChild(true, [&] {
-    return ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); });
+    return ErrorOf([&] { projectfile::Write(*MakeSchedule(4), file, TemplateFile()); }) + "|" +
+           ErrorOf([&] { projectfile::Write(*MakeSchedule(4), sub / "new.MDB", TemplateFile()); });
   });
   fs::permissions(sub, fs::perms::owner_all);
+  const std::string folderTrouble =
+      "its folder '" + sub.string() + "' does not let you make files (Permission denied). " +
+      (::geteuid() == 0 ? "Ask root to let you" : "Allow yourself to") +
+      " make files in it, then try again.";
   EXPECT_EQ(error, "'" + file.string() +
-                       "' can not be saved: a save makes a journal file beside "
-                       "it, and its folder '" +
-                       sub.string() +
-                       "' does not let you make files "
-                       "(Permission denied).");
+                       "' can not be saved: a save makes a journal file beside it, and " +
+                       folderTrouble + "|'" + (sub / "new.MDB").string() +
+                       "' can not be saved: " + folderTrouble);
+  EXPECT_FALSE(fs::exists(sub / "new.MDB"));
   Schedule read;
   projectfile::Read(file, read);
   EXPECT_EQ(read.EntryCount, 3);

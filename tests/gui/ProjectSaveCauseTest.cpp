@@ -110,9 +110,13 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
   const std::string unreadable =
       "belongs to another user, user id 65533, and you may not read it. Ask user id 65533 to "
       "let you read it, then try again.";
+  // The same words for a project there and for a new name there.
+  const std::string lockedFolderTrouble =
+      "its folder '" + locked.string() +
+      "' does not let you make files (Permission denied). Ask root to let you make files in it, "
+      "then try again.";
   const std::string lockedFolder =
-      "can not be saved: a save makes a journal file beside it, and its folder '" +
-      locked.string() + "' does not let you make files (Permission denied).";
+      "can not be saved: a save makes a journal file beside it, and " + lockedFolderTrouble;
   struct Case {
     const char* what;
     std::function<void(const fs::path& file)> plant;
@@ -169,6 +173,8 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
       {"our project in a folder where we may not make files",
        [&](const fs::path& f) { ours(f, fs::perms(0644)); }, "", lockedFolder, true, false,
        &locked},
+      {"nothing in a folder where we may not make files", [](const fs::path&) {},
+       "does not exist.", "can not be saved: " + lockedFolderTrouble, false, false, &locked},
   };
   int made = 0;
   for (const Case& c : cases) {

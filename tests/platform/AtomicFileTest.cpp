@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/core/AtomicFile.h"
+#include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
 using platform::RemoveStaleTemporaries;
@@ -84,12 +86,85 @@ TEST(AtomicFile, RefusesWhatItMustNotReplace) {
   EXPECT_EQ(Read(file), "kept");
 }
 
+// What keeps a file from being saved is named as a project save names it: the file's own
+// trouble, or its folder and what to do; the same for a new name in that folder. Saved by a
+// user whom permissions bind; another user's file only where the super-user hands it over.
+TEST(AtomicFile, WhatKeepsAFileFromBeingSavedIsNamed) {
+  TempDir dir;
+  fs::permissions(dir.path, fs::perms(0755));
+  const auto folderWith = [&](const std::string& name, fs::perms fileMode, fs::perms folderMode,
+                              bool ours) {
+    const fs::path folder = dir.path / name;
+    fs::create_directory(folder);
+    const fs::path file = folder / "data.bin";
+    EXPECT_TRUE(WriteFileAtomically(file, "kept"));
+    if (ours) {
+      HandToBoundUser(file);
+      HandToBoundUser(folder);
+    }
+    fs::permissions(file, fileMode);
+    fs::permissions(folder, folderMode);
+    return file;
+  };
+  const auto rw = fs::perms(0644);
+  const auto open = fs::perms(0755);
+  const std::string locked = "' does not let you make files (Permission denied). Allow yourself "
+                             "to make files in it, then try again.";
+  struct Case {
+    fs::path file;
+    std::string said;  // after the file's quoted name; a "|" stands for its folder
+    bool onlyForTheSuperUser = false;
+  } cases[] = {
+      {folderWith("readonly", fs::perms(0444), open, true),
+       "is read-only. Allow yourself to write it, then try again."},
+      {folderWith("theirs", rw, open, false),
+       "belongs to another user, root, and you may not change it. Ask root to let you change "
+       "it, then try again.",
+       true},
+      {folderWith("locked", rw, fs::perms(0555), true), "can not be saved: its folder '|" + locked},
+      {dir.path / "locked" / "new.bin", "can not be saved: its folder '|" + locked},
+      {folderWith("closed", rw, fs::perms::none, true),
+       "lies in the folder '|', which you may not enter. Allow yourself to enter it, then try "
+       "again."},
+  };
+  for (const Case& c : cases) {
+    if (c.onlyForTheSuperUser && ::geteuid() != 0) continue;
+    const std::string said = SaidByChild(true, [&] {
+      std::string error;
+      return WriteFileAtomically(c.file, "lost", &error) ? std::string("written") : error;
+    });
+    std::string expected = "'" + c.file.string() + "' " + c.said;
+    if (const auto at = expected.find('|'); at != std::string::npos) {
+      expected.replace(at, 1, c.file.parent_path().string());
+    }
+    EXPECT_EQ(said, expected);
+  }
+  // A save that first compares what the file holds, of a file the user may write but not read.
+  const fs::path writeOnly = folderWith("writeonly", fs::perms(0200), open, true);
+  EXPECT_EQ(SaidByChild(true,
+                        [&] {
+                          std::string error;
+                          platform::ReplaceFileIfAgreed(writeOnly, "lost", {}, {}, &error);
+                          return error;
+                        }),
+            "'" + writeOnly.string() + "' is not readable. Allow yourself to read it, then try "
+                                       "again.");
+  for (const char* name : {"locked", "closed"}) {
+    fs::permissions(dir.path / name, fs::perms::owner_all);
+  }
+  EXPECT_FALSE(fs::exists(dir.path / "locked" / "new.bin"));
+  EXPECT_EQ(FilesIn(dir.path / "locked"), 1);
+  EXPECT_EQ(Read(dir.path / "closed" / "data.bin"), "kept");
+  EXPECT_EQ(Read(dir.path / "locked" / "data.bin"), "kept");
+}
+
 TEST(AtomicFile, FailuresLeaveNothingBehind) {
   TempDir dir;
   std::string error;
   fs::create_directory(dir.path / "folder");
   EXPECT_FALSE(WriteFileAtomically(dir.path / "folder", "x", &error));
-  EXPECT_NE(error.find("not a regular file"), std::string::npos);
+  EXPECT_EQ(error, "'" + (dir.path / "folder").string() +
+                       "' is a folder. Move or rename that folder, then try again.");
   EXPECT_FALSE(WriteFileAtomically(dir.path / "missing" / "data.bin", "x", &error));
   EXPECT_EQ(FilesIn(dir.path), 1);
 }

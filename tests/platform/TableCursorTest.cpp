@@ -261,6 +261,28 @@ TEST_F(TableCursorTest, FilesThatAreNoDatabaseOfOursGiveAClearMessage) {
   }
 }
 
+// A file that lies behind a folder the user may not enter: the first such folder on the way is
+// named, not the one that holds the file. Opened by a user whom permissions bind.
+TEST_F(TableCursorTest, AFileBehindAFolderTheUserMayNotEnterNamesThatFolder) {
+  const fs::path closed = folder_ / "closed";
+  fs::create_directories(closed / "inner");
+  const fs::path file = MakeDb("closed/inner/t.mdb", "CREATE TABLE T (A INTEGER);");
+  fs::permissions(folder_, fs::perms(0755));
+  HandToBoundUser(closed);
+  fs::permissions(closed, fs::perms::none);
+  const std::string said = SaidByChild(true, [&]() -> std::string {
+    try {
+      TableCursor().Open(file, "T", TableCursor::Mode::ReadOnly);
+    } catch (const DatabaseError& e) {
+      return e.what();
+    }
+    return "opened";
+  });
+  fs::permissions(closed, fs::perms::owner_all);
+  EXPECT_EQ(said, "'" + file.string() + "' lies in the folder '" + closed.string() +
+                      "', which you may not enter. Allow yourself to enter it, then try again.");
+}
+
 TEST_F(TableCursorTest, AnUnfinishedTransactionLeavesTheFileAsItWas) {
   // The third row is refused by the file, as a full disk or a lost folder would refuse it.
   const fs::path file =

@@ -7,9 +7,11 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/Convert.h"
+#include "support/AnotherUser.h"
 #include "tools/core/ConversionTables.h"
 
 namespace {
@@ -136,6 +138,53 @@ TEST_F(TempDir, MissingFileLeavesTheTables) {
   ConversionTables t = Temperatures();
   EXPECT_EQ(t.Load(dir / "Convert.dat"), Load::Missing);
   EXPECT_EQ(t.Bytes(), Temperatures().Bytes());
+}
+
+// Something under the name that can not be read is no missing file: the load says what keeps
+// it, never waits on a pipe, and leaves the tables. Loaded by a user whom permissions bind.
+TEST_F(TempDir, AFileThereThatCanNotBeReadIsNamedForWhatKeepsIt) {
+  fs::permissions(dir, fs::perms(0755));
+  const std::string good = Temperatures().Bytes();
+  const auto write = [&](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << good;
+    HandToBoundUser(file);
+    HandToBoundUser(file.parent_path());
+    return file;
+  };
+  const fs::path unreadable = write(dir / "mode000" / "Convert.dat");
+  fs::permissions(unreadable, fs::perms::none);
+  const fs::path closed = write(dir / "closed" / "Convert.dat");
+  fs::permissions(closed.parent_path(), fs::perms::none);
+  fs::create_directories(dir / "folder" / "Convert.dat");
+  fs::create_directories(dir / "pipe");
+  ASSERT_EQ(::mkfifo((dir / "pipe" / "Convert.dat").c_str(), 0666), 0);
+  struct Case {
+    fs::path file;
+    Load result;
+    std::string trouble;
+  } cases[] = {
+      {dir / "none" / "Convert.dat", Load::Missing, ""},
+      {unreadable, Load::Unreadable, "is not readable. Allow yourself to read it, then try again."},
+      {closed, Load::Unreadable,
+       "lies in the folder '" + closed.parent_path().string() +
+           "', which you may not enter. Allow yourself to enter it, then try again."},
+      {dir / "folder" / "Convert.dat", Load::Unreadable,
+       "is a folder. Move or rename that folder, then try again."},
+      {dir / "pipe" / "Convert.dat", Load::Unreadable,
+       "is not a regular file. Move or rename it, then try again."},
+  };
+  for (const Case& c : cases) {
+    const std::string said = SaidByChild(true, [&] {
+      ConversionTables t = Units(2);
+      std::string trouble;
+      const Load result = t.Load(c.file, &trouble);
+      const bool kept = t.Bytes() == Units(2).Bytes();
+      return std::to_string(static_cast<int>(result)) + (kept ? " kept " : " changed ") + trouble;
+    });
+    EXPECT_EQ(said, std::to_string(static_cast<int>(c.result)) + " kept " + c.trouble) << c.file;
+  }
+  fs::permissions(closed.parent_path(), fs::perms::owner_all);
 }
 
 TEST(ConversionTables, MalformedFilesLeaveTheTables) {

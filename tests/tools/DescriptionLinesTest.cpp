@@ -1,8 +1,14 @@
 // The fan description file held in line cells.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "support/AnotherUser.h"
 #include "tools/core/DescriptionLines.h"
 
 namespace {
@@ -67,6 +73,42 @@ TEST(DescriptionLines, NoEntryHeadListsNothing) {
   const DescriptionLines d = FromText("Fan A\r\ntext\r\n");
   EXPECT_TRUE(d.Names().empty());
   EXPECT_EQ(d.FindEntry("Fan A"), -1);
+}
+
+// Only a file that is not there is missing (no trouble given); one that is there but can not be
+// read says what keeps it, a pipe is never waited on, and the cells stay as they were. Read by
+// a user whom permissions bind.
+TEST(DescriptionLines, AFileThereThatCanNotBeReadIsNamedForWhatKeepsIt) {
+  namespace fs = std::filesystem;
+  std::string made = (fs::temp_directory_path() / "descript-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path dir = made;
+  fs::permissions(dir, fs::perms(0755));
+  const fs::path unreadable = dir / "descript.txt";
+  std::ofstream(unreadable, std::ios::binary) << kSevenLines;
+  HandToBoundUser(unreadable);
+  fs::permissions(unreadable, fs::perms::none);
+  const fs::path pipe = dir / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+  const struct {
+    fs::path file;
+    std::string said;
+  } cases[] = {
+      {dir / "none.txt", "false "},
+      {unreadable, "false is not readable. Allow yourself to read it, then try again."},
+      {pipe, "false is not a regular file. Move or rename it, then try again."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = SaidByChild(true, [&] {
+      DescriptionLines d = FromText("#\r\nKept\r\n");
+      std::string trouble;
+      const bool read = d.Read(c.file, &trouble);
+      return std::string(read ? "true " : "false ") + trouble +
+             (d.Names() == std::vector<std::string>{"Kept"} ? "" : " (cells changed)");
+    });
+    EXPECT_EQ(said, c.said) << c.file;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

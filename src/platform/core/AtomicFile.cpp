@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/FileTrouble.h"
 #include "platform/core/SystemError.h"
 
 namespace platform {
@@ -29,6 +30,15 @@ bool Fail(std::string* error, const std::string& text) {
 
 std::string Reason(const fs::path& path, int err) {
   return path.string() + ": " + FileErrorText(err, path);
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Why target, which the user may not make files beside (err as the making left it), can not be
+// saved: its folder, and what to do; another cause as the system gives it.
+std::string FolderReason(const fs::path& target, const fs::path& folder, int err) {
+  if (err != EACCES && err != EPERM && err != EROFS) return Reason(folder, err);
+  return Quoted(target) + " can not be saved: " + FolderTrouble(folder, err);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -141,11 +151,15 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   mode_t mode = DefaultMode();
   struct stat st{};
   if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return Fail(error, target.string() + " is not a regular file.");
+    if (!S_ISREG(st.st_mode)) return Fail(error, Quoted(target) + " " + KindTrouble(st));
     // A file nobody may write stays as it is, also for a user whom the system would let through.
-    if ((st.st_mode & 0222) == 0) return Fail(error, target.string() + " is read-only.");
-    if (::access(target.c_str(), W_OK) != 0) return Fail(error, Reason(target, errno));
+    if (const std::string trouble = WriteTrouble(target, st); !trouble.empty()) {
+      return Fail(error, Quoted(target) + " " + trouble);
+    }
     mode = st.st_mode & 07777;
+  } else if (errno == EACCES) {
+    // A folder on the way that the user may not enter.
+    return Fail(error, Quoted(target) + " " + ReadTrouble(target, EACCES));
   } else if (errno != ENOENT) {
     return Fail(error, Reason(target, errno));
   }
@@ -154,7 +168,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   if (dir.empty()) dir = ".";
   fs::path temp;
   int fd = MakeTemporaryFile(dir, target.filename().string(), &temp);
-  if (fd < 0) return Fail(error, Reason(dir, errno));
+  if (fd < 0) return Fail(error, FolderReason(target, dir, errno));
 
   bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   int err = errno;
@@ -248,7 +262,11 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
       int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       const bool exists = fd >= 0;
       if (!exists) {
-        if (errno != ENOENT) return failed(Reason(target, errno));
+        if (errno != ENOENT) {
+          const int err = errno;
+          const std::string trouble = ReadTrouble(target, err);
+          return failed(trouble.empty() ? Reason(target, err) : Quoted(target) + " " + trouble);
+        }
         // A file still to be made: its folder's lock keeps a second maker out.
         fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return failed(Reason(dir, errno));
@@ -265,7 +283,7 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
       if (exists) {
         if (::fstat(fd, &held) != 0) return failed(Reason(target, errno));
         if (!named_exists || held.st_dev != named.st_dev || held.st_ino != named.st_ino) continue;
-        if (!S_ISREG(held.st_mode)) return failed(target.string() + " is not a regular file.");
+        if (!S_ISREG(held.st_mode)) return failed(Quoted(target) + " " + KindTrouble(held));
       } else if (named_exists) {
         continue;
       }

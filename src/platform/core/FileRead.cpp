@@ -5,24 +5,26 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/core/FileTrouble.h"
 
 namespace platform {
 
-FileReader::FileReader(const std::filesystem::path& path, std::uintmax_t maxSize) {
+FileReader::FileReader(const std::filesystem::path& path, std::uintmax_t maxSize) : path_(path) {
   // Non-blocking, so that opening a FIFO returns at once; the type is checked on the open file.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
-    status_ = errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Unreadable;
-    reason_ = std::strerror(errno);
+    trouble_ = ReadTrouble(path, errno);
+    status_ = trouble_.empty() ? FileReadStatus::Missing : FileReadStatus::Unreadable;
     return;
   }
   struct stat st{};
   if (::fstat(fd_, &st) != 0) {
     status_ = FileReadStatus::Unreadable;
-    reason_ = std::strerror(errno);
+    trouble_ = ReadTrouble(path, errno);
   } else if (!S_ISREG(st.st_mode)) {
     status_ = FileReadStatus::NotRegular;
+    trouble_ = KindTrouble(st);
   } else if (static_cast<std::uintmax_t>(st.st_size) > maxSize) {
     status_ = FileReadStatus::TooLarge;
   } else {
@@ -44,7 +46,7 @@ std::size_t FileReader::Read(void* buffer, std::size_t count) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       status_ = FileReadStatus::Unreadable;
-      reason_ = std::strerror(errno);
+      trouble_ = ReadTrouble(path_, errno);
       break;
     }
     if (n == 0) break;

@@ -15,15 +15,17 @@ enum class FileReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
 class FileReader {
  public:
-  // Opens and looks at the file, following symbolic links; a dangling link is Missing.
+  // Opens and looks at the file, following symbolic links; a dangling link, or a name on a way
+  // that is no folder, is Missing.
   FileReader(const std::filesystem::path& path, std::uintmax_t maxSize);
   ~FileReader();
   FileReader(const FileReader&) = delete;
   FileReader& operator=(const FileReader&) = delete;
 
   FileReadStatus Status() const { return status_; }
-  // The system's reason when Unreadable.
-  const std::string& Reason() const { return reason_; }
+  // Why the file can not be read when NotRegular or Unreadable: a sentence that follows its
+  // quoted name, as ReadTrouble and KindTrouble say it.
+  const std::string& Trouble() const { return trouble_; }
   // The file's size when it was opened.
   std::uintmax_t Size() const { return size_; }
 
@@ -34,9 +36,10 @@ class FileReader {
   const ContentStamp& Stamp() const { return stamp_; }
 
  private:
+  std::filesystem::path path_;
   int fd_ = -1;
   FileReadStatus status_ = FileReadStatus::Missing;
-  std::string reason_;
+  std::string trouble_;
   std::uintmax_t size_ = 0;
   ContentStamp stamp_;
 };

@@ -22,11 +22,32 @@ std::string UserName(uid_t uid) {
 
 namespace {
 
+// What to do to be let do what with something of owner's: ask them, or allow it oneself.
+std::string AskOwner(uid_t owner, const std::string& what) {
+  if (owner == ::geteuid()) return "Allow yourself to " + what + ", then try again.";
+  return "Ask " + UserName(owner) + " to let you " + what + ", then try again.";
+}
+
 // Another user's file that the user may not read or change (what), and whom to ask.
 std::string OwnerTrouble(uid_t owner, const std::string& what) {
-  const std::string name = UserName(owner);
-  return "belongs to another user, " + name + ", and you may not " + what + " it. Ask " + name +
-         " to let you " + what + " it, then try again.";
+  return "belongs to another user, " + UserName(owner) + ", and you may not " + what + " it. " +
+         AskOwner(owner, what + " it");
+}
+
+// The first folder on the way to file that the user may not enter; empty where there is none.
+std::filesystem::path ClosedFolderOnTheWay(const std::filesystem::path& file) {
+  std::filesystem::path folder;
+  for (const std::filesystem::path& part : file.parent_path()) {
+    folder /= part;
+    if (::access(folder.c_str(), X_OK) != 0 && errno == EACCES) return folder;
+  }
+  return std::filesystem::path();
+}
+
+// AskOwner of folder; where it can not be looked at, the user is taken for its owner.
+std::string FolderAdvice(const std::filesystem::path& folder, const std::string& what) {
+  struct stat st{};
+  return AskOwner(::stat(folder.c_str(), &st) == 0 ? st.st_uid : ::geteuid(), what);
 }
 
 }  // namespace
@@ -47,8 +68,20 @@ std::string ReadTrouble(const std::filesystem::path& file, int err) {
     if (std::string kind = KindTrouble(st); !kind.empty()) return kind;
     if (err == EACCES && st.st_uid != ::geteuid()) return OwnerTrouble(st.st_uid, "read");
     if (err == EACCES) return "is not readable. Allow yourself to read it, then try again.";
+  } else if (errno == EACCES) {
+    if (const std::filesystem::path closed = ClosedFolderOnTheWay(file); !closed.empty()) {
+      return "lies in the folder '" + closed.string() + "', which you may not enter. " +
+             FolderAdvice(closed, "enter it");
+    }
   }
   return "can not be read (" + FileErrorText(err, file) + ").";
+}
+
+std::string FolderTrouble(const std::filesystem::path& folder, int err) {
+  std::string text = "its folder '" + folder.string() + "' does not let you make files (" +
+                     FileErrorText(err, folder) + ").";
+  if (err == EACCES) text += " " + FolderAdvice(folder, "make files in it");
+  return text;
 }
 
 std::string WriteTrouble(const std::filesystem::path& file, const struct stat& found) {

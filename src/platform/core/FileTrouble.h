@@ -21,8 +21,14 @@ inline constexpr const char* kReadOnlyTrouble =
     "is read-only. Allow yourself to write it, then try again.";
 
 // Why file could not be opened for reading, err as the open left it: what is under its name
-// (another user's file names its owner), else the system's reason. Empty where nothing is.
+// (another user's file names its owner; one in a folder the user may not enter names that
+// folder), else the system's reason. Empty where nothing is.
 std::string ReadTrouble(const std::filesystem::path& file, int err);
+
+// Why no file may be made in folder, err as the failed making (or the look at the folder) left
+// it: "its folder '...' does not let you make files (reason).", and where the user may not
+// write it, whom to ask or that they may allow it themselves.
+std::string FolderTrouble(const std::filesystem::path& folder, int err);
 
 // Why file, a regular file found so (as stat tells), may not be written: another user's names
 // its owner; one that allows no one to write it is read-only, also for the super-user whom the

@@ -2,10 +2,13 @@
 // What reading a workbook's parts takes: libzip's functions, the archive and its parts as they
 // are inflated, the messages that name a part, the text of a cell as it is read, and the budget
 // of one read.
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FileTrouble.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
 #include "platform/qt/WorkProgress.h"
@@ -166,8 +170,15 @@ class Archive {
                         what);
   }
 
-  // Why a file is no workbook: an old binary workbook is named as such.
+  // Why a file is no workbook: one that is there but can not be read is named for what keeps
+  // it, as the open of a database names it; an old binary workbook is named as such.
   [[noreturn]] void Refuse() const {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      ::close(fd);
+    } else if (const std::string trouble = platform::ReadTrouble(file_, errno); !trouble.empty()) {
+      throw WorkbookError("'" + name_ + "' " + trouble);
+    }
     std::array<unsigned char, 8> head{};
     std::ifstream in(file_, std::ios::binary);
     in.read(reinterpret_cast<char*>(head.data()), head.size());

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileRead.h"
 
 namespace {
 
@@ -33,16 +35,19 @@ void PutF64(std::string& out, double v) {
 
 }  // namespace
 
-ConversionTables::LoadResult ConversionTables::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fileStamp = platform::ContentStamp{};
-    return LoadResult::Missing;
-  }
+ConversionTables::LoadResult ConversionTables::Load(const std::filesystem::path& path,
+                                                    std::string* trouble) {
+  // Looked at before it is read: a pipe under the name is never waited on.
+  platform::FileReader file(path, std::numeric_limits<std::uintmax_t>::max());
   // More than the file's size is never read; one byte over tells a longer file by its stamp.
   std::string bytes(kFileSize + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
+  if (file.Status() != platform::FileReadStatus::Ok) {
+    fileStamp = platform::ContentStamp{};
+    if (file.Status() == platform::FileReadStatus::Missing) return LoadResult::Missing;
+    if (trouble != nullptr) *trouble = file.Trouble();
+    return LoadResult::Unreadable;
+  }
   const platform::ContentStamp stamp = platform::StampOfBytes(bytes);
   if (bytes.size() > kFileSize) bytes.resize(kFileSize);
   const LoadResult result = LoadBytes(bytes);

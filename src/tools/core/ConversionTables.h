@@ -39,7 +39,8 @@ class ConversionTables {
   static constexpr std::size_t kFileSize = kFactorsOffset + kMaxFactors * sizeof(ConversionFactor);
   static constexpr const char* kFileName = "Convert.dat";
 
-  enum class LoadResult { Ok, Missing, Malformed };
+  // Unreadable: something is there that can not be read (Load says why).
+  enum class LoadResult { Ok, Missing, Unreadable, Malformed };
   // What an edit did; every refusal leaves the tables as they were.
   enum class EditResult {
     Done,
@@ -53,7 +54,9 @@ class ConversionTables {
   // Reads the file into a copy of the tables and takes it over only when the file is sound:
   // counts within the capacity, long enough for its counted names and rows, and every counted
   // row naming counted units. Past its counted rows a short file leaves the tables as they were.
-  LoadResult Load(const std::filesystem::path& path);
+  // What keeps a file there from being read goes into *trouble, as a sentence that follows its
+  // quoted name.
+  LoadResult Load(const std::filesystem::path& path, std::string* trouble = nullptr);
   LoadResult LoadBytes(std::string_view bytes);
   // Writes all 50004 bytes at once through the shared atomic writer: a link stays a link, the
   // file keeps its permissions, and a read-only file is left alone (false).

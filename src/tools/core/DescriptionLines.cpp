@@ -1,17 +1,25 @@
 #include "tools/core/DescriptionLines.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/core/FileRead.h"
 
 namespace {
 constexpr char kCR = 13;
 constexpr char kLF = 10;
 }  // namespace
 
-bool DescriptionLines::Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+bool DescriptionLines::Read(const std::filesystem::path& path, std::string* trouble) {
+  // Looked at before it is read: a pipe under the name is never waited on.
+  platform::FileReader file(path, std::numeric_limits<std::uintmax_t>::max());
+  std::string bytes(file.Size(), '\0');
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
+  if (file.Status() != platform::FileReadStatus::Ok) {
+    if (trouble != nullptr) *trouble = file.Trouble();
+    return false;
+  }
   ReadBytes(bytes);
   return true;
 }

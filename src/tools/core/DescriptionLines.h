@@ -16,8 +16,9 @@ class DescriptionLines {
   static constexpr std::size_t kTextMax = 80;
   static constexpr const char* kFileName = "descript.txt";
 
-  // Reads the file; false (cells unchanged) when it cannot be opened.
-  bool Read(const std::filesystem::path& path);
+  // Reads the file; false (cells unchanged) when it cannot be read: with what keeps it in
+  // *trouble (a sentence that follows its quoted name) where something is there.
+  bool Read(const std::filesystem::path& path, std::string* trouble = nullptr);
   // Fills the cells from the file's bytes: one line per slot with its line end (CR LF, CR or
   // LF), a line longer than a slot cut to it; lines past the 200th are not read.
   void ReadBytes(std::string_view bytes);
