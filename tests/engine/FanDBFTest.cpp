@@ -368,7 +368,7 @@ TEST_F(FanDBFTest, AFileTheUserMayNotReadIsNamedForWhatKeepsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string what = c.what;
-    if (c.onlyForTheSuperUser && geteuid() != 0) continue;
+    if (c.onlyForTheSuperUser && !SuperUser()) continue;
     const fs::path folder = dir / std::to_string(++made);
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms(0755));
@@ -403,6 +403,7 @@ TEST_F(FanDBFTest, AFileTheUserMayNotReadIsNamedForWhatKeepsIt) {
     EXPECT_EQ(said, "The fan database '" + db.string() + "' " + c.said + closedFolder);
     EXPECT_EQ(Snapshot(db), before);
   }
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 // Loading sorts in one go; the lists, messages and cursors are those of inserting every record

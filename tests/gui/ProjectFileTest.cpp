@@ -284,7 +284,7 @@ TEST_F(ProjectFileTest, AnUnusableTemplateIsNamedForWhatKeepsItFromBeingRead) {
   int made = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.onlyForTheSuperUser && ::geteuid() != 0) continue;
+    if (c.onlyForTheSuperUser && !SuperUser()) continue;
     const std::string n = std::to_string(++made);
     const fs::path folder = folder_ / ("t" + n);
     fs::create_directory(folder);
@@ -305,6 +305,7 @@ TEST_F(ProjectFileTest, AnUnusableTemplateIsNamedForWhatKeepsItFromBeingRead) {
     EXPECT_FALSE(fs::exists(project));
   }
   EXPECT_TRUE(fs::is_empty(out));
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 // The saves are made by a user whom the folder's permissions bind (not the super-user).
@@ -354,7 +355,7 @@ TEST_F(ProjectFileTest, AProjectInAFolderWithoutWriteAccessNamesTheFolder) {
   fs::permissions(sub, fs::perms::owner_all);
   const std::string folderTrouble =
       "its folder '" + sub.string() + "' does not let you make files (Permission denied). " +
-      (::geteuid() == 0 ? "Ask root to let you" : "Allow yourself to") +
+      (SuperUser() ? "Ask root to let you" : "Allow yourself to") +
       " make files in it, then try again.";
   EXPECT_EQ(error, "'" + file.string() +
                        "' can not be saved: a save makes a journal file beside it, and " +

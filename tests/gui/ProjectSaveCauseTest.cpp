@@ -110,11 +110,11 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
   const std::string unreadable =
       "belongs to another user, user id 65533, and you may not read it. Ask user id 65533 to "
       "let you read it, then try again.";
-  // The same words for a project there and for a new name there.
+  // The same words for a project there and for a new name there; the folder is the runner's.
   const std::string lockedFolderTrouble =
-      "its folder '" + locked.string() +
-      "' does not let you make files (Permission denied). Ask root to let you make files in it, "
-      "then try again.";
+      "its folder '" + locked.string() + "' does not let you make files (Permission denied). " +
+      (SuperUser() ? "Ask root to let you" : "Allow yourself to") +
+      " make files in it, then try again.";
   const std::string lockedFolder =
       "can not be saved: a save makes a journal file beside it, and " + lockedFolderTrouble;
   struct Case {

@@ -128,7 +128,7 @@ TEST(AtomicFile, WhatKeepsAFileFromBeingSavedIsNamed) {
        "again."},
   };
   for (const Case& c : cases) {
-    if (c.onlyForTheSuperUser && ::geteuid() != 0) continue;
+    if (c.onlyForTheSuperUser && !SuperUser()) continue;
     const std::string said = SaidByChild(true, [&] {
       std::string error;
       return WriteFileAtomically(c.file, "lost", &error) ? std::string("written") : error;
@@ -156,6 +156,7 @@ TEST(AtomicFile, WhatKeepsAFileFromBeingSavedIsNamed) {
   EXPECT_EQ(FilesIn(dir.path / "locked"), 1);
   EXPECT_EQ(Read(dir.path / "closed" / "data.bin"), "kept");
   EXPECT_EQ(Read(dir.path / "locked" / "data.bin"), "kept");
+  if (!SuperUser()) GTEST_SKIP() << kNeedsSuperUser;
 }
 
 TEST(AtomicFile, FailuresLeaveNothingBehind) {
