@@ -2,11 +2,15 @@
 // shown fan goes into the five tables of the exchange database, and from there into a workbook.
 #include "inhouse/DataBaseExchange.h"
 
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cerrno>
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/FanDBF.h"
@@ -15,6 +19,7 @@
 #include "inhouse/core/ExchangeTables.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/Convert.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
@@ -34,6 +39,12 @@ QString WorkbookFileName(const QString& chosen) {
 fs::path ExchangeDatabase(const FanDBF& db) {
   const fs::path file = db.DataFolder / exchange::kDatabaseName;
   if (platform::ProbeDatabaseFile(file) == platform::DatabaseKind::Missing) {
+    // A data folder the user may not write is named as a save there names it.
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+      throw std::runtime_error("Can not create '" + file.string() +
+                               "': " + platform::FolderTrouble(folder, errno));
+    }
     exchange::CreateExchangeDatabase(file);
   }
   return file;

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "ExchangeWorld.h"
+#include "engine/FanDBF.h"
 #include "engine/FixedText.h"
 #include "inhouse/DataBaseExchange.h"
 #include "inhouse/core/ExchangeTables.h"
@@ -584,6 +585,32 @@ TEST(ExchangeWorkbookRead, AWorkbookThatCanNotBeReadIsNamedForWhatKeepsIt) {
     EXPECT_EQ(said, "'" + c.file.string() + "' " + c.said);
   }
   fs::permissions(closed.parent_path(), fs::perms::owner_all);
+  fs::remove_all(dir);
+}
+
+// The exchange database made in a data folder the user may not write: the folder is named with
+// what to do, as a save there names it, and nothing is made.
+TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
+  std::string made = (fs::temp_directory_path() / "drovan-data-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path dir = made;
+  fs::permissions(dir, fs::perms(0755));
+  const FanDBF db(dir);
+  HandToBoundUser(dir);
+  fs::permissions(dir, fs::perms(0555));
+  const std::string said = SaidByChild(true, [&]() -> std::string {
+    try {
+      return inhouse::ExchangeDatabase(db).string();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  });
+  const fs::path file = dir / exchange::kDatabaseName;
+  EXPECT_EQ(said, "Can not create '" + file.string() + "': its folder '" + dir.string() +
+                      "' does not let you make files (Permission denied). Allow yourself to "
+                      "make files in it, then try again.");
+  EXPECT_FALSE(fs::exists(file));
+  fs::permissions(dir, fs::perms::owner_all);
   fs::remove_all(dir);
 }
 
