@@ -114,8 +114,7 @@ template <typename F>
 DiskRun OnSmallDisk(const std::filesystem::path& folder, F&& work, std::size_t freeBytes = 4096) {
   constexpr int kNoMount = 77;
   std::fflush(stdout);
-  const pid_t child = ::fork();
-  if (child == 0) {
+  const int status = InChild([&] {
     ::alarm(60);
     const SmallDisk disk(folder, freeBytes);
     if (!disk.Ready()) {
@@ -126,9 +125,7 @@ DiskRun OnSmallDisk(const std::filesystem::path& folder, F&& work, std::size_t f
     work(disk);
     std::fflush(stdout);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = -1;
-  if (child > 0) ::waitpid(child, &status, 0);
+  });
   if (WIFEXITED(status) && WEXITSTATUS(status) == kNoMount) {
     EXPECT_FALSE(SuperUser() || UserNamespacesAllowed()) << "could not mount a small disk";
     return DiskRun::NoMount;

@@ -12,10 +12,11 @@
 #include <filesystem>
 #include <string>
 
+#include "support/AnotherUser.h"
+
 // Whether a socket file now stands at path.
 inline bool MakeSocketFile(const std::filesystem::path& path) {
-  const pid_t child = ::fork();
-  if (child == 0) {
+  const int status = InChild([&] {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string name = path.filename().string();
@@ -26,8 +27,6 @@ inline bool MakeSocketFile(const std::filesystem::path& path) {
     _exit(fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
               ? 0
               : 1);
-  }
-  int status = -1;
-  if (child > 0) ::waitpid(child, &status, 0);
+  });
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
