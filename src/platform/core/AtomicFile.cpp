@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/DatabaseTrouble.h"
 #include "platform/core/FileTrouble.h"
 #include "platform/core/SystemError.h"
 
@@ -32,13 +33,11 @@ std::string Reason(const fs::path& path, int err) {
   return path.string() + ": " + FileErrorText(err, path);
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
 // Why target, which the user may not make files beside (err as the making left it), can not be
 // saved: its folder, and what to do; another cause as the system gives it.
 std::string FolderReason(const fs::path& target, const fs::path& folder, int err) {
   if (err != EACCES && err != EPERM && err != EROFS) return Reason(folder, err);
-  return Quoted(target) + " can not be saved: " + FolderTrouble(folder, err);
+  return QuotedName(target) + " can not be saved: " + FolderTrouble(folder, err);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -151,15 +150,15 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   mode_t mode = DefaultMode();
   struct stat st{};
   if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return Fail(error, Quoted(target) + " " + KindTrouble(st));
+    if (!S_ISREG(st.st_mode)) return Fail(error, QuotedName(target) + " " + KindTrouble(st));
     // A file nobody may write stays as it is, also for a user whom the system would let through.
     if (const std::string trouble = WriteTrouble(target, st); !trouble.empty()) {
-      return Fail(error, Quoted(target) + " " + trouble);
+      return Fail(error, QuotedName(target) + " " + trouble);
     }
     mode = st.st_mode & 07777;
   } else if (errno == EACCES) {
     // A folder on the way that the user may not enter.
-    return Fail(error, Quoted(target) + " " + ReadTrouble(target, EACCES));
+    return Fail(error, QuotedName(target) + " " + ReadTrouble(target, EACCES));
   } else if (errno != ENOENT) {
     return Fail(error, Reason(target, errno));
   }
@@ -265,7 +264,7 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
         if (errno != ENOENT) {
           const int err = errno;
           const std::string trouble = ReadTrouble(target, err);
-          return failed(trouble.empty() ? Reason(target, err) : Quoted(target) + " " + trouble);
+          return failed(trouble.empty() ? Reason(target, err) : QuotedName(target) + " " + trouble);
         }
         // A file still to be made: its folder's lock keeps a second maker out.
         fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -283,7 +282,7 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
       if (exists) {
         if (::fstat(fd, &held) != 0) return failed(Reason(target, errno));
         if (!named_exists || held.st_dev != named.st_dev || held.st_ino != named.st_ino) continue;
-        if (!S_ISREG(held.st_mode)) return failed(Quoted(target) + " " + KindTrouble(held));
+        if (!S_ISREG(held.st_mode)) return failed(QuotedName(target) + " " + KindTrouble(held));
       } else if (named_exists) {
         continue;
       }
