@@ -4,7 +4,8 @@
     check-test-run.py BUILD [BUILD...]
 
 Each BUILD is a build folder whose ctest run wrote test-run.xml (ctest --output-junit). A run
-fails when a test its build lists did not run, was disabled, or was skipped for any reason but
+fails when a test its build lists has no time limit, did not run, failed (a test that ran past
+its limit among them), was disabled, or was skipped for any reason but
 these: a picture written on request (DROVAN_SCREENSHOTS unset), the half of a test that its
 parent runs in a child process, and, where the check does not run as the super-user, what only
 the super-user may do. Given two or more folders, they must list the same tests."""
@@ -25,9 +26,14 @@ SUPER_USER_SKIPS = {"needs the super-user's rights"}
 
 
 def listed_tests(build):
+    """The tests the build lists, each with its time limit in seconds (0 for none)."""
     out = subprocess.run(["ctest", "--show-only=json-v1"], cwd=build, check=True,
                          capture_output=True, text=True).stdout
-    return {t["name"] for t in json.loads(out)["tests"]}
+    listed = {}
+    for test in json.loads(out)["tests"]:
+        limits = [p["value"] for p in test.get("properties", []) if p["name"] == "TIMEOUT"]
+        listed[test["name"]] = float(limits[0]) if limits else 0
+    return listed
 
 
 def skip_reason(output):
@@ -41,7 +47,12 @@ def skip_reason(output):
 
 def check_run(build):
     problems = []
-    listed = listed_tests(build)
+    limits = listed_tests(build)
+    listed = set(limits)
+    # Without a limit of its own a test that waits for good holds the run until something
+    # outside ends it without a name.
+    for name in sorted(n for n, limit in limits.items() if not limit > 0):
+        problems.append(f"{name}: no time limit")
     path = os.path.join(build, "test-run.xml")
     try:
         cases = ET.parse(path).getroot().iter("testcase")
@@ -55,8 +66,12 @@ def check_run(build):
     screenshots = bool(os.environ.get("DROVAN_SCREENSHOTS"))
     for name, case in sorted(ran.items()):
         status = case.get("status")
-        if status == "run" or case.find("failure") is not None:
-            continue  # ctest itself reports a failure
+        if status == "run" and case.find("failure") is None:
+            continue
+        if status == "fail" or case.find("failure") is not None:
+            # ctest writes a test ended at its time limit as a failure.
+            problems.append(f"{name}: failed")
+            continue
         reason = skip_reason(case.findtext("system-out") or "")
         allowed = CHILD_SKIPS if screenshots else CHILD_SKIPS | PICTURE_SKIPS
         if os.geteuid() != 0:
@@ -86,7 +101,7 @@ def main(builds):
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
-        print(f"{len(problems)} test(s) left out of the run", file=sys.stderr)
+        print(f"{len(problems)} problem(s) in the test run", file=sys.stderr)
         return 1
     return 0
 

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """Runs the tests whose outcome depends on who runs them as an ordinary user.
 
-    run-as-ordinary-user.py SAMPLE_DIR PROGRAM FILTER [PROGRAM FILTER...]
+    run-as-ordinary-user.py [--limit SECONDS] SAMPLE_DIR PROGRAM FILTER [PROGRAM FILTER...]
 
 Each PROGRAM is a Google Test program, run with --gtest_filter=FILTER. The super-user runs them
 as a user id of no account, from copies of the programs and of the sample data in a folder of
 their own: the clone's folder may be closed to that user, as a clone in root's home is. Anyone
 else runs them as they are, as themselves. The run fails when a test fails, when a test is
-skipped for any reason but the one an ordinary user's run may give, or when a pattern of a
-filter matches no test."""
+skipped without a reason or for any reason but the one an ordinary user's run may give, when a
+pattern of a filter matches no test, when a program ends with a failing status, and when a
+program runs longer than its limit (SECONDS, 600 unless given): it is then ended with every
+process it started, and the test it was running is named."""
 import fnmatch
 import os
 import pwd
+import re
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -23,6 +27,8 @@ import xml.etree.ElementTree as ET
 NEEDS_SUPER_USER = "needs the super-user's rights"
 # What the tests take from the calling environment.
 PASSED_ON = ("PATH", "LANG", "LC_ALL", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+# How long one program may run unless the command line says.
+DEFAULT_LIMIT = 600
 
 
 def free_user_id():
@@ -53,10 +59,13 @@ def problems_of(report, pattern):
         if case.find("failure") is not None:
             found.append(f"{name}: failed")
         elif case.get("result") == "skipped":
+            # Google Test's message is the skip's place, then on the next lines its reason.
             said = [s.get("message", "") for s in case.findall("skipped")]
-            reasons = [m.splitlines()[-1] if m else "" for m in said]
+            reasons = ["\n".join(m.splitlines()[1:]) for m in said]
             if reasons != [NEEDS_SUPER_USER]:
-                found.append(f"{name}: skipped ({'; '.join(reasons)})")
+                why = "; ".join(r for r in reasons if r)
+                found.append(f"{name}: skipped ({why})" if why else
+                             f"{name}: skipped without a reason")
         elif case.get("status") != "run" or case.get("result") != "completed":
             found.append(f"{name}: not run")
     for part in pattern.split(":"):
@@ -65,7 +74,39 @@ def problems_of(report, pattern):
     return found
 
 
+def running_test(output):
+    """The test that Google Test's output shows started and not ended; empty where none."""
+    started = ""
+    for line in output.splitlines():
+        begun = re.match(r"\[ RUN      \] (\S+)", line)
+        if begun:
+            started = begun.group(1)
+        elif started and re.match(r"\[ +(OK|FAILED|SKIPPED) +\] " + re.escape(started), line):
+            started = ""
+    return started
+
+
+def run_limited(command, limit, **kw):
+    """The program's status and output; None for the status where it ran past limit seconds,
+    after which it is ended with every process of its group."""
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          start_new_session=True, **kw) as run:
+        try:
+            out, _ = run.communicate(timeout=limit)
+            return run.returncode, out
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(run.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            out, _ = run.communicate()
+            return None, out
+
+
 def main(argv):
+    limit = DEFAULT_LIMIT
+    if argv[:1] == ["--limit"] and len(argv) > 1:
+        limit, argv = float(argv[1]), argv[2:]
     if len(argv) < 3 or len(argv) % 2 == 0:
         print(__doc__, file=sys.stderr)
         return 2
@@ -99,16 +140,22 @@ def main(argv):
             report = os.path.join(home, f"report-{n}.xml")
             command = [program, f"--gtest_filter={pattern}", f"--gtest_output=xml:{report}"]
             extra = dict(user=uid, group=gid, extra_groups=[]) if root else {}
-            run = subprocess.run(command, cwd=home, env=env, stdout=subprocess.PIPE,
-                                 stderr=subprocess.STDOUT, text=True, errors="replace", **extra)
-            sys.stdout.write(run.stdout)
-            try:
-                found = problems_of(report, pattern)
-            except (OSError, ET.ParseError) as e:
-                found = [f"no report ({e})"]
-            if run.returncode != 0 and not found:
-                found = [f"ended with {run.returncode}"]
-            problems += [f"{os.path.basename(argv[1 + 2 * n])}: {p}" for p in found]
+            status, out = run_limited(command, limit, cwd=home, env=env, text=True,
+                                      errors="replace", **extra)
+            sys.stdout.write(out)
+            if status is None:
+                test = running_test(out)
+                found = [f"{test or 'the program'}: ended after running longer than {limit:g} s"]
+            else:
+                try:
+                    found = problems_of(report, pattern)
+                except (OSError, ET.ParseError) as e:
+                    found = [f"no report ({e})"]
+                # A status that fails after a report that passes (a check at exit, a crash
+                # after the report was written) fails the run all the same.
+                if status != 0:
+                    found.append(f"ended with {status}")
+            problems += [f"{os.path.basename(runs[n][0])}: {p}" for p in found]
     who = f"user id {uid}" if root else "this user"
     for p in problems:
         print(p, file=sys.stderr)

@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from xml.sax.saxutils import escape, quoteattr
 
@@ -30,14 +31,17 @@ class TestRunCheck(unittest.TestCase):
         self.dir = tempfile.TemporaryDirectory()
         self.addCleanup(self.dir.cleanup)
 
-    def build(self, name, listed, ran=None):
-        """A build listing these tests; ran maps each test run to None (it passed) or to the
-        output of a skip. Without ran, every listed test passed."""
+    def build(self, name, listed, ran=None, limited=True):
+        """A build listing these tests, each with a time limit where limited; ran maps each
+        test run to None (it passed) or to the output of a skip. Without ran, every listed test
+        passed."""
         folder = os.path.join(self.dir.name, name)
         os.mkdir(folder)
         with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
             for test in listed:
                 f.write(f'add_test("{test}" "true")\n')
+                if limited:
+                    f.write(f'set_tests_properties("{test}" PROPERTIES TIMEOUT 60)\n')
         if ran is None:
             ran = dict.fromkeys(listed)
         cases = []
@@ -118,10 +122,32 @@ class TestRunCheck(unittest.TestCase):
         os.mkdir(folder)
         with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
             f.write('add_test("A.B" "true")\nadd_test("A.C" "true")\n'
+                    'set_tests_properties("A.B" "A.C" PROPERTIES TIMEOUT 60)\n'
                     'set_tests_properties("A.C" PROPERTIES DISABLED TRUE)\n')
         subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder, check=True,
                        capture_output=True)
         self.assertFails("A.C: disabled", folder)
+
+    # A test that waits for good is ended by ctest at its limit and named; the check counts it
+    # failed. A test without a limit fails the check before it can hang.
+    def test_a_test_past_its_limit_is_ended_named_and_failed(self):
+        folder = os.path.join(self.dir.name, "hangs")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
+            f.write('add_test("A.Hangs" "sh" "-c" "sleep 600 & sleep 600")\n'
+                    'add_test("A.B" "true")\n'
+                    'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 2)\n'
+                    'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)\n')
+        started = time.monotonic()
+        run = subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder,
+                             capture_output=True, text=True, timeout=120)
+        self.assertLess(time.monotonic() - started, 60)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("A.Hangs (Timeout)", run.stdout)
+        self.assertFails("A.Hangs: failed", folder)
+        self.assertFails("A.C: no time limit",
+                         self.build("unlimited", ["A.B", "A.C"], {"A.B": None, "A.C": None},
+                                    limited=False))
 
     def test_a_listed_test_that_did_not_run_fails(self):
         self.assertFails("A.C: listed but not run",

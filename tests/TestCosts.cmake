@@ -43,6 +43,19 @@ set(drovan_sweeps
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
 
+# Time limits in seconds, so that a test that waits for good fails by its name within minutes
+# and the run goes on. Fitted to the sanitized build, several times slower than the optimised
+# one, on two busy processors, with room to spare: most tests take a few seconds there, the
+# listed ones up to a minute or two. The first pattern a test matches gives its limit.
+set(drovan_default_limit 180)
+set(drovan_limits
+  "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize|ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 900
+  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 900
+  "^(MainWindowWalk|FanCurveWindowOutput|ProgramResultsCleared|SideAnnotationDrawings)" 600
+  "^(PageSweep|ToolsTest\\.PrintedRangedCurves|SheetInk|WorkbookImport\\.MillionsOf)" 600
+  "^(Slices|EveryFanType|Sample|DimensionTables|FullDataBase|HousingDrawingSweep|SideSweep)" 600
+  "^(SideAnnotationSheets|Arr348Drawings|WindowPlacement|ProjectJournalShapes|FanDBFTest)" 600)
+
 get_cmake_property(drovan_variables VARIABLES)
 foreach(list_name IN LISTS drovan_variables)
   if(NOT list_name MATCHES "_TESTS$")
@@ -52,6 +65,16 @@ foreach(list_name IN LISTS drovan_variables)
     if(test MATCHES "${drovan_sweep_pattern}")
       set_tests_properties("${test}" PROPERTIES LABELS sweep)
     endif()
+    set(limit ${drovan_default_limit})
+    set(pairs ${drovan_limits})
+    while(pairs)
+      list(POP_FRONT pairs pattern seconds)
+      if(test MATCHES "${pattern}")
+        set(limit ${seconds})
+        break()
+      endif()
+    endwhile()
+    set_tests_properties("${test}" PROPERTIES TIMEOUT ${limit})
     set(pairs ${drovan_costs})
     while(pairs)
       list(POP_FRONT pairs pattern cost)

@@ -10,13 +10,16 @@
 #include <QLineEdit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
+#include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
 
 namespace curveduty {
 
@@ -71,6 +74,35 @@ inline void Select(TFormMainWindow& w, const char* type, int accessories,
   w.ButtonMakeASelectionClick();
   ASSERT_GT(findSolution->SolutionCount, 0) << type;
   QApplication::processEvents();
+}
+
+// The curves of type J's fourth size with only its test points from..to - 1 (the others
+// without a test speed, as a fan entered with gaps), the power of those from steepFrom on
+// raised more at each, as Generate Specific Fan RPM Curve shows them at 1750 rpm; the record
+// as it was is returned, none where the window is not open.
+inline std::optional<FanRecord> ShowChangedCurves(TFormMainWindow& w, int from, int to,
+                                                  int steepFrom = 15) {
+  w.TabControl->setCurrentIndex(PageConditions);
+  EXPECT_TRUE(ChooseType(w, "J"));
+  FanRecord* record = fanDBF->GetFan("J", 3);
+  EXPECT_NE(record, nullptr);
+  if (record == nullptr) return std::nullopt;
+  const FanRecord kept = *record;
+  for (int i = 0; i < 15; ++i) {
+    if (i < from || i >= to) record->TestRPM[i] = 0;
+    if (i >= steepFrom) record->TestBHP[i] *= 1.0f + 0.5f * (i - steepFrom) * (i - steepFrom);
+  }
+  schedule->Current().SpecificSize = record->Size;
+  w.EditCFM->setText(QStringLiteral("0"));
+  w.EditRPM->setText(QStringLiteral("1750"));
+  w.ButtonGenerateRPMCurveClick();
+  const TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  EXPECT_TRUE(graph != nullptr && graph->isVisible());
+  if (graph == nullptr || !graph->isVisible()) {
+    *record = kept;
+    return std::nullopt;
+  }
+  return kept;
 }
 
 }  // namespace curveduty

@@ -34,6 +34,7 @@
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
+#include "output/UnitText.h"
 #include "output/VIVForm.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
@@ -311,16 +312,24 @@ TEST_F(FanCurveWindowClick, AFlowBeyondTheTestPointsShowsNoPointOnThePages) {
   w->TabControl->setCurrentIndex(PageCurve);
   QApplication::processEvents();
   const PageContext ctx = w->MakePageContext();
+  const std::string power = " " + unittext::Label(labelslot::kPower) + " -- ";
   for (const CurveTarget target :
        {CurveTarget::Screen, CurveTarget::Printer, CurveTarget::Bitmap}) {
     RecordingCanvas c;
     c.surface = target == CurveTarget::Printer ? QSize(5100, 6600) : QSize(900, 600);
     DrawCurvePage(c, target, c.surface.width(), c.surface.height(), w->CurveState, ctx);
     noPoint(c, "Curve page " + std::to_string(static_cast<int>(target)));
+    // The printed and copied header names no power ("0 BHP --"): there is no point to take
+    // it at.
+    for (const QString& text : c.Texts()) {
+      EXPECT_EQ(text.toStdString().find(power), std::string::npos)
+          << "Curve page " << static_cast<int>(target) << ": " << text.toStdString();
+    }
   }
   const std::string title = BuildCurveTitle(w->CurveState, ctx);
   EXPECT_FALSE(HasNegativeFigure(title)) << title;
   EXPECT_EQ(title.find("9000"), std::string::npos) << title;
+  EXPECT_EQ(title.find(power), std::string::npos) << title;
   for (const std::string& text : PdfTexts([&] { w->ToolButton6Click(); })) {
     EXPECT_FALSE(HasNegativeFigure(text)) << "Curve PDF: " << text;
   }
@@ -331,12 +340,20 @@ TEST_F(FanCurveWindowClick, AFlowBeyondTheTestPointsShowsNoPointOnThePages) {
 // "Generate Specific Fan RPM Curve" for a size of type J: the window walks from a quarter of
 // the chart's flow to the best efficiency. With the size's first ten test points left out
 // (no test speed) the curves begin beyond that quarter: the walk finds no flow with figures
-// and the solution keeps its empty point. With all points it finds one; leaving the Curve page
-// then puts back the line's typed flow of 0 ACFM, where the curves have no pressure: the
-// walk's pressure stays.
+// and the solution keeps its empty point. With the points past the eighth left out the
+// efficiency still rises where the data end: the walk's last step leaves them, and the point
+// written is the step before, on the data, with the curves' figures there. With all points it
+// finds one; leaving the Curve page then puts back the line's typed flow of 0 ACFM, where the
+// curves have no pressure: the walk's pressure stays.
 TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
-  for (const bool shortened : {true, false}) {
-    SCOPED_TRACE(shortened ? "test points from the eleventh" : "all test points");
+  const struct {
+    const char* what;
+    int from, to;  // the test points kept
+  } cases[] = {{"test points from the eleventh", 10, 15},
+               {"test points up to the eighth", 0, 8},
+               {"all test points", 0, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     schedule->IsModified = 0;
     w->New1Click();
     w->TabControl->setCurrentIndex(PageConditions);
@@ -344,8 +361,8 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
     FanRecord* record = fanDBF->GetFan("J", 3);
     ASSERT_NE(record, nullptr);
     const FanRecord kept = *record;
-    if (shortened) {
-      for (int i = 0; i < 10; ++i) record->TestRPM[i] = 0;
+    for (int i = 0; i < 15; ++i) {
+      if (i < c.from || i >= c.to) record->TestRPM[i] = 0;
     }
     schedule->Current().SpecificSize = record->Size;
     w->EditCFM->setText(QStringLiteral("0"));
@@ -355,11 +372,21 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
     ASSERT_TRUE(graph->isVisible());
     Screen();
     const SolutionRecord& s = findSolution->Solutions[0];
-    if (shortened) {
+    const FanData& fan = *graph->GraphFan;
+    const double step = 0.02 * plotFanCurves->MaxFlow;
+    if (c.from > 0) {
       EXPECT_EQ(+s.Flow, 0.0);
       EXPECT_EQ(+s.StaticPressure, 0.0);
       EXPECT_EQ(+s.BrakeHP, 0.0);
       EXPECT_EQ(+s.StaticEff, 0.0);
+    } else if (c.to < 15) {
+      ASSERT_TRUE(fan.HasCurvesAtFlow(s.Flow)) << s.Flow;
+      EXPECT_FALSE(fan.HasCurvesAtFlow(s.Flow + step)) << "the walk stopped inside the data";
+      EXPECT_GT(fan.StaticEfficiency(s.Flow), fan.StaticEfficiency(s.Flow - step));
+      EXPECT_EQ(+s.StaticEff, fan.StaticEfficiency(s.Flow) * 100.0);
+      EXPECT_EQ(+s.StaticPressure, fan.StaticPressureAtFlow(s.Flow));
+      EXPECT_EQ(+s.BrakeHP, fan.BrakeHorsepowerAtFlow(s.Flow));
+      EXPECT_GT(+s.BrakeHP, 0.0);
     } else {
       EXPECT_GT(+s.Flow, 0.0);
       EXPECT_GT(+s.StaticPressure, 0.0);

@@ -88,31 +88,10 @@ class FanCurveWindowOutput : public SampleProgram {
         << "the click moved the operating point";
   }
 
-  // The curves of type J's fourth size with only its test points from..to - 1 (the others
-  // without a test speed, as a fan entered with gaps), the power of those from steepFrom on
-  // raised more at each, as Generate Specific Fan RPM Curve shows them at 1750 rpm; the record
-  // as it was is returned, none where the window is not open.
+  // The window on type J's fourth size with changed test points (curveduty::ShowChangedCurves).
   std::optional<FanRecord> OpenChangedCurves(int from, int to, int steepFrom) {
-    w->TabControl->setCurrentIndex(PageConditions);
-    EXPECT_TRUE(curveduty::ChooseType(*w, "J"));
-    FanRecord* record = fanDBF->GetFan("J", 3);
-    EXPECT_NE(record, nullptr);
-    if (record == nullptr) return std::nullopt;
-    const FanRecord kept = *record;
-    for (int i = 0; i < 15; ++i) {
-      if (i < from || i >= to) record->TestRPM[i] = 0;
-      if (i >= steepFrom) record->TestBHP[i] *= 1.0f + 0.5f * (i - steepFrom) * (i - steepFrom);
-    }
-    schedule->Current().SpecificSize = record->Size;
-    w->EditCFM->setText(QStringLiteral("0"));
-    w->EditRPM->setText(QStringLiteral("1750"));
-    w->ButtonGenerateRPMCurveClick();
+    const std::optional<FanRecord> kept = curveduty::ShowChangedCurves(*w, from, to, steepFrom);
     graph = FormGraphSelectedOutput;
-    EXPECT_TRUE(graph != nullptr && graph->isVisible());
-    if (graph == nullptr || !graph->isVisible()) {
-      *record = kept;
-      return std::nullopt;
-    }
     name_ = "J";
     return kept;
   }

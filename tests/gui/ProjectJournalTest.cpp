@@ -46,6 +46,32 @@ TEST_F(ProjectJournalTest, AJournalLeftByADeletedProjectIsNeverPlayedIntoANewOne
   }
 }
 
+// Save As onto a link to nothing makes the project where the link leads: a journal left there
+// by a deleted project of that name is set aside before the new file is put in place; one
+// beside the link, which belongs to no file of the link's name, is left alone.
+TEST_F(ProjectJournalTest, ASaveOntoALinkToNothingSetsAsideTheJournalWhereTheFileIsMade) {
+  const fs::path target = MakeProject(folder_ / "there", "job.MDB", 12, "deleted");
+  const fs::path journal = KillSaveMidway(target);
+  ASSERT_FALSE(journal.empty());
+  const std::string left = Bytes(journal);
+  fs::remove(target);
+  const fs::path link = MakeProject(folder_ / "here", "job.MDB", 12, "beside");
+  const fs::path besideLink = KillSaveMidway(link);
+  ASSERT_FALSE(besideLink.empty());
+  const std::string leftBesideLink = Bytes(besideLink);
+  fs::remove(link);
+  fs::create_symlink(target, link);
+
+  platform::MessageRecorder messages;
+  MakeProject(link.parent_path(), link.filename().string(), 3, "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_TRUE(Bytes(journal.string() + ".unused") == left);
+  EXPECT_TRUE(Bytes(besideLink) == leftBesideLink);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{MovedText(journal, target)});
+  EXPECT_EQ(Customer(target), "new with 3 fans");
+}
+
 // Another project's journal copied under a project's name (the same name in another folder):
 // the project keeps its own content, the copy is moved aside, and the other project's own
 // journal still undoes its killed save.

@@ -316,6 +316,31 @@ TEST_F(RangedCurvesTest, ChartDrawsNothingWhereTheTestPointsEnd) {
   }
 }
 
+// The horsepower lines are scaled by the power at the top flow at a tenth above the top speed;
+// where the test points end short of that flow, by the power at their last point, carried to
+// that speed by the fan laws (flow with the speed, power with its cube): for top speeds above
+// and below the record's base speed of 1000 rpm.
+TEST_F(RangedCurvesTest, ThePowerOfDataEndingShortIsTakenAtTheirLastPointAtThatSpeed) {
+  for (const uint16_t top : {2000, 500}) {
+    SCOPED_TRACE(top);
+    float lastPower = 0;
+    ShowTestRecord([&](FanRecord& r) {
+      for (int i = 11; i < 15; ++i) r.TestRPM[i] = 0;
+      for (auto& speed : r.FanRPM) speed = 0;
+      r.FanRPM[4] = top;
+      lastPower = r.TestBHP[10];
+    });
+    Paint();
+    const FanData& fan = *form->Fan();
+    const double speed = 1.1 * top;
+    // The top flow, brought to base speed.
+    ASSERT_FALSE(fan.BHPCurve.Covers(fan.Record.WOV * top / speed)) << "the data reach it";
+    const double ratio = speed / fan.Record.BaseRPM;
+    EXPECT_NEAR(plotFanCurves->MaxBrakeHorsepower, lastPower * ratio * ratio * ratio,
+                0.01 * lastPower * ratio * ratio * ratio);
+  }
+}
+
 TEST_F(RangedCurvesTest, SpeedCurveOutsideTheChartHasNoLabel) {
   // Class 1 far above the top speed: its curve lies above the pressure axis everywhere.
   ShowTestRecord([](FanRecord& r) {

@@ -23,11 +23,19 @@
 
 #include "support/AnotherUser.h"
 
+// The mount of the small tmpfs on folder, as mount(2) answers: 0, or -1 with errno set. A test
+// of the rules below puts a mount that fails in its place.
+using SmallDiskMount = int (*)(const char* folder);
+inline int MountSmallTmpfs(const char* folder) {
+  return ::mount("tmpfs", folder, "tmpfs", 0, "size=512k");
+}
+
 class SmallDisk {
  public:
   // Mounts on folder (made when missing) and leaves about freeBytes free. Changes the calling
   // thread's namespaces: made in a child process only (OnSmallDisk).
-  explicit SmallDisk(const std::filesystem::path& folder, std::size_t freeBytes = 4096)
+  explicit SmallDisk(const std::filesystem::path& folder, std::size_t freeBytes = 4096,
+                     SmallDiskMount mountStep = MountSmallTmpfs)
       : folder_(folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
@@ -35,7 +43,7 @@ class SmallDisk {
     if (lent && !OwnUserNamespace()) return;
     // Mounts made here stay here.
     ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-    if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=512k") != 0) {
+    if (mountStep(folder_.c_str()) != 0) {
       reason_ = std::string("can not mount a small tmpfs: ") + std::strerror(errno);
       return;
     }
@@ -111,12 +119,13 @@ inline bool UserNamespacesAllowed() {
 // NoMount where the system lets this user mount nowhere: a failure for the super-user, who
 // always may, and for a user whom the system lets make a user namespace.
 template <typename F>
-DiskRun OnSmallDisk(const std::filesystem::path& folder, F&& work, std::size_t freeBytes = 4096) {
+DiskRun OnSmallDisk(const std::filesystem::path& folder, F&& work, std::size_t freeBytes = 4096,
+                    SmallDiskMount mountStep = MountSmallTmpfs) {
   constexpr int kNoMount = 77;
   std::fflush(stdout);
   const int status = InChild([&] {
     ::alarm(60);
-    const SmallDisk disk(folder, freeBytes);
+    const SmallDisk disk(folder, freeBytes, mountStep);
     if (!disk.Ready()) {
       std::printf("%s\n", disk.Reason().c_str());
       std::fflush(stdout);
