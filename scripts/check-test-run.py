@@ -2,6 +2,8 @@
 """Fails a test run that left a test out.
 
     check-test-run.py BUILD [BUILD...]
+    check-test-run.py --limits BUILD
+
 
 Each BUILD is a build folder whose ctest run wrote test-run.xml (ctest --output-junit). A run
 fails when a test its build lists has no time limit, did not run, failed (a test that ran past
@@ -36,6 +38,12 @@ def listed_tests(build):
     return listed
 
 
+def unlimited(limits):
+    """Without a limit of its own a test that waits for good holds the run until something
+    outside ends it without a name."""
+    return [f"{name}: no time limit" for name, limit in sorted(limits.items()) if not limit > 0]
+
+
 def skip_reason(output):
     # Google Test prints the file and line, "Skipped", then the message on the next line.
     lines = output.splitlines()
@@ -46,13 +54,9 @@ def skip_reason(output):
 
 
 def check_run(build):
-    problems = []
     limits = listed_tests(build)
+    problems = unlimited(limits)
     listed = set(limits)
-    # Without a limit of its own a test that waits for good holds the run until something
-    # outside ends it without a name.
-    for name in sorted(n for n, limit in limits.items() if not limit > 0):
-        problems.append(f"{name}: no time limit")
     path = os.path.join(build, "test-run.xml")
     try:
         cases = ET.parse(path).getroot().iter("testcase")
@@ -83,9 +87,14 @@ def check_run(build):
 
 
 def main(builds):
-    if not builds:
+    if not builds or builds == ["--limits"]:
         print(__doc__, file=sys.stderr)
         return 2
+    if builds[0] == "--limits":
+        problems = [p for build in builds[1:] for p in unlimited(listed_tests(build))]
+        for p in problems:
+            print(p, file=sys.stderr)
+        return 1 if problems else 0
     problems = []
     lists = []
     for build in builds:

@@ -117,37 +117,39 @@ class TestRunCheck(unittest.TestCase):
 
     # A test that ctest runs as disabled (a test program's DISABLED_ test, or the property set)
     # fails the check as a skip does: a real ctest run writes its record.
-    def test_a_disabled_test_fails(self):
-        folder = os.path.join(self.dir.name, "disabled")
+    def ctest_run(self, name, tests):
+        """A folder whose CTestTestfile.cmake holds these lines, run by ctest."""
+        folder = os.path.join(self.dir.name, name)
         os.mkdir(folder)
         with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
-            f.write('add_test("A.B" "true")\nadd_test("A.C" "true")\n'
-                    'set_tests_properties("A.B" "A.C" PROPERTIES TIMEOUT 60)\n'
-                    'set_tests_properties("A.C" PROPERTIES DISABLED TRUE)\n')
-        subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder, check=True,
-                       capture_output=True)
+            f.write("".join(line + "\n" for line in tests))
+        run = subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder,
+                             capture_output=True, text=True, timeout=120)
+        return folder, run
+
+    def test_a_disabled_test_fails(self):
+        folder, _ = self.ctest_run("disabled", [
+            'add_test("A.B" "true")', 'add_test("A.C" "true")',
+            'set_tests_properties("A.B" "A.C" PROPERTIES TIMEOUT 60)',
+            'set_tests_properties("A.C" PROPERTIES DISABLED TRUE)'])
         self.assertFails("A.C: disabled", folder)
 
     # A test that waits for good is ended by ctest at its limit and named; the check counts it
     # failed. A test without a limit fails the check before it can hang.
     def test_a_test_past_its_limit_is_ended_named_and_failed(self):
-        folder = os.path.join(self.dir.name, "hangs")
-        os.mkdir(folder)
-        with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
-            f.write('add_test("A.Hangs" "sh" "-c" "sleep 600 & sleep 600")\n'
-                    'add_test("A.B" "true")\n'
-                    'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 2)\n'
-                    'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)\n')
         started = time.monotonic()
-        run = subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder,
-                             capture_output=True, text=True, timeout=120)
+        folder, run = self.ctest_run("hangs", [
+            'add_test("A.Hangs" "sh" "-c" "sleep 600 & sleep 600")', 'add_test("A.B" "true")',
+            'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 2)',
+            'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)'])
         self.assertLess(time.monotonic() - started, 60)
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("A.Hangs (Timeout)", run.stdout)
         self.assertFails("A.Hangs: failed", folder)
-        self.assertFails("A.C: no time limit",
-                         self.build("unlimited", ["A.B", "A.C"], {"A.B": None, "A.C": None},
-                                    limited=False))
+        unlimited = self.build("unlimited", ["A.B", "A.C"], limited=False)
+        self.assertFails("A.C: no time limit", unlimited)
+        self.assertFails("A.C: no time limit", "--limits", unlimited)
+        self.assertPasses("--limits", folder)
 
     def test_a_listed_test_that_did_not_run_fails(self):
         self.assertFails("A.C: listed but not run",

@@ -1,4 +1,5 @@
-# Read by ctest after the test programs' lists of tests: the long tests start first, so that on
+# Read by ctest after the test programs' lists of tests: each test gets its time limit, and the
+# long tests start first, so that on
 # few processors no long test is left to run alone at the end. ctest times each run and orders
 # the next by those times; these rough figures (seconds of a sanitized run) order a first run.
 set(drovan_costs
@@ -44,17 +45,18 @@ set(drovan_sweeps
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
 
 # Time limits in seconds, so that a test that waits for good fails by its name within minutes
-# and the run goes on. Fitted to the sanitized build, several times slower than the optimised
-# one, on two busy processors, with room to spare: most tests take a few seconds there, the
-# listed ones up to a minute or two. The first pattern a test matches gives its limit.
-set(drovan_default_limit 180)
-set(drovan_limits
-  "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize|ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 900
-  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 900
-  "^(MainWindowWalk|FanCurveWindowOutput|ProgramResultsCleared|SideAnnotationDrawings)" 600
-  "^(PageSweep|ToolsTest\\.PrintedRangedCurves|SheetInk|WorkbookImport\\.MillionsOf)" 600
-  "^(Slices|EveryFanType|Sample|DimensionTables|FullDataBase|HousingDrawingSweep|SideSweep)" 600
-  "^(SideAnnotationSheets|Arr348Drawings|WindowPlacement|ProjectJournalShapes|FanDBFTest)" 600)
+# and the run goes on. Fitted to the sanitized build (up to fifteen times slower than the
+# optimised one) on two busy processors, with three to four times the room it takes there: the
+# listed tests take up to two minutes of a sanitized run with three jobs, the others well under
+# a minute.
+set(drovan_default_limit 300)
+set(drovan_long_limit 900)
+set(drovan_long_tests
+  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
+  "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|PartsOfAnySize)"
+  "^(MainWindowWalk_RapidCheck|MainWindowWalkReach)\\."
+  "^PageSweep\\..*OnScreen$")
+list(JOIN drovan_long_tests "|" drovan_long_pattern)
 
 get_cmake_property(drovan_variables VARIABLES)
 foreach(list_name IN LISTS drovan_variables)
@@ -65,16 +67,11 @@ foreach(list_name IN LISTS drovan_variables)
     if(test MATCHES "${drovan_sweep_pattern}")
       set_tests_properties("${test}" PROPERTIES LABELS sweep)
     endif()
-    set(limit ${drovan_default_limit})
-    set(pairs ${drovan_limits})
-    while(pairs)
-      list(POP_FRONT pairs pattern seconds)
-      if(test MATCHES "${pattern}")
-        set(limit ${seconds})
-        break()
-      endif()
-    endwhile()
-    set_tests_properties("${test}" PROPERTIES TIMEOUT ${limit})
+    if(test MATCHES "${drovan_long_pattern}")
+      set_tests_properties("${test}" PROPERTIES TIMEOUT ${drovan_long_limit})
+    else()
+      set_tests_properties("${test}" PROPERTIES TIMEOUT ${drovan_default_limit})
+    endif()
     set(pairs ${drovan_costs})
     while(pairs)
       list(POP_FRONT pairs pattern cost)
