@@ -54,7 +54,7 @@ set(drovan_long_limit 900)
 set(drovan_long_tests
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|PartsOfAnySize)"
-  "^(MainWindowWalk_RapidCheck|MainWindowWalkReach)\\."
+  "^(MainWindowWalk_RapidCheck|MainWindowWalkReach|FanCurveWindowOutput)\\."
   "^PageSweep\\..*OnScreen$")
 list(JOIN drovan_long_tests "|" drovan_long_pattern)
 
