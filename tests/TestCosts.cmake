@@ -4,6 +4,7 @@
 set(drovan_costs
   "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep$" 30
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
@@ -39,6 +40,7 @@ set(drovan_sweeps
   "^(ToolsTest\\.PrintedRangedCurvesKeep|Fixture\\.CurveLabelsKeepClear|ResultPagesProgram\\.FanCurveWindowLabelsKeepClear)"
   "^FanCurveWindowOutput\\."
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep$"
   "^LegibleTexts\\.ProposalTagKeepsTheFloorOnEverySurface"
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)

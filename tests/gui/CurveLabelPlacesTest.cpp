@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +23,7 @@
 
 #include "ChartStrokes.h"
 #include "CurveDuty.h"
+#include "FanCurveWindowSurfaces.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
 #include "mainwindow/MainWindow.h"
@@ -156,29 +156,10 @@ class CurveLabelPlaces : public SampleProgram {
     graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
   }
 
-  RecordingCanvas Screen() const {
-    RecordingCanvas c;
-    c.surface = graph->PaintBoxCurves->size();
-    graph->PaintBoxCurvesPaint(c);
-    return c;
-  }
-  RecordingCanvas Copied() const {
-    const QSize box = graph->PaintBoxCurves->size();
-    RecordingCanvas c;
-    c.surface = QSize(box.width(), box.height() + static_cast<int>(0.1 * box.height()));
-    graph->DrawClipboardBitmap(c, box.width(), box.height(), w->MakePageContext());
-    return c;
-  }
+  RecordingCanvas Screen() const { return windowsurfaces::Screen(*graph); }
+  RecordingCanvas Copied() const { return windowsurfaces::Copied(*graph, w->MakePageContext()); }
   RecordingCanvas Printed(bool landscape) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    RecordingCanvas c;
-    c.surface = QSize(printer.width(), printer.height());
-    graph->LandscapePrint = landscape;
-    graph->DrawPrintedPage(c, c.surface.width(), c.surface.height(), w->MakePageContext());
-    graph->LandscapePrint = 0;
-    return c;
+    return windowsurfaces::Printed(*graph, QPageSize::Letter, landscape, w->MakePageContext());
   }
 
   // The window's surfaces with the point clicked at each of the fractions: screen and copy,

@@ -82,6 +82,25 @@ class FanCurveWindowClick : public StoredFanProgram {
     Screen();
   }
 
+  // A new project on type J.
+  void NewProjectOnTypeJ() {
+    schedule->IsModified = 0;
+    w->New1Click();
+    w->TabControl->setCurrentIndex(PageConditions);
+    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+  }
+  // Type J's fourth size at 1750 rpm, "Generate Specific Fan RPM Curve": the window shows its
+  // curves alone.
+  void GenerateRpmCurves() {
+    schedule->Current().SpecificSize = fanDBF->GetFan("J", 3)->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurveClick();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph->isVisible());
+    Screen();
+  }
+
   RecordingCanvas Screen() const {
     RecordingCanvas c;
     c.surface = graph->PaintBoxCurves->size();
@@ -338,23 +357,16 @@ TEST_F(FanCurveWindowClick, AFlowBeyondTheTestPointsShowsNoPointOnThePages) {
 TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
   for (const bool shortened : {true, false}) {
     SCOPED_TRACE(shortened ? "test points from the eleventh" : "all test points");
-    schedule->IsModified = 0;
-    w->New1Click();
-    w->TabControl->setCurrentIndex(PageConditions);
-    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+    NewProjectOnTypeJ();
+    if (HasFatalFailure()) return;
     FanRecord* record = fanDBF->GetFan("J", 3);
     ASSERT_NE(record, nullptr);
     const FanRecord kept = *record;
     if (shortened) {
       for (int i = 0; i < 10; ++i) record->TestRPM[i] = 0;
     }
-    schedule->Current().SpecificSize = record->Size;
-    w->EditCFM->setText(QStringLiteral("0"));
-    w->EditRPM->setText(QStringLiteral("1750"));
-    w->ButtonGenerateRPMCurveClick();
-    graph = FormGraphSelectedOutput;
-    ASSERT_TRUE(graph->isVisible());
-    Screen();
+    GenerateRpmCurves();
+    if (HasFatalFailure()) return;
     const SolutionRecord& s = findSolution->Solutions[0];
     if (shortened) {
       EXPECT_EQ(+s.Flow, 0.0);
@@ -384,17 +396,10 @@ TEST_F(FanCurveWindowClick, ThePdfOfTheCurvesAlonePrintsNoFlowSuperscript) {
   for (const bool metric : {true, false}) {
     SCOPED_TRACE(metric ? "metric" : "english");
     SwitchUnits(metric);
-    schedule->IsModified = 0;
-    w->New1Click();
-    w->TabControl->setCurrentIndex(PageConditions);
-    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
-    schedule->Current().SpecificSize = fanDBF->GetFan("J", 3)->Size;
-    w->EditCFM->setText(QStringLiteral("0"));
-    w->EditRPM->setText(QStringLiteral("1750"));
-    w->ButtonGenerateRPMCurveClick();
-    graph = FormGraphSelectedOutput;
-    ASSERT_TRUE(graph->isVisible());
-    Screen();
+    NewProjectOnTypeJ();
+    if (HasFatalFailure()) return;
+    GenerateRpmCurves();
+    if (HasFatalFailure()) return;
     const auto page = [&] {
       const std::string name = pdfDir.filePath(QString("curves%1").arg(++pdfs)).toStdString();
       answers_ = {name};
