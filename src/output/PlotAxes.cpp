@@ -94,8 +94,7 @@ int PlotFanCurves::WidestAxisLabel(double axisMax) {
   return widest;
 }
 
-void PlotFanCurves::DrawValueAxis(double value, const PlotRect& area, bool leftSide,
-                                  bool percent) {
+void PlotFanCurves::DrawValueAxis(double value, const PlotRect& area, bool leftSide, bool percent) {
   if (Canvas == nullptr) return;
   platform::qt::Canvas& c = *Canvas;
   double a = 0.0;
@@ -144,7 +143,8 @@ std::vector<platform::chartlabels::Box> PlotFanCurves::PercentNumbers() const {
     const int y = Trunc(area.bottom - static_cast<double>(j) * area.Height() / 5 - offset);
     const QString number = QString::number(20 * j) + QLatin1Char('%');
     // With the air a label or a line keeps from them.
-    boxes.push_back({x - 2.0, y - 1.0, x + c.TextWidth(number) + 2.0, y + c.TextHeight(number) + 1.0});
+    boxes.push_back(
+        {x - 2.0, y - 1.0, x + c.TextWidth(number) + 2.0, y + c.TextHeight(number) + 1.0});
   }
   c.font.height = before;
   return boxes;
@@ -192,13 +192,12 @@ std::vector<std::array<QPoint, 2>> PlotFanCurves::MinorTicks() const {
     const double y0 = PressureAxisArea.bottom - d * g;
     for (int j = 1; j < PowerMinorTicks; ++j) {
       const int y = Trunc(y0 - j * g / PowerMinorTicks);
-      ticks.push_back({QPoint(PowerAxisArea.left, y),
-                       QPoint(Trunc(PowerAxisArea.left - 0.6 * HalfFont), y)});
+      ticks.push_back(
+          {QPoint(PowerAxisArea.left, y), QPoint(Trunc(PowerAxisArea.left - 0.6 * HalfFont), y)});
     }
   }
   return ticks;
 }
-
 
 void PlotFanCurves::FitFlowNumbers(double axisMax, int spacing) {
   if (Canvas == nullptr) return;

@@ -30,12 +30,11 @@ std::vector<chartlabels::Rule> PlotFanCurves::ChartRules() const {
   if (ShowGrid) {
     for (const auto& [from, to] : MinorTicks()) {
       const bool upright = from.x() == to.x();
-      rules.push_back(upright ? chartlabels::Rule{true, from.x() + 0.0,
-                                                  std::min(from.y(), to.y()) + 0.0,
-                                                  std::max(from.y(), to.y()) + 0.0}
-                              : chartlabels::Rule{false, from.y() + 0.0,
-                                                  std::min(from.x(), to.x()) + 0.0,
-                                                  std::max(from.x(), to.x()) + 0.0});
+      rules.push_back(
+          upright ? chartlabels::Rule{true, from.x() + 0.0, std::min(from.y(), to.y()) + 0.0,
+                                      std::max(from.y(), to.y()) + 0.0}
+                  : chartlabels::Rule{false, from.y() + 0.0, std::min(from.x(), to.x()) + 0.0,
+                                      std::max(from.x(), to.x()) + 0.0});
     }
   }
   for (int j = 1; j <= 5; ++j) {
@@ -45,20 +44,21 @@ std::vector<chartlabels::Rule> PlotFanCurves::ChartRules() const {
   if (ShowGrid) {
     rules.push_back({false, top, left, efficiency});
     for (int k = 1; k <= 6; ++k) {
-      rules.push_back({false, Trunc(PressureAxisArea.bottom - k * PressureAxisArea.Height() / 7.0) + 0.0,
+      rules.push_back({false,
+                       Trunc(PressureAxisArea.bottom - k * PressureAxisArea.Height() / 7.0) + 0.0,
                        left, efficiency});
-      rules.push_back({true, Trunc(FlowLabelArea.left + k * FlowLabelArea.Width() / 7.0) + 0.0, top,
-                       bottom});
+      rules.push_back(
+          {true, Trunc(FlowLabelArea.left + k * FlowLabelArea.Width() / 7.0) + 0.0, top, bottom});
     }
   }
   if (MarkedFlow >= 0.0 && FlowAxisMax > 0.0) {
     const double H = CurveArea.Height();
     const double x = Trunc(left + MarkedFlow * unittext::Factor(factorslot::kVolume) *
                                       (efficiency - left) / FlowAxisMax);
-    const double sp = Trunc(bottom - H * SP(MarkedFlow) *
-                                         unittext::Factor(factorslot::kPressure) / PressureAxisMax);
-    const double bhp = Trunc(bottom - H * BHP(MarkedFlow) *
-                                          unittext::Factor(factorslot::kPower) / PowerAxisMax);
+    const double sp = Trunc(bottom - H * SP(MarkedFlow) * unittext::Factor(factorslot::kPressure) /
+                                         PressureAxisMax);
+    const double bhp =
+        Trunc(bottom - H * BHP(MarkedFlow) * unittext::Factor(factorslot::kPower) / PowerAxisMax);
     const double se = Trunc(bottom - H * SE(MarkedFlow));
     rules.push_back({true, x, top, bottom});
     rules.push_back({false, sp, left, x});
@@ -101,12 +101,13 @@ void PlotFanCurves::DrawLabelNearest(const std::vector<QPoint>& drawn, int colum
 void PlotFanCurves::PlaceCurveLabel(const chartlabels::Curve& own, std::size_t at,
                                     const QString& text, double rise, int shift) {
   const auto& [x, y] = own[at];
-  PlaceLabel(own, at, text,
-             [&](double, double) {
-               return std::vector<std::pair<double, double>>{
-                   {shift, Trunc(-rise * FontHeight)}, {shift, HalfFont / 2}};
-             },
-             QPoint(Trunc(x) + shift, Trunc(y - rise * FontHeight)));
+  PlaceLabel(
+      own, at, text,
+      [&](double, double) {
+        return std::vector<std::pair<double, double>>{{shift, Trunc(-rise * FontHeight)},
+                                                      {shift, HalfFont / 2}};
+      },
+      QPoint(Trunc(x) + shift, Trunc(y - rise * FontHeight)));
 }
 
 chartlabels::Chart PlotFanCurves::LabelMarks() const {
@@ -131,8 +132,8 @@ chartlabels::Chart PlotFanCurves::LabelMarks() const {
       fanStrokes_[1].emplace_back(
           x, top + Trunc(H - H * BHP(q) * unittext::Factor(factorslot::kPower) / PowerAxisMax));
       fanStrokes_[2].emplace_back(
-          x, top + Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) /
-                                 PressureAxisMax));
+          x,
+          top + Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) / PressureAxisMax));
     }
   }
   chart.curves = fanStrokes_;

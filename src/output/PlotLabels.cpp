@@ -70,8 +70,8 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
       }
       chartlabels::Label near = label;
       near.along = &upright;
-      near.at = static_cast<std::size_t>(std::clamp(Trunc(y - chart.plot.low), 0,
-                                                    static_cast<int>(upright.size()) - 1));
+      near.at = static_cast<std::size_t>(
+          std::clamp(Trunc(y - chart.plot.low), 0, static_cast<int>(upright.size()) - 1));
       near.offsets.clear();
       for (int k = 0; k <= Trunc(chart.plot.right - chart.plot.left); ++k) {
         near.offsets.emplace_back(k - w / 2, 0);

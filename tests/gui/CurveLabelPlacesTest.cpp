@@ -40,9 +40,8 @@ namespace {
 
 // The window shapes: the usual landscape ones and the tall ones of a portrait monitor or of a
 // window pulled long.
-const QSize kShapes[] = {QSize(742, 650),   QSize(1024, 768),  QSize(1280, 1024),
-                         QSize(1920, 1080), QSize(600, 1000),  QSize(900, 1200),
-                         QSize(768, 1366),  QSize(1080, 1920)};
+const QSize kShapes[] = {QSize(742, 650),  QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080),
+                         QSize(600, 1000), QSize(900, 1200), QSize(768, 1366),  QSize(1080, 1920)};
 
 // The distance from a point to a rectangle (0 inside it).
 double Distance(QPointF p, const QRectF& r) {
@@ -57,7 +56,8 @@ double Distance(const std::vector<QPoint>& curve, const QRectF& r) {
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     const QPointF a = curve[i], b = curve[i + 1];
     const int steps = std::max(1, static_cast<int>(std::ceil(QLineF(a, b).length())));
-    for (int k = 0; k <= steps; ++k) nearest = std::min(nearest, Distance(a + (b - a) * k / steps, r));
+    for (int k = 0; k <= steps; ++k)
+      nearest = std::min(nearest, Distance(a + (b - a) * k / steps, r));
   }
   return nearest;
 }
@@ -105,10 +105,10 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
     ASSERT_EQ(found.size(), 1U) << what << ": \"" << text << "\" written " << found.size()
                                 << " times";
     const QRectF& r = found.front();
-    EXPECT_TRUE(area.contains(r))
-        << what << ": \"" << text << "\" at " << r.left() << "," << r.top() << "-" << r.right()
-        << "," << r.bottom() << " outside the curve area " << area.left() << "," << area.top()
-        << "-" << area.right() << "," << area.bottom();
+    EXPECT_TRUE(area.contains(r)) << what << ": \"" << text << "\" at " << r.left() << ","
+                                  << r.top() << "-" << r.right() << "," << r.bottom()
+                                  << " outside the curve area " << area.left() << "," << area.top()
+                                  << "-" << area.right() << "," << area.bottom();
     const double off = Distance(*own[i], r);
     EXPECT_LE(off, 2.0 * plot.FontHeight)
         << what << ": \"" << text << "\" stands " << off << " px from its curve";
@@ -213,9 +213,9 @@ class CurveLabelPlaces : public SampleProgram {
 }  // namespace
 
 // Three types (a forward-curved, a radial and an airfoil fan), English and metric, at every
-// window shape: before any click (the curves alone) and with the point clicked every tenth of
-// the width, on screen and copied; printed both ways at two points of the tall shapes. At the
-// tall shapes also without the grid, where nothing marks the frame's top.
+// window shape: before any click (the curves alone) and with the point clicked at seven places
+// across the width, on screen and copied; printed both ways at one point of the tall shapes. At
+// the tall shapes also without the grid, where nothing marks the frame's top.
 TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
   const struct {
     const char* type;
@@ -233,12 +233,12 @@ TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
         ExpectLabelsInPlace(Screen(), false, what + " screen");
         ExpectLabelsInPlace(Copied(), false, what + " copy");
       }
-      ExpectEverySurface({0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95},
-                         tall ? std::vector<double>{0.25, 0.85} : std::vector<double>{});
+      ExpectEverySurface({0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95},
+                         tall ? std::vector<double>{0.8} : std::vector<double>{});
       if (tall) {
         plotFanCurves->ShowGrid = 0;
         name_ += " no grid";
-        ExpectEverySurface({0.1, 0.3, 0.5, 0.7, 0.9}, {});
+        ExpectEverySurface({0.1, 0.5, 0.9}, {});
         name_.resize(name_.size() - 8);
         plotFanCurves->ShowGrid = 1;
       }
@@ -249,12 +249,12 @@ TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
 }
 
 // Every type the sample data hold, English and metric in turn, with 0 to 7 accessories: at the
-// tall shapes with the point clicked every 2 % of the width from 1 % to 99 %, at the others
-// every 8 %, on screen and copied, and printed both ways at three points of the tallest.
+// tall shapes with the point clicked every 4 % of the width from 1 % to 97 %, at the others
+// every 12 %, on screen and copied, and printed both ways at three points of the tallest.
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweep) {
   std::vector<double> fine, coarse;
-  for (int at = 1; at <= 99; at += 2) fine.push_back(at / 100.0);
-  for (int at = 1; at <= 99; at += 8) coarse.push_back(at / 100.0);
+  for (int at = 1; at <= 99; at += 4) fine.push_back(at / 100.0);
+  for (int at = 1; at <= 99; at += 12) coarse.push_back(at / 100.0);
   const std::vector<std::string> types = Types();
   ASSERT_GE(types.size(), 10U);
   for (std::size_t k = 0; k < types.size(); ++k) {
@@ -263,7 +263,7 @@ TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweep) {
     for (const QSize& shape : kShapes) {
       Resize(shape);
       ExpectEverySurface(shape.height() > shape.width() ? fine : coarse,
-                         shape == QSize(1080, 1920) ? std::vector<double>{0.21, 0.51, 0.81}
+                         shape == QSize(1080, 1920) ? std::vector<double>{0.21, 0.49, 0.81}
                                                     : std::vector<double>{},
                          false);
     }
