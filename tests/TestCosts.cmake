@@ -4,7 +4,7 @@
 set(drovan_costs
   "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
-  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep$" 30
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 120
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
@@ -40,7 +40,7 @@ set(drovan_sweeps
   "^(ToolsTest\\.PrintedRangedCurvesKeep|Fixture\\.CurveLabelsKeepClear|ResultPagesProgram\\.FanCurveWindowLabelsKeepClear)"
   "^FanCurveWindowOutput\\."
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
-  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep$"
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
   "^LegibleTexts\\.ProposalTagKeepsTheFloorOnEverySurface"
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)

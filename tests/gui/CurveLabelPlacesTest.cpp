@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
@@ -206,6 +207,9 @@ class CurveLabelPlaces : public SampleProgram {
     return types;
   }
 
+  // The sweep over the types listed from `from` to before `to`.
+  void SweepTypes(std::size_t from, std::size_t to);
+
   TFormGraphSelectedOutput* graph = nullptr;
   std::string name_, shape_;
 };
@@ -250,14 +254,15 @@ TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
 
 // Every type the sample data hold, English and metric in turn, with 0 to 7 accessories: at the
 // tall shapes with the point clicked every 4 % of the width from 1 % to 97 %, at the others
-// every 12 %, on screen and copied, and printed both ways at three points of the tallest.
-TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweep) {
+// every 12 %, on screen and copied, and printed both ways at three points of the tallest. In
+// two halves of the types, which run side by side.
+void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
   std::vector<double> fine, coarse;
   for (int at = 1; at <= 99; at += 4) fine.push_back(at / 100.0);
   for (int at = 1; at <= 99; at += 12) coarse.push_back(at / 100.0);
   const std::vector<std::string> types = Types();
   ASSERT_GE(types.size(), 10U);
-  for (std::size_t k = 0; k < types.size(); ++k) {
+  for (std::size_t k = from; k < std::min(to, types.size()); ++k) {
     Open(types[k], static_cast<int>(k % 8), k % 2 == 1);
     if (HasFatalFailure()) return;
     for (const QSize& shape : kShapes) {
@@ -270,3 +275,7 @@ TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweep) {
     graph->close();
   }
 }
+
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstHalf) { SweepTypes(0, 7); }
+
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondHalf) { SweepTypes(7, 100); }
