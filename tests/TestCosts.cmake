@@ -5,6 +5,7 @@
 set(drovan_costs
   "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 120
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
@@ -40,6 +41,7 @@ set(drovan_sweeps
   "^(ToolsTest\\.PrintedRangedCurvesKeep|Fixture\\.CurveLabelsKeepClear|ResultPagesProgram\\.FanCurveWindowLabelsKeepClear)"
   "^FanCurveWindowOutput\\."
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
   "^LegibleTexts\\.ProposalTagKeepsTheFloorOnEverySurface"
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
@@ -53,6 +55,7 @@ set(drovan_default_limit 300)
 set(drovan_long_limit 900)
 set(drovan_long_tests
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|PartsOfAnySize)"
   "^(MainWindowWalk_RapidCheck|MainWindowWalkReach|FanCurveWindowOutput)\\."
   "^PageSweep\\..*OnScreen$")

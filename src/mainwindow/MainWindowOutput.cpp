@@ -443,7 +443,6 @@ void TFormMainWindow::PaintBoxCurvesPaint(platform::qt::Canvas& canvas) {
 void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   SolutionRecord* s = SelectedSolution();
   if (s == nullptr || CurveState.fan == nullptr || plotFanCurves == nullptr) return;
-  CurveState.operatingPointMoved = true;
   platform::qt::RecordingCanvas measure;
   plotFanCurves->SetFan(CurveState.fan);
   plotFanCurves->SetCanvas(&measure,
@@ -453,6 +452,9 @@ void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   const double flow = (x - area.left) * plotFanCurves->MaxFlow / area.Width();
   // Beside the fan's test points the curves have no figures to take.
   if (!CurveState.fan->HasCurvesAtFlow(flow)) return;
+  // Only a click that moves the point takes its figures from the curves: one beside the data
+  // leaves the duty's.
+  CurveState.operatingPointMoved = true;
   CurveState.operatingFlow = flow;
   s->Flow = CurveState.operatingFlow;
   s->StaticPressure = CurveState.fan->StaticPressureAtFlow(CurveState.operatingFlow);

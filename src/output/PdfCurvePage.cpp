@@ -62,8 +62,9 @@ void PDFFanCurves::WriteFlowSuperscript(double flowValue, double powerValue) {
       default: break;  // the custom power unit
     }
   }
+  // The flow's unit is written only beside its figure: without a point there is neither.
   const int volume = unitChoice[choiceslot::kVolume];
-  if (volume >= 1 && volume <= 3) {
+  if (!noOperatingPoint && volume >= 1 && volume <= 3) {
     labelShift = ShiftBySize(flowValue);
     Put(0.488 * w + labelShift, cursorY + lineStep + 6, "3", 6);
   }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/PlotLabels.h"
 #include "platform/core/ChartLabels.h"
 
 class FanData;
@@ -185,21 +186,22 @@ class PlotFanCurves {
   // DrawLabel's places about point `at` of the label's own curve.
   void PlaceCurveLabel(const platform::chartlabels::Curve& own, std::size_t at,
                        const QString& text, double rise, int shift);
-  // The places a label tries first from each point of its curve, for the text's width and
-  // height; the common ones above, below and beside the curve follow them.
-  using PreferredOffsets =
-      std::function<std::vector<std::pair<double, double>>(double width, double height)>;
-  // A label along its own curve (whose points it may stand at and which it keeps off too),
-  // nearest the point at, clear of the rules, the curves, the closure curves and the labels
-  // placed before it; where no place is clear, at lastResort.
+  // What the labels keep off as the chart stands now: the curve area, the rules and the
+  // strokes of the fan's curves, the system curve and the closure curves.
+  platform::chartlabels::Chart LabelMarks() const;
+  // A label along its own curve, nearest the point at, by the placer (preferred offsets tried
+  // first at each point); where no place is clear, at lastResort.
   void PlaceLabel(const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
-                  const PreferredOffsets& preferred, QPoint lastResort);
+                  const std::function<plotlabels::Offsets(double, double)>& preferred,
+                  QPoint lastResort);
+  // The fan's curves as the labels keep off them, column by column since the last SetCanvas.
+  mutable std::vector<platform::chartlabels::Curve> fanStrokes_;
   // The closure curves drawn since the last SetCanvas as drawn, which the labels keep off.
   std::vector<platform::chartlabels::Curve> closureCurves_;
   // The curve labels drawn since the last SetCanvas, which later labels keep clear of.
-  std::vector<platform::chartlabels::Box> placedLabels_;
+  plotlabels::CurveLabelPlacer labels_;
   // The room of the efficiency axis's per-cent numbers (20 % to 100 %) with a little air: the
-  // curve labels keep off it and the power operating-point line pauses there.
+  // power operating-point line pauses there.
   std::vector<platform::chartlabels::Box> PercentNumbers() const;
   // A lower font for the flow numbers where they would run together.
   void FitFlowNumbers(double axisMax, int spacing);

@@ -18,10 +18,14 @@
 #include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "engine/FindSolution.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
+#include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
+#include "output/UnitText.h"
+#include "platform/core/Convert.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
 
@@ -198,4 +202,42 @@ TEST_F(CurvePageChart, SteepSystemCurveEndsAtTheFrame) {
                    });
   }
   Shots("steep");
+}
+
+// A click beside the fan's data (at the chart's left end, no flow, and at its right end, where
+// the pressure gives out) moves nothing, so it changes no figure: in metric units and in
+// English ones, the title, the copy and the print keep the duty's pressure as before the
+// click; a click amid the data then takes the clicked point's.
+TEST_F(CurvePageChart, AClickBesideTheDataChangesNoFigure) {
+  for (const bool metric : {true, false}) {
+    SwitchUnits(false);
+    Select();
+    SwitchUnits(metric);
+    Show(QSize(1280, 1024));
+    const std::string units = metric ? "metric" : "english";
+    const auto texts = [&] {
+      Screen();
+      std::vector<std::string> all = {"title: " + w->CurveTitle};
+      for (const QString& t : Copied().Texts()) all.push_back("copy: " + t.toStdString());
+      for (const QString& t : Printed(false).Texts()) all.push_back("print: " + t.toStdString());
+      return all;
+    };
+    const std::vector<std::string> before = texts();
+    // The metric title shows the duty's pressure in its unit.
+    const std::string pressure = unittext::FormatValue(findSolution->SearchedEntry.SP *
+                                                       unittext::Factor(factorslot::kPressure));
+    if (metric) {
+      EXPECT_NE(before.front().find(" " + pressure + " Pa"), std::string::npos)
+          << pressure << " Pa in " << before.front();
+    }
+    Screen();
+    const PlotRect area = plotFanCurves->CurveArea;
+    for (const int x : {area.left, area.right}) {
+      w->PaintBoxCurvesMouseDown(x, 10);
+      EXPECT_EQ(texts(), before) << units << " clicked at x " << x;
+    }
+    Click(0.4);
+    EXPECT_NE(texts().front(), before.front()) << units << ": a click amid the data";
+    w->TabControl->setCurrentIndex(PageSelections);
+  }
 }

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <regex>
@@ -79,6 +80,25 @@ class FanCurveWindowClick : public StoredFanProgram {
     FormVIVClosures->ButtonAcceptVIVSettingsClick();
     graph = FormGraphSelectedOutput;
     ASSERT_TRUE(graph != nullptr && graph->isVisible());
+    Screen();
+  }
+
+  // A new project on type J.
+  void NewProjectOnTypeJ() {
+    schedule->IsModified = 0;
+    w->New1Click();
+    w->TabControl->setCurrentIndex(PageConditions);
+    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+  }
+  // Type J's fourth size at 1750 rpm, "Generate Specific Fan RPM Curve": the window shows its
+  // curves alone.
+  void GenerateRpmCurves() {
+    schedule->Current().SpecificSize = fanDBF->GetFan("J", 3)->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurveClick();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph->isVisible());
     Screen();
   }
 
@@ -354,23 +374,16 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
                {"all test points", 0, 15}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    schedule->IsModified = 0;
-    w->New1Click();
-    w->TabControl->setCurrentIndex(PageConditions);
-    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+    NewProjectOnTypeJ();
+    if (HasFatalFailure()) return;
     FanRecord* record = fanDBF->GetFan("J", 3);
     ASSERT_NE(record, nullptr);
     const FanRecord kept = *record;
     for (int i = 0; i < 15; ++i) {
       if (i < c.from || i >= c.to) record->TestRPM[i] = 0;
     }
-    schedule->Current().SpecificSize = record->Size;
-    w->EditCFM->setText(QStringLiteral("0"));
-    w->EditRPM->setText(QStringLiteral("1750"));
-    w->ButtonGenerateRPMCurveClick();
-    graph = FormGraphSelectedOutput;
-    ASSERT_TRUE(graph->isVisible());
-    Screen();
+    GenerateRpmCurves();
+    if (HasFatalFailure()) return;
     const SolutionRecord& s = findSolution->Solutions[0];
     const FanData& fan = *graph->GraphFan;
     const double step = 0.02 * plotFanCurves->MaxFlow;
@@ -400,4 +413,50 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
     graph->close();
     *record = kept;
   }
+}
+
+// "Generate Specific Fan RPM Curve" for type J, then the window's PDF before any click: the
+// window shows the curves alone and the PDF prints no flow, so no flow unit's superscript
+// stands over its speed line, in metric units as in English ones. Once a click puts a point on
+// the curves, the flow is printed, and in metric units its unit's "3" stands over it.
+TEST_F(FanCurveWindowClick, ThePdfOfTheCurvesAlonePrintsNoFlowSuperscript) {
+  for (const bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "english");
+    SwitchUnits(metric);
+    NewProjectOnTypeJ();
+    if (HasFatalFailure()) return;
+    GenerateRpmCurves();
+    if (HasFatalFailure()) return;
+    const auto page = [&] {
+      const std::string name = pdfDir.filePath(QString("curves%1").arg(++pdfs)).toStdString();
+      answers_ = {name};
+      graph->PDFClick();
+      return pdfboxes::Read(name + ".PDF", 1);
+    };
+    // The 6-pt superscripts "3" standing over a line of the title: 6 pt above its baseline,
+    // within its length.
+    const auto superscripts = [](const pdfboxes::Page& p, const pdfboxes::TextBox& line) {
+      return std::count_if(p.texts.begin(), p.texts.end(), [&](const pdfboxes::TextBox& t) {
+        return t.text == "3" && t.size == 6 && std::abs(t.y - (line.y + 6)) < 0.5 &&
+               t.x >= line.x && t.x <= line.right;
+      });
+    };
+    const pdfboxes::Page alone = page();
+    const pdfboxes::TextBox* speed = alone.Find("1750 RPM");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(superscripts(alone, *speed), 0);
+
+    const PlotRect area = plotFanCurves->CurveArea;
+    graph->PaintBoxCurvesMouseDown(area.left + area.Width() / 2, 10);
+    Screen();
+    ASSERT_FALSE(graph->EditFlow->text().isEmpty());
+    const pdfboxes::Page clicked = page();
+    const auto duty = std::find_if(clicked.texts.begin(), clicked.texts.end(), [](const auto& t) {
+      return t.text.find(" -- ") != std::string::npos && t.text.ends_with("1750 RPM");
+    });
+    ASSERT_NE(duty, clicked.texts.end());
+    EXPECT_EQ(superscripts(clicked, *duty), metric ? 1 : 0) << duty->text;
+    graph->close();
+  }
+  SwitchUnits(false);
 }

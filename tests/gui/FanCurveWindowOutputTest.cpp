@@ -25,6 +25,7 @@
 
 #include "ChartStrokes.h"
 #include "CurveDuty.h"
+#include "FanCurveWindowSurfaces.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
@@ -46,12 +47,7 @@ using curveduty::kCapitals;
 using curveduty::kShort;
 using curveduty::kWidest;
 
-QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(paper));
-  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  return QSize(printer.width(), printer.height());
-}
+using windowsurfaces::PrinterPage;
 
 class FanCurveWindowOutput : public SampleProgram {
  protected:
@@ -96,27 +92,11 @@ class FanCurveWindowOutput : public SampleProgram {
     return kept;
   }
 
-  RecordingCanvas Screen() const {
-    RecordingCanvas c;
-    c.surface = graph->PaintBoxCurves->size();
-    graph->PaintBoxCurvesPaint(c);
-    return c;
-  }
+  RecordingCanvas Screen() const { return windowsurfaces::Screen(*graph); }
   RecordingCanvas Printed(QPageSize::PageSizeId paper, bool landscape) const {
-    RecordingCanvas c;
-    c.surface = PrinterPage(paper, landscape);
-    graph->LandscapePrint = landscape;
-    graph->DrawPrintedPage(c, c.surface.width(), c.surface.height(), w->MakePageContext());
-    graph->LandscapePrint = 0;
-    return c;
+    return windowsurfaces::Printed(*graph, paper, landscape, w->MakePageContext());
   }
-  RecordingCanvas Copied() const {
-    const QSize box = graph->PaintBoxCurves->size();
-    RecordingCanvas c;
-    c.surface = QSize(box.width(), box.height() + static_cast<int>(0.1 * box.height()));
-    graph->DrawClipboardBitmap(c, box.width(), box.height(), w->MakePageContext());
-    return c;
-  }
+  RecordingCanvas Copied() const { return windowsurfaces::Copied(*graph, w->MakePageContext()); }
 
   // Every curve with its label, every label clear of every line of the chart, every text on
   // the surface and clear of the others, and no rule through a text.

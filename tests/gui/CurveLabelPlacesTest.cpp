@@ -1,0 +1,281 @@
+// Where the fan-curve charts put their curve labels, read as a customer reads them at every
+// window shape a user can make (wide, square and tall ones, a portrait monitor's): each curve's
+// label (the pressure, power and efficiency curves', and the system curve's once a point is
+// clicked) is written, whole inside the curve area (the frame from the pressure axis to the
+// efficiency axis, never among the efficiency axis's numbers), near its own curve as drawn, and
+// clear of every stroke and every number, on screen, copied and printed, with the operating
+// point clicked across the chart's width. With DROVAN_SCREENSHOTS naming a folder, the tall
+// window and its copy are saved there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ChartStrokes.h"
+#include "CurveDuty.h"
+#include "FanCurveWindowSurfaces.h"
+#include "PageSweep.h"
+#include "SampleProgram.h"
+#include "mainwindow/MainWindow.h"
+#include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/PlotFanCurves.h"
+#include "output/ResultPages.h"
+#include "output/VIVForm.h"
+#include "platform/qt/PaintBox.h"
+
+using platform::qt::RecordingCanvas;
+
+namespace {
+
+// The window shapes: the usual landscape ones and the tall ones of a portrait monitor or of a
+// window pulled long.
+const QSize kShapes[] = {QSize(742, 650),  QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080),
+                         QSize(600, 1000), QSize(900, 1200), QSize(768, 1366),  QSize(1080, 1920)};
+
+// The distance from a point to a rectangle (0 inside it).
+double Distance(QPointF p, const QRectF& r) {
+  const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// The distance from a drawn curve (its points joined) to a rectangle, walked a pixel at a time.
+double Distance(const std::vector<QPoint>& curve, const QRectF& r) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+    const QPointF a = curve[i], b = curve[i + 1];
+    const int steps = std::max(1, static_cast<int>(std::ceil(QLineF(a, b).length())));
+    for (int k = 0; k <= steps; ++k)
+      nearest = std::min(nearest, Distance(a + (b - a) * k / steps, r));
+  }
+  return nearest;
+}
+
+// The curves of a recorded fan-curve chart as drawn: the longest stroke in the pressure's and
+// in the power's colour, and of the long black ones the first (the efficiency, drawn with the
+// fan's curves) and, with a system curve, the last.
+struct DrawnCurves {
+  std::vector<QPoint> pressure, power, efficiency, system;
+};
+DrawnCurves CurvesOf(const RecordingCanvas& c, bool system) {
+  DrawnCurves d;
+  std::vector<std::vector<QPoint>> black;
+  for (const chartstrokes::Stroke& s : chartstrokes::CanvasStrokes(c)) {
+    if (s.points.size() < 10) continue;  // rules and ticks
+    if (s.colour == QColor(Qt::blue) && s.points.size() > d.pressure.size()) d.pressure = s.points;
+    if (s.colour == QColor(Qt::red) && s.points.size() > d.power.size()) d.power = s.points;
+    if (s.colour == QColor(Qt::black)) black.push_back(s.points);
+  }
+  if (!black.empty()) d.efficiency = black.front();
+  if (system && black.size() > 1) d.system = black.back();
+  return d;
+}
+
+// Every curve's label written once, whole inside the curve area, within two of the chart's font
+// heights of its own curve as drawn, clear of every line and of every other text (the axes'
+// numbers among them); with everything, every text of the surface readable too.
+void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::string& what,
+                         bool everything = true) {
+  const PlotFanCurves& plot = *plotFanCurves;
+  const QRectF area(QPointF(plot.CurveArea.left, plot.CurveArea.top),
+                    QPointF(plot.EfficiencyAxisArea.left, plot.CurveArea.bottom));
+  const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+  const DrawnCurves drawn = CurvesOf(c, system);
+  const std::vector<pagesweep::CurveLabel> labels = pagesweep::CurveLabels(system);
+  const std::vector<const std::vector<QPoint>*> own = {&drawn.pressure, &drawn.power,
+                                                       &drawn.efficiency, &drawn.system};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const std::string& text = labels[i].text;
+    ASSERT_FALSE(own[i]->empty()) << what << ": the curve labelled \"" << text << "\" not drawn";
+    std::vector<QRectF> found;
+    for (const pagesweep::Box& b : boxes) {
+      if (b.text == text) found.push_back(b.rect);
+    }
+    ASSERT_EQ(found.size(), 1U) << what << ": \"" << text << "\" written " << found.size()
+                                << " times";
+    const QRectF& r = found.front();
+    EXPECT_TRUE(area.contains(r)) << what << ": \"" << text << "\" at " << r.left() << ","
+                                  << r.top() << "-" << r.right() << "," << r.bottom()
+                                  << " outside the curve area " << area.left() << "," << area.top()
+                                  << "-" << area.right() << "," << area.bottom();
+    const double off = Distance(*own[i], r);
+    EXPECT_LE(off, 2.0 * plot.FontHeight)
+        << what << ": \"" << text << "\" stands " << off << " px from its curve";
+    for (const pagesweep::Box& b : boxes) {
+      const QRectF shared = r.intersected(b.rect);
+      EXPECT_FALSE(b.rect != r && shared.width() > 1 && shared.height() > 1)
+          << what << ": \"" << text << "\" runs into \"" << b.text << "\"";
+    }
+  }
+  pagesweep::ExpectCurveLabelsShown(c, system, what);
+  pagesweep::ExpectLabelsClearOfLines(c, plot, what);
+  if (!everything) return;
+  pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(c.surface)), {}, {}, what);
+  pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, c.surface.height() / 20), what);
+}
+
+class CurveLabelPlaces : public SampleProgram {
+ protected:
+  // The duty of the type selected in the units given, and the fan-curve window opened from
+  // "VIV Curves" with no closure, at the curves alone until a click.
+  void Open(const std::string& type, int accessories, bool metric) {
+    SwitchUnits(false);
+    curveduty::Select(*w, type.c_str(), accessories, curveduty::kShort);
+    if (HasFatalFailure()) return;
+    SwitchUnits(metric);
+    w->VIVCurves1Click();
+    ASSERT_NE(FormVIVClosures, nullptr);
+    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(false);
+    FormVIVClosures->ButtonAcceptVIVSettingsClick();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph != nullptr && graph->isVisible());
+    name_ = type + (metric ? " metric" : " english");
+  }
+
+  void Resize(const QSize& size) {
+    graph->resize(size);
+    QApplication::processEvents();
+    shape_ = std::to_string(size.width()) + "x" + std::to_string(size.height());
+  }
+
+  // A click at a fraction of the chart's width (beside the fan's data it leaves the point).
+  void Click(double fraction) {
+    Screen();
+    const PlotRect area = plotFanCurves->CurveArea;
+    graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
+  }
+
+  RecordingCanvas Screen() const { return windowsurfaces::Screen(*graph); }
+  RecordingCanvas Copied() const { return windowsurfaces::Copied(*graph, w->MakePageContext()); }
+  RecordingCanvas Printed(bool landscape) const {
+    return windowsurfaces::Printed(*graph, QPageSize::Letter, landscape, w->MakePageContext());
+  }
+
+  // The window's surfaces with the point clicked at each of the fractions: screen and copy,
+  // printed both ways at the fractions listed in printedAt.
+  void ExpectEverySurface(const std::vector<double>& clicks, const std::vector<double>& printedAt,
+                          bool everything = true) {
+    for (const double at : clicks) {
+      Click(at);
+      const bool system = graph->CurveOnly == 0;
+      const std::string what = name_ + " " + shape_ + " clicked at " +
+                               std::to_string(static_cast<int>(std::lround(100 * at))) + " %";
+      ExpectLabelsInPlace(Screen(), system, what + " screen", everything);
+      ExpectLabelsInPlace(Copied(), system, what + " copy", everything);
+      if (std::find(printedAt.begin(), printedAt.end(), at) != printedAt.end()) {
+        ExpectLabelsInPlace(Printed(false), system, what + " printed portrait", everything);
+        ExpectLabelsInPlace(Printed(true), system, what + " printed landscape", everything);
+      }
+    }
+  }
+
+  // The window and its copy as PNGs, named by the shape.
+  void Shots(const std::string& name) const {
+    const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    const QString base = QDir(folder).filePath(QString::fromStdString("curve-labels-" + name));
+    graph->grab().toImage().save(base + "-screen.png");
+    const QSize box = graph->PaintBoxCurves->size();
+    QImage copy = platform::qt::NewBitmap(box.width(), box.height() + box.height() / 10);
+    {
+      QPainter painter(&copy);
+      platform::qt::PainterCanvas canvas(painter);
+      graph->DrawClipboardBitmap(canvas, box.width(), box.height(), w->MakePageContext());
+    }
+    copy.save(base + "-copy.png");
+  }
+
+  // Every fan type the Conditions page lists.
+  std::vector<std::string> Types() const {
+    std::vector<std::string> types;
+    for (int i = 0; i < w->ComboBoxFanName->count(); ++i) {
+      types.push_back(w->ComboBoxFanName->itemText(i).left(5).trimmed().toStdString());
+    }
+    return types;
+  }
+
+  // The sweep over the types listed from `from` to before `to`.
+  void SweepTypes(std::size_t from, std::size_t to);
+
+  TFormGraphSelectedOutput* graph = nullptr;
+  std::string name_, shape_;
+};
+
+}  // namespace
+
+// Three types (a forward-curved, a radial and an airfoil fan), English and metric, at every
+// window shape: before any click (the curves alone) and with the point clicked at seven places
+// across the width, on screen and copied; printed both ways at one point of the tall shapes. At
+// the tall shapes also without the grid, where nothing marks the frame's top.
+TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
+  const struct {
+    const char* type;
+    int accessories;
+    bool metric;
+  } kDuties[] = {{"J", 7, true}, {"W", 2, false}, {"H", 0, true}};
+  for (const auto& duty : kDuties) {
+    Open(duty.type, duty.accessories, duty.metric);
+    if (HasFatalFailure()) return;
+    for (const QSize& shape : kShapes) {
+      Resize(shape);
+      const bool tall = shape.height() > shape.width();
+      const std::string what = name_ + " " + shape_ + " curves alone";
+      if (graph->CurveOnly != 0) {
+        ExpectLabelsInPlace(Screen(), false, what + " screen");
+        ExpectLabelsInPlace(Copied(), false, what + " copy");
+      }
+      ExpectEverySurface({0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95},
+                         tall ? std::vector<double>{0.8} : std::vector<double>{});
+      if (tall) {
+        plotFanCurves->ShowGrid = 0;
+        name_ += " no grid";
+        ExpectEverySurface({0.1, 0.5, 0.9}, {});
+        name_.resize(name_.size() - 8);
+        plotFanCurves->ShowGrid = 1;
+      }
+      if (shape == QSize(1080, 1920) && std::string(duty.type) == "J") Shots("tall-1080x1920");
+    }
+    graph->close();
+  }
+}
+
+// Every type the sample data hold, English and metric in turn, with 0 to 7 accessories: at the
+// tall shapes with the point clicked every 4 % of the width from 1 % to 97 %, at the others
+// every 12 %, on screen and copied, and printed both ways at three points of the tallest. In
+// two halves of the types, which run side by side.
+void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
+  std::vector<double> fine, coarse;
+  for (int at = 1; at <= 99; at += 4) fine.push_back(at / 100.0);
+  for (int at = 1; at <= 99; at += 12) coarse.push_back(at / 100.0);
+  const std::vector<std::string> types = Types();
+  ASSERT_GE(types.size(), 10U);
+  for (std::size_t k = from; k < std::min(to, types.size()); ++k) {
+    Open(types[k], static_cast<int>(k % 8), k % 2 == 1);
+    if (HasFatalFailure()) return;
+    for (const QSize& shape : kShapes) {
+      Resize(shape);
+      ExpectEverySurface(shape.height() > shape.width() ? fine : coarse,
+                         shape == QSize(1080, 1920) ? std::vector<double>{0.21, 0.49, 0.81}
+                                                    : std::vector<double>{},
+                         false);
+    }
+    graph->close();
+  }
+}
+
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstHalf) { SweepTypes(0, 7); }
+
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondHalf) { SweepTypes(7, 100); }

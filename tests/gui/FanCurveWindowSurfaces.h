@@ -1,0 +1,52 @@
+#pragma once
+// The fan-curve window's chart drawn on a recording canvas as each of its surfaces gets it: the
+// window's paint box, the copy (the paint box with a tenth more for the header band) and the
+// printed page.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QSize>
+
+#include "output/GraphSelectedOutput.h"
+#include "output/PageContext.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/PaintBox.h"
+
+namespace windowsurfaces {
+
+inline platform::qt::RecordingCanvas Screen(TFormGraphSelectedOutput& graph) {
+  platform::qt::RecordingCanvas c;
+  c.surface = graph.PaintBoxCurves->size();
+  graph.PaintBoxCurvesPaint(c);
+  return c;
+}
+
+inline platform::qt::RecordingCanvas Copied(TFormGraphSelectedOutput& graph,
+                                            const PageContext& ctx) {
+  const QSize box = graph.PaintBoxCurves->size();
+  platform::qt::RecordingCanvas c;
+  c.surface = QSize(box.width(), box.height() + static_cast<int>(0.1 * box.height()));
+  graph.DrawClipboardBitmap(c, box.width(), box.height(), ctx);
+  return c;
+}
+
+// The printer's page in its pixels for the paper, turned or not.
+inline QSize PrinterPage(QPageSize::PageSizeId paper, bool landscape) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(paper));
+  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  return QSize(printer.width(), printer.height());
+}
+
+inline platform::qt::RecordingCanvas Printed(TFormGraphSelectedOutput& graph,
+                                             QPageSize::PageSizeId paper, bool landscape,
+                                             const PageContext& ctx) {
+  platform::qt::RecordingCanvas c;
+  c.surface = PrinterPage(paper, landscape);
+  graph.LandscapePrint = landscape;
+  graph.DrawPrintedPage(c, c.surface.width(), c.surface.height(), ctx);
+  graph.LandscapePrint = 0;
+  return c;
+}
+
+}  // namespace windowsurfaces
