@@ -52,7 +52,7 @@ int CompareFans(const FanRecord& a, const FanRecord& b) {
 
 }  // namespace
 
-FanDBF::FanDBF() {
+FanDBF::FanDBF(WhenMissing whenMissing) : whenMissing_(whenMissing) {
   SetPaths();
   Load();
 }
@@ -78,7 +78,7 @@ void FanDBF::Load() {
   platform::FileReader file(FilePath, FanDbfFileSize(0xFFFF, 0xFFFF));
   switch (file.Status()) {
     case platform::FileReadStatus::Missing:
-      CreateEmptyFile();
+      if (whenMissing_ == WhenMissing::MakeEmpty) CreateEmptyFile();
       return;
     case platform::FileReadStatus::Unreadable:
     case platform::FileReadStatus::NotRegular:

@@ -47,8 +47,12 @@ class FanDBF {
       "Can not add a fan.  The fan database holds 65535 records, the most fandbf.dat can store.";
   static constexpr const char* kFullCaption = "Database Full";
 
+  // What a load does where no file is: make an empty database file, or leave the name free for
+  // the shipped sample a start could not copy (the database then stays empty and unopened).
+  enum class WhenMissing { MakeEmpty, LeaveForTheSample };
+
   // Loads "fandbf.dat" from the data folder and runs the load-time maintenance.
-  FanDBF();
+  explicit FanDBF(WhenMissing whenMissing = WhenMissing::MakeEmpty);
   // Same, from the given folder (tests, tools, benchmarks).
   explicit FanDBF(const std::filesystem::path& dataFolder);
   FanDBF(const FanDBF&) = delete;
@@ -133,4 +137,5 @@ class FanDBF {
   uint64_t stamp_ = NewStamp();
   // What the file held when it was loaded (or made); a different file is another's save.
   platform::ContentStamp loaded_;
+  WhenMissing whenMissing_ = WhenMissing::MakeEmpty;
 };
