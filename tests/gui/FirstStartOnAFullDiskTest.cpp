@@ -1,0 +1,75 @@
+// The whole program's first start on a disk that fills midway, and its next start once room is
+// made: the full disk is named, and then the folder is complete and a selection, a Save As and a
+// PDF work.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "SampleDuty.h"
+#include "SmallDisk.h"
+#include "app/Startup.h"
+#include "engine/FanDBF.h"
+#include "engine/FindSolution.h"
+#include "mainwindow/MainWindow.h"
+#include "output/GlobalObjects.h"
+#include "platform/core/MessageRecorder.h"
+#include "platform/qt/Desktop.h"
+#include "support/AnotherUser.h"
+
+namespace fs = std::filesystem;
+
+TEST(DataFolderSetup, AProgramFirstStartedOnAFullDiskWorksOnceRoomIsMade) {
+  const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+  ASSERT_TRUE(sample && fs::exists(fs::path(sample) / "fandbf.dat"));
+  QTemporaryDir root;
+  const DiskRun run = OnSmallDisk(
+      fs::path(root.path().toStdString()) / "small",
+      [&](const SmallDisk& disk) {
+        const fs::path data = disk.Folder() / "Drovan";
+        setenv("DROVAN_DATA_DIR", data.c_str(), 1);
+        {
+          platform::MessageRecorder messages;
+          app::StartApplication(sample);
+          ASSERT_FALSE(messages.Messages().empty());
+          EXPECT_EQ(messages.Messages()[0].caption, "Data Folder Error");
+          EXPECT_NE(messages.Texts()[0].find(
+                        "the disk is full. Free some space on it, then start the program again."),
+                    std::string::npos)
+              << messages.Texts()[0];
+          app::ShutdownApplication();
+        }
+        fs::remove(disk.Folder() / "filler");
+        platform::MessageRecorder messages;
+        app::StartApplication(sample);
+        EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+        ASSERT_TRUE(fanDBF && fanDBF->IsLoaded && fanDBF->FanCount > 0);
+        TFormMainWindow& w = *FormMainWindow;
+        w.show();
+        QApplication::processEvents();
+        SampleDuty{}.Prepare(w);
+        w.ButtonMakeASelectionClick();
+        EXPECT_GT(findSolution->SolutionCount, 0);
+        w.AddFanButtonClick();
+
+        std::optional<QString> answer;
+        platform::qt::DesktopHooks hooks = platform::qt::Desktop();
+        hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) { return answer; };
+        const platform::qt::ScopedDesktopHooks scoped(hooks);
+        answer = QString::fromStdString((data / "Schedule" / "job").string());
+        w.SaveAs1Click();
+        EXPECT_TRUE(fs::is_regular_file(data / "Schedule" / "job.MDB"));
+        w.TabControl->setCurrentIndex(PageProposal);
+        answer = QString::fromStdString((data / "PDF" / "proposal").string());
+        w.ToolButton6Click();
+        EXPECT_GT(fs::file_size(data / "PDF" / "proposal.PDF"), 1000u);
+        EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+        app::ShutdownApplication();
+      },
+      64 * 1024);
+  if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
+}
