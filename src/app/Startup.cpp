@@ -70,7 +70,8 @@ void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseToo
   }
   // A sample fan database that could not be copied in comes at the next start with room.
   const bool fanSampleDue =
-      !problem.empty() && std::filesystem::exists(sampleFolder / FanDBF::kFileName, ec) &&
+      !problem.empty() && std::filesystem::is_directory(folder, ec) &&
+      std::filesystem::exists(sampleFolder / FanDBF::kFileName, ec) &&
       !std::filesystem::exists(std::filesystem::symlink_status(folder / FanDBF::kFileName, ec));
   InitGlobalObjects(fanSampleDue);
   warmUp.Wait();

@@ -30,9 +30,9 @@ class FanDBF {
   static constexpr const char* kSignature = "Drovan DBF 3.0";
   static constexpr uint32_t kSmoothingMarker = 97531;
   static constexpr const char* kFileName = "fandbf.dat";
-  // A file whose length does not match the counts in its header.
+  // A file whose length does not match the counts in its header: after its quoted name.
   static constexpr const char* kDamagedText =
-      "fandbf.dat is damaged: its length does not match the record counts in its header.";
+      "is damaged: its length does not match the record counts in its header.";
   // The first line of the save failure; the reason follows on the next.
   static constexpr const char* kSaveFailedText = "Couldn't create fandbf.dat file.";
   // Asked before replacing a file that another program saved since this one loaded it.
@@ -122,6 +122,12 @@ class FanDBF {
   void Reject(const std::string& text);
   // What is said of the file when the reader can not read it: its name and what keeps it.
   std::string UnreadableText(const platform::FileReader& file) const;
+  // The file named for what it is (size bytes where its header counts expected, 0 when it has
+  // no whole header), with what to do to have the shipped sample back.
+  std::string ShapeText(std::uintmax_t size, std::uintmax_t expected) const;
+  std::string DamagedText() const;
+  // Why the empty file could not be made, err as the making left it.
+  std::string CreateTrouble(int err) const;
   bool LoadLists(platform::FileReader& file, size_t fanCount, size_t derateCount);
   void RemoveOrphanTables();
   void CreateEmptyFile();

@@ -44,9 +44,10 @@ std::string DiskFullTrouble(std::string_view goOn) {
   return "the disk is full. Free some space on it, then " + std::string(goOn) + ".";
 }
 
-std::string CanNotWriteText(const fs::path& file, int err) {
-  const std::string why =
-      IsDiskFull(err, file) ? DiskFullTrouble() : std::string(std::strerror(err)) + ".";
+std::string CanNotWriteText(const fs::path& file, int err, const fs::path& where) {
+  const std::string why = IsDiskFull(err, where.empty() ? file : where)
+                              ? DiskFullTrouble()
+                              : std::string(std::strerror(err)) + ".";
   return "Can not write " + QuotedName(file) + ": " + why;
 }
 

@@ -20,8 +20,9 @@ std::string FileErrorText(int err, const std::filesystem::path& where);
 // what to do: free some space, then goOn ("try again", "start the program again").
 std::string DiskFullTrouble(std::string_view goOn = "try again");
 
-// "Can not write 'file': " and why, err as the failed write left it: a full disk as above,
-// another cause as the system gives it.
-std::string CanNotWriteText(const std::filesystem::path& file, int err);
+// "Can not write 'file': " and why, err as the failed write (under where, file when empty) left
+// it: a full disk as above, another cause as the system gives it.
+std::string CanNotWriteText(const std::filesystem::path& file, int err,
+                            const std::filesystem::path& where = {});
 
 }  // namespace platform
