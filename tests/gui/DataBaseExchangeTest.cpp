@@ -1,6 +1,7 @@
 // The spreadsheet exchange of the fan database editor: export into the exchange tables and a
 // workbook, import of workbooks made here, and workbooks that cannot make a fan.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -543,6 +544,22 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   answers = {(Folder() / "missing").string()};
   Run([&] { view->ImportButtonClick(); });
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File does not exist!"});
+
+  // What is there and is no file is named for what it is, and asked for again.
+  const fs::path folder = Folder() / "folder.xlsx";
+  const fs::path pipe = Folder() / "pipe.xlsx";
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  messages.Clear();
+  answers = {folder.string(), pipe.string()};
+  Run([&] { view->ImportButtonClick(); });
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string>{
+                "'" + folder.string() + "' is a folder. Move or rename that folder, then try again.",
+                "'" + pipe.string() + "' is not a regular file. Move or rename it, then try again."}));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[1].caption, "File Error");
+  EXPECT_EQ(FanCount(), 4);
 }
 
 // A workbook that is there but can not be read is named for what keeps it, as the open of a
