@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SampleDuty.h"
 #include "SmallDisk.h"
@@ -68,6 +70,20 @@ TEST(DataFolderSetup, AProgramFirstStartedOnAFullDiskWorksOnceRoomIsMade) {
         w.ToolButton6Click();
         EXPECT_GT(fs::file_size(data / "PDF" / "proposal.PDF"), 1000u);
         EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+
+        // Full again: the PDF names the disk once, with what to do.
+        std::ofstream(disk.Folder() / "more", std::ios::binary)
+            << std::string(fs::space(disk.Folder()).available - 512, 'm');
+        const fs::path again = data / "PDF" / "again.PDF";
+        answer = QString::fromStdString(again.string());
+        w.ToolButton6Click();
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{"The PDF file could not be written.\nCan not write '" +
+                                           again.string() +
+                                           "': the disk is full. Free some space on it, then "
+                                           "try again."});
+        EXPECT_FALSE(fs::exists(again));
+        messages.Clear();
         app::ShutdownApplication();
       },
       64 * 1024);
