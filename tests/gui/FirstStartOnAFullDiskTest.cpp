@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +28,28 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kFreshProcess = "DROVAN_FIRST_START_ALONE";
+}  // namespace
+
 TEST(DataFolderSetup, AProgramFirstStartedOnAFullDiskWorksOnceRoomIsMade) {
+  // Run again in a process of its own: threads that earlier tests' windows left in this one may
+  // hold locks that the forked child of the small disk could never take.
+  if (!qEnvironmentVariableIsSet(kFreshProcess)) {
+    QProcess alone;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kFreshProcess, QStringLiteral("1"));
+    alone.setProcessEnvironment(environment);
+    alone.setProcessChannelMode(QProcess::MergedChannels);
+    alone.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DataFolderSetup."
+                                "AProgramFirstStartedOnAFullDiskWorksOnceRoomIsMade")});
+    ASSERT_TRUE(alone.waitForFinished(120000));
+    const std::string output = alone.readAll().toStdString();
+    ASSERT_EQ(alone.exitCode(), 0) << output;
+    if (output.find(kNeedsSuperUser) != std::string::npos) GTEST_SKIP() << kNeedsSuperUser;
+    return;
+  }
   const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
   ASSERT_TRUE(sample && fs::exists(fs::path(sample) / "fandbf.dat"));
   QTemporaryDir root;
