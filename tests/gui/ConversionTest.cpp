@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 
 #include "ToolsFixture.h"
 #include "platform/qt/Canvas.h"
