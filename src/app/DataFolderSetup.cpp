@@ -1,10 +1,21 @@
 #include "app/DataFolderSetup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/DatabaseTrouble.h"
+#include "platform/core/FileTrouble.h"
+#include "platform/core/SystemError.h"
 
 namespace app {
 
@@ -12,18 +23,117 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Goes to stderr; the first one also to `problem`, for the user.
-void Report(const char* what, const fs::path& path, const std::error_code& ec,
-            std::string* problem) {
-  std::fprintf(stderr, "%s %s: %s\n", what, path.c_str(), ec.message().c_str());
-  if (problem && problem->empty()) {
-    *problem = std::string(what) + " " + path.string() + ": " + ec.message() + ".\n" +
-               kDataFolderAdvice;
-  }
+std::function<void(const fs::path&)>& StepHook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
 }
 
-// Each sample file that the data folder lacks; one failure does not stop the others. The
-// copies are the owner's to change, also where the shipped files are read-only.
+void Step(const fs::path& target) {
+  if (StepHook()) StepHook()(target);
+}
+
+// Why what failed at path (err as the system left it), with what to do: a full disk is named
+// as such; anything else ends in kDataFolderAdvice.
+std::string Trouble(const std::string& what, const fs::path& path, int err,
+                    const std::string& reason) {
+  if (platform::IsDiskFull(err, path)) {
+    return what + ": " + platform::DiskFullTrouble("start the program again");
+  }
+  return what + ": " + reason + "\n" + kDataFolderAdvice;
+}
+
+// Goes to stderr; the first one also to `problem`, for the user.
+void Report(const std::string& text, std::string* problem) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (problem && problem->empty()) *problem = text;
+}
+
+void Report(const char* what, const fs::path& path, const std::error_code& ec,
+            std::string* problem) {
+  Report(Trouble(std::string(what) + " " + platform::QuotedName(path), path, ec.value(),
+                 ec.message() + "."),
+         problem);
+}
+
+// Closes a descriptor when it goes.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Copies source to its temporary name beside target, flushed to disk; 0 or the failure's errno.
+int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* temp) {
+  const Descriptor in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+  struct stat st{};
+  if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return errno;
+  Step(target);
+  Descriptor out{platform::MakeTemporaryFile(target.parent_path(), target.filename().string(),
+                                             temp)};
+  if (out.fd < 0) return errno;
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      Step(target);
+      const ssize_t w = ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return errno;
+      done += w;
+    }
+  }
+  // The copy is the owner's to change, also where the shipped file is read-only.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  Step(target);
+  if (::fchmod(out.fd, ((st.st_mode & 0777) & ~mask) | S_IRUSR | S_IWUSR) != 0) return errno;
+  Step(target);
+  if (::fsync(out.fd) != 0) return errno;
+  const int fd = std::exchange(out.fd, -1);
+  if (::close(fd) != 0) return errno;
+  return 0;
+}
+
+// Puts temp under target's name unless something came there meanwhile, which then stays.
+// 0, EEXIST where something came, or the failure's errno.
+int PlaceWithoutReplacing(const fs::path& temp, const fs::path& target) {
+  Step(target);
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that can not rename so: a second name, then the temporary one goes.
+  if (::link(temp.c_str(), target.c_str()) != 0) return errno;
+  ::unlink(temp.c_str());
+  return 0;
+}
+
+// One sample file put in place whole or not at all; nothing at target's name is replaced.
+void CopySample(const fs::path& source, const fs::path& target, std::string* problem) {
+  fs::path temp;
+  int err = CopyToTemporary(source, target, &temp);
+  if (err == 0) err = PlaceWithoutReplacing(temp, target);
+  if (err != 0 && !temp.empty()) ::unlink(temp.c_str());
+  if (err == 0) {
+    // The new name reaches the disk with the folder's entry.
+    const Descriptor folder{::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY)};
+    if (folder.fd >= 0) ::fsync(folder.fd);
+    return;
+  }
+  if (err == EEXIST) return;  // the user's file came meanwhile
+  const std::string what = "Can not copy the sample file into " + platform::QuotedName(target);
+  std::string reason = std::string(std::strerror(err)) + ".";
+  if (temp.empty() && (err == EACCES || err == EPERM || err == EROFS)) {
+    reason = platform::FolderTrouble(target.parent_path(), err);
+  }
+  Report(Trouble(what, target, err, reason), problem);
+}
+
+// Each sample file that the data folder lacks; one failure does not stop the others.
 void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder,
                         std::string* problem) {
   std::error_code ec;
@@ -37,14 +147,17 @@ void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder
     // Anything of that name, even a dangling link, is the user's.
     if (ec || fs::exists(fs::symlink_status(target, ec))) continue;
     fs::create_directories(target.parent_path(), ec);
-    if (!ec) fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
-    if (!ec) fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
-                             fs::perm_options::add, ec);
-    if (ec) Report("Can not copy the sample file into", target, ec, problem);
+    if (ec) {
+      Report("Can not create the folder", target.parent_path(), ec, problem);
+      continue;
+    }
+    CopySample(it->path(), target, problem);
   }
 }
 
 }  // namespace
+
+void SetSampleCopyStepHook(std::function<void(const fs::path& target)> hook) { StepHook() = std::move(hook); }
 
 fs::path ShippedSampleFolder(const fs::path& programFolder,
                              std::initializer_list<const char*> relativeFolders) {
@@ -65,8 +178,9 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder,
     Report("Can not create the data folder", dataFolder, ec, problem);
     return false;
   }
-  CopyMissingSamples(sampleFolder, dataFolder, problem);
+  // The temporaries of copies killed midway go before new copies are made.
   platform::RemoveStaleTemporaries(dataFolder);
+  CopyMissingSamples(sampleFolder, dataFolder, problem);
   bool ok = true;
   for (const char* name : kDataSubfolders) {
     fs::create_directories(dataFolder / name, ec);

@@ -2,6 +2,7 @@
 // The data folder at start: created with its folders when missing, and given each shipped
 // sample file it lacks.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -16,14 +17,22 @@ std::filesystem::path ShippedSampleFolder(const std::filesystem::path& programFo
 
 // Creates dataFolder and its sub-folders where missing, and copies in every file of
 // sampleFolder that dataFolder lacks; a file that is there is never overwritten, so a user's
-// data stay and files that later versions ship still arrive. A missing sample folder copies
+// data stay and files that later versions ship still arrive. Each copy is put under its name
+// whole or not at all, so a start that can not finish (a full disk, the program ended midway)
+// leaves nothing half-made and the next one completes the folder. A missing sample folder copies
 // nothing. The program's temporary files that writes killed midway left behind in these
 // folders and in the system's temporary folder, untouched for ten minutes, are removed.
 // Returns false when a folder could not be created; the reasons go to stderr, the first folder
-// or file that failed with its reason and kDataFolderAdvice to `problem`, and the start goes on
-// (loading the fan database reports a missing file).
+// or file that failed with its reason and what to do to `problem` (a full disk: free space and
+// start again; anything else kDataFolderAdvice), and the start goes on (loading the fan
+// database reports a missing file).
 bool SetUpDataFolder(const std::filesystem::path& dataFolder,
                      const std::filesystem::path& sampleFolder, std::string* problem = nullptr);
+
+// Called with the copy's target before each step of a sample copy that changes the disk (making
+// the temporary file, each write, its mode, its flush, placing it under its name): lets a test
+// end the program at any of them, or act between them. Empty for none.
+void SetSampleCopyStepHook(std::function<void(const std::filesystem::path& target)> hook);
 
 inline constexpr const char* kDataFolderAdvice =
     "Set DROVAN_DATA_DIR to a folder you may write and start again.";

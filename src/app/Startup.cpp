@@ -33,8 +33,9 @@ void Release(T*& object) {
 
 }  // namespace
 
-void InitGlobalObjects() {
-  fanDBF = new FanDBF();
+void InitGlobalObjects(bool fanSampleDue) {
+  fanDBF = new FanDBF(fanSampleDue ? FanDBF::WhenMissing::LeaveForTheSample
+                                   : FanDBF::WhenMissing::MakeEmpty);
   plotFanCurves = new PlotFanCurves();
   schedule = new Schedule();
   pdfFanCurves = new PDFFanCurves();
@@ -67,7 +68,12 @@ void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseToo
   } else if (firstStart && !where.empty()) {
     platform::ShowMessage(where + "Set DROVAN_DATA_DIR to use another folder.", "Data Folder");
   }
-  InitGlobalObjects();
+  // A sample fan database that could not be copied in comes at the next start with room.
+  const bool fanSampleDue =
+      !problem.empty() && std::filesystem::is_directory(folder, ec) &&
+      std::filesystem::exists(sampleFolder / FanDBF::kFileName, ec) &&
+      !std::filesystem::exists(std::filesystem::symlink_status(folder / FanDBF::kFileName, ec));
+  InitGlobalObjects(fanSampleDue);
   warmUp.Wait();
   CreateForms();
   if (inHouseTools && FormMainWindow) FormMainWindow->ShowInHouseTools();

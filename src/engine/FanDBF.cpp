@@ -1,8 +1,11 @@
 #include "engine/FanDBF.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -22,8 +25,10 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileRead.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringOrder.h"
+#include "platform/core/SystemError.h"
 
 // The file is the in-memory bytes of the records, which are little-endian.
 static_assert(std::endian::native == std::endian::little);
@@ -52,7 +57,7 @@ int CompareFans(const FanRecord& a, const FanRecord& b) {
 
 }  // namespace
 
-FanDBF::FanDBF() {
+FanDBF::FanDBF(WhenMissing whenMissing) : whenMissing_(whenMissing) {
   SetPaths();
   Load();
 }
@@ -78,14 +83,14 @@ void FanDBF::Load() {
   platform::FileReader file(FilePath, FanDbfFileSize(0xFFFF, 0xFFFF));
   switch (file.Status()) {
     case platform::FileReadStatus::Missing:
-      CreateEmptyFile();
+      if (whenMissing_ == WhenMissing::MakeEmpty) CreateEmptyFile();
       return;
     case platform::FileReadStatus::Unreadable:
     case platform::FileReadStatus::NotRegular:
       // There but unreadable: leave it alone rather than replace it.
       return Reject(UnreadableText(file));
     case platform::FileReadStatus::TooLarge:
-      return Reject(kDamagedText);
+      return Reject(DamagedText());
     case platform::FileReadStatus::Ok:
       break;
   }
@@ -95,7 +100,11 @@ void FanDBF::Load() {
   if (file.Status() != platform::FileReadStatus::Ok) return Reject(UnreadableText(file));
   const size_t signatureSize = std::strlen(kSignature) + 1;
   if (headerRead < sizeof header || std::memcmp(header.Signature, kSignature, signatureSize) != 0) {
-    platform::ShowMessage("Database is not Version 3.0", "");
+    // One left empty or cut short within its header is named so, with what to do.
+    platform::ShowMessage(headerRead < sizeof header
+                              ? "Database is not Version 3.0\n" + ShapeText(file.Size(), 0)
+                              : std::string("Database is not Version 3.0"),
+                          "");
     HasError = true;
     IsLoaded = false;
     return;
@@ -104,12 +113,12 @@ void FanDBF::Load() {
   // Any other length means a damaged count: records would be read as tables (or the rest
   // left out), and saving at exit would lose them for good.
   if (file.Size() != FanDbfFileSize(header.FanCount, header.DerateCount))
-    return Reject(kDamagedText);
+    return Reject(ShapeText(file.Size(), FanDbfFileSize(header.FanCount, header.DerateCount)));
 
   try {
     if (!LoadLists(file, header.FanCount, header.DerateCount)) {
       return Reject(file.Status() == platform::FileReadStatus::Ok
-                        ? std::string(kDamagedText)
+                        ? DamagedText()
                         : UnreadableText(file));
     }
   } catch (const std::bad_alloc&) {
@@ -141,6 +150,43 @@ void FanDBF::Load() {
 
 std::string FanDBF::UnreadableText(const platform::FileReader& file) const {
   return "The fan database '" + FilePath.string() + "' " + file.Trouble();
+}
+
+std::string FanDBF::ShapeText(std::uintmax_t size, std::uintmax_t expected) const {
+  std::string what = "The fan database '" + FilePath.string() + "' ";
+  if (size == 0) {
+    what += "is empty.";
+  } else if (expected == 0) {
+    what += "is cut short: it ends within its header.";
+  } else if (size < expected) {
+    what += "is cut short: it holds " + std::to_string(size) + " of the " +
+            std::to_string(expected) + " bytes its header counts.";
+  } else {
+    return DamagedText();
+  }
+  return what + " " + platform::kSampleBackAdvice;
+}
+
+std::string FanDBF::DamagedText() const {
+  return "The fan database '" + FilePath.string() + "' " + kDamagedText + " " +
+         platform::kSampleBackAdvice;
+}
+
+std::string FanDBF::CreateTrouble(int err) const {
+  const std::string named = "The fan database '" + FilePath.string() + "' ";
+  struct stat st{};
+  if (::lstat(FilePath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    return named + "is a symbolic link to '" + std::filesystem::read_symlink(FilePath, ec).string() +
+           "', where nothing is. Remove the link, or put a fan database where it leads, then "
+           "start the program again.";
+  }
+  if (err == EACCES || err == EPERM || err == EROFS) {
+    const std::filesystem::path folder =
+        FilePath.has_parent_path() ? FilePath.parent_path() : std::filesystem::path(".");
+    return named + "can not be made: " + platform::FolderTrouble(folder, err);
+  }
+  return platform::CanNotWriteText(FilePath, err);
 }
 
 void FanDBF::Reject(const std::string& text) {
@@ -267,19 +313,26 @@ void FanDBF::CreateEmptyFile() {
   // A new file gets a valid empty header, so the next start reads it as an empty database
   // instead of rejecting it as a wrong version.
   bool ok = false;
+  int err = 0;
   if (std::FILE* f = std::fopen(FilePath.c_str(), "wbx")) {
     const FanDbfHeader header = MakeFanDbfHeader(0, 0, kSmoothingMarker);
     ok = std::fwrite(&header, sizeof header, 1, f) == 1;
-    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) err = errno;
+    if (std::fclose(f) != 0 && ok) {
+      ok = false;
+      err = errno;
+    }
     if (!ok) {
       std::error_code ec;
       std::filesystem::remove(FilePath, ec);
     }
     if (ok)
       loaded_ = platform::StampOfBytes({reinterpret_cast<const char*>(&header), sizeof header});
+  } else {
+    err = errno;
   }
   if (!ok) {
-    platform::ShowMessage("Couldn't create the Drovan database.", "Error");
+    platform::ShowMessage("Couldn't create the Drovan database.\n" + CreateTrouble(err), "Error");
     return;
   }
   IsOpened = true;

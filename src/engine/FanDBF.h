@@ -30,9 +30,9 @@ class FanDBF {
   static constexpr const char* kSignature = "Drovan DBF 3.0";
   static constexpr uint32_t kSmoothingMarker = 97531;
   static constexpr const char* kFileName = "fandbf.dat";
-  // A file whose length does not match the counts in its header.
+  // A file whose length does not match the counts in its header: after its quoted name.
   static constexpr const char* kDamagedText =
-      "fandbf.dat is damaged: its length does not match the record counts in its header.";
+      "is damaged: its length does not match the record counts in its header.";
   // The first line of the save failure; the reason follows on the next.
   static constexpr const char* kSaveFailedText = "Couldn't create fandbf.dat file.";
   // Asked before replacing a file that another program saved since this one loaded it.
@@ -47,8 +47,12 @@ class FanDBF {
       "Can not add a fan.  The fan database holds 65535 records, the most fandbf.dat can store.";
   static constexpr const char* kFullCaption = "Database Full";
 
+  // What a load does where no file is: make an empty database file, or leave the name free for
+  // the shipped sample a start could not copy (the database then stays empty and unopened).
+  enum class WhenMissing { MakeEmpty, LeaveForTheSample };
+
   // Loads "fandbf.dat" from the data folder and runs the load-time maintenance.
-  FanDBF();
+  explicit FanDBF(WhenMissing whenMissing = WhenMissing::MakeEmpty);
   // Same, from the given folder (tests, tools, benchmarks).
   explicit FanDBF(const std::filesystem::path& dataFolder);
   FanDBF(const FanDBF&) = delete;
@@ -118,6 +122,12 @@ class FanDBF {
   void Reject(const std::string& text);
   // What is said of the file when the reader can not read it: its name and what keeps it.
   std::string UnreadableText(const platform::FileReader& file) const;
+  // The file named for what it is (size bytes where its header counts expected, 0 when it has
+  // no whole header), with what to do to have the shipped sample back.
+  std::string ShapeText(std::uintmax_t size, std::uintmax_t expected) const;
+  std::string DamagedText() const;
+  // Why the empty file could not be made, err as the making left it.
+  std::string CreateTrouble(int err) const;
   bool LoadLists(platform::FileReader& file, size_t fanCount, size_t derateCount);
   void RemoveOrphanTables();
   void CreateEmptyFile();
@@ -133,4 +143,5 @@ class FanDBF {
   uint64_t stamp_ = NewStamp();
   // What the file held when it was loaded (or made); a different file is another's save.
   platform::ContentStamp loaded_;
+  WhenMissing whenMissing_ = WhenMissing::MakeEmpty;
 };

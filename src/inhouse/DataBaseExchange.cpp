@@ -2,6 +2,7 @@
 // shown fan goes into the five tables of the exchange database, and from there into a workbook.
 #include "inhouse/DataBaseExchange.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include "inhouse/core/ExchangeTables.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/Convert.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/FileTrouble.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TableCursor.h"
@@ -38,14 +40,37 @@ QString WorkbookFileName(const QString& chosen) {
 
 fs::path ExchangeDatabase(const FanDBF& db) {
   const fs::path file = db.DataFolder / exchange::kDatabaseName;
-  if (platform::ProbeDatabaseFile(file) == platform::DatabaseKind::Missing) {
-    // A data folder the user may not write is named as a save there names it.
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-      throw std::runtime_error("Can not create '" + file.string() +
-                               "': " + platform::FolderTrouble(folder, errno));
+  // A data folder the user may not write is named as a save there names it.
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  switch (platform::ProbeDatabaseFile(file)) {
+    case platform::DatabaseKind::Missing:
+      if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error("Can not create " + platform::QuotedName(file) + ": " +
+                                 platform::FolderTrouble(folder, errno));
+      }
+      exchange::CreateExchangeDatabase(file);
+      return file;
+    case platform::DatabaseKind::Unreadable:
+      return file;  // the open names what keeps it
+    default:
+      break;
+  }
+  // One left empty or cut short by a start that could not finish: the sample comes back.
+  if (const std::string shape = platform::DatabaseShapeTrouble(file); !shape.empty()) {
+    throw std::runtime_error("The exchange database " + platform::QuotedName(file) + " " + shape +
+                             " " + platform::kSampleBackAdvice);
+  }
+  // Every use writes it, and each write makes a journal beside it.
+  struct stat st{};
+  if (::stat(file.c_str(), &st) == 0) {
+    if (const std::string trouble = platform::WriteTrouble(file, st); !trouble.empty()) {
+      throw std::runtime_error(platform::QuotedName(file) + " " + trouble);
     }
-    exchange::CreateExchangeDatabase(file);
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error("Can not write " + platform::QuotedName(file) +
+                             ": a write makes a journal file beside it, and " +
+                             platform::FolderTrouble(folder, errno));
   }
   return file;
 }

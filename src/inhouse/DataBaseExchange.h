@@ -22,7 +22,9 @@ inline constexpr const char* kWorkbookFilter = "Excel files (*.xlsx)|*.xlsx";
 // The chosen name with ".xlsx" appended, unless it ends so already in any letter case.
 QString WorkbookFileName(const QString& chosen);
 
-// The exchange database of the data folder, written new when it is missing.
+// The exchange database of the data folder, written new when it is missing. Throws, naming the
+// file, what it is and what to do, where it can not be used: left empty or cut short, or where
+// the user may not write it or make its journal beside it.
 std::filesystem::path ExchangeDatabase(const FanDBF& db);
 
 // Closes the exchange table when a step fails, so no lock or unfinished transaction outlives

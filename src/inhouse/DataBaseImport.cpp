@@ -1,8 +1,11 @@
 // The spreadsheet import of the fan database editor: a workbook into the exchange tables, the
 // tables into one new fan. Every table is read and checked before anything is added, so a
 // workbook that cannot make a fan leaves the fan database as it was.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -17,6 +20,8 @@
 #include "inhouse/core/ExchangeTables.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/Convert.h"
+#include "platform/core/DatabaseTrouble.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/Desktop.h"
@@ -345,8 +350,18 @@ void TFormDataBaseView::ImportButtonClick() {
     const std::optional<QString> answer = platform::qt::Desktop().openFileDialog(request);
     if (!answer) return;
     chosen = inhouse::WorkbookFileName(*answer);
-    std::error_code ec;
-    if (fs::is_regular_file(fs::path(chosen.toStdString()), ec)) break;
+    const fs::path file = chosen.toStdString();
+    // What is there and is no file is named for what it is; what is there but can not be
+    // reached (behind a folder the user may not enter, a loop of links) goes to the reader,
+    // which names the cause. A link to nothing leads to no file.
+    struct stat st{};
+    if (::stat(file.c_str(), &st) == 0) {
+      if (S_ISREG(st.st_mode)) break;
+      platform::ShowMessage(platform::QuotedName(file) + " " + platform::KindTrouble(st),
+                            "File Error");
+      continue;
+    }
+    if (errno != ENOENT && errno != ENOTDIR) break;
     platform::ShowMessage("File does not exist!", "File Error");
   }
   workbookPath = chosen;

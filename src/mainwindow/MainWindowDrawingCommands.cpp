@@ -241,7 +241,7 @@ void TFormMainWindow::SpeedButtonWendoClick() {
   const bool written = platform::WriteFileAtomically(fanValueFile, bytes, &error);
   fanValueFile.clear();
   if (!written) {
-    platform::ShowMessage("The fan value file could not be written: " + error, "Fan Value");
+    platform::ShowMessage("The fan value file could not be written.\n" + error, "Fan Value");
     return;
   }
   const fs::path tool = FanValueTool();

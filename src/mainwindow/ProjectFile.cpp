@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/FileTrouble.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
@@ -65,6 +67,15 @@ void RequireWritable(const fs::path& file) {
   }
 }
 
+// Why file could not be made, err as the work at where left it: a full disk as every write
+// names it, anything else as the system gives it.
+DatabaseError CanNotCreate(const fs::path& file, int err, const fs::path& where) {
+  if (platform::IsDiskFull(err, where)) {
+    return DatabaseError(platform::CanNotWriteText(file, err, where));
+  }
+  return DatabaseError("Can not create " + Quoted(file) + ": " + std::strerror(err));
+}
+
 // Makes temp, an empty file of ours, a copy of the template with the user's default mode,
 // whatever the template's (an installed one may be read-only).
 void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::path& file) {
@@ -77,16 +88,19 @@ void CopyTemplate(const fs::path& templatePath, const fs::path& temp, const fs::
     default:
       break;
   }
+  // A template left empty or cut short (a start that could not finish) is named, not the copy.
+  if (const std::string shape = platform::DatabaseShapeTrouble(templatePath); !shape.empty()) {
+    throw DatabaseError("The project template " + Quoted(templatePath) + " " + shape + " " +
+                        platform::kSampleBackAdvice);
+  }
   std::error_code ec;
   if (!fs::copy_file(templatePath, temp, fs::copy_options::overwrite_existing, ec)) {
-    throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                        platform::FileErrorText(ec.value(), temp));
+    throw CanNotCreate(file, ec.value(), temp);
   }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   if (::chmod(temp.c_str(), 0666 & ~mask) != 0) {
-    throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                        platform::FileErrorText(errno, temp));
+    throw CanNotCreate(file, errno, temp);
   }
 }
 
@@ -125,12 +139,10 @@ void PlaceNewFile(const fs::path& temp, const fs::path& target, const fs::path& 
   if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
     // A file system without the exclusive rename: a hard link refuses an existing name too.
     if (errno != EINVAL && errno != ENOSYS) {
-      throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                          platform::FileErrorText(errno, target));
+      throw CanNotCreate(file, errno, target);
     }
     if (::link(temp.c_str(), target.c_str()) != 0) {
-      throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                          platform::FileErrorText(errno, target));
+      throw CanNotCreate(file, errno, target);
     }
     ::unlink(temp.c_str());
   }
@@ -265,8 +277,7 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
     if (err == EACCES || err == EPERM || err == EROFS) {
       throw Unsaved(file, platform::FolderTrouble(folder, err));
     }
-    throw DatabaseError("Can not create " + Quoted(file) + ": " +
-                        platform::FileErrorText(err, folder));
+    throw CanNotCreate(file, err, folder);
   }
   ::close(fd);
   FileStamp written;

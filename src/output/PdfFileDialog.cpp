@@ -36,9 +36,9 @@ std::optional<std::string> ChooseFile(const std::filesystem::path& folder,
   }
 }
 
-void ReportWriteError(const std::string& fileName, const std::string& reason) {
-  platform::ShowMessage("The PDF file " + fileName + " could not be written.\n" + reason,
-                        "File Error");
+void ReportWriteError(const std::string& reason) {
+  // The reason names the file.
+  platform::ShowMessage("The PDF file could not be written.\n" + reason, "File Error");
 }
 
 std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageContext& window,
@@ -61,7 +61,7 @@ std::string MakeResultPagePdf(const std::filesystem::path& folder, const PageCon
   pdfFanCurves->selectedRow = findSolution ? findSolution->SelectedIndex : 0;
   std::string error;
   const bool ok = pdfFanCurves->WritePDF(window, vivCurvesOn, *file, &error);
-  if (!ok) ReportWriteError(*file, error);
+  if (!ok) ReportWriteError(error);
   if (written) *written = ok;
   return *file;
 }

@@ -19,8 +19,8 @@ inline constexpr const char* kFilter = "PDF files (*.pdf)|*.PDF";
 std::optional<std::string> ChooseFile(const std::filesystem::path& folder,
                                       const std::function<void(const std::string&)>& confirmed = {});
 
-// Shows why a PDF file could not be written.
-void ReportWriteError(const std::string& fileName, const std::string& reason);
+// Shows why a PDF file could not be written; the reason names the file.
+void ReportWriteError(const std::string& reason);
 
 // The PDF commands of the result pages: asks for the file, takes the accessory flags from the
 // Conditions page with each confirmed name (confirmed also gets the name), runs beforeWriting

@@ -7,8 +7,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/FanDBF.h"
 #include "output/GlobalObjects.h"
@@ -134,10 +136,21 @@ bool TFormConversion::ReadFile(ConversionTables& into) const {
       platform::ShowMessage("The conversion file '" + FilePath().string() + "' " + trouble,
                             kCaption);
       return false;
-    case ConversionTables::LoadResult::Malformed:
-      platform::ShowMessage("The conversion file Convert.dat is damaged and was not read.",
+    case ConversionTables::LoadResult::Malformed: {
+      // Named for what it is; one left empty or cut short by a start that could not finish
+      // has the sample back at the next start.
+      std::error_code ec;
+      const std::uintmax_t size = std::filesystem::file_size(FilePath(), ec);
+      const std::string what =
+          ec || size >= ConversionTables::kFileSize ? std::string("is damaged and was not read.")
+          : size == 0 ? std::string("is empty.")
+                      : "is cut short: it holds " + std::to_string(size) + " of its " +
+                            std::to_string(ConversionTables::kFileSize) + " bytes.";
+      platform::ShowMessage("The conversion file '" + FilePath().string() + "' " + what + " " +
+                                platform::kSampleBackAdvice,
                             kCaption);
       return false;
+    }
   }
   return false;
 }

@@ -292,19 +292,31 @@ std::string Snapshot(const fs::path& p) {
 // Files that must be neither loaded nor ever rewritten: each gets its message, loads nothing,
 // and a Yes at exit leaves it as it was.
 TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
-  const std::string damaged = FanDBF::kDamagedText;
   const std::string named = "The fan database '" + file.string() + "' ";
+  const std::string sampleBack =
+      " Move it out of the data folder, then start the program again: the shipped sample is "
+      "copied in.";
+  const std::string damaged = named + FanDBF::kDamagedText + sampleBack;
   struct Case { const char* what; std::string text, caption; } cases[] = {
       {"version", "Database is not Version 3.0", ""},
-      {"short header", "Database is not Version 3.0", ""},
-      {"truncated", damaged, "Error"},
+      {"short header",
+       "Database is not Version 3.0\n" + named + "is cut short: it ends within its header." +
+           sampleBack,
+       ""},
+      {"empty", "Database is not Version 3.0\n" + named + "is empty." + sampleBack, ""},
+      {"truncated", named + "is cut short: it holds 5962 of the 5963 bytes its header counts." +
+                        sampleBack,
+       "Error"},
       {"count down by one", damaged, "Error"},
       {"count down by many", damaged, "Error"},
       {"trailing bytes", damaged, "Error"},
       {"huge sparse file", damaged, "Error"},
       {"folder", named + "is a folder. Move or rename that folder, then try again.", "Error"},
       {"fifo", named + "is not a regular file. Move or rename it, then try again.", "Error"},
-      {"link loop", named + "can not be read (Too many levels of symbolic links).", "Error"}};
+      {"link loop",
+       named + "can not be read (Too many levels of symbolic links): its links lead round in a "
+               "loop. Remove or change one of them, then try again.",
+       "Error"}};
   for (const auto& c : cases) {
     const std::string what = c.what;
     fs::remove_all(file);
@@ -312,6 +324,8 @@ TEST_F(FanDBFTest, RejectedFilesAreLeftAlone) {
       WriteDb(file, {MakeFan("A", 10, 1)}, {}, FanDBF::kSmoothingMarker, "Drovan DBF 2.0");
     } else if (what == "short header") {
       std::ofstream(file, std::ios::binary) << "Drovan DBF 3.0";
+    } else if (what == "empty") {
+      std::ofstream(file, std::ios::binary);
     } else if (what == "folder") {
       fs::create_directory(file);
     } else if (what == "fifo") {
@@ -483,7 +497,10 @@ TEST_F(FanDBFTest, MissingFileStartsEmptyInTheDataFolder) {
   EXPECT_FALSE(again.HasError);
 
   FanDBF nowhere(dir / "no such folder");
-  EXPECT_EQ(rec.Texts(), std::vector<std::string>{"Couldn't create the Drovan database."});
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{
+                             "Couldn't create the Drovan database.\nCan not write '" +
+                             (dir / "no such folder" / "fandbf.dat").string() +
+                             "': No such file or directory."});
   EXPECT_FALSE(nowhere.IsOpen());
 }
 

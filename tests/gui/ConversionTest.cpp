@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 
 #include "ToolsFixture.h"
 #include "platform/qt/Canvas.h"
@@ -126,10 +127,22 @@ TEST_F(ConversionTest, MissingDamagedOrUnreadableFileLeavesTheTables) {
   std::filesystem::resize_file(File(), 10004 + 20 * 3);  // four rows counted, three there
   messages.Clear();
   Reshow();
+  // Named for what it is, with what to do to have the sample back; an empty one too.
+  const std::string named = "The conversion file '" + File().string() + "' ";
+  const std::string sampleBack =
+      " Move it out of the data folder, then start the program again: the shipped sample is "
+      "copied in.";
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
-            "The conversion file Convert.dat is damaged and was not read.");
-  EXPECT_EQ(Bytes(), good);
+            named + "is cut short: it holds 10064 of its 50004 bytes." + sampleBack);
+  const std::string cut = Bytes();
+  std::filesystem::resize_file(File(), 0);
+  messages.Clear();
+  Reshow();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, named + "is empty." + sampleBack);
+  std::ofstream(File(), std::ios::binary | std::ios::trunc) << cut;
+  EXPECT_EQ(Bytes(), good.substr(0, cut.size()));
   // Something there that is no file is named for what it is, not taken for a missing file.
   std::filesystem::remove(File());
   std::filesystem::create_directory(File());

@@ -1,6 +1,7 @@
 // The spreadsheet exchange of the fan database editor: export into the exchange tables and a
 // workbook, import of workbooks made here, and workbooks that cannot make a fan.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -543,6 +545,22 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   answers = {(Folder() / "missing").string()};
   Run([&] { view->ImportButtonClick(); });
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File does not exist!"});
+
+  // What is there and is no file is named for what it is, and asked for again.
+  const fs::path folder = Folder() / "folder.xlsx";
+  const fs::path pipe = Folder() / "pipe.xlsx";
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  messages.Clear();
+  answers = {folder.string(), pipe.string()};
+  Run([&] { view->ImportButtonClick(); });
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string>{
+                "'" + folder.string() + "' is a folder. Move or rename that folder, then try again.",
+                "'" + pipe.string() + "' is not a regular file. Move or rename it, then try again."}));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[1].caption, "File Error");
+  EXPECT_EQ(FanCount(), 4);
 }
 
 // A workbook that is there but can not be read is named for what keeps it, as the open of a
@@ -610,8 +628,59 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
                       "' does not let you make files (Permission denied). Allow yourself to "
                       "make files in it, then try again.");
   EXPECT_FALSE(fs::exists(file));
+
+  // Once there, as after every start: every use writes it, which makes a journal beside it.
+  fs::permissions(dir, fs::perms(0755));
+  exchange::CreateExchangeDatabase(file);
+  HandToBoundUser(file);
+  fs::permissions(dir, fs::perms(0555));
+  const std::string there = SaidByChild(true, [&]() -> std::string {
+    try {
+      return inhouse::ExchangeDatabase(db).string();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  });
+  EXPECT_EQ(there, "Can not write '" + file.string() +
+                       "': a write makes a journal file beside it, and its folder '" +
+                       dir.string() +
+                       "' does not let you make files (Permission denied). Allow yourself to "
+                       "make files in it, then try again.");
   fs::permissions(dir, fs::perms::owner_all);
   fs::remove_all(dir);
+}
+
+// An exchange database left empty or cut short (a start that could not finish) is named for
+// what it is at Export and Import, with how to have the sample back; nothing is written.
+TEST_F(Exchange, AnExchangeDatabaseLeftEmptyOrCutShortIsNamedForWhatItIs) {
+  Select("J", 0);
+  Export(Folder() / "first");
+  ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+  const std::string sampleBack =
+      " Move it out of the data folder, then start the program again: the shipped sample is "
+      "copied in.";
+  std::ifstream in(Database(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::uintmax_t whole = bytes.size();
+  const struct {
+    std::uintmax_t size;
+    std::string said;
+  } cases[] = {{0, "is empty."},
+               {whole - 1, "is cut short: it ends before the pages its header counts."}};
+  for (const auto& c : cases) {
+    std::ofstream(Database(), std::ios::binary | std::ios::trunc) << bytes.substr(0, c.size);
+    const std::string said = "The exchange database '" + Database().string() + "' " + c.said +
+                             sampleBack;
+    messages.Clear();
+    Export(Folder() / "second");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{said});
+    EXPECT_FALSE(fs::exists(Folder() / "second.xlsx"));
+    messages.Clear();
+    answers = {(Folder() / "first.xlsx").string()};
+    Run([&] { view->ImportButtonClick(); });
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{said});
+    EXPECT_EQ(fs::file_size(Database()), c.size);
+  }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The data folder at start: sub-folders, seeding with the sample data, nothing overwritten.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "SmallDisk.h"
 #include "app/DataFolderSetup.h"
 #include "support/AnotherUser.h"
 
@@ -46,6 +48,31 @@ struct Folders {
     }
   }
 };
+
+// The shipped sample data, as the program finds them.
+fs::path ShippedSamples() {
+  const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+  return sample ? fs::path(sample) : fs::path();
+}
+
+// Each sample file is at its name in data whole or not at all; returns how many are whole.
+int ExpectEachSampleWholeOrAbsent(const fs::path& sample, const fs::path& data) {
+  int whole = 0;
+  for (const auto& e : fs::recursive_directory_iterator(sample)) {
+    if (!e.is_regular_file()) continue;
+    const fs::path copy = data / fs::relative(e.path(), sample);
+    if (!fs::exists(fs::symlink_status(copy))) continue;
+    EXPECT_EQ(ReadText(copy), ReadText(e.path())) << copy;
+    ++whole;
+  }
+  return whole;
+}
+
+int SampleCount(const fs::path& sample) {
+  int count = 0;
+  for (const auto& e : fs::recursive_directory_iterator(sample)) count += e.is_regular_file();
+  return count;
+}
 
 }  // namespace
 
@@ -208,4 +235,118 @@ TEST(DataFolderSetup, SampleFolderIsFoundRelativeToTheProgram) {
   EXPECT_EQ(app::ShippedSampleFolder(prefix / "bin", places), fs::path("/env/samples"));
   unsetenv("DROVAN_SAMPLE_DIR");
   if (saved) setenv("DROVAN_SAMPLE_DIR", previous.c_str(), 1);
+}
+
+// A first start on a disk that fills midway: every sample whole or absent, nothing of ours left
+// beside them, the full disk named with what to do (not the folder's rights); once room is made
+// the next start completes the folder.
+TEST(DataFolderSetup, AFirstStartOnAFullDiskLeavesEachSampleWholeOrAbsent) {
+  const fs::path sample = ShippedSamples();
+  ASSERT_TRUE(fs::exists(sample / "fandbf.dat")) << "DROVAN_SAMPLE_DIR names no sample data";
+  QTemporaryDir root;
+  const DiskRun run = OnSmallDisk(
+      fs::path(root.path().toStdString()) / "small",
+      [&](const SmallDisk& disk) {
+        const fs::path data = disk.Folder() / "Drovan";
+        std::string problem;
+        app::SetUpDataFolder(data, sample, &problem);
+        EXPECT_NE(problem.find("': the disk is full. Free some space on it, then start the "
+                               "program again."),
+                  std::string::npos)
+            << problem;
+        EXPECT_EQ(problem.rfind("Can not copy the sample file into '" + data.string(), 0), 0u)
+            << problem;
+        EXPECT_EQ(problem.find("DROVAN_DATA_DIR"), std::string::npos) << problem;
+        EXPECT_LT(ExpectEachSampleWholeOrAbsent(sample, data), SampleCount(sample));
+        for (const auto& e : fs::recursive_directory_iterator(data)) {
+          EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
+              << e.path();
+        }
+
+        fs::remove(disk.Folder() / "filler");
+        problem.clear();
+        EXPECT_TRUE(app::SetUpDataFolder(data, sample, &problem));
+        EXPECT_EQ(problem, "");
+        EXPECT_EQ(ExpectEachSampleWholeOrAbsent(sample, data), SampleCount(sample));
+      },
+      64 * 1024);
+  if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
+}
+
+// The program ended at any step of a first start's copies (each making, write, flush and
+// placing in turn): each sample whole or absent, and the next start completes the folder.
+TEST(DataFolderSetup, AFirstStartEndedAtAnyWriteLeavesEachSampleWholeOrAbsent) {
+  const fs::path sample = ShippedSamples();
+  ASSERT_TRUE(fs::exists(sample / "fandbf.dat")) << "DROVAN_SAMPLE_DIR names no sample data";
+  QTemporaryDir root;
+  int steps = 0;
+  for (int end = 1;; ++end) {
+    SCOPED_TRACE("ended before step " + std::to_string(end));
+    const fs::path data = fs::path(root.path().toStdString()) / ("start" + std::to_string(end));
+    constexpr int kEnded = 9;
+    const int status = InChild([&] {
+      int step = 0;
+      app::SetSampleCopyStepHook([&](const fs::path&) {
+        if (++step == end) _exit(kEnded);
+      });
+      app::SetUpDataFolder(data, sample);
+      _exit(0);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ExpectEachSampleWholeOrAbsent(sample, data);
+    std::string problem;
+    EXPECT_TRUE(app::SetUpDataFolder(data, sample, &problem));
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(ExpectEachSampleWholeOrAbsent(sample, data), SampleCount(sample));
+    if (WEXITSTATUS(status) != kEnded) break;
+    steps = end;
+    ASSERT_LT(end, 1000) << "the copies never end";
+  }
+  // Each file is made, written, given its mode, flushed and placed.
+  EXPECT_GE(steps, 5 * SampleCount(sample));
+}
+
+// A file that comes at a sample's name while its copy is made stays, and is not reported.
+TEST(DataFolderSetup, AFileThatComesDuringTheCopyIsNeverReplaced) {
+  Folders f;
+  app::SetSampleCopyStepHook([&](const fs::path& target) {
+    if (target.filename() == "fandbf.dat" && !fs::exists(target)) WriteText(target, "my own fans");
+  });
+  std::string problem;
+  const bool setUp = app::SetUpDataFolder(f.data, f.sample, &problem);
+  app::SetSampleCopyStepHook(nullptr);
+  EXPECT_TRUE(setUp);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "my own fans");
+  EXPECT_EQ(ReadText(f.data / "Table.mdb"), "template");
+  for (const auto& e : fs::directory_iterator(f.data)) {
+    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
+        << e.path();
+  }
+}
+
+// A data folder the user may not write is named as that, with the advice to move it, and never
+// taken for a full disk.
+TEST(DataFolderSetup, ADataFolderTheUserMayNotWriteIsNamedAsThat) {
+  Folders f;
+  ::chmod(f.root.path().toStdString().c_str(), 0755);
+  fs::create_directories(f.data);
+  HandToBoundUser(f.data);
+  ::chmod(f.data.c_str(), 0555);
+  const std::string problem = SaidByChild(true, [&] {
+    std::string said;
+    app::SetUpDataFolder(f.data, f.sample, &said);
+    return said;
+  });
+  ::chmod(f.data.c_str(), 0755);
+  EXPECT_EQ(problem.rfind("Can not copy the sample file into '" + f.data.string() + "/", 0), 0u)
+      << problem;
+  EXPECT_NE(problem.find("': its folder '" + f.data.string() +
+                         "' does not let you make files (Permission denied). Allow yourself to "
+                         "make files in it, then try again.\n" +
+                         app::kDataFolderAdvice),
+            std::string::npos)
+      << problem;
+  EXPECT_EQ(problem.find("disk"), std::string::npos) << problem;
+  EXPECT_FALSE(fs::exists(f.data / "fandbf.dat"));
 }

@@ -575,11 +575,10 @@ TEST_F(ProjectFileTest, ANewProjectKilledMidwayLeavesNoTemplateCopy) {
 TEST_F(ProjectFileTest, ASaveOnAFullDiskSaysTheDiskIsFull) {
   const DiskRun run = OnSmallDisk(folder_ / "small", [&](const SmallDisk& disk) {
     const fs::path fresh = disk.Folder() / "new.MDB";
-    const std::string fullNew = "Can not create '" + fresh.string() + "': The disk is full";
-    EXPECT_EQ(ErrorOf([&] {
-                projectfile::Write(*MakeSchedule(3), fresh, TemplateFile());
-              }).rfind(fullNew, 0),
-              0u);
+    const std::string fullNew = "Can not write '" + fresh.string() +
+                                "': the disk is full. Free some space on it, then try again.";
+    EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(3), fresh, TemplateFile()); }),
+              fullNew);
     EXPECT_FALSE(fs::exists(fresh));
     EXPECT_TRUE(platform::IsDiskFull(EIO, fresh));
     EXPECT_FALSE(platform::IsDiskFull(EIO, folder_));
@@ -593,7 +592,8 @@ TEST_F(ProjectFileTest, ASaveOnAFullDiskSaysTheDiskIsFull) {
         << std::string(fs::space(disk.Folder()).available - 2048, 'm');
     const std::string error =
         ErrorOf([&] { projectfile::Write(*MakeSchedule(49), grows, TemplateFile()); });
-    EXPECT_NE(error.find("The disk is full"), std::string::npos) << error;
+    EXPECT_EQ(error, "Can not write '" + grows.string() +
+                         "': the disk is full. Free some space on it, then try again.");
     EXPECT_EQ(Bytes(grows), before);
     for (const auto& e : fs::directory_iterator(disk.Folder())) {
       EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)

@@ -151,7 +151,8 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
        [&](const fs::path& f) { linkTo("nowhere-" + f.filename().string(), f); }, "does not exist.",
        "", false, true},
       {"a link to itself", [&](const fs::path& f) { linkTo(f.filename(), f); },
-       "can not be read (Too many levels of symbolic links).", kAsOpen, true, true},
+       "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
+       "Remove or change one of them, then try again.", kAsOpen, true, true},
       {"a link to our project",
        [&](const fs::path& f) {
          ours(shared / ("ours-" + f.filename().string()), fs::perms(0644));

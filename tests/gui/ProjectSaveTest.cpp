@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "ProjectFileFixture.h"
@@ -125,3 +126,33 @@ TEST_F(ProjectFileTest, AFileThatDiffersOnlyAfterItsFirstPageIsAskedAbout) {
 }
 
 }  // namespace
+
+// A template left empty or cut short (a start that could not finish) is named, not the new
+// file, with how to have the sample back; nothing is made at the chosen name.
+TEST_F(ProjectSave, ATemplateLeftEmptyOrCutShortIsNamedNotTheNewFile) {
+  AddTypeJ(0);
+  const fs::path folder = w->ScheduleFolder;
+  const fs::path copy = folder / "Table.mdb";
+  fs::copy_file(w->TemplatePath, copy);
+  w->TemplatePath = copy;
+  std::ifstream in(copy, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::uintmax_t whole = bytes.size();
+  const struct {
+    std::uintmax_t size;
+    std::string said;
+  } cases[] = {{0, "is empty."},
+               {whole / 2 + 1, "is cut short: it ends before the pages its header counts."}};
+  for (const auto& c : cases) {
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes.substr(0, c.size);
+    messages.Clear();
+    answers_ = {(folder / "new").string()};
+    w->SaveAs1Click();
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{
+                  "The project template '" + copy.string() + "' " + c.said +
+                  " Move it out of the data folder, then start the program again: the shipped "
+                  "sample is copied in."});
+    EXPECT_FALSE(fs::exists(folder / "new.MDB"));
+  }
+}

@@ -169,7 +169,8 @@ TEST_F(ExchangeLibraries, AnExportIntoAFullTemporaryFolderSaysTheDiskIsFull) {
     const std::string error = ErrorOf<WorkbookError>(
         [&] { Converter(BuiltWorkbookLibraries()).Write(database, target); });
     const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(error, "Can not write '" + target.string() + "': The disk is full.");
+    EXPECT_EQ(error, "Can not write '" + target.string() +
+                         "': the disk is full. Free some space on it, then try again.");
     EXPECT_EQ(printed, "");
     EXPECT_FALSE(fs::exists(target));
     for (const auto& e : fs::directory_iterator(disk.Folder())) {

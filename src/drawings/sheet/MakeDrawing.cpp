@@ -196,6 +196,6 @@ bool PDFDrawings::MakeDrawing(const std::string& fileName, const DrawingRequest&
   if (!ComposeDrawing(request, &bytes)) return false;
   std::string error;
   if (!platform::WriteFileAtomically(fileName, bytes, &error))
-    return Refuse("The drawing could not be written to " + fileName + ": " + error);
+    return Refuse("The drawing could not be written.\n" + error);  // the reason names the file
   return true;
 }

@@ -10,4 +10,10 @@ std::filesystem::path DataFolder();
 // that it lies in the current folder.
 bool DataFolderInCurrentFolder();
 
+// What to do with a file at a shipped sample's name in the data folder that can not be what it
+// is named (left empty or cut short): the start copies the sample in where nothing is.
+inline constexpr const char* kSampleBackAdvice =
+    "Move it out of the data folder, then start the program again: the shipped sample is "
+    "copied in.";
+
 }  // namespace platform

@@ -74,6 +74,10 @@ std::string ReadTrouble(const std::filesystem::path& file, int err) {
              FolderAdvice(closed, "enter it");
     }
   }
+  if (err == ELOOP) {
+    return "can not be read (Too many levels of symbolic links): its links lead round in a "
+           "loop. Remove or change one of them, then try again.";
+  }
   return "can not be read (" + FileErrorText(err, file) + ").";
 }
 

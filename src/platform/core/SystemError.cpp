@@ -1,5 +1,7 @@
 #include "platform/core/SystemError.h"
 
+#include "platform/core/DatabaseTrouble.h"
+
 #include <sys/statvfs.h>
 
 #include <cerrno>
@@ -36,6 +38,17 @@ bool IsDiskFull(int err, const fs::path& where) {
 
 std::string FileErrorText(int err, const fs::path& where) {
   return IsDiskFull(err, where) ? std::string(kDiskFullText) : std::string(std::strerror(err));
+}
+
+std::string DiskFullTrouble(std::string_view goOn) {
+  return "the disk is full. Free some space on it, then " + std::string(goOn) + ".";
+}
+
+std::string CanNotWriteText(const fs::path& file, int err, const fs::path& where) {
+  const std::string why = IsDiskFull(err, where.empty() ? file : where)
+                              ? DiskFullTrouble()
+                              : std::string(std::strerror(err)) + ".";
+  return "Can not write " + QuotedName(file) + ": " + why;
 }
 
 }  // namespace platform

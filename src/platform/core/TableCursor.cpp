@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -129,6 +130,45 @@ DatabaseKind ProbeDatabaseFile(const fs::path& file, std::string* trouble) {
     return DatabaseKind::OldJet;
   }
   return DatabaseKind::Other;
+}
+
+std::string DatabaseShapeTrouble(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string();
+  struct stat st{};
+  std::array<unsigned char, 100> head{};
+  ssize_t got = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    while ((got = ::pread(fd, head.data(), head.size(), 0)) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(fd);
+  if (got < 0) return std::string();
+  if (st.st_size == 0) return "is empty.";
+  static constexpr char kSQLite[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  if (static_cast<std::size_t>(got) < sizeof kSQLite ||
+      std::memcmp(head.data(), kSQLite, sizeof kSQLite) != 0) {
+    return ProbeDatabaseFile(file) == DatabaseKind::OldJet ? std::string()
+                                                           : "is not a database file.";
+  }
+  if (got < static_cast<ssize_t>(head.size())) {
+    return "is cut short: it ends before the pages its header counts.";
+  }
+  const auto bigEndian = [&](std::size_t at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | head[at + static_cast<std::size_t>(i)];
+    return value;
+  };
+  // The page size (1 stands for 65536); the count of pages, kept only where the header's
+  // change counter matches the one it was written at.
+  std::uint64_t pageSize = bigEndian(16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  const std::uint64_t pages = bigEndian(24, 4) == bigEndian(92, 4) ? bigEndian(28, 4) : 0;
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size < pageSize * pages || (pageSize != 0 && size % pageSize != 0)) {
+    return "is cut short: it ends before the pages its header counts.";
+  }
+  return std::string();
 }
 
 // ---- FieldValue ----

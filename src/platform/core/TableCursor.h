@@ -27,6 +27,11 @@ namespace platform {
 enum class DatabaseKind { Missing, Unreadable, SQLite, OldJet, Other };
 DatabaseKind ProbeDatabaseFile(const std::filesystem::path& file, std::string* trouble = nullptr);
 
+// Why a regular file can be no whole database, as a sentence that follows its quoted name: it is
+// empty, it ends before the pages its header counts, or it is no database of this program's
+// kind. Empty for a database whole by its length, and for a file that can not be read.
+std::string DatabaseShapeTrouble(const std::filesystem::path& file);
+
 // One field value: empty (NULL), an integer, a floating point number or a text.
 class FieldValue {
  public:

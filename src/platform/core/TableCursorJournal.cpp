@@ -230,7 +230,7 @@ void TableCursor::Fail(const std::string& what) const {
       // Another connection holds the file's lock: the file is sound, only busy.
       throw DatabaseError(BusyText(file_));
     case DatabaseTrouble::DiskFull:
-      throw DatabaseError(what + ": " + kDiskFullText + ".");
+      throw DatabaseError(what + ": " + DiskFullTrouble());
     case DatabaseTrouble::FileAccess: {
       // A journal the library could not open, write or remove: the user learns which and why,
       // as the checked open found it when it refused it.

@@ -1,9 +1,14 @@
 #include "platform/qt/Desktop.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -11,6 +16,7 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QUrl>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,11 +29,43 @@ namespace {
 
 int jobsBegun = 0;
 
+// The file dialog. An open takes a name where something is even where the user can not reach
+// it (a link to nothing or in a loop, a file behind a folder they may not enter): the program's
+// own reader then names the cause. Only where nothing is does it say that no file is found.
+class ProgramFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (acceptMode() == AcceptOpen && files.size() == 1 && NothingIsThere(files.first())) {
+      QMessageBox::warning(this, windowTitle(),
+                           tr("%1\nFile not found.\nPlease verify the correct file name was "
+                              "given.")
+                               .arg(QFileInfo(files.first()).fileName()));
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  static bool NothingIsThere(const QString& name) {
+    const QByteArray path = QFile::encodeName(name);
+    struct stat st{};
+    return ::lstat(path.constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+  }
+};
+
 std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
-                     QtFileFilter(request.filter));
+  ProgramFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                           QtFileFilter(request.filter));
+  // Its own dialog, so that the choice above is the program's on every desktop.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Any name, also for an open: the dialog's own test of an existing file would refuse what
+  // is there but out of reach.
+  dialog.setFileMode(QFileDialog::AnyFile);
   // The callers ask about replacing a file themselves.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);

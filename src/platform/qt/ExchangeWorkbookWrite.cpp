@@ -14,6 +14,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Convert.h"
+#include "platform/core/DatabaseTrouble.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
 #include "platform/qt/ExchangeWorkbook.h"
@@ -103,6 +104,10 @@ class ScratchFile {
     std::error_code ec;
     const fs::path folder = fs::temp_directory_path(ec);
     const int fd = MakeTemporaryFile(folder, "workbook.xlsx", &path_);
+    if (fd < 0 && IsDiskFull(errno, folder)) {
+      throw WorkbookError("Can not make a temporary file for the workbook in " +
+                          QuotedName(folder) + ": " + DiskFullTrouble());
+    }
     if (fd < 0) {
       throw WorkbookError(
           "Can not make a temporary file for the workbook: " + FileErrorText(errno, folder) + ".");
@@ -219,7 +224,7 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
   // The archive is written into the scratch file only now: a full disk shows up here.
   if (closed != LXW_NO_ERROR &&
       (IsDiskFull(closeErrno, scratch.path()) || IsDiskFull(EIO, scratch.path()))) {
-    CanNotWrite(workbook, std::string(kDiskFullText) + ".");
+    CanNotWrite(workbook, DiskFullTrouble());
   }
   Check(xw, closed, workbook);
   WorkProgress::StepCurrent();
@@ -228,7 +233,8 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) throw WorkbookError("Can not write '" + workbook.string() + "'.");
   std::string error;
-  if (!WriteFileAtomically(workbook, bytes, &error)) CanNotWrite(workbook, error);
+  // The writer's reason names the workbook.
+  if (!WriteFileAtomically(workbook, bytes, &error)) throw WorkbookError(error);
 }
 
 }  // namespace platform::qt
