@@ -1,7 +1,9 @@
 // The curve labels of the PDF chart kept readable, the closure curves' per cents among them:
-// each stands at the point the chart names it at, or at the nearest point of its curve, or
-// else beside its curve, where it crosses no rule, no curve (the closure curves' too), no per
-// cent of the efficiency axis and no other label.
+// each stands inside the curve area (pressure axis to efficiency axis, flow axis to the axes'
+// tops, never among the efficiency axis's per cents beside it), at the point the chart names
+// it at, or at the nearest point of its curve, or else beside its curve, where it crosses no
+// rule, no curve (the closure curves' too) and no other label.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/FanData.h"
@@ -23,7 +25,7 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   const double r = plotLeft + chartSpan_;       // the efficiency axis
   const double p = plotLeft + chartSpan_ + 45;  // the power axis
   chartlabels::Chart chart;
-  chart.plot = {static_cast<double>(plotLeft), chartBottom + 0.0, p, top};
+  chart.plot = {static_cast<double>(plotLeft), chartBottom + 0.0, r, top};
   auto& rules = chart.rules;
   rules = {{true, static_cast<double>(plotLeft), chartBottom + 0.0, top},
            {true, r, chartBottom + 0.0, top},
@@ -47,12 +49,10 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
                      at, r});
   }
   chart.curves = strokes;
-  // The efficiency axis's per cents stand inside the plot, between its two right axes.
-  for (const chartlabels::Box& b : PercentNumbers(height)) chart.placed.push_back(b);
   // A text at the first clear place the offsets (for its width) give from the points of its
   // curve, or beside the curve; else further off, beyond another stroke (the page has one
   // size of text, where the screen writes smaller); else across a curve; else where the
-  // first offset puts it.
+  // first offset puts it, moved inside the curve area.
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue) {
     const double width = pdftext::TextWidth(fontNumber, fontSize, text);
@@ -67,7 +67,14 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     if (!found) found = chartlabels::Place(chart, placing, false);
     const auto& [x, y] = along[std::min(at, along.size() - 1)];
     const auto& [dx, dy] = placing.offsets.front();
-    const auto anchor = found.value_or(std::pair{x + dx, y + dy});
+    const auto inside = [](double value, double low, double high) {
+      return std::max(low, std::min(value, high));
+    };
+    const auto anchor = found.value_or(std::pair{
+        inside(x + dx, chart.plot.left + 1 - placing.extent.left,
+               chart.plot.right - 1 - placing.extent.right),
+        inside(y + dy, chart.plot.low + 1 - placing.extent.low,
+               chart.plot.high - 1 - placing.extent.high)});
     chart.placed.push_back(placing.extent.Moved(anchor.first, anchor.second));
     PutColoured(anchor.first, anchor.second, text, red, green, blue);
   };

@@ -168,13 +168,15 @@ class FanCurveWindowOutput : public SampleProgram {
     check(file.toStdString());
   }
 
-  // The window's PDF, every curve with its label, its labels and the closures' per cents clear
-  // of every line.
+  // The window's PDF, every curve with its label, its labels and the closures' per cents inside
+  // the curve area and clear of every line.
   void ExpectPdfReadable(const std::string& what) const {
     WithPdf(what, [&](const std::string& path) {
       const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
-      const auto boxes = pagesweep::PdfBoxes(pdfboxes::Read(path, 1), 612);
+      const pdfboxes::Page page = pdfboxes::Read(path, 1);
+      const auto boxes = pagesweep::PdfBoxes(page, 612);
       pagesweep::ExpectPdfCurveLabelsShown(lines, boxes, 612, true, what);
+      pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
       pagesweep::ExpectPdfLabelsClearOfLines(lines, boxes, 612, what);
     });
   }
@@ -215,7 +217,8 @@ class FanCurveWindowOutput : public SampleProgram {
 
 // Closure curves, their per cents, the fan's curves and the system curve through the clicked
 // point, for points along the curve at the window's first size and two other shapes, on
-// screen and in the copy; printed portrait and landscape at two of the points.
+// screen and in the copy; in the PDF at the first size; printed portrait and landscape at two
+// of the points.
 TEST_F(FanCurveWindowOutput, ClosureCurvesCrossNoLabelAndNoLabelsMeet) {
   for (const char* type : {"J", "W", "H"}) {
     Open(type, 1, kShort);
@@ -230,6 +233,8 @@ TEST_F(FanCurveWindowOutput, ClosureCurvesCrossNoLabelAndNoLabelsMeet) {
                                  std::to_string(static_cast<int>(100 * at)) + " %";
         ExpectReadable(Screen(), what + " screen");
         ExpectReadable(Copied(), what + " copy");
+        // The PDF's page is the same at every shape of the window.
+        if (size == first) ExpectPdfReadable(what + " pdf");
         if (size == first && (at == 0.35 || at == 0.75)) {
           ExpectReadable(Printed(QPageSize::Letter, false), what + " printed portrait");
           ExpectReadable(Printed(QPageSize::Letter, true), what + " printed landscape");

@@ -648,20 +648,54 @@ inline void ExpectCurveLabelsShown(const platform::qt::RecordingCanvas& c, bool 
   }
 }
 
-// Every curve of a PDF page's chart keeps its label inside the chart.
+// Every curve of a PDF page's chart keeps its label: written once within the chart (pressure
+// axis to power axis) and wholly inside its curve area, left of the efficiency axis, clear of
+// the band of the axis's per cents.
 inline void ExpectPdfCurveLabelsShown(const std::vector<PdfLine>& lines,
                                       const std::vector<Box>& boxes, double pageHeight, bool system,
                                       const std::string& what) {
   const PdfChart chart = FindPdfChart(lines);
   ASSERT_TRUE(chart.found) << what << ": no chart";
-  const QRectF inside(QPointF(chart.left, pageHeight - chart.top),
+  const QRectF within(QPointF(chart.left, pageHeight - chart.top),
                       QPointF(chart.right, pageHeight - chart.bottom));
+  const QRectF area(QPointF(chart.left, pageHeight - chart.top),
+                    QPointF(chart.efficiencyAxis, pageHeight - chart.bottom));
   for (const CurveLabel& label : CurveLabels(system)) {
-    EXPECT_TRUE(
-        std::any_of(boxes.begin(), boxes.end(),
-                    [&](const Box& b) { return b.text == label.text && inside.contains(b.rect); }))
-        << what << ": the curve labelled \"" << label.text << "\" has no label";
+    std::vector<const Box*> found;
+    for (const Box& b : boxes) {
+      if (b.text == label.text && within.intersects(b.rect)) found.push_back(&b);
+    }
+    EXPECT_EQ(found.size(), 1U) << what << ": the curve labelled \"" << label.text
+                                << "\" has one label in the chart";
+    for (const Box* b : found) {
+      EXPECT_TRUE(area.contains(b->rect))
+          << what << ": \"" << label.text << "\" at x " << b->rect.left() << "-" << b->rect.right()
+          << ", y " << pageHeight - b->rect.bottom() << "-" << pageHeight - b->rect.top()
+          << " passes the curve area x " << chart.left << "-" << chart.efficiencyAxis << ", y "
+          << chart.bottom << "-" << chart.top;
+    }
   }
+}
+
+// The closure curves' per cents (the texts in a curve's colour ending in "%" beside the chart)
+// stand wholly inside its curve area too; there are at least fewest of them.
+inline void ExpectPdfClosurePercentsInCurveArea(const std::vector<PdfLine>& lines,
+                                                const pdfboxes::Page& page,
+                                                const std::string& what, int fewest) {
+  const PdfChart chart = FindPdfChart(lines);
+  ASSERT_TRUE(chart.found) << what << ": no chart";
+  int percents = 0;
+  for (const pdfboxes::TextBox& t : page.texts) {
+    if (t.text.empty() || t.text.back() != '%' || (t.red == 0 && t.blue == 0)) continue;
+    if (t.Top() < chart.bottom || t.Bottom() > chart.top) continue;
+    ++percents;
+    EXPECT_TRUE(t.x > chart.left && t.right < chart.efficiencyAxis && t.Bottom() > chart.bottom &&
+                t.Top() < chart.top)
+        << what << ": the closure's \"" << t.text << "\" at x " << t.x << "-" << t.right
+        << ", y " << t.Bottom() << "-" << t.Top() << " passes the curve area x " << chart.left
+        << "-" << chart.efficiencyAxis << ", y " << chart.bottom << "-" << chart.top;
+  }
+  EXPECT_GE(percents, fewest) << what << ": the closures' per cents";
 }
 
 }  // namespace pagesweep

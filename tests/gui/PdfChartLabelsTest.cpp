@@ -1,13 +1,20 @@
 // The curve labels of the Curve and Proposal pages' charts in PDF, one for every curve, stand
 // clear of every line of the chart, for the duties whose curves crowd them and for short
-// curves: a curve that only touches a label counts.
+// curves: a curve that only touches a label counts. In a chart drawn small, where the curves'
+// right ends and the closure curves crowd them, every label, the closures' per cents too,
+// stands inside the curve area.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -19,6 +26,9 @@
 #include "engine/FanDBF.h"
 #include "engine/FindSolution.h"
 #include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/PDFFanCurves.h"
+#include "output/VIVForm.h"
 #include "platform/qt/Desktop.h"
 
 namespace {
@@ -90,6 +100,38 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
     if (SelectNamed(duty)) ExpectPdfLabelsClear();
   }
 
+  // The fan-curve window opened from "VIV Curves" with the five closures at these per cents,
+  // which the Curve page's PDF then draws too.
+  void OpenClosures(const std::array<const char*, 5>& percents) {
+    w->VIVCurves1Click();
+    ASSERT_NE(FormVIVClosures, nullptr);
+    for (std::size_t k = 0; k < percents.size(); ++k) {
+      FormVIVClosures->CheckBoxClosure[k]->setChecked(true);
+      FormVIVClosures->EditClosure[k]->setText(percents[k]);
+    }
+    FormVIVClosures->ButtonAcceptVIVSettingsClick();
+    ASSERT_TRUE(FormGraphSelectedOutput != nullptr && FormGraphSelectedOutput->ShowClosures);
+  }
+  // The Curve page's chart as the PDF writer draws it at width x height points (the page's is
+  // 633 x 367, less the header): every curve's label once and wholly inside the curve area,
+  // the closures' per cents too where they are drawn (at least two).
+  void ExpectSmallChartLabelsInside(int width, int height, bool closures, const std::string& what) {
+    // The page's PDF first, which takes the duty, its units and its closures.
+    WritePdf(PageCurve, "page-" + std::to_string(++charts_) + ".PDF");
+    pdfFanCurves->outFile.clear();
+    pdfFanCurves->drawSystemCurve = 1;
+    pdfFanCurves->WriteCurvePage(79, 459, width, height, 60, false);
+    const std::string path = dir_.filePath(QString("chart-%1.PDF").arg(charts_)).toStdString();
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << "stream\r\n%Page\r\n" << pdfFanCurves->outFile << "endstream";
+    }
+    const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
+    const pdfboxes::Page page = pdfboxes::Read(path, 1);
+    pagesweep::ExpectPdfCurveLabelsShown(lines, pagesweep::PdfBoxes(page, 612), 612, true, what);
+    if (closures) pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
+  }
+
   static int SizesOf(const char* type) {
     int sizes = 0;
     while (fanDBF->GetFan(type, sizes)) ++sizes;
@@ -97,6 +139,7 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
   }
 
   QTemporaryDir dir_;
+  int charts_ = 0;
 };
 
 using sweepduty::kCapitals;
@@ -181,6 +224,32 @@ TEST_F(CrowdedChartLabels, OrdinaryDutiesSweep) {
   }
   // The large sizes at low flows are beyond the search; the rest are the sweep.
   EXPECT_GT(found, 3 * tried / 4);
+}
+
+// The chart drawn small (180 points wide, 90 to 200 high), where the curves' right ends crowd
+// their labels against the efficiency axis and the closure curves' per cents crowd them more:
+// each label stands inside the curve area, never in the band of the efficiency axis's per
+// cents beside it nor above the axes' tops, its last resort too (type J, 70 % of the middle
+// size's wide-open flow, metric and English, and type W in English).
+TEST_F(CrowdedChartLabels, SmallChartKeepsEveryLabelInsideTheCurveArea) {
+  const struct {
+    const char* type;
+    Units units;
+    bool closures;
+    std::vector<int> heights;
+  } cases[] = {{"J", Units::Metric, true, {90, 130, 200}},
+               {"J", Units::English, false, {200}},
+               {"W", Units::English, true, {130}}};
+  for (const auto& c : cases) {
+    if (!SelectNamed(SweepDuty{c.type, c.units, false, 1, &kCapitals, {}, -1, 0.7})) continue;
+    if (c.closures) OpenClosures({"100", "80", "60", "40", "20"});
+    if (HasFatalFailure()) return;
+    for (const int height : c.heights) {
+      ExpectSmallChartLabelsInside(180, height, c.closures,
+                                   name_ + " 180x" + std::to_string(height));
+    }
+    if (c.closures) FormGraphSelectedOutput->close();
+  }
 }
 
 }  // namespace

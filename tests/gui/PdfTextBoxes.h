@@ -19,7 +19,8 @@ namespace pdfboxes {
 struct TextBox {
   std::string text;  // unescaped Windows-1252 bytes
   int font = 0, size = 0, scale = 1;
-  double x = 0, y = 0, right = 0;  // baseline start and end, points
+  int red = 0, green = 0, blue = 0;  // its colour, each 0 or 1
+  double x = 0, y = 0, right = 0;    // baseline start and end, points
   double Top() const { return y + 0.72 * size * scale; }
   double Bottom() const { return y - 0.2 * size * scale; }
 };
@@ -66,17 +67,21 @@ inline Page Read(const std::string& path, int n) {
   const std::string data = pdf.substr(at, pdf.find("endstream", at) - at);
   Page page;
   const std::regex text(
-      "BT 0 TL /F(\\d+) (\\d+) Tf \\d+ \\d+ \\d+ rg\r\n(\\d+) 0 0 \\d+ +(-?[0-9.]+) +(-?[0-9.]+) "
+      "BT 0 TL /F(\\d+) (\\d+) Tf (\\d+) (\\d+) (\\d+) rg\r\n(\\d+) 0 0 \\d+ +(-?[0-9.]+) "
+      "+(-?[0-9.]+) "
       "Tm \\((.*)\\) Tj\r\n");
   for (auto it = std::sregex_iterator(data.begin(), data.end(), text); it != std::sregex_iterator();
        ++it) {
     TextBox t;
     t.font = std::stoi((*it)[1]);
     t.size = std::stoi((*it)[2]);
-    t.scale = std::stoi((*it)[3]);
-    t.x = std::stod((*it)[4]);
-    t.y = std::stod((*it)[5]);
-    t.text = Unescape((*it)[6]);
+    t.red = std::stoi((*it)[3]);
+    t.green = std::stoi((*it)[4]);
+    t.blue = std::stoi((*it)[5]);
+    t.scale = std::stoi((*it)[6]);
+    t.x = std::stod((*it)[7]);
+    t.y = std::stod((*it)[8]);
+    t.text = Unescape((*it)[9]);
     t.right = t.x + t.scale * Width(t.font, t.size, t.text);
     page.texts.push_back(t);
   }
