@@ -91,7 +91,14 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
     }
   }
   c.font.height = height;
-  c.TextOut(lastResort.x(), lastResort.y(), text);
+  // Nowhere clear: at the caller's last resort, but inside the curve area all the same.
+  const auto inside = [](double value, double low, double high) {
+    return std::max(low, std::min(value, high));
+  };
+  const double w = c.TextWidth(text);
+  const double th = c.TextHeight(text);
+  c.TextOut(Trunc(inside(lastResort.x(), marks.plot.left + 1, marks.plot.right - 1 - w)),
+            Trunc(inside(lastResort.y(), marks.plot.low + 1, marks.plot.high - 1 - th)), text);
 }
 
 }  // namespace plotlabels

@@ -30,8 +30,9 @@ class CurveLabelPlacer {
 
   // Writes text on the canvas (in its font, or a lower one) along own, nearest its point at,
   // clear of everything in marks and of the labels placed before; where no place is clear, at
-  // lastResort. preferred are tried first at each point (the common places above, below and
-  // beside the curve follow). halfFont sets the steps and gaps, thickPen the ink of the strokes.
+  // lastResort moved inside the curve area. preferred are tried first at each point (the
+  // common places above, below and beside the curve follow). halfFont sets the steps and gaps,
+  // thickPen the ink of the strokes.
   void Place(platform::qt::Canvas& c, const platform::chartlabels::Chart& marks,
              const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
              const std::function<Offsets(double, double)>& preferred, QPoint lastResort,

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,11 @@
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
+#include "output/PlotLabels.h"
 #include "output/ResultPages.h"
 #include "output/VIVForm.h"
+#include "platform/core/ChartLabels.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
 
 using platform::qt::RecordingCanvas;
@@ -279,3 +283,33 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstHalf) { SweepTypes(0, 7); }
 
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondHalf) { SweepTypes(7, 100); }
+
+// A label that finds no clear place at any font (the whole curve area taken) is written at the
+// caller's last resort, moved inside the curve area: never beside the frame or above it.
+TEST(CurveLabelPlacer, ALabelWithNoClearPlaceStillStandsInsideTheCurveArea) {
+  platform::chartlabels::Chart chart;
+  chart.plot = {10, 10, 210, 110};
+  chart.placed.push_back(chart.plot);  // nothing is clear
+  const platform::chartlabels::Curve own = {{20, 100}, {110, 40}, {200, 20}};
+  const struct {
+    QPoint lastResort;
+    bool moved;
+  } cases[] = {{{400, 60}, true}, {{60, -30}, true}, {{-50, 300}, true}, {{100, 50}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastResort.x());
+    RecordingCanvas canvas;
+    plotlabels::CurveLabelPlacer placer;
+    placer.Place(canvas, chart, own, 1, QStringLiteral("SYS"),
+                 [](double, double) { return plotlabels::Offsets{{0, 0}}; }, c.lastResort, 6, 1);
+    const RecordingCanvas::Op* text = canvas.FindText(QStringLiteral("SYS"));
+    ASSERT_NE(text, nullptr);
+    const QPoint at = text->points.front();
+    const int w = canvas.TextWidth(QStringLiteral("SYS"));
+    const int h = canvas.TextHeight(QStringLiteral("SYS"));
+    EXPECT_GT(at.x(), chart.plot.left);
+    EXPECT_LT(at.x() + w, chart.plot.right);
+    EXPECT_GT(at.y(), chart.plot.low);
+    EXPECT_LT(at.y() + h, chart.plot.high);
+    EXPECT_EQ(at != c.lastResort, c.moved);
+  }
+}
