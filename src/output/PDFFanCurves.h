@@ -318,9 +318,9 @@ class PDFFanCurves {
     int red = 0, green = 0, blue = 0;
   };
   // Writes the closures' per cents, then the labels, each at its point, or at the nearest
-  // point of its curve (above or below it), or else beside its curve, where it crosses no rule
-  // of the chart (frame, grid, operating-point lines), no stroke, no per cent of the
-  // efficiency axis and no label written before it.
+  // point of its curve (above or below it), or else beside its curve, inside the curve area
+  // (clear of the efficiency axis's per cents beyond it), where it crosses no rule of the chart
+  // (frame, grid, operating-point lines), no stroke and no label written before it.
   // strokes: every stroke of the chart's curves as drawn, each from left to right, the
   // closure curves' too.
   void PutChartLabels(const std::vector<ChartLabel>& labels,
