@@ -212,7 +212,7 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   if (CurrentResultsCheck)
     QTimer::singleShot(0, this, [] { platform::qt::RunHandler([] { CurrentResultsCheck(); }); });
   plot->SetFan(GraphFan);
-  plot->SetCanvas(&c, PlotRect{0, 0, w, h});
+  plot->SetCanvas(&c, PlotRect{0, 0, w, h}, PlotFanCurves::Fit::Window);
   SolutionRecord& s = *GraphSolution;
 
   if (CurveOnly && GraphFlow < 0.01) {
@@ -260,7 +260,8 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
   platform::qt::RecordingCanvas measure;
   plot->SetFan(GraphFan);
-  plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
+  plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()},
+                  PlotFanCurves::Fit::Window);
   const PlotRect& area = plot->CurveArea;
   if (x < area.left || x > area.right || area.Width() <= 0) return;
   const double flow = (x - area.left) * plot->MaxFlow / area.Width();
@@ -338,8 +339,9 @@ void TFormGraphSelectedOutput::DrawFurnishedChart(platform::qt::Canvas& c, PlotR
   // chart leaves above its top numbers, the chart starts lower.
   chart.top = pagefurniture::LowerChartUntilFurnitureFits(chart.top, [&](int chartTop) {
     chart.top = chartTop;
-    plot.SetCanvas(&c, chart);
-    fh = plot.CurveArea.Height() / 30;
+    // The copy has the window's shape, the printed page a page's.
+    plot.SetCanvas(&c, chart, bitmap ? PlotFanCurves::Fit::Window : PlotFanCurves::Fit::Page);
+    fh = plot.FurnitureFontHeight();
     plot.SetFont(0, fh);
     accessories =
         pagefurniture::LayOutAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory, QRect());
