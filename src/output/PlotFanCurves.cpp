@@ -136,9 +136,8 @@ void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& targ
       Trunc(CurveArea.Width() * MaxFlow * flowFactor / FlowAxisMax + CurveArea.left);
 }
 
-int PlotFanCurves::FurnitureFontHeight() const {
-  const double scale = Bounds.Height() > 0 ? SizingHeight / Bounds.Height() : 1.0;
-  return Trunc(CurveArea.Height() * scale) / 30;
+int PlotFanCurves::Scaled(double length) const {
+  return Trunc(Bounds.Height() > 0 ? length * SizingHeight / Bounds.Height() : length);
 }
 
 void PlotFanCurves::Circle(double x, int u) {

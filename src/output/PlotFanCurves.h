@@ -130,9 +130,12 @@ class PlotFanCurves {
   PlotRect Bounds;
   // The height the chart's text and marks are sized by: the target's, or a narrow window's less.
   double SizingHeight = 0.0;
+  // A length of the chart's surface (a font height) less in the proportion the chart's text is
+  // on a narrow window.
+  int Scaled(double length) const;
   // The font of the header and accessory list over the chart: a thirtieth of the curve area's
-  // height, less in the proportion the chart's text is on a narrow window.
-  int FurnitureFontHeight() const;
+  // height, scaled.
+  int FurnitureFontHeight() const { return Scaled(CurveArea.Height()) / 30; }
   double MinFlowPercent = 0.0;
   double MaxFlowPercent = 0.0;
   double FlowRange = 0.0;  // the ranged curves' flow at the right edge of CurveArea
