@@ -446,7 +446,8 @@ void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   platform::qt::RecordingCanvas measure;
   plotFanCurves->SetFan(CurveState.fan);
   plotFanCurves->SetCanvas(&measure,
-                           PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
+                           PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()},
+                           PlotFanCurves::Fit::Window);
   const PlotRect& area = plotFanCurves->CurveArea;
   if (x < area.left || x > area.right || area.Width() <= 0) return;
   const double flow = (x - area.left) * plotFanCurves->MaxFlow / area.Width();

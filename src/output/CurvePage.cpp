@@ -152,8 +152,10 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     chart = PlotRect{0, Trunc(0.12 * pageHeight), pageWidth, Trunc(1.1 * pageHeight)};
   }
   if (target == CurveTarget::Screen) plot->ShowGrid = 1;
+  // The screen and the copy have the window's shape, the printed page a page's.
+  const PlotFanCurves::Fit fit = printer ? PlotFanCurves::Fit::Page : PlotFanCurves::Fit::Window;
   plot->SetFan(state.fan);
-  plot->SetCanvas(&c, chart);
+  plot->SetCanvas(&c, chart, fit);
 
   // A flow beside the fan's test points has no point on the curves: neither its marks and
   // system curve nor its figures.
@@ -193,7 +195,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   // the chart leaves above it, the chart starts lower. True where it has the room, or where
   // the chart may shrink no further.
   const auto layOut = [&] {
-    const int fh = plot->CurveArea.Height() / 30;
+    const int fh = plot->FurnitureFontHeight();
     plot->SetFont(0, fh);
     if (printer) {
       f.logo = QRect(QPoint(Trunc(0.1 * pageWidth), m / 14),
@@ -246,7 +248,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   if (target != CurveTarget::Screen) {
     chart.top = pagefurniture::LowerChartUntilFurnitureFits(chart.top, [&](int chartTop) {
       chart.top = chartTop;
-      plot->SetCanvas(&c, chart);
+      plot->SetCanvas(&c, chart, fit);
       return layOut() ? 0 : std::max(1, need);
     });
   }
@@ -286,7 +288,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
   // Page furniture of printer and bitmap.
   c.brush.style = platform::qt::BrushStyle::Clear;
   c.font.color = Qt::black;
-  plot->SetFont(0, plot->CurveArea.Height() / 30);
+  plot->SetFont(0, plot->FurnitureFontHeight());
   const int fh = c.font.height;
   c.StretchDraw(f.logo, ctx.logo);
   pagefurniture::DrawHeader(c, f.lines, pageWidth, fh);
@@ -299,7 +301,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     c.TextOut(Trunc(0.9 * pageWidth) - c.TextWidth(appTitle), Trunc(0.95 * pageHeight),
               appTitle);
   } else {
-    c.font.height = plot->CurveArea.Height() / 35;
+    c.font.height = plot->Scaled(plot->CurveArea.Height()) / 35;
     const int bitmapHeight = Trunc(1.1 * pageHeight);
     // A little in from the bitmap's edges, so that its last letter's ink stays on it.
     c.TextOut(pageWidth - c.TextWidth(appTitle) - std::max(1, c.font.height / 4),

@@ -57,6 +57,13 @@ std::string Field(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
+namespace {
+
+// The chart's least height in the window, in pixels.
+constexpr int kLeastChartHeight = 300;
+
+}  // namespace
+
 TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormGraphSelectedOutput"));
   setWindowTitle(QStringLiteral("Fan Curve"));
@@ -76,6 +83,9 @@ TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindo
   paintLayout->setContentsMargins(1, 1, 1, 1);
   PaintBoxCurves = new platform::qt::PaintBox(PanelPaint);
   PaintBoxCurves->setObjectName(QStringLiteral("PaintBoxCurves"));
+  // However low the window is made, the chart keeps room for its curves, axes and labels; the
+  // figures' row under it sets the least width.
+  PaintBoxCurves->setMinimumHeight(kLeastChartHeight);
   paintLayout->addWidget(PaintBoxCurves);
   PaintBoxCurves->OnPaint = [this](platform::qt::Canvas& c) { PaintBoxCurvesPaint(c); };
   PaintBoxCurves->OnMouseDown = [this](int x, int y) { PaintBoxCurvesMouseDown(x, y); };
@@ -212,7 +222,7 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   if (CurrentResultsCheck)
     QTimer::singleShot(0, this, [] { platform::qt::RunHandler([] { CurrentResultsCheck(); }); });
   plot->SetFan(GraphFan);
-  plot->SetCanvas(&c, PlotRect{0, 0, w, h});
+  plot->SetCanvas(&c, PlotRect{0, 0, w, h}, PlotFanCurves::Fit::Window);
   SolutionRecord& s = *GraphSolution;
 
   if (CurveOnly && GraphFlow < 0.01) {
@@ -260,7 +270,8 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
   platform::qt::RecordingCanvas measure;
   plot->SetFan(GraphFan);
-  plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()});
+  plot->SetCanvas(&measure, PlotRect{0, 0, PaintBoxCurves->width(), PaintBoxCurves->height()},
+                  PlotFanCurves::Fit::Window);
   const PlotRect& area = plot->CurveArea;
   if (x < area.left || x > area.right || area.Width() <= 0) return;
   const double flow = (x - area.left) * plot->MaxFlow / area.Width();
@@ -338,8 +349,9 @@ void TFormGraphSelectedOutput::DrawFurnishedChart(platform::qt::Canvas& c, PlotR
   // chart leaves above its top numbers, the chart starts lower.
   chart.top = pagefurniture::LowerChartUntilFurnitureFits(chart.top, [&](int chartTop) {
     chart.top = chartTop;
-    plot.SetCanvas(&c, chart);
-    fh = plot.CurveArea.Height() / 30;
+    // The copy has the window's shape, the printed page a page's.
+    plot.SetCanvas(&c, chart, bitmap ? PlotFanCurves::Fit::Window : PlotFanCurves::Fit::Page);
+    fh = plot.FurnitureFontHeight();
     plot.SetFont(0, fh);
     accessories =
         pagefurniture::LayOutAccessoryList(c, ctx, pageWidth, top, fh, firstAccessory, QRect());
@@ -391,9 +403,11 @@ void TFormGraphSelectedOutput::DrawClipboardBitmap(platform::qt::Canvas& c, int 
   const int band = Trunc(0.1 * h);
   DrawFurnishedChart(c, PlotRect{0, band, w, h + band}, QSize(w, h + band), 0, true, ctx,
                      SystemCurveOnOutput ? GraphFlow : -1.0, GraphSolution->StaticPressure);
-  c.font.height = (h + band) / 50;
+  c.font.height = plotFanCurves->Scaled(h + band) / 50;
   const QString title = Text(ctx.applicationTitle);
-  c.TextOut(w - c.TextWidth(title), h + band - c.TextHeight(title), title);
+  // A little in from the bitmap's edge, so that its last letter's ink stays on it.
+  c.TextOut(w - c.TextWidth(title) - std::max(1, c.font.height / 4), h + band - c.TextHeight(title),
+            title);
 }
 
 void TFormGraphSelectedOutput::Print1Click() {

@@ -11,6 +11,7 @@
 #include "output/DrawText.h"
 #include "output/PDFFanCurves.h"
 #include "output/PdfText.h"
+#include "platform/core/ChartCells.h"
 #include "platform/core/ChartLabels.h"
 
 using drawtext::Trunc;
@@ -51,8 +52,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   chart.curves = strokes;
   // A text at the first clear place the offsets (for its width) give from the points of its
   // curve, or beside the curve; else further off, beyond another stroke (the page has one
-  // size of text, where the screen writes smaller); else across a curve; else where the
-  // first offset puts it, moved inside the curve area.
+  // size of text, where the screen writes smaller); else in the free room nearest its point;
+  // else across a curve; else where the first offset puts it, moved inside the curve area.
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue) {
     const double width = pdftext::TextWidth(fontNumber, fontSize, text);
@@ -64,6 +65,7 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
     auto found = chartlabels::Place(chart, placing);
     if (!found) found = chartlabels::Beside(chart, placing, false);
+    if (!found) found = chartlabels::NearestRoom(chart, placing);
     if (!found) found = chartlabels::Place(chart, placing, false);
     const auto& [x, y] = along[std::min(at, along.size() - 1)];
     const auto& [dx, dy] = placing.offsets.front();

@@ -25,6 +25,9 @@ namespace {
 // A flow walk that could only go on with a broken curve stops here.
 constexpr double kMaxFlowWalk = 1.0e8;
 
+// A window's chart is sized as if no taller than this times its width.
+constexpr double kTallestWindowChart = 1.4;
+
 }  // namespace
 
 PlotFanCurves::PlotFanCurves() = default;
@@ -86,13 +89,19 @@ void PlotFanCurves::SetFont(int angle, int height) {
   Canvas->font.bold = false;
 }
 
-void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target) {
+void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target, Fit fit) {
   Canvas = canvas;
   Bounds = target;
   labels_.Clear();
   fanStrokes_.clear();
   closureCurves_.clear();
-  const double hr = target.Height();
+  // The axes' numbers and titles take some twelve font heights of the width: a window's chart
+  // sizes them as if it were no taller than kTallestWindowChart times its width, so that its
+  // curve area keeps about a third of the width.
+  const double hr = fit == Fit::Window
+                        ? std::min<double>(target.Height(), kTallestWindowChart * target.Width())
+                        : target.Height();
+  SizingHeight = hr;
   FontHeight = 0.03 * hr < 10.0 ? 10 : Trunc(0.03 * hr);
   HalfFont = FontHeight / 2;
   MarkerRadius = std::max(3, Trunc(0.5 * HalfFont));
@@ -125,6 +134,10 @@ void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& targ
   // The curves end at the fan's last flow; the flow axis keeps the full width.
   CurveArea.right =
       Trunc(CurveArea.Width() * MaxFlow * flowFactor / FlowAxisMax + CurveArea.left);
+}
+
+int PlotFanCurves::Scaled(double length) const {
+  return Trunc(Bounds.Height() > 0 ? length * SizingHeight / Bounds.Height() : length);
 }
 
 void PlotFanCurves::Circle(double x, int u) {

@@ -46,8 +46,11 @@ class PlotFanCurves {
   // ---- Fan-curve chart ----
   // Binds a fan and measures its curves; before SetCanvas.
   void SetFan(FanData* fan);
+  // How the chart's text and marks are sized: by the target's height (a page's chart), or on
+  // a window by its width too, so that a narrow tall window keeps room for the curves.
+  enum class Fit { Page, Window };
   // Binds the target and lays the chart out in it.
-  void SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target);
+  void SetCanvas(platform::qt::Canvas* canvas, const PlotRect& target, Fit fit = Fit::Page);
   void DrawCurves(bool showSP, QColor spColour, bool showBHP, QColor bhpColour, bool showSE,
                   QColor seColour, bool showAxes, bool showPoints, const std::string& title);
   void DrawOperatingPoint(double flow, bool showSP, bool showBHP, bool showSE);
@@ -125,6 +128,14 @@ class PlotFanCurves {
   std::uint8_t ShowGrid = 0;  // 1 = draw the grid and minor ticks
   platform::qt::Canvas* Canvas = nullptr;  // not owned
   PlotRect Bounds;
+  // The height the chart's text and marks are sized by: the target's, or a narrow window's less.
+  double SizingHeight = 0.0;
+  // A length of the chart's surface (a font height) less in the proportion the chart's text is
+  // on a narrow window.
+  int Scaled(double length) const;
+  // The font of the header and accessory list over the chart: a thirtieth of the curve area's
+  // height, scaled.
+  int FurnitureFontHeight() const { return Scaled(CurveArea.Height()) / 30; }
   double MinFlowPercent = 0.0;
   double MaxFlowPercent = 0.0;
   double FlowRange = 0.0;  // the ranged curves' flow at the right edge of CurveArea

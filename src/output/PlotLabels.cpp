@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "output/DrawText.h"
+#include "platform/core/ChartCells.h"
 #include "platform/qt/Canvas.h"
 
 using drawtext::Trunc;
@@ -12,6 +13,29 @@ using drawtext::Trunc;
 namespace chartlabels = platform::chartlabels;
 
 namespace plotlabels {
+
+namespace {
+
+// The smallest font a label is read in: a label is not written lower.
+constexpr int kSmallestFont = 8;
+
+}  // namespace
+
+CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& marks) {
+  const bool grown = kept_ && kept_->plot == marks.plot && kept_->rules == marks.rules &&
+                     kept_->curves.size() <= marks.curves.size() &&
+                     std::equal(kept_->curves.begin(), kept_->curves.end(), marks.curves.begin());
+  if (!grown) {
+    kept_.emplace(Kept{marks.plot, marks.rules, {}, chartlabels::Cells(marks.plot),
+                       chartlabels::Cells(marks.plot)});
+    for (const chartlabels::Rule& r : marks.rules) kept_->lines.Mark(r);
+  }
+  for (std::size_t k = kept_->curves.size(); k < marks.curves.size(); ++k) {
+    kept_->strokes.Mark(marks.curves[k]);
+    kept_->curves.push_back(marks.curves[k]);
+  }
+  return *kept_;
+}
 
 void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& marks,
                              const chartlabels::Curve& own, std::size_t at, const QString& text,
@@ -23,27 +47,33 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
   chart.placed.insert(chart.placed.end(), placed_.begin(), placed_.end());
   // The label keeps off its own curve's strokes too.
   chart.curves.push_back(own);
+  // Everything drawn as cells, for all the places and fonts tried: the drawing's marks as kept,
+  // the labels placed and the label's own curve (where the marks lack it) added to a copy.
+  const Kept& kept = CellsOf(marks);
+  chartlabels::Cells lines = kept.lines, strokes = kept.strokes;
+  for (const chartlabels::Box& b : chart.placed) lines.Mark(b);
+  if (std::find(marks.curves.begin(), marks.curves.end(), own) == marks.curves.end()) {
+    strokes.Mark(own);
+  }
+  chart.lines = &lines;
+  chart.strokes = &strokes;
   const std::size_t named = std::min(at, own.size() - 1);
   // Nearest points first, where the caller prefers it, then above the curve and below it, then
   // beside it (a little further out each time, past a grid line) where a steep curve leaves no
-  // room over or under; where a tall narrow chart's grid leaves no room for the label at its
-  // height, in a lower font: down to a third of the chart's, and where even that is too wide
-  // for a narrow chart's grid cells, further down to six pixels.
+  // room over or under, then beyond a neighbouring stroke; where the chart leaves no room for
+  // the label at its height, in a lower font, down to a third of the chart's but never below
+  // the smallest a label is read in, so that it stays readable beside the axes' numbers.
   const int third = std::max(1, height / 3);
-  const int lowest = std::min(third, 6);
-  const auto next = [&](int h) {
-    if (h > third) return std::max(third, h - std::max(1, height / 10));
-    return h > lowest ? std::max(lowest, h - 2) : 0;
-  };
-  for (int h = height; h >= lowest && h > 0; h = next(h)) {
+  const int lowest = std::max(third, std::min(kSmallestFont, height));
+  const auto next = [&](int h) { return h - std::max(1, height / 10); };
+  for (int h = height; h >= lowest; h = h > lowest ? std::max(lowest, next(h)) : 0) {
     c.font.height = h;
     const double w = c.TextWidth(text);
     const double th = c.TextHeight(text);
     chartlabels::Label label;
     label.along = &own;
     label.at = named;
-    // Every point from a third of the height down, where the room is least.
-    label.step = static_cast<std::size_t>(h <= third ? 1 : std::max(1, halfFont / 2));
+    label.step = static_cast<std::size_t>(std::max(1, halfFont / 2));
     label.offsets = preferred(w, th);
     for (int away = 0; away < 4; ++away) {
       label.offsets.emplace_back(halfFont / 2 + away * halfFont, -th / 2);
@@ -54,33 +84,19 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
     // page a curve is some pixels wide). A place off the point keeps its gap beyond that ink.
     const double pen = thickPen / 2;
     label.extent = {-2 - pen, -1 - pen, w + 2 + pen, th + 1 + pen};
+    // Near enough to be read as its curve's: within one and a half of the chart's font heights.
+    label.farthest = 1.5 * height;
     for (auto& [dx, dy] : label.offsets) {
       dx += dx > 0 ? pen : dx + w < 0 ? -pen : 0;
       dy += dy > 0 ? pen : dy + th < 0 ? -pen : 0;
     }
     std::optional<std::pair<double, double>> place = chartlabels::Place(chart, label);
-    if (!place && h <= third) {
-      // Off its curve (a narrow chart's grid may leave no room for it there), the nearest free
-      // room above or below the named point and then further to either side; crossing a curve
-      // is the last resort.
-      const auto& [x, y] = own[named];
-      chartlabels::Curve upright;
-      for (int v = Trunc(chart.plot.low); v <= Trunc(chart.plot.high); ++v) {
-        upright.emplace_back(x, v);
-      }
-      chartlabels::Label near = label;
-      near.along = &upright;
-      near.at = static_cast<std::size_t>(
-          std::clamp(Trunc(y - chart.plot.low), 0, static_cast<int>(upright.size()) - 1));
-      near.offsets.clear();
-      for (int k = 0; k <= Trunc(chart.plot.right - chart.plot.left); ++k) {
-        near.offsets.emplace_back(k - w / 2, 0);
-        if (k > 0) near.offsets.emplace_back(-k - w / 2, 0);
-      }
-      place = chartlabels::Place(chart, near);
-      if (!place && h == lowest) place = chartlabels::Place(chart, label, false);
-      if (!place && h == lowest) place = chartlabels::Place(chart, near, false);
-    }
+    // Beside its curve beyond a neighbouring stroke or rule, still near it.
+    if (!place) place = chartlabels::Beside(chart, label, false);
+    // The free room nearest its point, where none is nearer its curve.
+    if (!place && h == lowest) place = chartlabels::NearestRoom(chart, label);
+    // Crossing a curve is the last resort.
+    if (!place && h == lowest) place = chartlabels::Place(chart, label, false);
     if (place) {
       const int x = Trunc(std::round(place->first));
       const int y = Trunc(std::round(place->second));

@@ -9,9 +9,11 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/core/ChartCells.h"
 #include "platform/core/ChartLabels.h"
 
 namespace platform::qt {
@@ -26,7 +28,10 @@ using Offsets = std::vector<std::pair<double, double>>;
 class CurveLabelPlacer {
  public:
   // A new drawing: no label placed yet.
-  void Clear() { placed_.clear(); }
+  void Clear() {
+    placed_.clear();
+    kept_.reset();
+  }
 
   // Writes text on the canvas (in its font, or a lower one) along own, nearest its point at,
   // clear of everything in marks and of the labels placed before; where no place is clear, at
@@ -41,7 +46,19 @@ class CurveLabelPlacer {
   const std::vector<platform::chartlabels::Box>& Placed() const { return placed_; }
 
  private:
+  // The cells of a drawing's marks, kept while its labels see the same plot, rules and curves
+  // (the curves may grow by more drawn since).
+  struct Kept {
+    platform::chartlabels::Box plot;
+    std::vector<platform::chartlabels::Rule> rules;
+    std::vector<platform::chartlabels::Curve> curves;
+    platform::chartlabels::Cells lines, strokes;
+  };
+  // The kept cells brought up to the marks.
+  Kept& CellsOf(const platform::chartlabels::Chart& marks);
+
   std::vector<platform::chartlabels::Box> placed_;
+  std::optional<Kept> kept_;
 };
 
 }  // namespace plotlabels

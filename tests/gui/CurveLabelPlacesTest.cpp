@@ -10,17 +10,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChartStrokes.h"
@@ -130,22 +133,71 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
   pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, c.surface.height() / 20), what);
 }
 
+// The closure curves' per cents (in the curve area, in a curve's colour, ending in "%"): each
+// written once in its colour, whole inside the curve area, within two and a half of the chart's
+// font heights of a closure curve of its colour (a stroke of that colour but the fan's own
+// curve): the short curves of the most closed vanes end in the chart's crowded corner.
+void ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what) {
+  const PlotFanCurves& plot = *plotFanCurves;
+  const QRectF area(QPointF(plot.CurveArea.left, plot.CurveArea.top),
+                    QPointF(plot.EfficiencyAxisArea.left, plot.CurveArea.bottom));
+  std::vector<chartstrokes::Stroke> strokes = chartstrokes::CanvasStrokes(c);
+  const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+  std::vector<std::pair<std::string, QRgb>> seen;
+  for (const auto& op : c.ops) {
+    if (op.kind != RecordingCanvas::Kind::Text || !op.text.endsWith(QLatin1Char('%')) ||
+        op.font.color == QColor(Qt::black) || op.points[0].x() >= plot.EfficiencyAxisArea.left) {
+      continue;
+    }
+    const std::string text = op.text.toStdString();
+    const std::string at = what + ": the closure's \"" + text + "\"";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), std::pair{text, op.font.color.rgb()}), 0)
+        << at << " written twice in one colour";
+    seen.emplace_back(text, op.font.color.rgb());
+    // Its ink: of the boxes of its text the one nearest its anchor.
+    const auto box = std::min_element(
+        boxes.begin(), boxes.end(), [&](const pagesweep::Box& a, const pagesweep::Box& b) {
+          const auto off = [&](const pagesweep::Box& x) {
+            return x.text != text ? std::numeric_limits<double>::infinity()
+                                  : Distance(QPointF(op.points[0]), x.rect);
+          };
+          return off(a) < off(b);
+        });
+    ASSERT_TRUE(box != boxes.end() && box->text == text) << at;
+    EXPECT_TRUE(area.contains(box->rect)) << at << " outside the curve area";
+    // Of the strokes in its colour the longest is the fan's curve.
+    std::size_t longest = 0;
+    for (const chartstrokes::Stroke& s : strokes) {
+      if (s.colour == op.font.color) longest = std::max(longest, s.points.size());
+    }
+    double off = std::numeric_limits<double>::infinity();
+    for (const chartstrokes::Stroke& s : strokes) {
+      if (s.colour == op.font.color && s.points.size() < longest && s.points.size() > 1) {
+        off = std::min(off, Distance(s.points, box->rect));
+      }
+    }
+    EXPECT_LE(off, 2.5 * plot.FontHeight)
+        << at << " at " << box->rect.left() << "," << box->rect.top() << "-" << box->rect.right()
+        << "," << box->rect.bottom() << " stands " << off << " px from its curve";
+  }
+}
+
 class CurveLabelPlaces : public SampleProgram {
  protected:
   // The duty of the type selected in the units given, and the fan-curve window opened from
-  // "VIV Curves" with no closure, at the curves alone until a click.
-  void Open(const std::string& type, int accessories, bool metric) {
+  // "VIV Curves" with all five closures or none, at the curves alone until a click.
+  void Open(const std::string& type, int accessories, bool metric, bool closures = false) {
     SwitchUnits(false);
     curveduty::Select(*w, type.c_str(), accessories, curveduty::kShort);
     if (HasFatalFailure()) return;
     SwitchUnits(metric);
     w->VIVCurves1Click();
     ASSERT_NE(FormVIVClosures, nullptr);
-    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(false);
+    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(closures);
     FormVIVClosures->ButtonAcceptVIVSettingsClick();
     graph = FormGraphSelectedOutput;
     ASSERT_TRUE(graph != nullptr && graph->isVisible());
-    name_ = type + (metric ? " metric" : " english");
+    name_ = type + (metric ? " metric" : " english") + (closures ? " closures" : "");
   }
 
   void Resize(const QSize& size) {
@@ -278,6 +330,73 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
     }
     graph->close();
   }
+}
+
+// The narrow tall windows a person makes by pulling the window long and thin, metric with the
+// five closure curves and English without: the curves alone and with the point clicked across
+// the width, on screen and copied, every label (the closures' per cents too) once, inside the
+// curve area, near its curve, clear of every line and text, at a readable size.
+TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
+  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400),
+                           QSize(442, 1100)};
+  const struct {
+    const char* type;
+    int accessories;
+    bool metric, closures;
+  } kDuties[] = {{"J", 7, true, true}, {"W", 2, false, false}};
+  for (const auto& duty : kDuties) {
+    Open(duty.type, duty.accessories, duty.metric, duty.closures);
+    if (HasFatalFailure()) return;
+    for (const QSize& shape : kNarrow) {
+      Resize(shape);
+      const auto check = [&](const RecordingCanvas& c, bool system, const std::string& what) {
+        ExpectLabelsInPlace(c, system, what);
+        ExpectClosureLabelsInPlace(c, what);
+        pagesweep::ExpectLabelsReadableSize(c, *plotFanCurves, what);
+      };
+      const std::string what = name_ + " " + shape_;
+      check(Screen(), false, what + " curves alone screen");
+      check(Copied(), false, what + " curves alone copy");
+      for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        Click(at);
+        const std::string clicked =
+            what + " clicked at " + std::to_string(static_cast<int>(std::lround(100 * at))) + " %";
+        check(Screen(), graph->CurveOnly == 0, clicked + " screen");
+        check(Copied(), graph->CurveOnly == 0, clicked + " copy");
+      }
+      if (duty.closures) Shots("narrow-" + shape_);
+    }
+    graph->close();
+  }
+}
+
+// The smallest window a person can make (its least size, as narrow as the figures' row under
+// the chart lets it and as low as it goes), and that least width pulled tall: metric with the
+// five closures, the curves are drawn and every label is legible on screen and copied.
+TEST_F(CurveLabelPlaces, TheSmallestWindowKeepsItsCurvesAndLabels) {
+  Open("J", 7, true, true);
+  if (HasFatalFailure()) return;
+  Resize(QSize(1, 1));
+  const QSize least = graph->size();
+  for (const QSize& shape : {least, QSize(least.width(), 1900)}) {
+    Resize(shape);
+    shape_ = std::to_string(graph->width()) + "x" + std::to_string(graph->height());
+    for (const double at : {-1.0, 0.2, 0.5, 0.8}) {
+      if (at >= 0) Click(at);
+      const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
+      // Each surface checked right after it is drawn: the plotter then holds its layout.
+      const auto check = [&](const RecordingCanvas& c, const std::string& surface) {
+        EXPECT_GT(plotFanCurves->CurveArea.Width(), c.surface.width() / 4) << surface;
+        ExpectLabelsInPlace(c, graph->CurveOnly == 0, surface);
+        ExpectClosureLabelsInPlace(c, surface);
+        pagesweep::ExpectLabelsReadableSize(c, *plotFanCurves, surface);
+      };
+      check(Screen(), what + " screen");
+      check(Copied(), what + " copy");
+    }
+    Shots("smallest-" + shape_);
+  }
+  RecordProperty("least", std::to_string(least.width()) + "x" + std::to_string(least.height()));
 }
 
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstHalf) { SweepTypes(0, 7); }

@@ -9,8 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRectF>
+#include <QSize>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,37 @@ TEST_F(CurvePageChart, LabelsKeepOffTheSystemCurveOnEverySurface) {
                    });
   }
   Shots("labels");
+}
+
+// The Curve page of a window pulled narrow and tall, with the searched duty and the point
+// clicked across the chart: on screen and copied, each curve's label once inside the chart,
+// clear of every line, every text clear of the others and of the rules, the labels at a
+// readable size; the window's own least width holds where it is wider than asked.
+TEST_F(CurvePageChart, NarrowTallWindowsKeepTheLabelsLegible) {
+  Select();
+  for (const QSize& window :
+       {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400), QSize(442, 1100)}) {
+    Show(window);
+    const std::string shape =
+        "J " + std::to_string(w->width()) + "x" + std::to_string(w->height());
+    const auto check = [&](const RecordingCanvas& c, const std::string& what) {
+      ExpectLabelsThereAndClear(c, kCurveLabels, what);
+      pagesweep::ExpectLabelsReadableSize(c, *plotFanCurves, what);
+      const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
+      pagesweep::ExpectReadable(boxes, QRectF(QPointF(0, 0), QSizeF(c.surface)), {}, {}, what);
+      pagesweep::ExpectNoRuleThroughText(c, boxes, std::max(8, c.surface.height() / 20), what);
+    };
+    check(Screen(), shape + " searched duty screen");
+    check(Copied(), shape + " searched duty copy");
+    for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+      Click(at);
+      const std::string what =
+          shape + " clicked at " + std::to_string(static_cast<int>(std::lround(100 * at))) + " %";
+      check(Screen(), what + " screen");
+      check(Copied(), what + " copy");
+    }
+  }
+  Shots("narrow");
 }
 
 // On screen the curves' labels are written in the chart's font, also under a long title that

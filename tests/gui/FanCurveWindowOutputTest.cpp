@@ -130,8 +130,8 @@ class FanCurveWindowOutput : public SampleProgram {
   }
 
   // The header above the chart's frame (the pressure axis, the longest black upright): no
-  // text below 60 % of the chart's text font, a thirtieth of its height, and the customer's
-  // texts there whole.
+  // text below 60 % of the chart's text font, a thirtieth of its height (less on a narrow
+  // window's copy, as the chart's text is), and the customer's texts there whole.
   void ExpectWholeHeader(const RecordingCanvas& c, const CustomerTexts& texts, bool copied,
                          const std::string& what) const {
     const auto [axisTop, axisLength] = pagesweep::CanvasPressureAxis(c);
@@ -142,7 +142,8 @@ class FanCurveWindowOutput : public SampleProgram {
       if (op.kind != RecordingCanvas::Kind::Text || op.points[0].y() + op.font.height > axisTop) {
         continue;
       }
-      EXPECT_GE(op.font.height, 0.6 * (axisLength / 30))
+      EXPECT_GE(op.font.height,
+                0.6 * std::min(axisLength / 30, plotFanCurves->FurnitureFontHeight()))
           << what << ": \"" << op.text.toStdString() << "\"";
       header += QString(op.text).remove(QLatin1Char(' '));
     }

@@ -275,6 +275,23 @@ inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
   EXPECT_GE(labels, 3) << what << ": the curves' labels";
 }
 
+// Every text inside the curve area (the curves' labels) in a readable font: no lower than
+// eight pixels (or the chart's own where that is lower), nor than a third of the chart's own.
+inline void ExpectLabelsReadableSize(const platform::qt::RecordingCanvas& c,
+                                     const PlotFanCurves& plot, const std::string& what) {
+  const QRect area(QPoint(plot.CurveArea.left, plot.CurveArea.top),
+                   QPoint(plot.EfficiencyAxisArea.left, plot.CurveArea.bottom));
+  const int floor = std::max(plot.FontHeight / 3, std::min(8, plot.FontHeight));
+  for (const auto& op : c.ops) {
+    if (op.kind == platform::qt::RecordingCanvas::Kind::Text && area.contains(op.points[0]) &&
+        !op.text.trimmed().isEmpty()) {
+      EXPECT_GE(op.font.height, floor) << what << ": \"" << op.text.toStdString() << "\" at "
+                                       << op.font.height << " px beside the chart's "
+                                       << plot.FontHeight;
+    }
+  }
+}
+
 // The chart's pressure axis on a recorded canvas, the longest black upright, as its top and
 // length (the chart's height); a length of 0 where there is none.
 inline std::pair<int, int> CanvasPressureAxis(const platform::qt::RecordingCanvas& c) {

@@ -235,15 +235,16 @@ class PageSweep : public DutyProgram {
   static constexpr double kBitmapLogoAspect = 0.195 / 0.0695;
   static constexpr double kPrinterLogoAspect = 0.18 / 0.064;
 
-  // The furniture of a printed or copied Curve page read from the drawing alone: every text
-  // above the chart (header lines, date, accessories) at no less than 60 % of the page's text
-  // font, a thirtieth of the chart's height, which the pressure axis (the longest black
-  // upright) shows; and the logo in its own shape.
+  // The furniture of a printed or copied Curve page read from the drawing: every text above
+  // the chart (header lines, date, accessories) at no less than 60 % of the page's text font,
+  // a thirtieth of the chart's height, which the pressure axis (the longest black upright)
+  // shows, less on a narrow window's copy in the proportion the chart's text is; and the logo
+  // in its own shape.
   static void CheckCurveFurniture(const RecordingCanvas& c, double logoAspect, int usualTop,
                                   const std::string& what) {
     const auto [axisTop, axisLength] = pagesweep::CanvasPressureAxis(c);
     ASSERT_GT(axisLength, 0) << what << ": no pressure axis";
-    const int font = axisLength / 30;
+    const int font = std::min(axisLength / 30, plotFanCurves->FurnitureFontHeight());
     int above = 0;
     for (const auto& op : c.ops) {
       if (op.kind != RecordingCanvas::Kind::Text || op.text.trimmed().isEmpty() ||

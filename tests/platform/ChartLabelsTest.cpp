@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/core/ChartCells.h"
 
 namespace {
 
@@ -198,3 +203,113 @@ TEST(ChartLabels, ALinePausesAtEveryBoxItRunsThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::chartlabels::Cells;
+
+// A chart of rules on and off whole units, random curves and labels placed, with its cells.
+struct CellChart {
+  Chart exact;
+  Chart indexed;
+  Cells lines, strokes;
+  explicit CellChart(unsigned seed) : lines(Box{0, 0, 200, 150}), strokes(Box{0, 0, 200, 150}) {
+    std::mt19937 random(seed);
+    const auto uniform = [&](double from, double to) {
+      return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    // Half the figures on whole units, as a canvas's are.
+    const auto figure = [&](double from, double to) {
+      const double v = uniform(from, to);
+      return random() % 2 == 0 ? std::round(v) : v;
+    };
+    exact.plot = {0, 0, 200, 150};
+    for (int k = 0; k < 12; ++k) {
+      const bool upright = k % 2 == 0;
+      const double from = figure(-10, 160), to = from + figure(0, 120);
+      exact.rules.push_back({upright, upright ? figure(0, 200) : figure(0, 150), from, to});
+    }
+    for (int k = 0; k < 4; ++k) {
+      Curve curve;
+      double x = figure(-5, 60), y = figure(0, 150);
+      for (int i = 0; i < 40 && x < 210; ++i) {
+        curve.emplace_back(x, y);
+        x += random() % 5 == 0 ? 0 : figure(0, 8);  // now and then an upright step
+        y += figure(-15, 15);
+      }
+      exact.curves.push_back(curve);
+    }
+    for (int k = 0; k < 4; ++k) {
+      const double left = figure(0, 180), low = figure(0, 140);
+      exact.placed.push_back({left, low, left + figure(0, 30), low + figure(0, 12)});
+    }
+    for (const Rule& r : exact.rules) lines.Mark(r);
+    for (const Box& b : exact.placed) lines.Mark(b);
+    for (const Curve& c : exact.curves) strokes.Mark(c);
+    indexed = exact;
+    indexed.lines = &lines;
+    indexed.strokes = &strokes;
+  }
+};
+
+}  // namespace
+
+// The cells a chart's rules, curves and labels mark answer as the exact test does but for a
+// unit of air: a box they find free meets nothing, and a box that keeps a unit clear of
+// everything all round they find free; boxes of every size, lines of no width among them, on
+// whole units and off them, with and without the curves.
+TEST(ChartCells, AFreeBoxMeetsNothingAndOneClearByAUnitIsFree) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    const CellChart chart(seed);
+    std::mt19937 random(seed * 7919);
+    const auto uniform = [&](double from, double to) {
+      return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    int free = 0, taken = 0;
+    for (int k = 0; k < 4000; ++k) {
+      double left = uniform(1, 199), low = uniform(1, 149);
+      if (k % 2 == 0) {
+        left = std::round(left);
+        low = std::round(low);
+      }
+      const double width = k % 7 == 0 ? 0 : std::round(uniform(0, 40));
+      const double height = k % 11 == 0 ? 0 : std::round(uniform(0, 16));
+      const Box b{left, low, std::min(left + width, 199.5), std::min(low + height, 149.5)};
+      const Box air{b.left - 1, b.low - 1, b.right + 1, b.high + 1};
+      for (const bool curves : {true, false}) {
+        const bool indexed = chart.indexed.Clear(b, curves);
+        if (indexed) {
+          EXPECT_TRUE(chart.exact.Clear(b, curves))
+              << b.left << "," << b.low << "-" << b.right << "," << b.high;
+        }
+        const bool inside = air.left > 0 && air.right < 200 && air.low > 0 && air.high < 150;
+        if (inside && chart.exact.Clear(air, curves) && b.right > b.left && b.high > b.low) {
+          EXPECT_TRUE(indexed) << b.left << "," << b.low << "-" << b.right << "," << b.high;
+        }
+        (indexed ? free : taken) += 1;
+      }
+    }
+    // The charts are neither empty nor full.
+    EXPECT_GT(free, 400);
+    EXPECT_GT(taken, 400);
+  }
+}
+
+// Cells over a plot off whole units mark nothing outside it, and a thing with no extent (a
+// point of a curve, a rule of no length) marks its one cell.
+TEST(ChartCells, ThingsOfNoExtentAndThingsOutsideThePlot) {
+  Cells cells(Box{10.5, 20.5, 60.5, 80.5});
+  cells.Mark(Rule{true, 5, 0, 100});      // left of the plot
+  cells.Mark(Rule{false, 90, 0, 100});    // above it
+  cells.Mark(Curve{{-20, 30}, {0, 40}});  // ends before it
+  EXPECT_TRUE(cells.Free(Box{11, 21, 60, 80}));
+  cells.Mark(Curve{{30.5, 40.5}});
+  cells.Mark(Rule{true, 45, 60, 60});
+  EXPECT_FALSE(cells.Free(Box{30, 40, 31, 41}));
+  EXPECT_TRUE(cells.Free(Box{31, 40, 32, 41}));
+  EXPECT_FALSE(cells.Free(Box{44.5, 59.5, 45.5, 60.5}));
+  EXPECT_TRUE(cells.Free(Box{45, 59, 46, 60}));  // beside the point, only touching it
+  cells.Clear();
+  EXPECT_TRUE(cells.Free(Box{11, 21, 60, 80}));
+}

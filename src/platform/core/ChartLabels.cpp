@@ -1,5 +1,7 @@
 #include "platform/core/ChartLabels.h"
 
+#include "platform/core/ChartCells.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,12 +61,18 @@ bool Chart::Clear(const Box& b, bool curvesToo) const {
   if (b.left <= plot.left || b.right >= plot.right || b.low <= plot.low || b.high >= plot.high) {
     return false;
   }
-  const auto crosses = [&b](const Rule& r) { return r.Crosses(b); };
-  const auto meets = [&b](const Box& o) { return o.Meets(b); };
-  if (std::any_of(rules.begin(), rules.end(), crosses)) return false;
-  if (std::any_of(placed.begin(), placed.end(), meets)) return false;
-  return !curvesToo || std::none_of(curves.begin(), curves.end(),
-                                    [&b](const Curve& c) { return CurveMeets(c, b); });
+  if (lines != nullptr) {
+    if (!lines->Free(b)) return false;
+  } else {
+    const auto crosses = [&b](const Rule& r) { return r.Crosses(b); };
+    const auto meets = [&b](const Box& o) { return o.Meets(b); };
+    if (std::any_of(rules.begin(), rules.end(), crosses)) return false;
+    if (std::any_of(placed.begin(), placed.end(), meets)) return false;
+  }
+  if (!curvesToo) return true;
+  if (strokes != nullptr) return strokes->Free(b);
+  return std::none_of(curves.begin(), curves.end(),
+                      [&b](const Curve& c) { return CurveMeets(c, b); });
 }
 
 std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
@@ -116,6 +124,7 @@ std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label&
       for (const auto& [h, v] : kDirections) {
         // The box centred on the place where the direction has no part, else its near edge
         // the gap away.
+        if (label.farthest > 0 && std::hypot(h * gap, v * gap) > label.farthest) continue;
         const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
         const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
         if (!chart.Clear(e.Moved(x + dx, y + dy))) continue;

@@ -13,6 +13,8 @@
 
 namespace platform::chartlabels {
 
+class Cells;
+
 struct Box {
   double left = 0, low = 0, right = 0, high = 0;
   // Whether the two share more than an edge.
@@ -20,6 +22,7 @@ struct Box {
     return left < o.right && o.left < right && low < o.high && o.low < high;
   }
   Box Moved(double dx, double dy) const { return {left + dx, low + dy, right + dx, high + dy}; }
+  bool operator==(const Box&) const = default;
 };
 
 // A straight rule of the chart: an upright at x = at from y = from to y = to, or a level line
@@ -29,6 +32,7 @@ struct Rule {
   double at = 0, from = 0, to = 0;
   // Whether the rule runs through the inside of the box.
   bool Crosses(const Box& b) const;
+  bool operator==(const Rule&) const = default;
 };
 
 // A curve by its points from left to right, joined by straight segments.
@@ -42,6 +46,10 @@ struct Chart {
   std::vector<Rule> rules;
   std::vector<Curve> curves;
   std::vector<Box> placed;  // the labels placed so far, with their air
+  // Where given, the rules and the labels placed (lines) and the curves (strokes) as cells,
+  // which Clear asks instead of the lists: a canvas's chart tries many boxes.
+  const Cells* lines = nullptr;
+  const Cells* strokes = nullptr;
   // Whether a label's box may stand there; with curvesToo false it may cross a curve.
   bool Clear(const Box& b, bool curvesToo = true) const;
 };
@@ -54,6 +62,8 @@ struct Label {
   // moved by one of these.
   std::vector<std::pair<double, double>> offsets;
   Box extent;  // the text's room with its air, about its anchor
+  // Where positive, Beside stands the box no further than this from its curve.
+  double farthest = 0;
 };
 
 // The anchor of the label at the point nearest the named one (a step right before the step
@@ -68,8 +78,9 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
 // box is tried over, under, right and left of the curve and then at its four corners, first
 // touching the curve and then a half height further off each time, up to three heights, where
 // the way to it from the curve (across, then up or down) is clear too unless wayClear is
-// false (then a label may stand beyond another curve, a rule or a label). The smallest offset
-// wins, then the place nearest the named point along the curve. None when no place is clear.
+// false (then a label may stand beyond another curve, a rule or a label), and no further than
+// the label's farthest. The smallest offset wins, then the place nearest the named point along
+// the curve. None when no place is clear.
 std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
                                                 bool wayClear = true);
 

@@ -1,0 +1,57 @@
+#pragma once
+// What is drawn inside a chart's plot as cells of one unit, so that a label's box is tested
+// against all of it at once instead of against each rule, stroke and label in turn. Each thing
+// marks every cell it touches; a box none of whose cells is marked therefore meets none of it
+// (it may keep a unit further from a thing than an exact test would ask).
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ChartLabels.h"
+
+namespace platform::chartlabels {
+
+class Cells {
+ public:
+  // Cells over the plot; what lies outside it marks nothing.
+  explicit Cells(const Box& plot);
+
+  void Mark(const Rule& rule);
+  void Mark(const Curve& curve);
+  // The inside of the box.
+  void Mark(const Box& box);
+  // Every mark gone, the plot kept.
+  void Clear();
+
+  // Whether no cell of the box's inside is marked; a box of no width or height is taken as the
+  // line it is.
+  bool Free(const Box& box) const;
+
+  // The shift in whole units nearest no shift (the smallest distance, then the fewest rows)
+  // that moves the box where it stays strictly inside `within` and no cell of it is marked in
+  // any of the layers, all made over the same plot; none where there is no such place. Row by
+  // row, a row's cells of all layers joined once: the cost is that of the rows, not of every
+  // place tried.
+  static std::optional<std::pair<long, long>> NearestFree(const std::vector<const Cells*>& layers,
+                                                         const Box& box, const Box& within);
+
+ private:
+  // The cells from the one holding `from` to the one holding `to`, or those of the open range
+  // between them, clipped to the grid; false where none is left.
+  bool Columns(double from, double to, bool open, long& first, long& last) const;
+  bool Rows(double from, double to, bool open, long& first, long& last) const;
+  void MarkRun(long row, long first, long last);
+
+  long left_ = 0, low_ = 0;
+  long columns_ = 0, rows_ = 0, words_ = 0;
+  std::vector<std::uint64_t> bits_;  // rows_ rows of words_ words, a bit a column
+};
+
+// The anchor of the label nearest its named point (its box centred there) where the box stays
+// strictly inside the plot and meets no rule, label or curve of the chart, found in the chart's
+// cells (made here where it has none): a label's room off its curve where nothing on or beside
+// the curve is clear. None where no room is left.
+std::optional<std::pair<double, double>> NearestRoom(const Chart& chart, const Label& label);
+
+}  // namespace platform::chartlabels
