@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -23,13 +24,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::function<void(const fs::path&)>& StepHook() {
-  static std::function<void(const fs::path&)> hook;
+std::function<int(const fs::path&, SampleCopyStep)>& StepHook() {
+  static std::function<int(const fs::path&, SampleCopyStep)> hook;
   return hook;
 }
 
-void Step(const fs::path& target) {
-  if (StepHook()) StepHook()(target);
+// 0 when the step may go on, else the errno the test hook fails it with.
+int Step(const fs::path& target, SampleCopyStep step) {
+  return StepHook() ? StepHook()(target, step) : 0;
 }
 
 // Why what failed at path (err as the system left it), with what to do: a full disk is named
@@ -68,7 +70,7 @@ int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* te
   const Descriptor in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat st{};
   if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return errno;
-  Step(target);
+  if (const int err = Step(target, SampleCopyStep::MakeTemporary)) return err;
   Descriptor out{platform::MakeTemporaryFile(target.parent_path(), target.filename().string(),
                                              temp)};
   if (out.fd < 0) return errno;
@@ -79,7 +81,7 @@ int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* te
     if (n < 0) return errno;
     if (n == 0) break;
     for (ssize_t done = 0; done < n;) {
-      Step(target);
+      if (const int err = Step(target, SampleCopyStep::Write)) return err;
       const ssize_t w = ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w < 0) return errno;
@@ -89,9 +91,9 @@ int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* te
   // The copy is the owner's to change, also where the shipped file is read-only.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  Step(target);
+  if (const int err = Step(target, SampleCopyStep::SetMode)) return err;
   if (::fchmod(out.fd, ((st.st_mode & 0777) & ~mask) | S_IRUSR | S_IWUSR) != 0) return errno;
-  Step(target);
+  if (const int err = Step(target, SampleCopyStep::Flush)) return err;
   if (::fsync(out.fd) != 0) return errno;
   const int fd = std::exchange(out.fd, -1);
   if (::close(fd) != 0) return errno;
@@ -101,11 +103,14 @@ int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* te
 // Puts temp under target's name unless something came there meanwhile, which then stays.
 // 0, EEXIST where something came, or the failure's errno.
 int PlaceWithoutReplacing(const fs::path& temp, const fs::path& target) {
-  Step(target);
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-    return 0;
+  int err = Step(target, SampleCopyStep::Place);
+  if (err == 0) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      return 0;
+    }
+    err = errno;
   }
-  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (err != EINVAL && err != ENOSYS) return err;
   // A file system that can not rename so: a second name, then the temporary one goes.
   if (::link(temp.c_str(), target.c_str()) != 0) return errno;
   ::unlink(temp.c_str());
@@ -120,6 +125,7 @@ void CopySample(const fs::path& source, const fs::path& target, std::string* pro
   if (err != 0 && !temp.empty()) ::unlink(temp.c_str());
   if (err == 0) {
     // The new name reaches the disk with the folder's entry.
+    if (Step(target, SampleCopyStep::FlushFolder) != 0) return;
     const Descriptor folder{::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY)};
     if (folder.fd >= 0) ::fsync(folder.fd);
     return;
@@ -133,31 +139,80 @@ void CopySample(const fs::path& source, const fs::path& target, std::string* pro
   Report(Trouble(what, target, err, reason), problem);
 }
 
+// The folders the sample copies go into, each locked while they are made, as a save of a file
+// not yet there locks it.
+class FolderLocks {
+ public:
+  FolderLocks() = default;
+  FolderLocks(const FolderLocks&) = delete;
+  FolderLocks& operator=(const FolderLocks&) = delete;
+  ~FolderLocks() {
+    for (const auto& [folder, fd] : held_) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+  // Whether folder's lock is held, taken at the first asking where the folder is. Another
+  // program that keeps it past a short wait may be copying too: the copies then go on beside
+  // it, as they may (nothing is replaced), and its lock is not waited for again.
+  bool Hold(const fs::path& folder) {
+    if (const auto it = held_.find(folder); it != held_.end()) return it->second >= 0;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (!platform::LockWithinWait(fd)) {
+      ::close(fd);
+      held_.emplace(folder, -1);
+      return false;
+    }
+    held_.emplace(folder, fd);
+    return true;
+  }
+
+ private:
+  std::map<fs::path, int> held_;
+};
+
 // Each sample file that the data folder lacks; one failure does not stop the others.
 void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder,
                         std::string* problem) {
   std::error_code ec;
   if (sampleFolder.empty() || !fs::is_directory(sampleFolder, ec)) return;
+  std::vector<std::pair<fs::path, fs::path>> missing;  // each sample with its copy's name
   fs::recursive_directory_iterator it(sampleFolder, ec), end;
   if (ec) return Report("Can not read the sample data in", sampleFolder, ec, problem);
   for (; it != end; it.increment(ec)) {
-    if (ec) return Report("Can not read the sample data in", sampleFolder, ec, problem);
+    if (ec) {
+      Report("Can not read the sample data in", sampleFolder, ec, problem);
+      break;
+    }
     if (!it->is_regular_file(ec)) continue;
     const fs::path target = dataFolder / fs::relative(it->path(), sampleFolder, ec);
     // Anything of that name, even a dangling link, is the user's.
     if (ec || fs::exists(fs::symlink_status(target, ec))) continue;
+    missing.emplace_back(it->path(), target);
+  }
+  // Under the lock no other start copies a sample and no save makes it, so its temporaries are
+  // those of one ended midway; their room goes to the copies.
+  FolderLocks locks;
+  for (const auto& [source, target] : missing) {
+    if (locks.Hold(target.parent_path())) platform::RemoveTemporariesOf(target);
+  }
+  for (const auto& [source, target] : missing) {
     fs::create_directories(target.parent_path(), ec);
     if (ec) {
       Report("Can not create the folder", target.parent_path(), ec, problem);
       continue;
     }
-    CopySample(it->path(), target, problem);
+    locks.Hold(target.parent_path());
+    CopySample(source, target, problem);
   }
 }
 
 }  // namespace
 
-void SetSampleCopyStepHook(std::function<void(const fs::path& target)> hook) { StepHook() = std::move(hook); }
+void SetSampleCopyStepHook(std::function<int(const fs::path& target, SampleCopyStep step)> hook) {
+  StepHook() = std::move(hook);
+}
 
 fs::path ShippedSampleFolder(const fs::path& programFolder,
                              std::initializer_list<const char*> relativeFolders) {
@@ -178,7 +233,7 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder,
     Report("Can not create the data folder", dataFolder, ec, problem);
     return false;
   }
-  // The temporaries of copies killed midway go before new copies are made.
+  // Stale temporaries go before new copies are made, which may need their room.
   platform::RemoveStaleTemporaries(dataFolder);
   CopyMissingSamples(sampleFolder, dataFolder, problem);
   bool ok = true;

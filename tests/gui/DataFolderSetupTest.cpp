@@ -1,15 +1,24 @@
 // The data folder at start: sub-folders, seeding with the sample data, nothing overwritten.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SmallDisk.h"
 #include "app/DataFolderSetup.h"
@@ -55,17 +64,46 @@ fs::path ShippedSamples() {
   return sample ? fs::path(sample) : fs::path();
 }
 
-// Each sample file is at its name in data whole or not at all; returns how many are whole.
+// The file mode creation mask, for the test's length.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  ~ScopedUmask() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+mode_t ModeOf(const fs::path& file) {
+  struct stat st{};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Each sample file is at its name in data whole or not at all, whole with the mode the umask
+// gives it and writable by its owner; returns how many are whole.
 int ExpectEachSampleWholeOrAbsent(const fs::path& sample, const fs::path& data) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
   int whole = 0;
   for (const auto& e : fs::recursive_directory_iterator(sample)) {
     if (!e.is_regular_file()) continue;
     const fs::path copy = data / fs::relative(e.path(), sample);
     if (!fs::exists(fs::symlink_status(copy))) continue;
     EXPECT_EQ(ReadText(copy), ReadText(e.path())) << copy;
+    EXPECT_EQ(ModeOf(copy), (ModeOf(e.path()) & 0777 & ~mask) | 0600) << copy;
     ++whole;
   }
   return whole;
+}
+
+// Nothing of the program's temporaries is left in folder or below.
+void ExpectNoTemporaries(const fs::path& folder) {
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
+        << e.path();
+  }
 }
 
 int SampleCount(const fs::path& sample) {
@@ -185,17 +223,20 @@ TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
   EXPECT_TRUE(fs::exists(othersScratch));
 }
 
-TEST(DataFolderSetup, SamplesOfAReadOnlyInstallAreCopiedWritableByTheirOwner) {
-  Folders f;
-  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
-    fs::permissions(f.sample / name, readOnly);
-  }
-  ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-  for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
-    const fs::perms p = fs::status(f.data / name).permissions();
-    EXPECT_NE(p & fs::perms::owner_write, fs::perms::none) << name;
-    EXPECT_EQ(p & fs::perms::others_write, fs::perms::none) << name;
+// The copies of a read-only install are writable by their owner and readable by whom the user's
+// umask lets read a new file.
+TEST(DataFolderSetup, SamplesOfAReadOnlyInstallAreCopiedWithTheModeTheUmaskGives) {
+  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{077, 0600}, {022, 0644}}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    Folders f;
+    for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
+      ::chmod((f.sample / name).c_str(), 0444);
+    }
+    const ScopedUmask umask(mask);
+    ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+    for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
+      EXPECT_EQ(ModeOf(f.data / name), mode) << name;
+    }
   }
 }
 
@@ -258,10 +299,7 @@ TEST(DataFolderSetup, AFirstStartOnAFullDiskLeavesEachSampleWholeOrAbsent) {
             << problem;
         EXPECT_EQ(problem.find("DROVAN_DATA_DIR"), std::string::npos) << problem;
         EXPECT_LT(ExpectEachSampleWholeOrAbsent(sample, data), SampleCount(sample));
-        for (const auto& e : fs::recursive_directory_iterator(data)) {
-          EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
-              << e.path();
-        }
+        ExpectNoTemporaries(data);
 
         fs::remove(disk.Folder() / "filler");
         problem.clear();
@@ -273,44 +311,177 @@ TEST(DataFolderSetup, AFirstStartOnAFullDiskLeavesEachSampleWholeOrAbsent) {
   if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
 }
 
-// The program ended at any step of a first start's copies (each making, write, flush and
-// placing in turn): each sample whole or absent, and the next start completes the folder.
-TEST(DataFolderSetup, AFirstStartEndedAtAnyWriteLeavesEachSampleWholeOrAbsent) {
+// A start ended midway that left the temporary of the largest sample, whole, beside it: the next
+// start, right after it, finds its room on a disk that holds the samples with little to spare.
+TEST(DataFolderSetup, AStartRightAfterOneEndedMidwayHasTheRoomItsCopyHeld) {
   const fs::path sample = ShippedSamples();
   ASSERT_TRUE(fs::exists(sample / "fandbf.dat")) << "DROVAN_SAMPLE_DIR names no sample data";
+  constexpr std::uintmax_t kSlack = 32 * 1024;
+  ASSERT_LT(kSlack, fs::file_size(sample / "fandbf.dat")) << "the slack would hold its copy";
+  std::uintmax_t room = kSlack;
+  for (const auto& e : fs::recursive_directory_iterator(sample)) {
+    if (e.is_regular_file()) room += (e.file_size() + 4095) / 4096 * 4096;
+  }
   QTemporaryDir root;
-  int steps = 0;
-  for (int end = 1;; ++end) {
-    SCOPED_TRACE("ended before step " + std::to_string(end));
-    const fs::path data = fs::path(root.path().toStdString()) / ("start" + std::to_string(end));
+  const DiskRun run = OnSmallDisk(
+      fs::path(root.path().toStdString()) / "small",
+      [&](const SmallDisk& disk) {
+        const fs::path data = disk.Folder() / "Drovan";
+        constexpr int kEnded = 9;
+        const int status = InChild([&] {
+          app::SetSampleCopyStepHook([](const fs::path& target, app::SampleCopyStep step) {
+            if (target.filename() == "fandbf.dat" && step == app::SampleCopyStep::Place) {
+              _exit(kEnded);
+            }
+            return 0;
+          });
+          app::SetUpDataFolder(data, sample);
+          _exit(0);
+        });
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEnded) << status;
+        int left = 0;
+        for (const auto& e : fs::directory_iterator(data)) {
+          left += e.path().filename().string().rfind(".drovan-tmp-fandbf.dat.", 0) == 0 &&
+                  e.file_size() == fs::file_size(sample / "fandbf.dat");
+        }
+        ASSERT_EQ(left, 1) << "the ended start left no whole temporary";
+
+        std::string problem;
+        EXPECT_TRUE(app::SetUpDataFolder(data, sample, &problem));
+        EXPECT_EQ(problem, "");
+        EXPECT_EQ(ExpectEachSampleWholeOrAbsent(sample, data), SampleCount(sample));
+        ExpectNoTemporaries(data);
+      },
+      room);
+  if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
+}
+
+// The program ended before any step of a first start's copies: each sample whole, with its mode,
+// or absent, and the next start, right after it, completes the folder and leaves no temporary.
+TEST(DataFolderSetup, AFirstStartEndedAtAnyStepLeavesEachSampleWholeOrAbsent) {
+  const fs::path sample = ShippedSamples();
+  ASSERT_TRUE(fs::exists(sample / "fandbf.dat")) << "DROVAN_SAMPLE_DIR names no sample data";
+  // A mask under which a copy readable by its owner only stands out.
+  const ScopedUmask umask(022);
+  QTemporaryDir root;
+  const fs::path rootFolder = root.path().toStdString();
+  // The steps of a whole start: each copy made, written, given its mode, flushed, placed and its
+  // folder flushed, in turn.
+  std::vector<std::pair<fs::path, app::SampleCopyStep>> steps;
+  app::SetSampleCopyStepHook([&](const fs::path& target, app::SampleCopyStep step) {
+    steps.emplace_back(fs::relative(target, rootFolder / "whole"), step);
+    return 0;
+  });
+  const bool setUp = app::SetUpDataFolder(rootFolder / "whole", sample);
+  app::SetSampleCopyStepHook(nullptr);
+  ASSERT_TRUE(setUp);
+  std::map<fs::path, std::string> stepsOf;
+  for (const auto& [copy, step] : steps) stepsOf[copy] += "MWSFPD"[static_cast<int>(step)];
+  EXPECT_EQ(stepsOf.size(), static_cast<std::size_t>(SampleCount(sample)));
+  for (const auto& [copy, letters] : stepsOf) {
+    EXPECT_TRUE(std::regex_match(letters, std::regex("MW+SFPD"))) << copy << ": " << letters;
+  }
+
+  for (std::size_t end = 0; end < steps.size(); ++end) {
+    const auto& [copy, step] = steps[end];
+    SCOPED_TRACE("ended before step " + std::to_string(static_cast<int>(step)) + " of " +
+                 copy.string());
+    const fs::path data = rootFolder / ("start" + std::to_string(end));
     constexpr int kEnded = 9;
     const int status = InChild([&] {
-      int step = 0;
-      app::SetSampleCopyStepHook([&](const fs::path&) {
-        if (++step == end) _exit(kEnded);
+      std::size_t made = 0;
+      app::SetSampleCopyStepHook([&](const fs::path&, app::SampleCopyStep) {
+        if (made++ == end) _exit(kEnded);
+        return 0;
       });
       app::SetUpDataFolder(data, sample);
       _exit(0);
     });
-    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEnded) << status;
     ExpectEachSampleWholeOrAbsent(sample, data);
+    EXPECT_EQ(fs::exists(data / copy), step == app::SampleCopyStep::FlushFolder);
     std::string problem;
     EXPECT_TRUE(app::SetUpDataFolder(data, sample, &problem));
     EXPECT_EQ(problem, "");
     EXPECT_EQ(ExpectEachSampleWholeOrAbsent(sample, data), SampleCount(sample));
-    if (WEXITSTATUS(status) != kEnded) break;
-    steps = end;
-    ASSERT_LT(end, 1000) << "the copies never end";
+    ExpectNoTemporaries(data);
   }
-  // Each file is made, written, given its mode, flushed and placed.
-  EXPECT_GE(steps, 5 * SampleCount(sample));
+}
+
+// Where the file system can not rename without replacing, a copy is linked to its name and its
+// temporary name goes: one name, whole.
+TEST(DataFolderSetup, ACopyLinkedToItsNameLeavesNoTemporaryTwin) {
+  for (const int err : {EINVAL, ENOSYS}) {
+    SCOPED_TRACE("rename without replacing fails with " + std::to_string(err));
+    Folders f;
+    app::SetSampleCopyStepHook([&](const fs::path&, app::SampleCopyStep step) {
+      return step == app::SampleCopyStep::Place ? err : 0;
+    });
+    std::string problem;
+    const bool setUp = app::SetUpDataFolder(f.data, f.sample, &problem);
+    app::SetSampleCopyStepHook(nullptr);
+    EXPECT_TRUE(setUp);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(ExpectEachSampleWholeOrAbsent(f.sample, f.data), 3);
+    for (const char* name : {"fandbf.dat", "Table.mdb", "Descriptions/H.txt"}) {
+      EXPECT_EQ(fs::hard_link_count(f.data / name), 1u) << name;
+    }
+    ExpectNoTemporaries(f.data);
+  }
+}
+
+// At a start the temporaries named after a sample still missing go at once, whatever their age:
+// no other start or save can still be writing them while the start holds the folder's lock. No
+// other file goes: not a temporary of a file that is there or of another name, not one beside
+// another folder, not a link or a folder, and nothing while another start holds the lock.
+TEST(DataFolderSetup, AStartRemovesTheTemporariesOfTheSamplesItCopiesAndNoOtherFile) {
+  Folders f;
+  WriteText(f.data / "fandbf.dat", "my own fans");
+  const fs::path leftovers[] = {f.data / ".drovan-tmp-Table.mdb.k4L5m6",
+                                f.data / "Descriptions" / ".drovan-tmp-H.txt.Q9w8E7"};
+  const fs::path kept[] = {f.data / ".drovan-tmp-fandbf.dat.x1Y2z3",  // a save of the user's
+                           f.data / ".drovan-tmp-H.txt.AbCdEf",       // beside another folder
+                           f.data / ".drovan-tmp-Table.mdb.k4L5m",    // names of other files
+                           f.data / ".drovan-tmp-Table.mdb.k4L5m6.old",
+                           f.data / ".drovan-tmp-Table.mdb.k4-5m6",
+                           f.data / ".drovan-tmp-Table.md.k4L5m6", f.data / ".Table.mdb.k4L5m6"};
+  const fs::path link = f.data / ".drovan-tmp-Table.mdb.Ln1Ln2";
+  const fs::path folder = f.data / "Descriptions" / ".drovan-tmp-H.txt.Fo1Fo2";
+  for (const fs::path& p : leftovers) WriteText(p, "half");
+  for (const fs::path& p : kept) WriteText(p, "mine");
+  fs::create_symlink("Table.mdb", link);
+  fs::create_directories(folder);
+
+  // Another start holds the folder's lock past the wait: its copies may be under way.
+  {
+    const int held = ::open(f.data.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const fs::path copied = f.data / "Table.mdb";
+    EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+    ::close(held);
+    EXPECT_EQ(ReadText(copied), "template");
+    EXPECT_TRUE(fs::exists(leftovers[0]));
+    fs::remove(copied);
+  }
+  fs::remove(f.data / "Descriptions" / "H.txt");
+  WriteText(leftovers[1], "half");
+
+  EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample));
+  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "my own fans");
+  EXPECT_EQ(ReadText(f.data / "Table.mdb"), "template");
+  EXPECT_EQ(ReadText(f.data / "Descriptions" / "H.txt"), "airfoil");
+  for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : kept) EXPECT_EQ(ReadText(p), "mine") << p;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_directory(folder));
 }
 
 // A file that comes at a sample's name while its copy is made stays, and is not reported.
 TEST(DataFolderSetup, AFileThatComesDuringTheCopyIsNeverReplaced) {
   Folders f;
-  app::SetSampleCopyStepHook([&](const fs::path& target) {
+  app::SetSampleCopyStepHook([&](const fs::path& target, app::SampleCopyStep) {
     if (target.filename() == "fandbf.dat" && !fs::exists(target)) WriteText(target, "my own fans");
+    return 0;
   });
   std::string problem;
   const bool setUp = app::SetUpDataFolder(f.data, f.sample, &problem);
@@ -319,10 +490,7 @@ TEST(DataFolderSetup, AFileThatComesDuringTheCopyIsNeverReplaced) {
   EXPECT_EQ(problem, "");
   EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "my own fans");
   EXPECT_EQ(ReadText(f.data / "Table.mdb"), "template");
-  for (const auto& e : fs::directory_iterator(f.data)) {
-    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
-        << e.path();
-  }
+  ExpectNoTemporaries(f.data);
 }
 
 // A data folder the user may not write is named as that, with the advice to move it, and never

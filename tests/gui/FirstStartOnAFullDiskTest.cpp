@@ -1,6 +1,6 @@
-// The whole program's first start on a disk that fills midway, and its next start once room is
-// made: the full disk is named, and then the folder is complete and a selection, a Save As and a
-// PDF work.
+// The whole program's first start on a disk that fills midway, a second start on the still full
+// disk, and the next one once room is made: the full disk is named each time, the fan database
+// waits for its sample, and then the folder is complete and a selection, a Save As and a PDF work.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -58,7 +58,10 @@ TEST(DataFolderSetup, AProgramFirstStartedOnAFullDiskWorksOnceRoomIsMade) {
       [&](const SmallDisk& disk) {
         const fs::path data = disk.Folder() / "Drovan";
         setenv("DROVAN_DATA_DIR", data.c_str(), 1);
-        {
+        // The first start and one more on the still full disk: the fan database's name is
+        // left free for its sample each time.
+        for (int start = 1; start <= 2; ++start) {
+          SCOPED_TRACE("start " + std::to_string(start) + " on the full disk");
           platform::MessageRecorder messages;
           app::StartApplication(sample);
           ASSERT_FALSE(messages.Messages().empty());
@@ -67,6 +70,7 @@ TEST(DataFolderSetup, AProgramFirstStartedOnAFullDiskWorksOnceRoomIsMade) {
                         "the disk is full. Free some space on it, then start the program again."),
                     std::string::npos)
               << messages.Texts()[0];
+          EXPECT_FALSE(fs::exists(fs::symlink_status(data / FanDBF::kFileName)));
           app::ShutdownApplication();
         }
         fs::remove(disk.Folder() / "filler");

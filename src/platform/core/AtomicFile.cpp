@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -80,19 +81,6 @@ struct ReplaceLockHolder {
   ~ReplaceLockHolder() { ::close(fd); }
 };
 
-bool LockWithinWait(int fd) {
-  const auto until = std::chrono::steady_clock::now() + kReplaceLockWait;
-  for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= until) {
-      errno = EWOULDBLOCK;
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
 // The stamp of everything fd holds, read from its start.
 bool StampOfDescriptor(int fd, ContentStamp* stamp) {
   *stamp = ContentStamp{};
@@ -118,6 +106,19 @@ mode_t DefaultMode() {
 }
 
 }  // namespace
+
+bool LockWithinWait(int fd) {
+  const auto until = std::chrono::steady_clock::now() + kReplaceLockWait;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= until) {
+      errno = EWOULDBLOCK;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
 
 fs::path FinalTarget(fs::path path) {
   for (int hops = 0; hops < 40; ++hops) {
@@ -303,37 +304,67 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
   return ReplaceResult::InUse;
 }
 
-int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,
-                           std::chrono::seconds olderThan) {
-  const int flags =
-      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (link == FolderLink::Skip ? O_NOFOLLOW : 0);
-  const int dirFd = ::open(folder.c_str(), flags);
+namespace {
+
+// Removes the entries directly in folder (opened with flags) that goes picks by name and status
+// among the regular files of the user's own: a link is not ours to follow or remove, and another
+// user's file (in a shared folder) is not ours either. Returns how many went.
+int RemoveOwnFiles(const fs::path& folder, int flags,
+                   const std::function<bool(const std::string& name, const struct stat& st)>& goes) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
   if (dirFd < 0) return 0;
   DIR* dir = ::fdopendir(dirFd);
   if (dir == nullptr) {
     ::close(dirFd);
     return 0;
   }
-  const auto cutoff = std::chrono::system_clock::now() - olderThan;
   const uid_t me = ::geteuid();
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!IsTemporaryName(name)) continue;
-    // The entry itself, relative to the folder opened: a link is not ours to follow or remove,
-    // and another user's file (in a shared folder) is not ours either.
+    // The entry itself, relative to the folder opened.
     struct stat st{};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(st.st_mode) || st.st_uid != me) continue;
-    const auto changed = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) +
-            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    if (changed > cutoff) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != me || !goes(name, st)) continue;
     if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
   }
   ::closedir(dir);
   return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,
+                           std::chrono::seconds olderThan) {
+  const auto cutoff = std::chrono::system_clock::now() - olderThan;
+  return RemoveOwnFiles(folder, link == FolderLink::Skip ? O_NOFOLLOW : 0,
+                        [&](const std::string&, const struct stat& st) {
+                          const auto changed = std::chrono::system_clock::time_point(
+                              std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                  std::chrono::seconds(st.st_mtim.tv_sec) +
+                                  std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+                          return changed <= cutoff;
+                        });
+}
+
+int RemoveTemporariesOf(const fs::path& file) {
+  const std::string leaf = file.filename().string();
+  if (leaf.empty() || TemporaryNameHint(leaf) != leaf) return 0;
+  std::string start = kTemporaryPrefix;
+  start += leaf;
+  start += '.';
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  // The unique end as mkstemp makes it: letters and digits of ASCII.
+  const auto unique = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  };
+  return RemoveOwnFiles(folder, 0, [&](const std::string& name, const struct stat&) {
+    return name.size() == start.size() + kUniqueLength && name.rfind(start, 0) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
+                       unique);
+  });
 }
 
 }  // namespace platform

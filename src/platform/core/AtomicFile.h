@@ -70,6 +70,10 @@ ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string
                                   const std::function<bool(const ContentStamp& now)>& mayReplace,
                                   std::string* error = nullptr);
 
+// Takes fd's exclusive lock (flock), waiting a short while for another program to let it go;
+// false with errno set otherwise (EWOULDBLOCK: still held after the wait).
+bool LockWithinWait(int fd);
+
 // Whether the clean-up below may reach its folder through a symbolic link.
 enum class FolderLink { Follow, Skip };
 
@@ -81,5 +85,13 @@ enum class FolderLink { Follow, Skip };
 int RemoveStaleTemporaries(const std::filesystem::path& folder,
                            FolderLink link = FolderLink::Follow,
                            std::chrono::seconds olderThan = std::chrono::minutes(10));
+
+// Removes, whatever their age, the temporary files beside file that MakeTemporaryFile named
+// after its whole name (none where the name is too long for a temporary name to hold it whole):
+// for a caller that holds the lock of file's folder while file does not exist (the lock that a
+// save of a file not yet there holds, and a start's copy of a sample), so that no such write of
+// it is still running. Only regular files owned by the user go; no link is followed or removed.
+// Returns how many went.
+int RemoveTemporariesOf(const std::filesystem::path& file);
 
 }  // namespace platform
