@@ -420,7 +420,8 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
 // "Generate Specific Fan RPM Curve" for type J, then the window's PDF before any click: the
 // window shows the curves alone and the PDF prints no flow, so no flow unit's superscript
 // stands over its speed line. Once a click puts a point on the curves, the flow is printed, and
-// in each of the three cubic-metre units its unit's "3" stands over it; in cubic feet none does.
+// in each of the three cubic-metre units its unit's "3" stands over it, as over the flow axis's
+// title; in cubic feet neither has one.
 TEST_F(FanCurveWindowClick, ThePdfPrintsTheFlowsSuperscriptOnlyWithAFlowInCubicMetres) {
   const struct {
     const char* printed;  // the flow's unit as the duty line prints it
@@ -472,6 +473,15 @@ TEST_F(FanCurveWindowClick, ThePdfPrintsTheFlowsSuperscriptOnlyWithAFlowInCubicM
     EXPECT_NE(duty->text.find(std::string(" ") + u.printed + " -- "), std::string::npos)
         << duty->text;
     EXPECT_EQ(superscripts(clicked, *duty), u.radio != nullptr ? 1 : 0) << duty->text;
+    // So does the flow axis's title, in its blank after the "m".
+    const pdfboxes::TextBox* title = clicked.Find(u.printed);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::count_if(clicked.texts.begin(), clicked.texts.end(),
+                            [&](const pdfboxes::TextBox& t) {
+                              return t.text == "3" && t.y > title->y && t.y < title->Top() &&
+                                     t.x >= title->x && t.x <= title->right;
+                            }),
+              u.radio != nullptr ? 1 : 0);
     graph->close();
   }
   SwitchUnits(false);
