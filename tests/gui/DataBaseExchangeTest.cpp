@@ -563,6 +563,51 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   EXPECT_EQ(FanCount(), 4);
 }
 
+// The editor's import as a user whom permissions bind (the super-user, whom they do not, runs
+// it as one): a suite of its own, which the run as an ordinary user runs again.
+class ExchangeImportReach : public Exchange {};
+
+// A name where something is is never said not to exist: a link to nothing is named with where
+// it leads and asked for again; a loop of links and a file behind a folder the user may not
+// enter are named for what keeps them. No fan is added.
+TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
+  fs::permissions(Folder(), fs::perms(0755));
+  HandToBoundUser(Folder());
+  const fs::path closed = Folder() / "closed";
+  fs::create_directory(closed);
+  std::ofstream(closed / "fan.xlsx") << "NUM;TYPE\n1;QX\n";
+  HandToBoundUser(closed);
+  fs::create_symlink("nowhere.xlsx", Folder() / "gone.xlsx");
+  fs::create_symlink("loop.xlsx", Folder() / "loop.xlsx");
+  const struct {
+    fs::path name;
+    std::string said;  // after the quoted name
+  } cases[] = {
+      {Folder() / "gone.xlsx",
+       "is a symbolic link to 'nowhere.xlsx', where nothing is. Remove the link, or put a "
+       "workbook where it leads, then try again."},
+      {Folder() / "loop.xlsx",
+       "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
+       "Remove or change one of them, then try again."},
+      {closed / "fan.xlsx", "lies in the folder '" + closed.string() +
+                                "', which you may not enter. Allow yourself to enter it, then "
+                                "try again."},
+  };
+  fs::permissions(closed, fs::perms::none);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.string());
+    messages.Clear();
+    {
+      const AsBoundUserHere bound;
+      answers = {c.name.string()};
+      Run([&] { view->ImportButtonClick(); });
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'" + c.name.string() + "' " + c.said});
+    EXPECT_EQ(FanCount(), 4);
+  }
+  fs::permissions(closed, fs::perms::owner_all);
+}
+
 // A workbook that is there but can not be read is named for what keeps it, as the open of a
 // database names it, before the exchange database is touched. Read by a user whom permissions
 // bind, from a folder of the test's own.
