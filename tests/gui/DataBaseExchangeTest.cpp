@@ -695,6 +695,38 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   fs::remove_all(dir);
 }
 
+// A read-only exchange database in a data folder the user may write: named with what to do, as
+// a save of a read-only file names it, before a write meets it; the file is left as it was. Seen
+// by a user whom permissions bind and by this one (the super-user writes what no one may).
+TEST(ExchangeDatabaseFile, AReadOnlyExchangeDatabaseIsNamed) {
+  std::string made = (fs::temp_directory_path() / "drovan-data-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path dir = made;
+  fs::permissions(dir, fs::perms(0755));
+  const FanDBF db(dir);
+  const fs::path file = dir / exchange::kDatabaseName;
+  exchange::CreateExchangeDatabase(file);
+  HandToBoundUser(dir);
+  HandToBoundUser(file);
+  fs::permissions(file, fs::perms(0444));
+  const std::uintmax_t size = fs::file_size(file);
+  for (const bool bound : {true, false}) {
+    SCOPED_TRACE(bound ? "bound" : "this user");
+    const std::string said = SaidByChild(bound, [&]() -> std::string {
+      try {
+        return inhouse::ExchangeDatabase(db).string();
+      } catch (const std::exception& e) {
+        return e.what();
+      }
+    });
+    EXPECT_EQ(said, "'" + file.string() + "' is read-only. Allow yourself to write it, then try "
+                                          "again.");
+  }
+  EXPECT_EQ(fs::file_size(file), size);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+  fs::remove_all(dir);
+}
+
 // An exchange database left empty or cut short (a start that could not finish) is named for
 // what it is at Export and Import, with how to have the sample back; nothing is written.
 TEST_F(Exchange, AnExchangeDatabaseLeftEmptyOrCutShortIsNamedForWhatItIs) {
