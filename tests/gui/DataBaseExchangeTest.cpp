@@ -651,6 +651,22 @@ TEST(ExchangeWorkbookRead, AWorkbookThatCanNotBeReadIsNamedForWhatKeepsIt) {
   fs::remove_all(dir);
 }
 
+namespace {
+
+// What the exchange database's look at its data folder says, seen by a user whom permissions
+// bind (or by this one): the database's name, or why it can not be used.
+std::string ExchangeDatabaseSays(const FanDBF& db, bool bound) {
+  return SaidByChild(bound, [&]() -> std::string {
+    try {
+      return inhouse::ExchangeDatabase(db).string();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  });
+}
+
+}  // namespace
+
 // The exchange database made in a data folder the user may not write: the folder is named with
 // what to do, as a save there names it, and nothing is made.
 TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
@@ -661,13 +677,7 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   const FanDBF db(dir);
   HandToBoundUser(dir);
   fs::permissions(dir, fs::perms(0555));
-  const std::string said = SaidByChild(true, [&]() -> std::string {
-    try {
-      return inhouse::ExchangeDatabase(db).string();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-  });
+  const std::string said = ExchangeDatabaseSays(db, true);
   const fs::path file = dir / exchange::kDatabaseName;
   EXPECT_EQ(said, "Can not create '" + file.string() + "': its folder '" + dir.string() +
                       "' does not let you make files (Permission denied). Allow yourself to "
@@ -679,13 +689,7 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   exchange::CreateExchangeDatabase(file);
   HandToBoundUser(file);
   fs::permissions(dir, fs::perms(0555));
-  const std::string there = SaidByChild(true, [&]() -> std::string {
-    try {
-      return inhouse::ExchangeDatabase(db).string();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-  });
+  const std::string there = ExchangeDatabaseSays(db, true);
   EXPECT_EQ(there, "Can not write '" + file.string() +
                        "': a write makes a journal file beside it, and its folder '" +
                        dir.string() +
@@ -712,13 +716,7 @@ TEST(ExchangeDatabaseFile, AReadOnlyExchangeDatabaseIsNamed) {
   const std::uintmax_t size = fs::file_size(file);
   for (const bool bound : {true, false}) {
     SCOPED_TRACE(bound ? "bound" : "this user");
-    const std::string said = SaidByChild(bound, [&]() -> std::string {
-      try {
-        return inhouse::ExchangeDatabase(db).string();
-      } catch (const std::exception& e) {
-        return e.what();
-      }
-    });
+    const std::string said = ExchangeDatabaseSays(db, bound);
     EXPECT_EQ(said, "'" + file.string() + "' is read-only. Allow yourself to write it, then try "
                                           "again.");
   }
