@@ -176,10 +176,8 @@ std::string FanDBF::CreateTrouble(int err) const {
   const std::string named = "The fan database '" + FilePath.string() + "' ";
   struct stat st{};
   if (::lstat(FilePath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code ec;
-    return named + "is a symbolic link to '" + std::filesystem::read_symlink(FilePath, ec).string() +
-           "', where nothing is. Remove the link, or put a fan database where it leads, then "
-           "start the program again.";
+    return named +
+           platform::LinkToNothingTrouble(FilePath, "a fan database", "start the program again");
   }
   if (err == EACCES || err == EPERM || err == EROFS) {
     const std::filesystem::path folder =

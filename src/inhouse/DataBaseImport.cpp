@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "engine/FanDBF.h"
@@ -351,18 +352,26 @@ void TFormDataBaseView::ImportButtonClick() {
     if (!answer) return;
     chosen = inhouse::WorkbookFileName(*answer);
     const fs::path file = chosen.toStdString();
-    // What is there and is no file is named for what it is; what is there but can not be
-    // reached (behind a folder the user may not enter, a loop of links) goes to the reader,
-    // which names the cause. A link to nothing leads to no file.
+    // No file exists only where nothing is, not even a link. What is there and is no file is
+    // named for what it is, a link to nothing too; what is there but can not be reached
+    // (behind a folder the user may not enter, a loop of links) goes to the reader, which
+    // names the cause.
     struct stat st{};
-    if (::stat(file.c_str(), &st) == 0) {
-      if (S_ISREG(st.st_mode)) break;
-      platform::ShowMessage(platform::QuotedName(file) + " " + platform::KindTrouble(st),
-                            "File Error");
+    if (::lstat(file.c_str(), &st) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) break;
+      platform::ShowMessage("File does not exist!", "File Error");
       continue;
     }
-    if (errno != ENOENT && errno != ENOTDIR) break;
-    platform::ShowMessage("File does not exist!", "File Error");
+    std::string trouble;
+    if (::stat(file.c_str(), &st) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) break;
+      trouble = platform::LinkToNothingTrouble(file, "a workbook");
+    } else if (S_ISREG(st.st_mode)) {
+      break;
+    } else {
+      trouble = platform::KindTrouble(st);
+    }
+    platform::ShowMessage(platform::QuotedName(file) + " " + trouble, "File Error");
   }
   workbookPath = chosen;
   // A sheet read and stored at a time, then the fan read and fitted.

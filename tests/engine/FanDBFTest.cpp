@@ -502,6 +502,22 @@ TEST_F(FanDBFTest, MissingFileStartsEmptyInTheDataFolder) {
                              (dir / "no such folder" / "fandbf.dat").string() +
                              "': No such file or directory."});
   EXPECT_FALSE(nowhere.IsOpen());
+
+  // A link to nothing is there: named with where it leads, not as a file that exists, and left.
+  const fs::path linked = dir / "linked";
+  fs::create_directory(linked);
+  fs::create_symlink("gone.dat", linked / "fandbf.dat");
+  rec.Clear();
+  FanDBF dangling(linked);
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{
+                             "Couldn't create the Drovan database.\nThe fan database '" +
+                             (linked / "fandbf.dat").string() +
+                             "' is a symbolic link to 'gone.dat', where nothing is. Remove the "
+                             "link, or put a fan database where it leads, then start the program "
+                             "again."});
+  EXPECT_FALSE(dangling.IsOpen());
+  EXPECT_TRUE(fs::is_symlink(linked / "fandbf.dat"));
+  EXPECT_FALSE(fs::exists(linked / "gone.dat"));
 }
 
 TEST_F(FanDBFTest, FailedSaveKeepsTheOldFileAndTheData) {

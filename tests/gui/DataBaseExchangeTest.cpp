@@ -563,6 +563,51 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
   EXPECT_EQ(FanCount(), 4);
 }
 
+// The editor's import as a user whom permissions bind (the super-user, whom they do not, runs
+// it as one): a suite of its own, which the run as an ordinary user runs again.
+class ExchangeImportReach : public Exchange {};
+
+// A name where something is is never said not to exist: a link to nothing is named with where
+// it leads and asked for again; a loop of links and a file behind a folder the user may not
+// enter are named for what keeps them. No fan is added.
+TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
+  fs::permissions(Folder(), fs::perms(0755));
+  HandToBoundUser(Folder());
+  const fs::path closed = Folder() / "closed";
+  fs::create_directory(closed);
+  std::ofstream(closed / "fan.xlsx") << "NUM;TYPE\n1;QX\n";
+  HandToBoundUser(closed);
+  fs::create_symlink("nowhere.xlsx", Folder() / "gone.xlsx");
+  fs::create_symlink("loop.xlsx", Folder() / "loop.xlsx");
+  const struct {
+    fs::path name;
+    std::string said;  // after the quoted name
+  } cases[] = {
+      {Folder() / "gone.xlsx",
+       "is a symbolic link to 'nowhere.xlsx', where nothing is. Remove the link, or put a "
+       "workbook where it leads, then try again."},
+      {Folder() / "loop.xlsx",
+       "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
+       "Remove or change one of them, then try again."},
+      {closed / "fan.xlsx", "lies in the folder '" + closed.string() +
+                                "', which you may not enter. Allow yourself to enter it, then "
+                                "try again."},
+  };
+  fs::permissions(closed, fs::perms::none);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.string());
+    messages.Clear();
+    {
+      const AsBoundUserHere bound;
+      answers = {c.name.string()};
+      Run([&] { view->ImportButtonClick(); });
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'" + c.name.string() + "' " + c.said});
+    EXPECT_EQ(FanCount(), 4);
+  }
+  fs::permissions(closed, fs::perms::owner_all);
+}
+
 // A workbook that is there but can not be read is named for what keeps it, as the open of a
 // database names it, before the exchange database is touched. Read by a user whom permissions
 // bind, from a folder of the test's own.
@@ -606,6 +651,22 @@ TEST(ExchangeWorkbookRead, AWorkbookThatCanNotBeReadIsNamedForWhatKeepsIt) {
   fs::remove_all(dir);
 }
 
+namespace {
+
+// What the exchange database's look at its data folder says, seen by a user whom permissions
+// bind (or by this one): the database's name, or why it can not be used.
+std::string ExchangeDatabaseSays(const FanDBF& db, bool bound) {
+  return SaidByChild(bound, [&]() -> std::string {
+    try {
+      return inhouse::ExchangeDatabase(db).string();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  });
+}
+
+}  // namespace
+
 // The exchange database made in a data folder the user may not write: the folder is named with
 // what to do, as a save there names it, and nothing is made.
 TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
@@ -616,13 +677,7 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   const FanDBF db(dir);
   HandToBoundUser(dir);
   fs::permissions(dir, fs::perms(0555));
-  const std::string said = SaidByChild(true, [&]() -> std::string {
-    try {
-      return inhouse::ExchangeDatabase(db).string();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-  });
+  const std::string said = ExchangeDatabaseSays(db, true);
   const fs::path file = dir / exchange::kDatabaseName;
   EXPECT_EQ(said, "Can not create '" + file.string() + "': its folder '" + dir.string() +
                       "' does not let you make files (Permission denied). Allow yourself to "
@@ -634,19 +689,39 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   exchange::CreateExchangeDatabase(file);
   HandToBoundUser(file);
   fs::permissions(dir, fs::perms(0555));
-  const std::string there = SaidByChild(true, [&]() -> std::string {
-    try {
-      return inhouse::ExchangeDatabase(db).string();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-  });
+  const std::string there = ExchangeDatabaseSays(db, true);
   EXPECT_EQ(there, "Can not write '" + file.string() +
                        "': a write makes a journal file beside it, and its folder '" +
                        dir.string() +
                        "' does not let you make files (Permission denied). Allow yourself to "
                        "make files in it, then try again.");
   fs::permissions(dir, fs::perms::owner_all);
+  fs::remove_all(dir);
+}
+
+// A read-only exchange database in a data folder the user may write: named with what to do, as
+// a save of a read-only file names it, before a write meets it; the file is left as it was. Seen
+// by a user whom permissions bind and by this one (the super-user writes what no one may).
+TEST(ExchangeDatabaseFile, AReadOnlyExchangeDatabaseIsNamed) {
+  std::string made = (fs::temp_directory_path() / "drovan-data-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path dir = made;
+  fs::permissions(dir, fs::perms(0755));
+  const FanDBF db(dir);
+  const fs::path file = dir / exchange::kDatabaseName;
+  exchange::CreateExchangeDatabase(file);
+  HandToBoundUser(dir);
+  HandToBoundUser(file);
+  fs::permissions(file, fs::perms(0444));
+  const std::uintmax_t size = fs::file_size(file);
+  for (const bool bound : {true, false}) {
+    SCOPED_TRACE(bound ? "bound" : "this user");
+    const std::string said = ExchangeDatabaseSays(db, bound);
+    EXPECT_EQ(said, "'" + file.string() + "' is read-only. Allow yourself to write it, then try "
+                                          "again.");
+  }
+  EXPECT_EQ(fs::file_size(file), size);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
   fs::remove_all(dir);
 }
 

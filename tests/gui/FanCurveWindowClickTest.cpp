@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "engine/FindSolution.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PDFFanCurves.h"
@@ -417,12 +419,25 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
 
 // "Generate Specific Fan RPM Curve" for type J, then the window's PDF before any click: the
 // window shows the curves alone and the PDF prints no flow, so no flow unit's superscript
-// stands over its speed line, in metric units as in English ones. Once a click puts a point on
-// the curves, the flow is printed, and in metric units its unit's "3" stands over it.
-TEST_F(FanCurveWindowClick, ThePdfOfTheCurvesAlonePrintsNoFlowSuperscript) {
-  for (const bool metric : {true, false}) {
-    SCOPED_TRACE(metric ? "metric" : "english");
-    SwitchUnits(metric);
+// stands over its speed line. Once a click puts a point on the curves, the flow is printed, and
+// in each of the three cubic-metre units its unit's "3" stands over it, as over the flow axis's
+// title; in cubic feet neither has one.
+TEST_F(FanCurveWindowClick, ThePdfPrintsTheFlowsSuperscriptOnlyWithAFlowInCubicMetres) {
+  const struct {
+    const char* printed;  // the flow's unit as the duty line prints it
+    QRadioButton* TFormUnits::*radio;  // a metric unit's, none for English units
+  } units[] = {{"ACFM", nullptr},
+               {"m /sec", &TFormUnits::RadioButtonmsec},
+               {"m /min", &TFormUnits::RadioButtonmmin},
+               {"m /hr", &TFormUnits::RadioButtonmhr}};
+  for (const auto& u : units) {
+    SCOPED_TRACE(u.printed);
+    SwitchUnits(u.radio != nullptr);
+    if (u.radio != nullptr) {
+      FormUnits->show();
+      (FormUnits->*u.radio)->click();
+      FormUnits->close();
+    }
     NewProjectOnTypeJ();
     if (HasFatalFailure()) return;
     GenerateRpmCurves();
@@ -455,7 +470,18 @@ TEST_F(FanCurveWindowClick, ThePdfOfTheCurvesAlonePrintsNoFlowSuperscript) {
       return t.text.find(" -- ") != std::string::npos && t.text.ends_with("1750 RPM");
     });
     ASSERT_NE(duty, clicked.texts.end());
-    EXPECT_EQ(superscripts(clicked, *duty), metric ? 1 : 0) << duty->text;
+    EXPECT_NE(duty->text.find(std::string(" ") + u.printed + " -- "), std::string::npos)
+        << duty->text;
+    EXPECT_EQ(superscripts(clicked, *duty), u.radio != nullptr ? 1 : 0) << duty->text;
+    // So does the flow axis's title, in its blank after the "m".
+    const pdfboxes::TextBox* title = clicked.Find(u.printed);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::count_if(clicked.texts.begin(), clicked.texts.end(),
+                            [&](const pdfboxes::TextBox& t) {
+                              return t.text == "3" && t.y > title->y && t.y < title->Top() &&
+                                     t.x >= title->x && t.x <= title->right;
+                            }),
+              u.radio != nullptr ? 1 : 0);
     graph->close();
   }
   SwitchUnits(false);

@@ -158,23 +158,40 @@ TEST_F(ExchangeLibraries, AnImportWithoutItsLibraryIsRefusedAndLeavesTheTables) 
 
 }  // namespace
 
-// An export whose scratch folder is full: the message says so, the library prints nothing and
-// no scratch file stays.
-TEST_F(ExchangeLibraries, AnExportIntoAFullTemporaryFolderSaysTheDiskIsFull) {
-  const DiskRun run = OnSmallDisk(folder / "tmp", [&](const SmallDisk& disk) {
-    // The child's own setting, gone with it.
-    setenv("TMPDIR", disk.Folder().c_str(), 1);
-    const fs::path target = folder / "full.xlsx";
-    testing::internal::CaptureStderr();
-    const std::string error = ErrorOf<WorkbookError>(
-        [&] { Converter(BuiltWorkbookLibraries()).Write(database, target); });
-    const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(error, "Can not write '" + target.string() +
-                         "': the disk is full. Free some space on it, then try again.");
-    EXPECT_EQ(printed, "");
-    EXPECT_FALSE(fs::exists(target));
-    for (const auto& e : fs::directory_iterator(disk.Folder())) {
-      EXPECT_EQ(e.path().filename(), "filler");
+// An export whose temporary folder is full while the workbook's disk has room names the
+// temporary folder and what to do; one whose workbook's disk is full names the workbook. The
+// library prints nothing, and no scratch file or workbook stays.
+TEST_F(ExchangeLibraries, AnExportNamesWhicheverDiskIsFullTheTemporaryFoldersOrTheWorkbooks) {
+  const DiskRun run = OnSmallDisk(folder / "small", [&](const SmallDisk& disk) {
+    const fs::path roomy = folder / "roomy";
+    fs::create_directory(roomy);
+    const struct {
+      fs::path temporary, target;
+      std::string said;  // after "Can not write '<target>': "
+    } cases[] = {
+        {disk.Folder(), roomy / "full.xlsx",
+         "it is made first in the temporary folder '" + disk.Folder().string() +
+             "', whose disk is full. Free some space there, or set TMPDIR to a folder with room, "
+             "then try again."},
+        {roomy, disk.Folder() / "full.xlsx",
+         "the disk is full. Free some space on it, then try again."},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.target.string());
+      // The child's own setting, gone with it.
+      setenv("TMPDIR", c.temporary.c_str(), 1);
+      testing::internal::CaptureStderr();
+      const std::string error = ErrorOf<WorkbookError>(
+          [&] { Converter(BuiltWorkbookLibraries()).Write(database, c.target); });
+      const std::string printed = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(error, "Can not write '" + c.target.string() + "': " + c.said);
+      EXPECT_EQ(printed, "");
+      EXPECT_FALSE(fs::exists(c.target));
+      for (const fs::path& in : {disk.Folder(), roomy}) {
+        for (const auto& e : fs::directory_iterator(in)) {
+          EXPECT_EQ(e.path().filename(), "filler");
+        }
+      }
     }
   });
   if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <system_error>
 
 #include "platform/core/SystemError.h"
 
@@ -57,6 +58,14 @@ std::string KindTrouble(const struct stat& found) {
   if (S_ISDIR(found.st_mode)) return "is a folder. Move or rename that folder, then try again.";
   if (!S_ISREG(found.st_mode)) return "is not a regular file. Move or rename it, then try again.";
   return std::string();
+}
+
+std::string LinkToNothingTrouble(const std::filesystem::path& link, const std::string& what,
+                                 const std::string& goOn) {
+  std::error_code ec;
+  return "is a symbolic link to '" + std::filesystem::read_symlink(link, ec).string() +
+         "', where nothing is. Remove the link, or put " + what + " where it leads, then " + goOn +
+         ".";
 }
 
 std::string ReadTrouble(const std::filesystem::path& file, int err) {

@@ -20,6 +20,11 @@ std::string KindTrouble(const struct stat& found);
 inline constexpr const char* kReadOnlyTrouble =
     "is read-only. Allow yourself to write it, then try again.";
 
+// What is said of link, a symbolic link whose links lead to nothing: where it leads, and to
+// remove the link or put what ("a workbook") where it leads, then goOn ("try again").
+std::string LinkToNothingTrouble(const std::filesystem::path& link, const std::string& what,
+                                 const std::string& goOn = "try again");
+
 // Why file could not be opened for reading, err as the open left it: what is under its name
 // (another user's file names its owner; one in a folder the user may not enter names that
 // folder), else the system's reason. Empty where nothing is.

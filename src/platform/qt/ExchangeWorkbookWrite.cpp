@@ -221,10 +221,14 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
     closed = xw.workbook_close(book);
     closeErrno = errno;
   }
-  // The archive is written into the scratch file only now: a full disk shows up here.
+  // The archive is written into the scratch file only now: a full disk shows up here, and it
+  // is the temporary folder's, not the workbook's, which may well have room.
   if (closed != LXW_NO_ERROR &&
       (IsDiskFull(closeErrno, scratch.path()) || IsDiskFull(EIO, scratch.path()))) {
-    CanNotWrite(workbook, DiskFullTrouble());
+    CanNotWrite(workbook, "it is made first in the temporary folder " +
+                              QuotedName(scratch.path().parent_path()) +
+                              ", whose disk is full. Free some space there, or set TMPDIR to a "
+                              "folder with room, then try again.");
   }
   Check(xw, closed, workbook);
   WorkProgress::StepCurrent();
