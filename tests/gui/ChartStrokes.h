@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -51,6 +53,15 @@ inline int ClickInData(const PlotFanCurves& plot, double fraction) {
   while (column * plot.MaxFlow / width < plot.FirstFlow()) ++column;
   EXPECT_LE(column, fraction * width + 2) << fraction << " of the width has no data";
   return plot.CurveArea.left + column;
+}
+
+// Whether the operating point's upright (dark green) stands within a pixel of x.
+inline bool HasPointLineAt(const platform::qt::RecordingCanvas& c, int x) {
+  return std::any_of(c.ops.begin(), c.ops.end(), [&](const auto& op) {
+    return op.kind == platform::qt::RecordingCanvas::Kind::Line &&
+           op.pen.color == QColor(Qt::darkGreen) && op.points[0].x() == op.points[1].x() &&
+           std::abs(op.points[0].x() - x) <= 1;
+  });
 }
 
 // The chart's frame as drawn: from the pressure axis to the power axis, from the top of the

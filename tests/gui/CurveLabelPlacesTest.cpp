@@ -206,11 +206,14 @@ class CurveLabelPlaces : public SampleProgram {
     shape_ = std::to_string(size.width()) + "x" + std::to_string(size.height());
   }
 
-  // A click at a fraction of the chart's width (beside the fan's data it leaves the point).
-  void Click(double fraction) {
+  // A click at a fraction of the chart's width (beside the fan's data it leaves the point);
+  // the x clicked.
+  int Click(double fraction) {
     Screen();
     const PlotRect area = plotFanCurves->CurveArea;
-    graph->PaintBoxCurvesMouseDown(area.left + static_cast<int>(fraction * area.Width()), 10);
+    const int x = area.left + static_cast<int>(fraction * area.Width());
+    graph->PaintBoxCurvesMouseDown(x, 10);
+    return x;
   }
 
   RecordingCanvas Screen() const { return windowsurfaces::Screen(*graph); }
@@ -358,10 +361,15 @@ TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
       check(Screen(), false, what + " curves alone screen");
       check(Copied(), false, what + " curves alone copy");
       for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-        Click(at);
+        const int x = Click(at);
         const std::string clicked =
             what + " clicked at " + std::to_string(static_cast<int>(std::lround(100 * at))) + " %";
-        check(Screen(), graph->CurveOnly == 0, clicked + " screen");
+        const RecordingCanvas screen = Screen();
+        // The click is read on the chart as it is drawn: the operating point's line stands
+        // where the click was.
+        EXPECT_TRUE(chartstrokes::HasPointLineAt(screen, x))
+            << clicked << ": no operating point's line at the click's x " << x;
+        check(screen, graph->CurveOnly == 0, clicked + " screen");
         check(Copied(), graph->CurveOnly == 0, clicked + " copy");
       }
       if (duty.closures) Shots("narrow-" + shape_);

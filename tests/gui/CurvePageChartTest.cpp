@@ -183,10 +183,16 @@ TEST_F(CurvePageChart, NarrowTallWindowsKeepTheLabelsLegible) {
     check(Screen(), shape + " searched duty screen");
     check(Copied(), shape + " searched duty copy");
     for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-      Click(at);
+      Screen();
+      const int x = chartstrokes::ClickInData(*plotFanCurves, at);
+      w->PaintBoxCurvesMouseDown(x, 10);
       const std::string what =
           shape + " clicked at " + std::to_string(static_cast<int>(std::lround(100 * at))) + " %";
-      check(Screen(), what + " screen");
+      const RecordingCanvas screen = Screen();
+      // The click is read on the chart as it is drawn.
+      EXPECT_TRUE(chartstrokes::HasPointLineAt(screen, x))
+          << what << ": no operating point's line at the click's x " << x;
+      check(screen, what + " screen");
       check(Copied(), what + " copy");
     }
   }
