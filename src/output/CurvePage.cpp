@@ -301,7 +301,7 @@ void DrawCurvePage(platform::qt::Canvas& c, CurveTarget target, int pageWidth, i
     c.TextOut(Trunc(0.9 * pageWidth) - c.TextWidth(appTitle), Trunc(0.95 * pageHeight),
               appTitle);
   } else {
-    c.font.height = plot->Scaled(plot->CurveArea.Height()) / 35;
+    c.font.height = plot->CurveArea.Height() / 35;
     const int bitmapHeight = Trunc(1.1 * pageHeight);
     // A little in from the bitmap's edges, so that its last letter's ink stays on it.
     c.TextOut(pageWidth - c.TextWidth(appTitle) - std::max(1, c.font.height / 4),
