@@ -314,7 +314,7 @@ TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
 // Every type the sample data hold, English and metric in turn, with 0 to 7 accessories: at the
 // tall shapes with the point clicked every 4 % of the width from 1 % to 97 %, at the others
 // every 12 %, on screen and copied, and printed both ways at three points of the tallest. In
-// two halves of the types, which run side by side.
+// three parts of the types, which run side by side.
 void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
   std::vector<double> fine, coarse;
   for (int at = 1; at <= 99; at += 4) fine.push_back(at / 100.0);
@@ -407,9 +407,11 @@ TEST_F(CurveLabelPlaces, TheSmallestWindowKeepsItsCurvesAndLabels) {
   RecordProperty("least", std::to_string(least.width()) + "x" + std::to_string(least.height()));
 }
 
-TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstHalf) { SweepTypes(0, 7); }
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstThird) { SweepTypes(0, 5); }
 
-TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondHalf) { SweepTypes(7, 100); }
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondThird) { SweepTypes(5, 9); }
+
+TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepLastThird) { SweepTypes(9, 100); }
 
 // A label that finds no clear place at any font (the whole curve area taken) is written at the
 // caller's last resort, moved inside the curve area: never beside the frame or above it.
