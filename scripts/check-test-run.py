@@ -6,8 +6,8 @@
 
 
 Each BUILD is a build folder whose ctest run wrote test-run.xml (ctest --output-junit). A run
-fails when a test its build lists has no time limit, did not run, failed (a test that ran past
-its limit among them), was disabled, or was skipped for any reason but
+fails when a test its build lists has no time limit, did not run, failed, ran past its time
+limit (those tests are named together), was disabled, or was skipped for any reason but
 these: a picture written on request (DROVAN_SCREENSHOTS unset), the half of a test that its
 parent runs in a child process, and, where the check does not run as the super-user, what only
 the super-user may do. Given two or more folders, they must list the same tests."""
@@ -25,6 +25,8 @@ CHILD_SKIPS = {"runs in a child process"}
 # What a test leaves out when the tests do not run as the super-user (tests/support/AnotherUser.h,
 # kNeedsSuperUser): allowed only then, so that the super-user's run checks everything.
 SUPER_USER_SKIPS = {"needs the super-user's rights"}
+# How much earlier than its limit, in seconds, ctest may end a test for running past it.
+TIMER_SLACK = 1
 
 
 def listed_tests(build):
@@ -68,13 +70,18 @@ def check_run(build):
     for name in sorted(listed - ran.keys()):
         problems.append(f"{name}: listed but not run")
     screenshots = bool(os.environ.get("DROVAN_SCREENSHOTS"))
+    late = []
     for name, case in sorted(ran.items()):
         status = case.get("status")
         if status == "run" and case.find("failure") is None:
             continue
         if status == "fail" or case.find("failure") is not None:
-            # ctest writes a test ended at its time limit as a failure.
-            problems.append(f"{name}: failed")
+            # ctest writes a test it ended at its time limit as a failure like any other, with
+            # the time it ran: its limit, or a moment less where ctest's timer fired early.
+            if 0 < limits.get(name, 0) <= float(case.get("time") or 0) + TIMER_SLACK:
+                late.append(name)
+            else:
+                problems.append(f"{name}: failed")
             continue
         reason = skip_reason(case.findtext("system-out") or "")
         allowed = CHILD_SKIPS if screenshots else CHILD_SKIPS | PICTURE_SKIPS
@@ -83,6 +90,8 @@ def check_run(build):
         if status == "notrun" and reason in allowed:
             continue
         problems.append(f"{name}: {status}" + (f" ({reason})" if reason else ""))
+    if late:
+        problems.append("ran past its time limit: " + ", ".join(late))
     return problems, listed
 
 

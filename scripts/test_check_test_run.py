@@ -16,6 +16,7 @@ CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-test-run
 HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support",
                       "AnotherUser.h")
 ORDINARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run-as-ordinary-user.py")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 NEEDS_SUPER_USER = "needs the super-user's rights"
 # A line end in an attribute, as Google Test writes it.
 LINE_END = {"\n": "&#x0A;"}
@@ -32,9 +33,9 @@ class TestRunCheck(unittest.TestCase):
         self.addCleanup(self.dir.cleanup)
 
     def build(self, name, listed, ran=None, limited=True):
-        """A build listing these tests, each with a time limit where limited; ran maps each
-        test run to None (it passed) or to the output of a skip. Without ran, every listed test
-        passed."""
+        """A build listing these tests, each with a time limit of a minute where limited; ran
+        maps each test run to None (it passed), to the output of a skip, or to the seconds after
+        which it failed (as ctest writes a failure). Without ran, every listed test passed."""
         folder = os.path.join(self.dir.name, name)
         os.mkdir(folder)
         with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
@@ -46,6 +47,10 @@ class TestRunCheck(unittest.TestCase):
             ran = dict.fromkeys(listed)
         cases = []
         for test, output in ran.items():
+            if isinstance(output, float):
+                cases.append(f'<testcase name={quoteattr(test)} time="{output}" status="fail">'
+                             '<failure message=""/></testcase>')
+                continue
             status = "run" if output is None else "notrun"
             skip = "" if output is None else '<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>'
             cases.append(f"<testcase name={quoteattr(test)} status=\"{status}\">{skip}"
@@ -117,13 +122,18 @@ class TestRunCheck(unittest.TestCase):
 
     # A test that ctest runs as disabled (a test program's DISABLED_ test, or the property set)
     # fails the check as a skip does: a real ctest run writes its record.
-    def ctest_run(self, name, tests):
-        """A folder whose CTestTestfile.cmake holds these lines, run by ctest."""
+    def folder_of(self, name, tests):
+        """A folder whose CTestTestfile.cmake holds these lines."""
         folder = os.path.join(self.dir.name, name)
         os.mkdir(folder)
         with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
             f.write("".join(line + "\n" for line in tests))
-        run = subprocess.run(["ctest", "--output-junit", "test-run.xml"], cwd=folder,
+        return folder
+
+    def ctest_run(self, name, tests):
+        """A folder whose CTestTestfile.cmake holds these lines, run by ctest."""
+        folder = self.folder_of(name, tests)
+        run = subprocess.run(["ctest", "-j", "4", "--output-junit", "test-run.xml"], cwd=folder,
                              capture_output=True, text=True, timeout=120)
         return folder, run
 
@@ -134,22 +144,79 @@ class TestRunCheck(unittest.TestCase):
             'set_tests_properties("A.C" PROPERTIES DISABLED TRUE)'])
         self.assertFails("A.C: disabled", folder)
 
-    # A test that waits for good is ended by ctest at its limit and named; the check counts it
-    # failed. A test without a limit fails the check before it can hang.
+    # A test that waits for good is ended by ctest at its limit; the check names it among the
+    # tests that ran past their limits, apart from a test that failed within its own. A test
+    # without a limit fails the check before it can hang.
     def test_a_test_past_its_limit_is_ended_named_and_failed(self):
         started = time.monotonic()
         folder, run = self.ctest_run("hangs", [
             'add_test("A.Hangs" "sh" "-c" "sleep 600 & sleep 600")', 'add_test("A.B" "true")',
-            'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 2)',
-            'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)'])
+            'add_test("A.Fails" "sh" "-c" "sleep 1; false")', 'add_test("A.Waits" "sleep" "600")',
+            'set_tests_properties("A.Hangs" "A.Waits" PROPERTIES TIMEOUT 2)',
+            'set_tests_properties("A.B" "A.Fails" PROPERTIES TIMEOUT 60)'])
         self.assertLess(time.monotonic() - started, 60)
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("A.Hangs (Timeout)", run.stdout)
-        self.assertFails("A.Hangs: failed", folder)
+        checked = self.check(folder)
+        self.assertEqual(checked.returncode, 1, checked.stderr)
+        self.assertIn(f"{folder}: ran past its time limit: A.Hangs, A.Waits\n", checked.stderr)
+        self.assertIn(f"{folder}: A.Fails: failed\n", checked.stderr)
+        # ctest may end a test at its limit a moment early; one that fails well within its limit
+        # is only failed.
+        cases = {"A.Early": 59.2, "A.Late": 61.0, "A.Fails": 58.0, "A.B": None}
+        self.assertFails("ran past its time limit: A.Early, A.Late\n",
+                         self.build("times", list(cases), cases))
+        self.assertFails("A.Fails: failed\n", self.build("fails", list(cases), cases))
         unlimited = self.build("unlimited", ["A.B", "A.C"], limited=False)
         self.assertFails("A.C: no time limit", unlimited)
         self.assertFails("A.C: no time limit", "--limits", unlimited)
         self.assertPasses("--limits", folder)
+
+    # The test command (the Makefile's test target, its builds taken as made) on folders of
+    # made-up tests, in a zone half an hour off the hour: the sanitized half starts only after
+    # the optimised half passed, even under -j, so a test of the first half that runs past its
+    # limit ends the command with its name; and a half's run ends at its budget.
+    def make_test(self, plain, sanitized, **variables):
+        command = ["make", "-C", ROOT, "-j", "2", "-o", "build", "-o", "asan-build", "test",
+                   f"BUILD={plain}", f"ASAN_BUILD={sanitized}", "JOBS=2",
+                   *(f"{name}={value}" for name, value in variables.items())]
+        # Nothing of a make that runs these tests: its variables and jobs are its own.
+        env = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
+        env["TZ"] = "XST-5:30"
+        # Should the builds' targets be renamed, the command would build the program here.
+        dry = subprocess.run([*command, "-n"], capture_output=True, text=True, timeout=60, env=env)
+        self.assertNotIn("cmake", dry.stdout)
+        started = time.monotonic()
+        run = subprocess.run(command, capture_output=True, text=True, timeout=120, env=env)
+        return run, time.monotonic() - started
+
+    def test_the_test_command_stops_at_the_first_half_past_its_limit_or_its_budget(self):
+        passing = ['add_test("A.B" "true")', 'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)']
+        hanging = ['add_test("A.Hangs" "sleep" "600")',
+                   'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 1)', *passing]
+        # Two jobs: the slow tests hold both.
+        slow = ['add_test("A.Slow" "sleep" "600")', 'add_test("A.Slower" "sleep" "600")',
+                'add_test("A.Later" "true")',
+                'set_tests_properties("A.Slow" "A.Slower" PROPERTIES TIMEOUT 60 COST 10)',
+                'set_tests_properties("A.Later" PROPERTIES TIMEOUT 60)']
+        for name, first, budget, naming in [("passes", passing, "10 minutes", None),
+                                            ("hangs", hanging, "10 minutes",
+                                             "ran past its time limit: A.Hangs\n"),
+                                            ("slow", slow, "3 seconds",
+                                             "A.Later: listed but not run\n")]:
+            with self.subTest(name):
+                plain = self.folder_of(name, first)
+                sanitized = self.folder_of(name + "-asan", passing)
+                run, took = self.make_test(plain, sanitized, PLAIN_BUDGET=budget)
+                self.assertLess(took, 30)
+                second = os.path.exists(os.path.join(sanitized, "test-run.xml"))
+                if naming is None:
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                    self.assertTrue(second)
+                else:
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn(f"{plain}: {naming}", run.stderr)
+                    self.assertFalse(second, run.stdout)
 
     def test_a_listed_test_that_did_not_run_fails(self):
         self.assertFails("A.C: listed but not run",

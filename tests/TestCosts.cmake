@@ -46,13 +46,8 @@ set(drovan_sweeps
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
 
-# Time limits in seconds, so that a test that waits for good fails by its name within minutes
-# and the run goes on. Fitted to the sanitized build (up to fifteen times slower than the
-# optimised one) on two busy processors, with three to four times the room it takes there: the
-# listed tests take up to two minutes of a sanitized run with three jobs, the others well under
-# a minute.
-set(drovan_default_limit 300)
-set(drovan_long_limit 900)
+# The tests that get the build's long time limit; the others get its default one (both in
+# seconds, from the TestLimits.cmake that tests/CMakeLists.txt writes for the build).
 set(drovan_long_tests
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
   "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
