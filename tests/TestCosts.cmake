@@ -5,7 +5,8 @@
 set(drovan_costs
   "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
-  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 120
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 150
+  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$" 60
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
@@ -53,7 +54,8 @@ set(drovan_long_tests
   "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|PartsOfAnySize)"
   "^(MainWindowWalk_RapidCheck|MainWindowWalkReach|FanCurveWindowOutput)\\."
-  "^PageSweep\\..*OnScreen$")
+  "^PageSweep\\..*OnScreen$"
+  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$")
 list(JOIN drovan_long_tests "|" drovan_long_pattern)
 
 get_cmake_property(drovan_variables VARIABLES)
