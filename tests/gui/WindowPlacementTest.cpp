@@ -66,8 +66,9 @@ class WindowChild : public SampleProgram {
 
 TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   if (!InChildRole("wm")) GTEST_SKIP() << "runs under a window manager";
-  // The window manager frames the window a while after it is shown.
-  for (int wait = 0; wait < 100 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
+  // The window manager frames the window a while after it is shown: on a machine busy with
+  // other tests that may take well over ten seconds.
+  for (int wait = 0; wait < 400 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
   SettleWindow();
   const QRect screen = w->screen()->availableGeometry();
   const QRect first = w->frameGeometry();
