@@ -5,6 +5,7 @@ ctest's JUnit form."""
 import os
 import runpy
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,13 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 NEEDS_SUPER_USER = "needs the super-user's rights"
 # A line end in an attribute, as Google Test writes it.
 LINE_END = {"\n": "&#x0A;"}
+# Made-up tests for the test command: one that passes, and two slow ones that hold both its jobs
+# before one that would pass.
+PASSING = ['add_test("A.B" "true")', 'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)']
+SLOW = ['add_test("A.Slow" "sleep" "600")', 'add_test("A.Slower" "sleep" "600")',
+        'add_test("A.Later" "true")',
+        'set_tests_properties("A.Slow" "A.Slower" PROPERTIES TIMEOUT 60 COST 10)',
+        'set_tests_properties("A.Later" PROPERTIES TIMEOUT 60)']
 
 
 def skipped(message, where="tests/gui/SomeTest.cpp:60"):
@@ -172,12 +180,12 @@ class TestRunCheck(unittest.TestCase):
         self.assertFails("A.C: no time limit", "--limits", unlimited)
         self.assertPasses("--limits", folder)
 
-    # The test command (the Makefile's test target, its builds taken as made) on folders of
-    # made-up tests, in a zone half an hour off the hour: the sanitized half starts only after
-    # the optimised half passed, even under -j, so a test of the first half that runs past its
-    # limit ends the command with its name; and a half's run ends at its budget.
-    def make_test(self, plain, sanitized, **variables):
-        command = ["make", "-C", ROOT, "-j", "2", "-o", "build", "-o", "asan-build", "test",
+    # The test command (the Makefile's test target or one of its halves, its builds taken as
+    # made) on folders of made-up tests, in a zone half an hour off the hour: the sanitized half
+    # starts only after the optimised half passed, even under -j, so a test of the first half that
+    # runs past its limit ends the command with its name; and a half's run ends at its budget.
+    def make_test(self, plain, sanitized, target="test", **variables):
+        command = ["make", "-C", ROOT, "-j", "2", "-o", "build", "-o", "asan-build", target,
                    f"BUILD={plain}", f"ASAN_BUILD={sanitized}", "JOBS=2",
                    *(f"{name}={value}" for name, value in variables.items())]
         # Nothing of a make that runs these tests: its variables and jobs are its own.
@@ -187,26 +195,30 @@ class TestRunCheck(unittest.TestCase):
         dry = subprocess.run([*command, "-n"], capture_output=True, text=True, timeout=60, env=env)
         self.assertNotIn("cmake", dry.stdout)
         started = time.monotonic()
-        run = subprocess.run(command, capture_output=True, text=True, timeout=120, env=env)
+        # In a session of its own, so that a run its budget did not end is ended here with every
+        # test it started.
+        with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                              env=env, start_new_session=True) as make:
+            try:
+                out, err = make.communicate(timeout=30)
+            except subprocess.TimeoutExpired:
+                os.killpg(make.pid, signal.SIGKILL)
+                out, err = make.communicate()
+                self.fail(f"make {target} still ran after 30 seconds:\n{out}{err}")
+        run = subprocess.CompletedProcess(command, make.returncode, out, err)
         return run, time.monotonic() - started
 
     def test_the_test_command_stops_at_the_first_half_past_its_limit_or_its_budget(self):
-        passing = ['add_test("A.B" "true")', 'set_tests_properties("A.B" PROPERTIES TIMEOUT 60)']
         hanging = ['add_test("A.Hangs" "sleep" "600")',
-                   'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 1)', *passing]
-        # Two jobs: the slow tests hold both.
-        slow = ['add_test("A.Slow" "sleep" "600")', 'add_test("A.Slower" "sleep" "600")',
-                'add_test("A.Later" "true")',
-                'set_tests_properties("A.Slow" "A.Slower" PROPERTIES TIMEOUT 60 COST 10)',
-                'set_tests_properties("A.Later" PROPERTIES TIMEOUT 60)']
-        for name, first, budget, naming in [("passes", passing, "10 minutes", None),
+                   'set_tests_properties("A.Hangs" PROPERTIES TIMEOUT 1)', *PASSING]
+        for name, first, budget, naming in [("passes", PASSING, "10 minutes", None),
                                             ("hangs", hanging, "10 minutes",
                                              "ran past its time limit: A.Hangs\n"),
-                                            ("slow", slow, "3 seconds",
+                                            ("slow", SLOW, "3 seconds",
                                              "A.Later: listed but not run\n")]:
             with self.subTest(name):
                 plain = self.folder_of(name, first)
-                sanitized = self.folder_of(name + "-asan", passing)
+                sanitized = self.folder_of(name + "-asan", PASSING)
                 run, took = self.make_test(plain, sanitized, PLAIN_BUDGET=budget)
                 self.assertLess(took, 30)
                 second = os.path.exists(os.path.join(sanitized, "test-run.xml"))
@@ -217,6 +229,35 @@ class TestRunCheck(unittest.TestCase):
                     self.assertNotEqual(run.returncode, 0)
                     self.assertIn(f"{plain}: {naming}", run.stderr)
                     self.assertFalse(second, run.stdout)
+
+    # The sanitized half has a budget of its own: its tests that wait for good hold the command
+    # no longer than that.
+    def test_the_sanitized_half_ends_at_its_budget(self):
+        plain = self.folder_of("plain", PASSING)
+        sanitized = self.folder_of("slow-asan", SLOW)
+        run, took = self.make_test(plain, sanitized, ASAN_BUDGET="3 seconds")
+        self.assertLess(took, 30)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn(f"{sanitized}: A.Later: listed but not run\n", run.stderr)
+
+    # ctest passes a skipped test; the run check fails it, and with it the half: the optimised
+    # half's ends the command before the sanitized half starts, the sanitized half's fails it
+    # run alone.
+    def test_a_half_fails_on_its_run_check_though_its_tests_passed(self):
+        skipping = [*PASSING, 'add_test("A.Skips" "sh" "-c" "exit 77")',
+                    'set_tests_properties("A.Skips" PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)']
+        for target, plain_tests, sanitized_tests in [("test", skipping, PASSING),
+                                                     ("test-asan", PASSING, skipping)]:
+            with self.subTest(target):
+                plain = self.folder_of(target + "-plain", plain_tests)
+                sanitized = self.folder_of(target + "-sanitized", sanitized_tests)
+                run, _ = self.make_test(plain, sanitized, target)
+                self.assertNotEqual(run.returncode, 0, run.stderr)
+                skipped_in = plain if plain_tests is skipping else sanitized
+                self.assertIn(f"{skipped_in}: A.Skips: notrun\n", run.stderr)
+                self.assertIn("100% tests passed", run.stdout)
+                if target == "test":
+                    self.assertFalse(os.path.exists(os.path.join(sanitized, "test-run.xml")))
 
     def test_a_listed_test_that_did_not_run_fails(self):
         self.assertFails("A.C: listed but not run",
