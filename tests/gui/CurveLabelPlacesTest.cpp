@@ -442,3 +442,36 @@ TEST(CurveLabelPlacer, ALabelWithNoClearPlaceStillStandsInsideTheCurveArea) {
     EXPECT_EQ(at != c.lastResort, c.moved);
   }
 }
+
+// A chart of a large font (a big window's, above three times the smallest a label is read in)
+// crowded with level rules a band apart, the label's curve along one of them: where the bands
+// leave room for half the chart's font, the label is written lower than the chart's font; where
+// only the smallest font fits, it is still written no lower than a third of the chart's.
+TEST(CurveLabelPlacer, ALabelShrinksToNoLessThanAThirdOfTheChartsFont) {
+  const QString text = QStringLiteral("SYSTEM");
+  for (const int font : {30, 36, 45}) {
+    for (const int fits : {font / 2, 9}) {
+      SCOPED_TRACE(std::to_string(font) + " px, bands for " + std::to_string(fits) + " px");
+      RecordingCanvas canvas;
+      canvas.font.height = fits;
+      // The rules' cells and a pixel of air either side of the text's cell.
+      const int band = canvas.TextHeight(text) + 4;
+      canvas.font.height = font;
+      platform::chartlabels::Chart chart;
+      chart.plot = {10, 10, 610, 10.0 + 24 * band};
+      for (int k = 1; k < 24; ++k) chart.rules.push_back({false, 10.0 + k * band, 10, 610});
+      platform::chartlabels::Curve own;
+      for (int x = 20; x <= 600; x += 20) own.emplace_back(x, 10.0 + 12 * band);
+      plotlabels::CurveLabelPlacer placer;
+      placer.Place(canvas, chart, own, 15, text,
+                   [](double, double th) { return plotlabels::Offsets{{0, -th - 2}, {0, 2}}; },
+                   QPoint(300, 100), font / 2, 1);
+      const RecordingCanvas::Op* written = canvas.FindText(text);
+      ASSERT_NE(written, nullptr);
+      EXPECT_GE(written->font.height, font / 3);
+      if (fits > font / 3) {
+        EXPECT_LT(written->font.height, font);
+      }
+    }
+  }
+}

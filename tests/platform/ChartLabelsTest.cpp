@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -170,6 +171,142 @@ TEST(ChartLabels, BesideWalksItsCurveBothWaysInHalfHeights) {
   for (const Case& c : cases) {
     EXPECT_EQ(Beside(AboutTheLevel(c.rules, c.placed), At(5)), c.expected) << c.what;
   }
+}
+
+// The distance from a curve (its points joined) to a box: none where it runs into the box.
+double CurveToBox(const Curve& curve, const Box& b) {
+  const auto toBox = [&b](double x, double y) {
+    return std::hypot(std::max({b.left - x, 0.0, x - b.right}),
+                      std::max({b.low - y, 0.0, y - b.high}));
+  };
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const auto [x0, y0] = curve[i];
+    const auto [x1, y1] = curve[std::min(i + 1, curve.size() - 1)];
+    // The part of the segment inside the box, if any (clipped a side at a time).
+    double from = 0, to = 1;
+    const auto clip = [&](double p, double q) {
+      if (p == 0) return q >= 0;
+      const double t = q / p;
+      if (p < 0) from = std::max(from, t);
+      else to = std::min(to, t);
+      return from <= to;
+    };
+    if (clip(x0 - x1, x0 - b.left) && clip(x1 - x0, b.right - x0) && clip(y0 - y1, y0 - b.low) &&
+        clip(y1 - y0, b.high - y0)) {
+      return 0;
+    }
+    nearest = std::min({nearest, toBox(x0, y0), toBox(x1, y1)});
+    // Else the nearest point is an end of the segment or nearest a corner of the box.
+    const double length = (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
+    for (const auto& [cx, cy] : {std::pair{b.left, b.low}, std::pair{b.left, b.high},
+                                 std::pair{b.right, b.low}, std::pair{b.right, b.high}}) {
+      if (length == 0) continue;
+      const double t = std::clamp(((cx - x0) * (x1 - x0) + (cy - y0) * (y1 - y0)) / length, 0.0, 1.0);
+      nearest = std::min(nearest, std::hypot(x0 + t * (x1 - x0) - cx, y0 + t * (y1 - y0) - cy));
+    }
+  }
+  return nearest;
+}
+
+// The bound of a label beside its curve is the box's: Beside stands the box no further than its
+// farthest from its curve, measured to the nearest point of the box, wherever the label's
+// anchor lies about its box (the text's corner, or a point well off it).
+TEST(ChartLabels, BesideBoundsTheDistanceFromTheCurveToTheBoxNotToTheAnchor) {
+  struct Case {
+    const char* what;
+    Box extent;
+    double farthest;
+    std::vector<Box> placed;
+    std::optional<std::pair<double, double>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"the anchor 40 off its box: the box touching the curve is within 3",
+       {-40, -40, -30, -36}, 3, {}, std::pair{85.0, 90.0}},
+      {"the anchor at the text's lower left: the box touching the curve is within 1",
+       {0, 0, 10, 4}, 1, {}, std::pair{45.0, 50.0}},
+      {"a label over and under the curve: the box 6 off is beyond 4, whose anchor is 4 off",
+       {-5, 10, 5, 14}, 4, {{0, 44, 100, 56}}, std::nullopt},
+      {"a label over and under the curve: the box 6 off is within 6", {-5, 10, 5, 14}, 6,
+       {{0, 44, 100, 56}}, std::pair{50.0, 46.0}},
+  };
+  for (const Case& c : cases) {
+    Label label = At(5);
+    label.extent = c.extent;
+    label.farthest = c.farthest;
+    EXPECT_EQ(Beside(AboutTheLevel({}, c.placed), label, false), c.expected) << c.what;
+  }
+}
+
+// On random charts, labels of every size with their anchors in and off their boxes, with and
+// without a clear way to them: a box beside its curve stands within the label's farthest of the
+// curve; a bound beyond every place tried (three heights off at a corner) changes nothing; and
+// the box is the same wherever the anchor lies about it (there with its own curve no obstacle,
+// so that a box touching it is not decided by the last bit of a sum).
+TEST(ChartLabels, BesideKeepsEveryBoxWithinItsFarthestOfItsCurve) {
+  int bounded = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto uniform = [&](double from, double to) {
+      return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    Chart chart = Plain();
+    for (int k = 0; k < 6; ++k) {
+      const bool upright = k % 2 == 0;
+      const double from = uniform(-10, 90);
+      chart.rules.push_back({upright, uniform(0, 100), from, from + uniform(0, 50)});
+    }
+    for (int k = 0; k < 3; ++k) {
+      Curve curve;
+      for (double x = uniform(-5, 30), y = uniform(10, 90); x < 105; x += uniform(0, 12)) {
+        curve.emplace_back(x, y);
+        y += uniform(-12, 12);
+      }
+      chart.curves.push_back(curve);
+    }
+    for (int k = 0; k < 3; ++k) {
+      const double left = uniform(0, 90), low = uniform(0, 90);
+      chart.placed.push_back({left, low, left + uniform(2, 25), low + uniform(2, 10)});
+    }
+    for (int n = 0; n < 20; ++n) {
+      const std::size_t own = random() % chart.curves.size();
+      Label label;
+      label.along = &chart.curves[own];
+      label.at = random() % label.along->size();
+      const double w = uniform(4, 16), h = uniform(2, 6), dx = uniform(-25, 5), dy = uniform(-10, 10);
+      label.extent = {dx, dy, dx + w, dy + h};
+      label.farthest = uniform(0.5, 12);
+      const bool wayClear = random() % 2 == 0;
+      const std::string what = "label " + std::to_string(n);
+      const auto place = Beside(chart, label, wayClear);
+      if (place) {
+        const Box box = label.extent.Moved(place->first, place->second);
+        EXPECT_LE(CurveToBox(*label.along, box), label.farthest + 1e-9) << what;
+        EXPECT_TRUE(chart.Clear(box)) << what;
+        ++bounded;
+      }
+      Label unbounded = label, wide = label;
+      unbounded.farthest = 0;
+      wide.farthest = 4.25 * h;
+      EXPECT_EQ(Beside(chart, wide, wayClear), Beside(chart, unbounded, wayClear)) << what;
+      // The anchor elsewhere about the same box.
+      Chart apart = chart;
+      apart.curves.erase(apart.curves.begin() + static_cast<long>(own));
+      Label moved = label;
+      const double ax = uniform(-30, 30), ay = uniform(-30, 30);
+      moved.extent = label.extent.Moved(ax, ay);
+      const auto first = Beside(apart, label, wayClear);
+      const auto again = Beside(apart, moved, wayClear);
+      ASSERT_EQ(again.has_value(), first.has_value()) << what;
+      if (first) {
+        EXPECT_NEAR(again->first + ax, first->first, 1e-9) << what;
+        EXPECT_NEAR(again->second + ay, first->second, 1e-9) << what;
+      }
+    }
+  }
+  // Most labels find a place within their bound.
+  EXPECT_GT(bounded, 300);
 }
 
 TEST(ChartLabels, CrossingACurveIsALastResortThatStillKeepsOffRules) {
