@@ -567,9 +567,9 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
 // it as one): a suite of its own, which the run as an ordinary user runs again.
 class ExchangeImportReach : public Exchange {};
 
-// A name where something is is never said not to exist: a link to nothing is named with where
-// it leads and asked for again; a loop of links and a file behind a folder the user may not
-// enter are named for what keeps them. No fan is added.
+// A name where something is is never said not to exist: a link to nothing (also one that leads
+// through a file) is named with where it leads and asked for again; a loop of links and a file
+// behind a folder the user may not enter are named for what keeps them. No fan is added.
 TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
   fs::permissions(Folder(), fs::perms(0755));
   HandToBoundUser(Folder());
@@ -579,6 +579,9 @@ TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
   HandToBoundUser(closed);
   fs::create_symlink("nowhere.xlsx", Folder() / "gone.xlsx");
   fs::create_symlink("loop.xlsx", Folder() / "loop.xlsx");
+  // A link that leads through a file leads to nothing too.
+  std::ofstream(Folder() / "plain.xlsx") << "NUM;TYPE\n1;QX\n";
+  fs::create_symlink("plain.xlsx/fan.xlsx", Folder() / "through.xlsx");
   const struct {
     fs::path name;
     std::string said;  // after the quoted name
@@ -586,6 +589,9 @@ TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
       {Folder() / "gone.xlsx",
        "is a symbolic link to 'nowhere.xlsx', where nothing is. Remove the link, or put a "
        "workbook where it leads, then try again."},
+      {Folder() / "through.xlsx",
+       "is a symbolic link to 'plain.xlsx/fan.xlsx', where nothing is. Remove the link, or put "
+       "a workbook where it leads, then try again."},
       {Folder() / "loop.xlsx",
        "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
        "Remove or change one of them, then try again."},
