@@ -705,6 +705,29 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   fs::remove_all(dir);
 }
 
+// An export into a folder that is not there, and the exchange database of a data folder that
+// went, say that the folder does not exist; nothing is made.
+TEST_F(Exchange, AnExportIntoAFolderThatIsNotThereSaysSo) {
+  Select("J", 0);
+  const fs::path missing = Folder() / "nowhere";
+  Export(missing / "j270.xlsx");
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"'" + (missing / "j270.xlsx").string() +
+                                     "' can not be saved: its folder '" + missing.string() +
+                                     "' does not exist."});
+
+  std::string made = (fs::temp_directory_path() / "drovan-data-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path gone = made;
+  const FanDBF db(gone);
+  fs::remove_all(gone);
+  EXPECT_EQ(ExchangeDatabaseSays(db, false),
+            "Can not create '" + (gone / exchange::kDatabaseName).string() + "': its folder '" +
+                gone.string() + "' does not exist.");
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(gone));
+}
+
 // A read-only exchange database in a data folder the user may write: named with what to do, as
 // a save of a read-only file names it, before a write meets it; the file is left as it was. Seen
 // by a user whom permissions bind and by this one (the super-user writes what no one may).
