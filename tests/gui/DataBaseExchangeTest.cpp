@@ -125,10 +125,14 @@ TEST_F(Exchange, AnExistingWorkbookIsReplacedOnlyOnYesAndAFailureIsReported) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 
   messages.Clear();
-  Export(Folder() / "no such folder" / "book");
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_NE(messages.Texts()[0].find("Can not write"), std::string::npos) << messages.Texts()[0];
-  EXPECT_FALSE(fs::exists(Folder() / "no such folder"));
+  // Into a folder that is not there.
+  const fs::path missing = Folder() / "no such folder";
+  Export(missing / "book");
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"'" + (missing / "book.xlsx").string() +
+                                     "' can not be saved: its folder '" + missing.string() +
+                                     "' does not exist."});
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(Exchange, ATypedNumberThatIsNoNumberLeavesTheTablesAsTheyWere) {
@@ -705,17 +709,8 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
   fs::remove_all(dir);
 }
 
-// An export into a folder that is not there, and the exchange database of a data folder that
-// went, say that the folder does not exist; nothing is made.
-TEST_F(Exchange, AnExportIntoAFolderThatIsNotThereSaysSo) {
-  Select("J", 0);
-  const fs::path missing = Folder() / "nowhere";
-  Export(missing / "j270.xlsx");
-  EXPECT_EQ(messages.Texts(),
-            std::vector<std::string>{"'" + (missing / "j270.xlsx").string() +
-                                     "' can not be saved: its folder '" + missing.string() +
-                                     "' does not exist."});
-
+// The exchange database of a data folder that went: the folder is said not to exist.
+TEST(ExchangeDatabaseFile, ADataFolderThatIsNotThereIsNamed) {
   std::string made = (fs::temp_directory_path() / "drovan-data-XXXXXX").string();
   ASSERT_NE(::mkdtemp(made.data()), nullptr);
   const fs::path gone = made;
@@ -724,7 +719,6 @@ TEST_F(Exchange, AnExportIntoAFolderThatIsNotThereSaysSo) {
   EXPECT_EQ(ExchangeDatabaseSays(db, false),
             "Can not create '" + (gone / exchange::kDatabaseName).string() + "': its folder '" +
                 gone.string() + "' does not exist.");
-  EXPECT_FALSE(fs::exists(missing));
   EXPECT_FALSE(fs::exists(gone));
 }
 
