@@ -47,8 +47,9 @@ void AnswerTheNextDialogs(std::shared_ptr<std::vector<std::string>> shown,
     }
     // The list's own folder: empty where it shows the drives.
     const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-    shown->push_back(list ? list->rootIndex().data(QFileSystemModel::FilePathRole).toString().toStdString()
-                          : "no list");
+    shown->push_back(
+        list ? list->rootIndex().data(QFileSystemModel::FilePathRole).toString().toStdString()
+             : "no list");
     if (openings.empty()) {
       dialog->reject();
       return;
@@ -78,8 +79,9 @@ TEST_F(Exchange, ARefusedNameBringsTheDialogBackWhereItWas) {
   const platform::qt::ScopedDesktopHooks real(platform::qt::RealDesktop());
   auto shown = std::make_shared<std::vector<std::string>>();
   // The link where the dialog opened; then, gone to another folder, the pipe there.
-  AnswerTheNextDialogs(shown, {{QStringLiteral("gone.xlsx")},
-                               {QString::fromStdString(other.string()), QStringLiteral("pipe.xlsx")}});
+  AnswerTheNextDialogs(shown,
+                       {{QStringLiteral("gone.xlsx")},
+                        {QString::fromStdString(other.string()), QStringLiteral("pipe.xlsx")}});
   Run([&] { view->ImportButtonClick(); });
   EXPECT_EQ(*shown, (std::vector<std::string>{excel.string(), excel.string(), other.string()}));
   EXPECT_EQ(messages.Texts(),

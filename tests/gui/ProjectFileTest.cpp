@@ -340,9 +340,10 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
 // A save under a name in a folder that is not there says that the folder does not exist.
 TEST_F(ProjectFileTest, ASaveIntoAFolderThatIsNotThereSaysSo) {
   const fs::path missing = folder_ / "nowhere";
-  EXPECT_EQ(ErrorOf([&] { projectfile::Write(*MakeSchedule(2), missing / "new.MDB", TemplateFile()); }),
-            "'" + (missing / "new.MDB").string() + "' can not be saved: its folder '" +
-                missing.string() + "' does not exist.");
+  EXPECT_EQ(
+      ErrorOf([&] { projectfile::Write(*MakeSchedule(2), missing / "new.MDB", TemplateFile()); }),
+      "'" + (missing / "new.MDB").string() + "' can not be saved: its folder '" + missing.string() +
+          "' does not exist.");
   EXPECT_FALSE(fs::exists(missing));
 }
 
