@@ -68,11 +68,13 @@ void StartApplication(const std::filesystem::path& sampleFolder, bool inHouseToo
   } else if (firstStart && !where.empty()) {
     platform::ShowMessage(where + "Set DROVAN_DATA_DIR to use another folder.", "Data Folder");
   }
-  // A sample fan database that could not be copied in comes at the next start with room.
+  // A sample fan database that could not be copied in comes at the next start with room; where
+  // the folder itself could not be made, its box has said all, and no empty file is tried there.
   const bool fanSampleDue =
-      !problem.empty() && std::filesystem::is_directory(folder, ec) &&
-      std::filesystem::exists(sampleFolder / FanDBF::kFileName, ec) &&
-      !std::filesystem::exists(std::filesystem::symlink_status(folder / FanDBF::kFileName, ec));
+      !problem.empty() &&
+      (!std::filesystem::is_directory(folder, ec) ||
+       (std::filesystem::exists(sampleFolder / FanDBF::kFileName, ec) &&
+        !std::filesystem::exists(std::filesystem::symlink_status(folder / FanDBF::kFileName, ec))));
   InitGlobalObjects(fanSampleDue);
   warmUp.Wait();
   CreateForms();

@@ -15,8 +15,8 @@ namespace app {
 
 // Builds fanDBF, plotFanCurves, schedule, pdfFanCurves, pdfDrawings and findSolution in this
 // order. Building fanDBF loads the fan database, whose messages may show before any window; where
-// the shipped sample fan database is due (its copy failed this start) a missing file is left for
-// it rather than made empty.
+// the shipped sample fan database is due (its copy, or the data folder, failed this start) a
+// missing file is left for it rather than made empty.
 void InitGlobalObjects(bool fanSampleDue = false);
 // Releases them in reverse order; every pointer is null afterwards.
 void ExitGlobalObjects();

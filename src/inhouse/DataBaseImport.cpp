@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
@@ -352,6 +353,8 @@ void TFormDataBaseView::ImportButtonClick() {
     if (!answer) return;
     chosen = inhouse::WorkbookFileName(*answer);
     const fs::path file = chosen.toStdString();
+    // Asked again, the dialog comes back in the folder the name was chosen in.
+    request.folder = QFileInfo(chosen).absolutePath();
     // No file exists only where nothing is, not even a link. What is there and is no file is
     // named for what it is, a link to nothing too; what is there but can not be reached
     // (behind a folder the user may not enter, a loop of links) goes to the reader, which

@@ -274,7 +274,7 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
   const int fd = platform::MakeTemporaryFile(folder, target.filename().string(), &temp);
   if (fd < 0) {
     const int err = errno;
-    if (err == EACCES || err == EPERM || err == EROFS) {
+    if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT) {
       throw Unsaved(file, platform::FolderTrouble(folder, err));
     }
     throw CanNotCreate(file, err, folder);

@@ -125,10 +125,14 @@ TEST_F(Exchange, AnExistingWorkbookIsReplacedOnlyOnYesAndAFailureIsReported) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 
   messages.Clear();
-  Export(Folder() / "no such folder" / "book");
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_NE(messages.Texts()[0].find("Can not write"), std::string::npos) << messages.Texts()[0];
-  EXPECT_FALSE(fs::exists(Folder() / "no such folder"));
+  // Into a folder that is not there.
+  const fs::path missing = Folder() / "no such folder";
+  Export(missing / "book");
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"'" + (missing / "book.xlsx").string() +
+                                     "' can not be saved: its folder '" + missing.string() +
+                                     "' does not exist."});
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(Exchange, ATypedNumberThatIsNoNumberLeavesTheTablesAsTheyWere) {
@@ -567,9 +571,9 @@ TEST_F(Exchange, AFileThatIsNoXlsxWorkbookGetsAClearMessage) {
 // it as one): a suite of its own, which the run as an ordinary user runs again.
 class ExchangeImportReach : public Exchange {};
 
-// A name where something is is never said not to exist: a link to nothing is named with where
-// it leads and asked for again; a loop of links and a file behind a folder the user may not
-// enter are named for what keeps them. No fan is added.
+// A name where something is is never said not to exist: a link to nothing (also one that leads
+// through a file) is named with where it leads and asked for again; a loop of links and a file
+// behind a folder the user may not enter are named for what keeps them. No fan is added.
 TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
   fs::permissions(Folder(), fs::perms(0755));
   HandToBoundUser(Folder());
@@ -579,6 +583,9 @@ TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
   HandToBoundUser(closed);
   fs::create_symlink("nowhere.xlsx", Folder() / "gone.xlsx");
   fs::create_symlink("loop.xlsx", Folder() / "loop.xlsx");
+  // A link that leads through a file leads to nothing too.
+  std::ofstream(Folder() / "plain.xlsx") << "NUM;TYPE\n1;QX\n";
+  fs::create_symlink("plain.xlsx/fan.xlsx", Folder() / "through.xlsx");
   const struct {
     fs::path name;
     std::string said;  // after the quoted name
@@ -586,6 +593,9 @@ TEST_F(ExchangeImportReach, ANameThereButOutOfReachIsNamedForItsCause) {
       {Folder() / "gone.xlsx",
        "is a symbolic link to 'nowhere.xlsx', where nothing is. Remove the link, or put a "
        "workbook where it leads, then try again."},
+      {Folder() / "through.xlsx",
+       "is a symbolic link to 'plain.xlsx/fan.xlsx', where nothing is. Remove the link, or put "
+       "a workbook where it leads, then try again."},
       {Folder() / "loop.xlsx",
        "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
        "Remove or change one of them, then try again."},
@@ -697,6 +707,19 @@ TEST(ExchangeDatabaseFile, ADataFolderTheUserMayNotWriteIsNamed) {
                        "make files in it, then try again.");
   fs::permissions(dir, fs::perms::owner_all);
   fs::remove_all(dir);
+}
+
+// The exchange database of a data folder that went: the folder is said not to exist.
+TEST(ExchangeDatabaseFile, ADataFolderThatIsNotThereIsNamed) {
+  std::string made = (fs::temp_directory_path() / "drovan-data-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path gone = made;
+  const FanDBF db(gone);
+  fs::remove_all(gone);
+  EXPECT_EQ(ExchangeDatabaseSays(db, false),
+            "Can not create '" + (gone / exchange::kDatabaseName).string() + "': its folder '" +
+                gone.string() + "' does not exist.");
+  EXPECT_FALSE(fs::exists(gone));
 }
 
 // A read-only exchange database in a data folder the user may write: named with what to do, as

@@ -14,10 +14,14 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SampleProgram.h"
 #include "engine/Schedule.h"
+#include "inhouse/DataBaseMain.h"
 #include "platform/core/MessageRecorder.h"
 #include "platform/qt/Desktop.h"
 #include "support/AnotherUser.h"
@@ -96,7 +100,10 @@ TEST_F(OpenDialog, ANameWhereSomethingIsReachesTheProgramAndOnlyNothingIsNotFoun
        "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
        "Remove or change one of them, then try again.",
        ""},
-      {top / "gone.MDB", "does not exist.", ""},
+      {top / "gone.MDB",
+       "is a symbolic link to 'nowhere.MDB', where nothing is. Remove the link, or put a database "
+       "where it leads, then try again.",
+       ""},
       {top / "nothing.MDB", "", "nothing.MDB\nFile not found.\nPlease verify the correct file name was given."},
   };
   fs::permissions(closed, fs::perms::none);
@@ -115,6 +122,34 @@ TEST_F(OpenDialog, ANameWhereSomethingIsReachesTheProgramAndOnlyNothingIsNotFoun
     EXPECT_EQ(messages.Texts().empty() ? "" : messages.Texts().front(), program);
   }
   fs::permissions(closed, fs::perms::owner_all);
+}
+
+// File > Open and the fan database editor's Import name one link to nothing in one sentence:
+// where it leads, and to remove it or put there what each reads.
+TEST_F(OpenDialog, OpenAndImportNameALinkToNothingAlike) {
+  QTemporaryDir dir;
+  const fs::path link = fs::path(dir.path().toStdString()) / "gone.xlsx";
+  fs::create_symlink("nowhere.xlsx", link);
+  bool answered = false;
+  platform::qt::DesktopHooks hooks;
+  // The link, then Cancel when asked again.
+  hooks.openFileDialog = [&](const platform::qt::FileDialogRequest&) -> std::optional<QString> {
+    if (std::exchange(answered, true)) return std::nullopt;
+    return QString::fromStdString(link.string());
+  };
+  const platform::qt::ScopedDesktopHooks answers(hooks);
+  messages.Clear();
+  schedule->IsModified = 0;
+  w->Open1Click();
+  answered = false;
+  TFormDataBaseView editor;
+  editor.ImportButtonClick();
+  const auto sentence = [&](const std::string& what) {
+    return "'" + link.string() + "' is a symbolic link to 'nowhere.xlsx', where nothing is. " +
+           "Remove the link, or put " + what + " where it leads, then try again.";
+  };
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string>{sentence("a database"), sentence("a workbook")}));
 }
 
 }  // namespace

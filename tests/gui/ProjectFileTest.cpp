@@ -337,6 +337,16 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
   EXPECT_FALSE(fs::exists(sub / "new.MDB"));
 }
 
+// A save under a name in a folder that is not there says that the folder does not exist.
+TEST_F(ProjectFileTest, ASaveIntoAFolderThatIsNotThereSaysSo) {
+  const fs::path missing = folder_ / "nowhere";
+  EXPECT_EQ(
+      ErrorOf([&] { projectfile::Write(*MakeSchedule(2), missing / "new.MDB", TemplateFile()); }),
+      "'" + (missing / "new.MDB").string() + "' can not be saved: its folder '" + missing.string() +
+          "' does not exist.");
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 // A writable project in a folder where the user may not make files: the save names the
 // folder, the reason and whom to ask (the folder's owner where that is another user), as does a
 // save under a new name there. Run as another user when the super-user runs the tests.

@@ -148,7 +148,9 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
       {"a socket", [](const fs::path& f) { ASSERT_TRUE(MakeSocketFile(f)); },
        "is not a regular file. Move or rename it, then try again.", kAsOpen, true},
       {"a link to nothing",
-       [&](const fs::path& f) { linkTo("nowhere-" + f.filename().string(), f); }, "does not exist.",
+       [&](const fs::path& f) { linkTo("nowhere-" + f.filename().string(), f); },
+       "is a symbolic link to 'nowhere-|', where nothing is. Remove the link, or put a database "
+       "where it leads, then try again.",
        "", false, true},
       {"a link to itself", [&](const fs::path& f) { linkTo(f.filename(), f); },
        "can not be read (Too many levels of symbolic links): its links lead round in a loop. "
@@ -195,7 +197,11 @@ TEST_F(ProjectSaveCause, SaveAndSaveAsNameWhatOpenNamesAtTheChosenName) {
     c.plant(savedAs);
     ours(saved, fs::perms(0644));
     lock(true);
-    const auto text = [](const fs::path& file, const std::string& reason) {
+    // A "|" stands for the file's own name.
+    const auto text = [](const fs::path& file, std::string reason) {
+      if (const auto at = reason.find('|'); at != std::string::npos) {
+        reason.replace(at, 1, file.filename().string());
+      }
       return reason.empty() ? reason : "'" + file.string() + "' " + reason;
     };
     const std::string save = c.save == kAsOpen ? c.open : c.save;

@@ -216,9 +216,9 @@ TEST_F(Startup, NewDataFolderIsSeededAndLoadsWithoutMessages) {
   EXPECT_EQ(fanDBF->FanCount, 1);
 }
 
-// A data folder that cannot be made is named with its reason and the variable that moves it,
-// before the fan database reports what it lacks; without HOME the first start says which
-// folder it uses, and later starts say nothing.
+// A data folder that cannot be made is named with its reason and the variable that moves it, in
+// the one box of the start; without HOME the first start says which folder it uses, and later
+// starts say nothing.
 // Unsets variables and changes the current folder for one scope.
 class ScopedPlace {
  public:
@@ -253,8 +253,8 @@ TEST_F(Startup, TheDataFolderIsNamedWhenItCannotBeMadeOrHomeIsNotSet) {
   {
     StartupRecorder recorder;
     app::StartApplication(sample_);
-    // Ours first, then the fan database's.
-    ASSERT_GE(recorder.shown.size(), 2u);
+    // Ours alone: the fan database makes no file in a folder that is not there, nor says so.
+    ASSERT_EQ(recorder.shown.size(), 1u) << recorder.shown.back().text;
     const Shown& first = recorder.shown[0];
     EXPECT_EQ(first.caption, "Data Folder Error");
     EXPECT_FALSE(first.mainWindowExisted);

@@ -123,6 +123,7 @@ TEST(AtomicFile, WhatKeepsAFileFromBeingSavedIsNamed) {
        true},
       {folderWith("locked", rw, fs::perms(0555), true), "can not be saved: its folder '|" + locked},
       {dir.path / "locked" / "new.bin", "can not be saved: its folder '|" + locked},
+      {dir.path / "nowhere" / "new.bin", "can not be saved: its folder '|' does not exist."},
       {folderWith("closed", rw, fs::perms::none, true),
        "lies in the folder '|', which you may not enter. Allow yourself to enter it, then try "
        "again."},

@@ -33,10 +33,13 @@ bool Fail(std::string* error, const std::string& text) {
 // The file named once, quoted, with why it could not be written (a full disk with what to do).
 std::string Reason(const fs::path& path, int err) { return CanNotWriteText(path, err); }
 
-// Why target, which the user may not make files beside (err as the making left it), can not be
-// saved: its folder, and what to do; another cause as the system gives it.
+// Why target, which the user may not make files beside or whose folder is not there (err as the
+// making left it), can not be saved: its folder, and what to do; another cause as the system
+// gives it.
 std::string FolderReason(const fs::path& target, const fs::path& folder, int err) {
-  if (err != EACCES && err != EPERM && err != EROFS) return CanNotWriteText(target, err, folder);
+  if (err != EACCES && err != EPERM && err != EROFS && err != ENOENT) {
+    return CanNotWriteText(target, err, folder);
+  }
   return QuotedName(target) + " can not be saved: " + FolderTrouble(folder, err);
 }
 

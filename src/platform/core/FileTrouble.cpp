@@ -91,6 +91,7 @@ std::string ReadTrouble(const std::filesystem::path& file, int err) {
 }
 
 std::string FolderTrouble(const std::filesystem::path& folder, int err) {
+  if (err == ENOENT) return "its folder '" + folder.string() + "' does not exist.";
   std::string text = "its folder '" + folder.string() + "' does not let you make files (" +
                      FileErrorText(err, folder) + ").";
   if (err == EACCES) text += " " + FolderAdvice(folder, "make files in it");

@@ -32,7 +32,8 @@ std::string ReadTrouble(const std::filesystem::path& file, int err);
 
 // Why no file may be made in folder, err as the failed making (or the look at the folder) left
 // it: "its folder '...' does not let you make files (reason).", and where the user may not
-// write it, whom to ask or that they may allow it themselves.
+// write it, whom to ask or that they may allow it themselves; a folder that is not there is
+// said not to exist.
 std::string FolderTrouble(const std::filesystem::path& folder, int err);
 
 // Why file, a regular file found so (as stat tells), may not be written: another user's names

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/core/CheckedOpen.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/JournalCheck.h"
 #include "platform/core/JournalNames.h"
 #include "platform/core/MessageBox.h"
@@ -66,8 +67,14 @@ void TableCursor::Open(const fs::path& file, const std::string& table, Mode mode
   Close();
   std::string trouble;
   switch (ProbeDatabaseFile(file, &trouble)) {
-    case DatabaseKind::Missing:
+    case DatabaseKind::Missing: {
+      // A name that is a link is there: it is named with where it leads, as Import names it.
+      struct stat st{};
+      if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        throw DatabaseError(QuotedName(file) + " " + LinkToNothingTrouble(file, "a database"));
+      }
       throw DatabaseError(QuotedName(file) + " does not exist.");
+    }
     case DatabaseKind::Unreadable:
       throw DatabaseError(QuotedName(file) + " " + trouble);
     case DatabaseKind::OldJet:
