@@ -182,7 +182,8 @@ double Median(std::vector<double> v) {
 }
 
 // Every column of the scan clicked on the surface, the click with its paint timed (the least
-// of two) and the copy after it; the median and the slowest of each, printed and as counters.
+// of two) and the copy after it (the least of two); the median and the slowest of each, printed and
+// as counters.
 void Scan(benchmark::State& state, const Surface& surface, const std::string& shape) {
   surface.paint();
   const std::vector<int> columns = ScanColumns(*surface.fan());
@@ -190,16 +191,18 @@ void Scan(benchmark::State& state, const Surface& surface, const std::string& sh
   double slowest = 0, slowestCopy = 0, at = 0, copyAt = 0;
   for (const int column : columns) {
     const int width = std::max(1, plotFanCurves->CurveArea.Width());
-    double click = 1e300;
+    double click = 1e300, copy = 1e300;
     for (int pass = 0; pass < 2; ++pass) {
       const double start = ThreadMs();
       surface.mouseDown(plotFanCurves->CurveArea.left + column);
       surface.paint();
       click = std::min(click, ThreadMs() - start);
     }
-    const double start = ThreadMs();
-    surface.copy();
-    const double copy = ThreadMs() - start;
+    for (int pass = 0; pass < 2; ++pass) {
+      const double start = ThreadMs();
+      surface.copy();
+      copy = std::min(copy, ThreadMs() - start);
+    }
     clicks.push_back(click);
     copies.push_back(copy);
     if (click > slowest) {
