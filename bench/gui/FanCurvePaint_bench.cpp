@@ -181,9 +181,8 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-// Every column of the scan clicked on the surface, the click with its paint timed (the least
-// of two) and the copy after it (the least of two); the median and the slowest of each, printed and
-// as counters.
+// Every column of the scan clicked on the surface, the click with its paint and the copy after
+// it timed (the least of two each); the median and the slowest of each, printed and as counters.
 void Scan(benchmark::State& state, const Surface& surface, const std::string& shape) {
   surface.paint();
   const std::vector<int> columns = ScanColumns(*surface.fan());
