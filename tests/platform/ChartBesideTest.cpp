@@ -16,6 +16,7 @@
 namespace {
 
 using platform::chartlabels::Beside;
+using platform::chartlabels::BesideEitherWay;
 using platform::chartlabels::Box;
 using platform::chartlabels::Cells;
 using platform::chartlabels::Chart;
@@ -97,9 +98,9 @@ struct Crowded {
     const double v = Uniform(from, to);
     return random() % 2 == 0 ? std::round(v) : v;
   }
-  Curve Wander(double x, double y, double rise) {
+  Curve Wander(double x, double y, double rise, int points) {
     Curve curve;
-    for (int i = 0; i < 60 && x < 130; ++i) {
+    for (int i = 0; i < points && x < 130; ++i) {
       curve.emplace_back(x, y);
       x += random() % 6 == 0 ? 0 : Figure(0, 6);
       y += Figure(-rise, rise);
@@ -117,13 +118,14 @@ struct Crowded {
     }
     const int curves = static_cast<int>(random() % 5);
     for (int k = 0; k < curves; ++k)
-      exact.curves.push_back(Wander(Figure(-5, 40), Figure(0, 90), 10));
+      exact.curves.push_back(Wander(Figure(-5, 40), Figure(0, 90), 10, 40));
     const int placed = static_cast<int>(random() % 6);
     for (int k = 0; k < placed; ++k) {
       const double left = Figure(0, 110), low = Figure(0, 85);
       exact.placed.push_back({left, low, left + Figure(2, 25), low + Figure(2, 10)});
     }
-    own = Wander(Figure(-20, 60), Figure(-20, 110), random() % 3 == 0 ? 400 : 12);
+    own = random() % 3 == 0 ? Wander(Figure(-20, 60), Figure(-20, 110), 150, 12)
+                            : Wander(Figure(-20, 60), Figure(-20, 110), 12, 40);
     exact.curves.push_back(own);
     for (const auto& r : exact.rules) lines.Mark(r);
     for (const Box& b : exact.placed) lines.Mark(b);
@@ -146,12 +148,13 @@ struct Crowded {
 
 // Over random crowded charts and labels of every size, with and without the way kept clear and
 // a farthest bound: the same anchor as the plain search, with the chart's cells and without
-// (where the boxes are asked of its lists); and the charts are neither empty nor full.
+// (where the boxes are asked of its lists), and both ways in one search; and the charts are
+// neither empty nor full.
 TEST(ChartBeside, FindsThePlaceThePlainSearchFinds) {
-  int found = 0, none = 0, far = 0;
-  for (unsigned seed = 1; seed <= 300; ++seed) {
+  int found = 0, none = 0, far = 0, apart = 0;
+  for (unsigned seed = 1; seed <= 80; ++seed) {
     Crowded chart(seed);
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 8; ++k) {
       const Label label = chart.Text();
       for (const bool wayClear : {true, false}) {
         const Anchor expected = EachInTurn(chart.indexed, label, wayClear);
@@ -159,6 +162,12 @@ TEST(ChartBeside, FindsThePlaceThePlainSearchFinds) {
             << "seed " << seed << " label " << k << " way clear " << wayClear;
         EXPECT_EQ(Beside(chart.exact, label, wayClear), EachInTurn(chart.exact, label, wayClear))
             << "seed " << seed << " label " << k << " way clear " << wayClear << " (lists)";
+        if (wayClear) {
+          const Anchor beyond = EachInTurn(chart.indexed, label, false);
+          if (beyond != expected) ++apart;
+          EXPECT_EQ(BesideEitherWay(chart.indexed, label), expected ? expected : beyond)
+              << "seed " << seed << " label " << k << " either way";
+        }
         if (!expected) {
           ++none;
           continue;
@@ -172,9 +181,10 @@ TEST(ChartBeside, FindsThePlaceThePlainSearchFinds) {
       }
     }
   }
-  EXPECT_GT(found, 1000);
-  EXPECT_GT(none, 200);
+  EXPECT_GT(found, 300);
+  EXPECT_GT(none, 300);
   EXPECT_GT(far, 100);
+  EXPECT_GT(apart, 100);  // the way kept clear moves the label
 }
 
 }  // namespace

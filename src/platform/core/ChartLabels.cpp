@@ -111,8 +111,8 @@ bool Chart::Clear(const Box& b, bool curvesToo) const {
                       [&b](const Curve& c) { return CurveMeets(c, b); });
 }
 
-std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
-                                               bool curvesToo) {
+std::optional<std::pair<double, double>> AtPoints(const Chart& chart, const Label& label,
+                                                  bool curvesToo) {
   if (label.along == nullptr || label.along->empty()) return std::nullopt;
   const Curve& points = *label.along;
   const long n = static_cast<long>(points.size());
@@ -131,17 +131,28 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
       }
     }
   }
-  if (curvesToo) return Beside(chart, label);
   return std::nullopt;
 }
 
-std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
-                                                bool wayClear) {
-  if (label.along == nullptr || label.along->empty()) return std::nullopt;
+std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
+                                               bool curvesToo) {
+  const auto place = AtPoints(chart, label, curvesToo);
+  if (place || !curvesToo) return place;
+  return Beside(chart, label);
+}
+
+namespace {
+
+using Anchor = std::optional<std::pair<double, double>>;
+
+// Beside's search: the first place whose box is clear and, unless `first` is all that is
+// asked, the first whose way is clear too; none for either where there is none.
+std::pair<Anchor, Anchor> Search(const Chart& chart, const Label& label, bool first) {
+  if (label.along == nullptr || label.along->empty()) return {};
   const Curve& curve = *label.along;
   const Box& e = label.extent;
   const double half = (e.high - e.low) / 2;
-  if (!(half > 0)) return std::nullopt;
+  if (!(half > 0)) return {};
   const std::size_t named = std::min(label.at, curve.size() - 1);
   // A box stands no further from its place than the largest gap and its own size: a place
   // further off the plot has no box inside it.
@@ -175,6 +186,7 @@ std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label&
   const auto clear = [&](const Box& b) {
     return joined ? Inside(b, chart.plot) && joined->Free(b) : chart.Clear(b);
   };
+  std::pair<Anchor, Anchor> found;  // the way clear, and any
   // The directions from the curve: over, under, right, left, then the corners.
   constexpr std::pair<int, int> kDirections[] = {{0, 1}, {0, -1}, {1, 0},  {-1, 0},
                                                  {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
@@ -200,19 +212,35 @@ std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label&
     for (const auto& [x, y] : places) {
       for (const Try& t : tries) {
         if (!t.allowed || !clear(e.Moved(x + t.dx, y + t.dy))) continue;
+        const std::pair anchor{x + t.dx, y + t.dy};
+        if (!found.second) found.second = anchor;
+        if (first) return found;
         // The way from the curve to the label, across then up or down, is crossed by nothing:
         // no label stands beyond another curve, a rule or a label from its own.
         const double across = x + t.h * gap, up = y + t.v * gap;
-        if (wayClear && gap > 0 &&
-            !(chart.Clear({std::min(x, across), y, std::max(x, across), y}) &&
-              chart.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
+        if (gap > 0 && !(chart.Clear({std::min(x, across), y, std::max(x, across), y}) &&
+                         chart.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
           continue;
         }
-        return std::pair{x + t.dx, y + t.dy};
+        found.first = anchor;
+        return found;
       }
     }
   }
-  return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
+                                                bool wayClear) {
+  const auto [clear, beyond] = Search(chart, label, !wayClear);
+  return wayClear ? clear : beyond;
+}
+
+std::optional<std::pair<double, double>> BesideEitherWay(const Chart& chart, const Label& label) {
+  const auto [clear, beyond] = Search(chart, label, false);
+  return clear ? clear : beyond;
 }
 
 std::vector<std::pair<double, double>> PausedRuns(double from, double to, double at,
