@@ -170,8 +170,8 @@ std::pair<Anchor, Anchor> Search(const Chart& chart, const Label& label, bool fi
   std::vector<std::pair<double, double>> places = {curve[named]};
   Box spread{curve[named].first, curve[named].second, curve[named].first, curve[named].second};
   for (std::size_t i = 0, j = 0; i < ahead.size() || j < back.size();) {
-    const bool first = j == back.size() || (i < ahead.size() && ahead[i].steps <= back[j].steps);
-    const Spot& s = first ? ahead[i++] : back[j++];
+    const bool onward = j == back.size() || (i < ahead.size() && ahead[i].steps <= back[j].steps);
+    const Spot& s = onward ? ahead[i++] : back[j++];
     places.emplace_back(s.x, s.y);
     spread = {std::min(spread.left, s.x), std::min(spread.low, s.y), std::max(spread.right, s.x),
               std::max(spread.high, s.y)};
