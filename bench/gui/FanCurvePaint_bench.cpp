@@ -182,7 +182,8 @@ double Median(std::vector<double> v) {
 }
 
 // Every column of the scan clicked on the surface, the click with its paint and the copy after
-// it timed (the least of two each); the median and the slowest of each, printed and as counters.
+// it timed (the least of three each, a busy machine's stray
+// milliseconds left out); the median and the slowest of each, printed and as counters.
 void Scan(benchmark::State& state, const Surface& surface, const std::string& shape) {
   surface.paint();
   const std::vector<int> columns = ScanColumns(*surface.fan());
@@ -191,13 +192,13 @@ void Scan(benchmark::State& state, const Surface& surface, const std::string& sh
   for (const int column : columns) {
     const int width = std::max(1, plotFanCurves->CurveArea.Width());
     double click = 1e300, copy = 1e300;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
       const double start = ThreadMs();
       surface.mouseDown(plotFanCurves->CurveArea.left + column);
       surface.paint();
       click = std::min(click, ThreadMs() - start);
     }
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
       const double start = ThreadMs();
       surface.copy();
       copy = std::min(copy, ThreadMs() - start);
