@@ -182,8 +182,8 @@ double Median(std::vector<double> v) {
 }
 
 // Every column of the scan clicked on the surface, the click with its paint and the copy after
-// it timed (the least of three each, a busy machine's stray
-// milliseconds left out); the median and the slowest of each, printed and as counters.
+// it timed (the least of three each, a busy machine's stray milliseconds left out); the median
+// and the slowest of each, printed and as counters.
 void Scan(benchmark::State& state, const Surface& surface, const std::string& shape) {
   surface.paint();
   const std::vector<int> columns = ScanColumns(*surface.fan());
