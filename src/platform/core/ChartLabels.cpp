@@ -176,15 +176,19 @@ std::pair<Anchor, Anchor> Search(const Chart& chart, const Label& label, bool fi
     spread = {std::min(spread.left, s.x), std::min(spread.low, s.y), std::max(spread.right, s.x),
               std::max(spread.high, s.y)};
   }
-  // With the chart's cells, a box is asked of the rows joined for its height.
+  // With the chart's cells, the first boxes are asked of them row by row (a label mostly
+  // stands at one of them); past those, of the rows joined once for the box's height.
   std::optional<JoinedCells> joined;
-  if (chart.lines != nullptr && chart.strokes != nullptr) {
-    joined.emplace(
-        *chart.lines, *chart.strokes, e.high - e.low,
-        Box{spread.left - reach, spread.low - reach, spread.right + reach, spread.high + reach});
-  }
+  const bool cells = chart.lines != nullptr && chart.strokes != nullptr;
+  int asked = 0;
   const auto clear = [&](const Box& b) {
-    return joined ? Inside(b, chart.plot) && joined->Free(b) : chart.Clear(b);
+    if (!Inside(b, chart.plot)) return false;
+    if (cells && !joined && ++asked > 64) {
+      joined.emplace(
+          *chart.lines, *chart.strokes, e.high - e.low,
+          Box{spread.left - reach, spread.low - reach, spread.right + reach, spread.high + reach});
+    }
+    return joined ? joined->Free(b) : chart.Clear(b);
   };
   std::pair<Anchor, Anchor> found;  // the way clear, and any
   // The directions from the curve: over, under, right, left, then the corners.
