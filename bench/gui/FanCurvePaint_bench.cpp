@@ -1,7 +1,10 @@
 // One paint of the fan-curve window, the paint a person waits for after each resize and click:
 // type J's selection in metric units with its five closure curves, at a landscape window, a
 // portrait monitor's and a narrow tall one, the curves alone and after a click on the chart.
-// Target: the narrow tall window costs no more than twice the portrait monitor's.
+// Target: the narrow tall window costs no more than twice the portrait monitor's. And a scan of
+// clicks across the chart's whole width, on the fan-curve window and the main window's Curve
+// page, on screen and copied, at every shape: target, no click costs more than twice the median
+// click of its shape and surface.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,10 +13,16 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "BenchPaths.h"
 #include "OffscreenMain.h"
@@ -26,6 +35,7 @@
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
+#include "output/ResultPages.h"
 #include "output/VIVForm.h"
 #include "platform/core/MessageRecorder.h"
 #include "platform/qt/Canvas.h"
@@ -79,8 +89,8 @@ class Program {
 
   // The window's chart painted into a bitmap of its paint box's size, as the screen gets it.
   void Paint() const {
-    QImage image = platform::qt::NewBitmap(graph->PaintBoxCurves->width(),
-                                           graph->PaintBoxCurves->height());
+    QImage image =
+        platform::qt::NewBitmap(graph->PaintBoxCurves->width(), graph->PaintBoxCurves->height());
     QPainter painter(&image);
     platform::qt::PainterCanvas canvas(painter);
     graph->PaintBoxCurvesPaint(canvas);
@@ -119,6 +129,169 @@ void Shapes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FanCurveWindowCurvesAlone)->Apply(Shapes);
 BENCHMARK(BM_FanCurveWindowClick)->Apply(Shapes);
+
+// The CPU time of the calling thread in milliseconds.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
+// One surface of the scan: its paint, a click at a point of its paint box (with the paint the
+// click makes), the copy and the chart's fan.
+struct Surface {
+  const char* name;
+  const char* key;  // of its counters
+  std::function<void()> paint;
+  std::function<void(int)> mouseDown;
+  std::function<void()> copy;
+  std::function<const FanData*()> fan;
+};
+
+// The columns of the scan: every 2 % of the curve area's width where the fan has data (a
+// click beside the data changes nothing), and the data's first and last columns.
+std::vector<int> ScanColumns(const FanData& fan) {
+  const PlotRect area = plotFanCurves->CurveArea;
+  const int width = area.Width();
+  const auto inData = [&](int i) {
+    return fan.HasCurvesAtFlow(i * plotFanCurves->MaxFlow / width);
+  };
+  std::vector<int> columns;
+  for (int i = 0; i <= width; ++i) {
+    if (inData(i)) {
+      columns.push_back(i);
+      break;
+    }
+  }
+  for (int p = 0; p <= 50; ++p) {
+    const int i = static_cast<int>(std::lround(p * width / 50.0));
+    if (inData(i)) columns.push_back(i);
+  }
+  for (int i = width; i >= 0; --i) {
+    if (inData(i)) {
+      columns.push_back(i);
+      break;
+    }
+  }
+  return columns;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Every column of the scan clicked on the surface, the click with its paint and the copy after
+// it timed (the least of three each, a busy machine's stray milliseconds left out); the median
+// and the slowest of each, printed and as counters.
+void Scan(benchmark::State& state, const Surface& surface, const std::string& shape) {
+  surface.paint();
+  const std::vector<int> columns = ScanColumns(*surface.fan());
+  std::vector<double> clicks, copies;
+  double slowest = 0, slowestCopy = 0, at = 0, copyAt = 0;
+  for (const int column : columns) {
+    const int width = std::max(1, plotFanCurves->CurveArea.Width());
+    double click = 1e300, copy = 1e300;
+    for (int pass = 0; pass < 3; ++pass) {
+      const double start = ThreadMs();
+      surface.mouseDown(plotFanCurves->CurveArea.left + column);
+      surface.paint();
+      click = std::min(click, ThreadMs() - start);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+      const double start = ThreadMs();
+      surface.copy();
+      copy = std::min(copy, ThreadMs() - start);
+    }
+    clicks.push_back(click);
+    copies.push_back(copy);
+    if (click > slowest) {
+      slowest = click;
+      at = 100.0 * column / width;
+    }
+    if (copy > slowestCopy) {
+      slowestCopy = copy;
+      copyAt = 100.0 * column / width;
+    }
+  }
+  const double median = Median(clicks), medianCopy = Median(copies);
+  const std::string key = surface.key;
+  state.counters[key + "_median_ms"] = median;
+  state.counters[key + "_slowest_ms"] = slowest;
+  state.counters[key + "_copy_median_ms"] = medianCopy;
+  state.counters[key + "_copy_slowest_ms"] = slowestCopy;
+  std::printf("| %s | %s | %zu | %.1f | %.1f (%.1f %%) | %.1f | %.1f (%.1f %%) |\n", shape.c_str(),
+              surface.name, columns.size(), median, slowest, at, medianCopy, slowestCopy, copyAt);
+  std::fflush(stdout);
+}
+
+void BM_ClickScan(benchmark::State& state) {
+  Program program;
+  TFormGraphSelectedOutput& graph = *program.graph;
+  TFormMainWindow& w = *FormMainWindow;
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+  const auto bitmap = [](platform::qt::PaintBox* box,
+                         const std::function<void(platform::qt::Canvas&, int, int)>& draw,
+                         double taller) {
+    QImage image = platform::qt::NewBitmap(box->width(), static_cast<int>(taller * box->height()));
+    QPainter painter(&image);
+    platform::qt::PainterCanvas canvas(painter);
+    draw(canvas, box->width(), box->height());
+  };
+  const auto pagePaint = [&] {
+    bitmap(
+        w.PaintBoxCurves, [&](platform::qt::Canvas& c, int, int) { w.PaintBoxCurvesPaint(c); },
+        1.0);
+  };
+  const auto windowCopy = [&] {
+    bitmap(
+        graph.PaintBoxCurves,
+        [&](platform::qt::Canvas& c, int bw, int bh) {
+          graph.DrawClipboardBitmap(c, bw, bh, w.MakePageContext());
+        },
+        1.1);
+  };
+  const auto pageCopy = [&] {
+    bitmap(
+        w.PaintBoxCurves,
+        [&](platform::qt::Canvas& c, int bw, int bh) {
+          DrawCurvePage(c, CurveTarget::Bitmap, bw, bh, w.CurveState, w.MakePageContext());
+        },
+        1.1);
+  };
+  const Surface window = {"fan-curve window",
+                          "window",
+                          [&] { program.Paint(); },
+                          [&](int x) { graph.PaintBoxCurvesMouseDown(x, 10); },
+                          windowCopy,
+                          [&] { return static_cast<const FanData*>(graph.GraphFan); }};
+  const Surface page = {
+      "Curve page", "page",
+      pagePaint,    [&](int x) { w.PaintBoxCurvesMouseDown(x, 10); },
+      pageCopy,     [&] { return static_cast<const FanData*>(w.CurveState.fan); }};
+  for (auto _ : state) {
+    graph.resize(width, height);
+    QApplication::processEvents();
+    Scan(state, window, shape);
+    graph.hide();
+    w.resize(width, height);
+    w.TabControl->setCurrentIndex(PageCurve);
+    QApplication::processEvents();
+    Scan(state, page, shape);
+  }
+  state.SetLabel("target: every click within twice its shape's median");
+}
+
+BENCHMARK(BM_ClickScan)
+    ->Args({442, 1900})
+    ->Args({700, 1900})
+    ->Args({1080, 1920})
+    ->Args({742, 650})
+    ->Args({1920, 1080})
+    ->Args({442, 416})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

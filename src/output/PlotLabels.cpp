@@ -90,9 +90,10 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
       dx += dx > 0 ? pen : dx + w < 0 ? -pen : 0;
       dy += dy > 0 ? pen : dy + th < 0 ? -pen : 0;
     }
-    std::optional<std::pair<double, double>> place = chartlabels::Place(chart, label);
-    // Beside its curve beyond a neighbouring stroke or rule, still near it.
-    if (!place) place = chartlabels::Beside(chart, label, false);
+    std::optional<std::pair<double, double>> place = chartlabels::AtPoints(chart, label);
+    // Beside its curve, else beside it beyond a neighbouring stroke or rule, still near it: the
+    // two found in one search.
+    if (!place) place = chartlabels::BesideEitherWay(chart, label);
     // The free room nearest its point, where none is nearer its curve.
     if (!place && h == lowest) place = chartlabels::NearestRoom(chart, label);
     // Crossing a curve is the last resort.

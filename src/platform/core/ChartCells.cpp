@@ -23,15 +23,14 @@ bool Span(double from, double to, bool open, long origin, long count, long& firs
 
 constexpr std::uint64_t kAll = ~std::uint64_t{0};
 
-// The bits of word `word` from column first to column last.
-std::uint64_t WordMask(long word, long first, long last) {
+}  // namespace
+
+std::uint64_t Cells::WordMask(long word, long first, long last) {
   const long from = std::max(first - word * 64, 0L);
   const long to = std::min(last - word * 64, 63L);
   const std::uint64_t high = to == 63 ? kAll : (std::uint64_t{1} << (to + 1)) - 1;
   return high & (kAll << from);
 }
-
-}  // namespace
 
 Cells::Cells(const Box& plot) {
   if (!(plot.left < plot.right && plot.low < plot.high)) return;

@@ -34,14 +34,17 @@ class Cells {
   // row, a row's cells of all layers joined once: the cost is that of the rows, not of every
   // place tried.
   static std::optional<std::pair<long, long>> NearestFree(const std::vector<const Cells*>& layers,
-                                                         const Box& box, const Box& within);
+                                                          const Box& box, const Box& within);
 
  private:
+  friend class JoinedCells;
   // The cells from the one holding `from` to the one holding `to`, or those of the open range
   // between them, clipped to the grid; false where none is left.
   bool Columns(double from, double to, bool open, long& first, long& last) const;
   bool Rows(double from, double to, bool open, long& first, long& last) const;
   void MarkRun(long row, long first, long last);
+  // The bits of word `word` from column first to column last.
+  static std::uint64_t WordMask(long word, long first, long last);
 
   long left_ = 0, low_ = 0;
   long columns_ = 0, rows_ = 0, words_ = 0;

@@ -1,28 +1,66 @@
 #include "platform/core/ChartLabels.h"
 
-#include "platform/core/ChartCells.h"
-
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/core/ChartCells.h"
+#include "platform/core/ChartJoinedCells.h"
 
 namespace platform::chartlabels {
 
 namespace {
 
+// A place on a curve: how many steps along it from the named point, and where.
+struct Spot {
+  std::size_t steps = 0;
+  double x = 0, y = 0;
+};
+
+bool Inside(const Box& b, const Box& within) {
+  return !(b.left <= within.left || b.right >= within.right || b.low <= within.low ||
+           b.high >= within.high);
+}
+
+// Whether a segment's points may lie in the box.
+bool Near(const std::pair<double, double>& p, const std::pair<double, double>& q, const Box& b) {
+  return !(std::max(p.first, q.first) < b.left || std::min(p.first, q.first) > b.right ||
+           std::max(p.second, q.second) < b.low || std::min(p.second, q.second) > b.high);
+}
+
 // The places every step of the curve's length from point `from` on, towards its end (dir 1)
-// or its start (dir -1).
-std::vector<std::pair<double, double>> Walk(const Curve& curve, std::size_t from, int dir,
-                                            double step) {
-  std::vector<std::pair<double, double>> places;
+// or its start (dir -1), those in `near` alone: a curve may run far past the plot (a steep
+// system curve's columns), and its places there are counted, not kept; past its last segment
+// near the plot not even counted.
+std::vector<Spot> Walk(const Curve& curve, std::size_t from, int dir, double step,
+                       const Box& near) {
+  const long n = static_cast<long>(curve.size());
+  long end = static_cast<long>(from);
+  for (long k = end; k + dir >= 0 && k + dir < n; k += dir) {
+    if (Near(curve[static_cast<std::size_t>(k)], curve[static_cast<std::size_t>(k + dir)], near)) {
+      end = k + dir;
+    }
+  }
+  std::vector<Spot> places;
+  std::size_t steps = 0;
   double walked = 0;  // since the last place
-  for (long k = static_cast<long>(from); k + dir >= 0 && k + dir < static_cast<long>(curve.size());
-       k += dir) {
-    const auto& [x0, y0] = curve[static_cast<std::size_t>(k)];
-    const auto& [x1, y1] = curve[static_cast<std::size_t>(k + dir)];
+  for (long k = static_cast<long>(from); k != end; k += dir) {
+    const auto& p = curve[static_cast<std::size_t>(k)];
+    const auto& q = curve[static_cast<std::size_t>(k + dir)];
+    const auto& [x0, y0] = p;
+    const auto& [x1, y1] = q;
     const double length = std::hypot(x1 - x0, y1 - y0);
     double at = step - walked;
-    for (; at <= length; at += step) {
-      places.emplace_back(x0 + (x1 - x0) * at / length, y0 + (y1 - y0) * at / length);
+    if (Near(p, q, near)) {
+      for (; at <= length; at += step) {
+        const double x = x0 + (x1 - x0) * at / length, y = y0 + (y1 - y0) * at / length;
+        if (x >= near.left && x <= near.right && y >= near.low && y <= near.high) {
+          places.push_back({steps, x, y});
+        }
+        ++steps;
+      }
+    } else {
+      for (; at <= length; at += step) ++steps;
     }
     walked = length - (at - step);
   }
@@ -58,9 +96,7 @@ bool CurveMeets(const Curve& curve, const Box& b) {
 }
 
 bool Chart::Clear(const Box& b, bool curvesToo) const {
-  if (b.left <= plot.left || b.right >= plot.right || b.low <= plot.low || b.high >= plot.high) {
-    return false;
-  }
+  if (!Inside(b, plot)) return false;
   if (lines != nullptr) {
     if (!lines->Free(b)) return false;
   } else {
@@ -75,8 +111,8 @@ bool Chart::Clear(const Box& b, bool curvesToo) const {
                       [&b](const Curve& c) { return CurveMeets(c, b); });
 }
 
-std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
-                                               bool curvesToo) {
+std::optional<std::pair<double, double>> AtPoints(const Chart& chart, const Label& label,
+                                                  bool curvesToo) {
   if (label.along == nullptr || label.along->empty()) return std::nullopt;
   const Curve& points = *label.along;
   const long n = static_cast<long>(points.size());
@@ -95,51 +131,120 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
       }
     }
   }
-  if (curvesToo) return Beside(chart, label);
   return std::nullopt;
 }
 
-std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
-                                                bool wayClear) {
-  if (label.along == nullptr || label.along->empty()) return std::nullopt;
+std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
+                                               bool curvesToo) {
+  const auto place = AtPoints(chart, label, curvesToo);
+  if (place || !curvesToo) return place;
+  return Beside(chart, label);
+}
+
+namespace {
+
+using Anchor = std::optional<std::pair<double, double>>;
+
+// Beside's search: the first place whose box is clear and, unless `first` is all that is
+// asked, the first whose way is clear too; none for either where there is none.
+std::pair<Anchor, Anchor> Search(const Chart& chart, const Label& label, bool first) {
+  if (label.along == nullptr || label.along->empty()) return {};
   const Curve& curve = *label.along;
   const Box& e = label.extent;
   const double half = (e.high - e.low) / 2;
-  if (!(half > 0)) return std::nullopt;
+  if (!(half > 0)) return {};
   const std::size_t named = std::min(label.at, curve.size() - 1);
-  // The named point, then a step further each way in turn.
-  const auto ahead = Walk(curve, named, 1, half);
-  const auto back = Walk(curve, named, -1, half);
-  std::vector<std::pair<double, double>> places = {curve[named]};
-  for (std::size_t i = 0; i < std::max(ahead.size(), back.size()); ++i) {
-    if (i < ahead.size()) places.push_back(ahead[i]);
-    if (i < back.size()) places.push_back(back[i]);
+  // A box stands no further from its place than the largest gap and its own size: a place
+  // further off the plot has no box inside it.
+  const double reach =
+      6 * half + 2 * (std::abs(e.left) + std::abs(e.right) + std::abs(e.low) + std::abs(e.high)) +
+      1;
+  const Box& p = chart.plot;
+  Box near{p.left - reach, p.low - reach, p.right + reach, p.high + reach};
+  if (!(near.left <= near.right && near.low <= near.high)) {
+    near = {-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
   }
+  // The named point, then a step further each way in turn.
+  const auto ahead = Walk(curve, named, 1, half, near);
+  const auto back = Walk(curve, named, -1, half, near);
+  std::vector<std::pair<double, double>> places = {curve[named]};
+  Box spread{curve[named].first, curve[named].second, curve[named].first, curve[named].second};
+  for (std::size_t i = 0, j = 0; i < ahead.size() || j < back.size();) {
+    const bool onward = j == back.size() || (i < ahead.size() && ahead[i].steps <= back[j].steps);
+    const Spot& s = onward ? ahead[i++] : back[j++];
+    places.emplace_back(s.x, s.y);
+    spread = {std::min(spread.left, s.x), std::min(spread.low, s.y), std::max(spread.right, s.x),
+              std::max(spread.high, s.y)};
+  }
+  // With the chart's cells, the first boxes are asked of them row by row (a label mostly
+  // stands at one of them); past those, of the rows joined once for the box's height.
+  std::optional<JoinedCells> joined;
+  const bool cells = chart.lines != nullptr && chart.strokes != nullptr;
+  int asked = 0;
+  const auto clear = [&](const Box& b) {
+    if (!Inside(b, chart.plot)) return false;
+    if (cells && !joined && ++asked > 64) {
+      joined.emplace(
+          *chart.lines, *chart.strokes, e.high - e.low,
+          Box{spread.left - reach, spread.low - reach, spread.right + reach, spread.high + reach});
+    }
+    return joined ? joined->Free(b) : chart.Clear(b);
+  };
+  std::pair<Anchor, Anchor> found;  // the way clear, and any
   // The directions from the curve: over, under, right, left, then the corners.
-  constexpr std::pair<int, int> kDirections[] = {{0, 1},  {0, -1}, {1, 0},  {-1, 0},
-                                                  {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  constexpr std::pair<int, int> kDirections[] = {{0, 1}, {0, -1}, {1, 0},  {-1, 0},
+                                                 {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (int k = 0; k <= 6; ++k) {
     const double gap = k * half;
+    // The box centred on the place where the direction has no part, else its near edge the
+    // gap away; none further than the label's farthest.
+    struct Try {
+      bool allowed;
+      int h, v;
+      double dx, dy;
+    };
+    std::vector<Try> tries;
+    for (const auto& [h, v] : kDirections) {
+      tries.push_back({!(label.farthest > 0 && std::hypot(h * gap, v * gap) > label.farthest), h, v,
+                       h == 0  ? -(e.left + e.right) / 2
+                       : h > 0 ? gap - e.left
+                               : -gap - e.right,
+                       v == 0  ? -(e.low + e.high) / 2
+                       : v > 0 ? gap - e.low
+                               : -gap - e.high});
+    }
     for (const auto& [x, y] : places) {
-      for (const auto& [h, v] : kDirections) {
-        // The box centred on the place where the direction has no part, else its near edge
-        // the gap away.
-        if (label.farthest > 0 && std::hypot(h * gap, v * gap) > label.farthest) continue;
-        const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
-        const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
-        if (!chart.Clear(e.Moved(x + dx, y + dy))) continue;
+      for (const Try& t : tries) {
+        if (!t.allowed || !clear(e.Moved(x + t.dx, y + t.dy))) continue;
+        const std::pair anchor{x + t.dx, y + t.dy};
+        if (!found.second) found.second = anchor;
+        if (first) return found;
         // The way from the curve to the label, across then up or down, is crossed by nothing:
         // no label stands beyond another curve, a rule or a label from its own.
-        const double across = x + h * gap, up = y + v * gap;
-        if (wayClear && gap > 0 && !(chart.Clear({std::min(x, across), y, std::max(x, across), y}) &&
+        const double across = x + t.h * gap, up = y + t.v * gap;
+        if (gap > 0 && !(chart.Clear({std::min(x, across), y, std::max(x, across), y}) &&
                          chart.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
           continue;
         }
-        return std::pair{x + dx, y + dy};
+        found.first = anchor;
+        return found;
       }
     }
   }
-  return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
+                                                bool wayClear) {
+  const auto [clear, beyond] = Search(chart, label, !wayClear);
+  return wayClear ? clear : beyond;
+}
+
+std::optional<std::pair<double, double>> BesideEitherWay(const Chart& chart, const Label& label) {
+  const auto [clear, beyond] = Search(chart, label, false);
+  return clear ? clear : beyond;
 }
 
 std::vector<std::pair<double, double>> PausedRuns(double from, double to, double at,

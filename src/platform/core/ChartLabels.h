@@ -84,6 +84,13 @@ std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& 
 std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
                                                 bool wayClear = true);
 
+// The points alone of Place: none where no point has a clear box.
+std::optional<std::pair<double, double>> AtPoints(const Chart& chart, const Label& label,
+                                                  bool curvesToo = true);
+
+// Beside with the way clear and, where that finds none, without it: the one search for both.
+std::optional<std::pair<double, double>> BesideEitherWay(const Chart& chart, const Label& label);
+
 // The runs of a line from x = from to x = to at y = at that are left when it pauses at every
 // box it runs through; the boxes hold their air.
 std::vector<std::pair<double, double>> PausedRuns(double from, double to, double at,
