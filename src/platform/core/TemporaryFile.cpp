@@ -179,10 +179,11 @@ class DeadTemporaries {
         ::openat(dirFd_, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, st) == 0 && S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) {
-      bool tested = TakeLock(fd, false);
+      const bool tested = TakeLock(fd, false);
       if (tested || (errno != EAGAIN && errno != EACCES)) {
-        // A file with a second name was placed under it; its bytes are there whatever comes.
         if (tested && locksReach_) return fd;
+        // Where the lock says too little: one with a second name was linked to its real name,
+        // whose bytes stay there whatever comes of this one; any other once long unchanged.
         if (st->st_nlink > 1 || ChangedAt(*st) <= cutoff_) return fd;
       }
     }
