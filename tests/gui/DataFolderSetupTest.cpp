@@ -173,7 +173,8 @@ TEST(DataFolderSetup, DeadTemporariesGoAtOnceAndHeldOnesStay) {
                            scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8"};
   const fs::path user[] = {f.data / "Schedule" / ".notes.txt", f.data / ".notes.backup",
                            f.data / "Schedule" / ".job1.MDB.before", f.data / ".fandbf.dat.x1Y2z3",
-                           f.data / ".drovan-tmp-fandbf.dat.backup", scratchFolder / ".mine.AbCdEf"};
+                           f.data / ".drovan-tmp-fandbf.dat.backup",
+                           scratchFolder / ".mine.AbCdEf"};
   for (const fs::path& p : dead) WriteText(p, "half");
   for (const fs::path& p : user) WriteText(p, "mine");
   TemporaryWriter writer({f.data / "Convert.dat", f.data / "Schedule" / "job2.MDB",

@@ -29,7 +29,8 @@ class TemporaryWriter {
       std::vector<platform::TemporaryFile> temps;
       std::string said;
       for (const auto& target : targets) {
-        temps.push_back(platform::MakeTemporaryFile(target.parent_path(), target.filename().string()));
+        temps.push_back(
+            platform::MakeTemporaryFile(target.parent_path(), target.filename().string()));
         said += temps.back().Path().string() + '\n';
       }
       if (::write(made[1], said.data(), said.size()) != static_cast<ssize_t>(said.size())) {
