@@ -17,6 +17,7 @@
 #include "platform/core/DatabaseTrouble.h"
 #include "platform/core/FileTrouble.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/TemporaryFile.h"
 
 namespace app {
 
@@ -65,15 +66,16 @@ struct Descriptor {
   }
 };
 
-// Copies source to its temporary name beside target, flushed to disk; 0 or the failure's errno.
-int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* temp) {
+// Copies source to a temporary beside target, held and flushed to disk; 0 or the failure's
+// errno.
+int CopyToTemporary(const fs::path& source, const fs::path& target, platform::TemporaryFile* temp) {
   const Descriptor in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat st{};
   if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return errno;
   if (const int err = Step(target, SampleCopyStep::MakeTemporary)) return err;
-  Descriptor out{platform::MakeTemporaryFile(target.parent_path(), target.filename().string(),
-                                             temp)};
-  if (out.fd < 0) return errno;
+  *temp = platform::MakeTemporaryFile(target.parent_path(), target.filename().string());
+  if (!temp->IsOpen()) return errno;
+  const int out = temp->Descriptor();
   std::vector<char> buffer(1 << 16);
   for (;;) {
     const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
@@ -82,7 +84,7 @@ int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* te
     if (n == 0) break;
     for (ssize_t done = 0; done < n;) {
       if (const int err = Step(target, SampleCopyStep::Write)) return err;
-      const ssize_t w = ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
+      const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w < 0) return errno;
       done += w;
@@ -92,37 +94,37 @@ int CopyToTemporary(const fs::path& source, const fs::path& target, fs::path* te
   const mode_t mask = ::umask(0);
   ::umask(mask);
   if (const int err = Step(target, SampleCopyStep::SetMode)) return err;
-  if (::fchmod(out.fd, ((st.st_mode & 0777) & ~mask) | S_IRUSR | S_IWUSR) != 0) return errno;
+  if (::fchmod(out, ((st.st_mode & 0777) & ~mask) | S_IRUSR | S_IWUSR) != 0) return errno;
   if (const int err = Step(target, SampleCopyStep::Flush)) return err;
-  if (::fsync(out.fd) != 0) return errno;
-  const int fd = std::exchange(out.fd, -1);
-  if (::close(fd) != 0) return errno;
+  if (::fsync(out) != 0) return errno;
   return 0;
 }
 
 // Puts temp under target's name unless something came there meanwhile, which then stays.
 // 0, EEXIST where something came, or the failure's errno.
-int PlaceWithoutReplacing(const fs::path& temp, const fs::path& target) {
+int PlaceWithoutReplacing(platform::TemporaryFile& temp, const fs::path& target) {
+  const char* name = temp.Path().c_str();
   int err = Step(target, SampleCopyStep::Place);
   if (err == 0) {
-    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    if (::renameat2(AT_FDCWD, name, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      temp.Placed();
       return 0;
     }
     err = errno;
   }
   if (err != EINVAL && err != ENOSYS) return err;
   // A file system that can not rename so: a second name, then the temporary one goes.
-  if (::link(temp.c_str(), target.c_str()) != 0) return errno;
-  ::unlink(temp.c_str());
+  if (::link(name, target.c_str()) != 0) return errno;
+  temp.Placed();
+  if (Step(target, SampleCopyStep::RemoveTemporaryName) == 0) ::unlink(name);
   return 0;
 }
 
 // One sample file put in place whole or not at all; nothing at target's name is replaced.
 void CopySample(const fs::path& source, const fs::path& target, std::string* problem) {
-  fs::path temp;
+  platform::TemporaryFile temp;
   int err = CopyToTemporary(source, target, &temp);
   if (err == 0) err = PlaceWithoutReplacing(temp, target);
-  if (err != 0 && !temp.empty()) ::unlink(temp.c_str());
   if (err == 0) {
     // The new name reaches the disk with the folder's entry.
     if (Step(target, SampleCopyStep::FlushFolder) != 0) return;
@@ -131,9 +133,11 @@ void CopySample(const fs::path& source, const fs::path& target, std::string* pro
     return;
   }
   if (err == EEXIST) return;  // the user's file came meanwhile
+  const bool made = temp.IsOpen();
+  temp = {};  // its room counts where the failure is judged
   const std::string what = "Can not copy the sample file into " + platform::QuotedName(target);
   std::string reason = std::string(std::strerror(err)) + ".";
-  if (temp.empty() && (err == EACCES || err == EPERM || err == EROFS)) {
+  if (!made && (err == EACCES || err == EPERM || err == EROFS)) {
     reason = platform::FolderTrouble(target.parent_path(), err);
   }
   Report(Trouble(what, target, err, reason), problem);
@@ -172,7 +176,9 @@ class FolderLocks {
   std::map<fs::path, int> held_;
 };
 
-// Each sample file that the data folder lacks; one failure does not stop the others.
+// Each sample file that the data folder lacks; one failure does not stop the others. The
+// temporaries no one holds go first from the folders the copies go into, which may need their
+// room.
 void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder,
                         std::string* problem) {
   std::error_code ec;
@@ -185,18 +191,16 @@ void CopyMissingSamples(const fs::path& sampleFolder, const fs::path& dataFolder
       Report("Can not read the sample data in", sampleFolder, ec, problem);
       break;
     }
-    if (!it->is_regular_file(ec)) continue;
     const fs::path target = dataFolder / fs::relative(it->path(), sampleFolder, ec);
+    if (ec) continue;
+    // A sub-folder that is a link leads out of the data folder's own tree: left alone.
+    if (it->is_directory(ec)) platform::RemoveDeadTemporaries(target, platform::FolderLink::Skip);
+    if (!it->is_regular_file(ec)) continue;
     // Anything of that name, even a dangling link, is the user's.
-    if (ec || fs::exists(fs::symlink_status(target, ec))) continue;
+    if (fs::exists(fs::symlink_status(target, ec))) continue;
     missing.emplace_back(it->path(), target);
   }
-  // Under the lock no other start copies a sample and no save makes it, so its temporaries are
-  // those of one ended midway; their room goes to the copies.
   FolderLocks locks;
-  for (const auto& [source, target] : missing) {
-    if (locks.Hold(target.parent_path())) platform::RemoveTemporariesOf(target);
-  }
   for (const auto& [source, target] : missing) {
     fs::create_directories(target.parent_path(), ec);
     if (ec) {
@@ -233,8 +237,8 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder,
     Report("Can not create the data folder", dataFolder, ec, problem);
     return false;
   }
-  // Stale temporaries go before new copies are made, which may need their room.
-  platform::RemoveStaleTemporaries(dataFolder);
+  // Temporaries no one holds go before new copies are made, which may need their room.
+  platform::RemoveDeadTemporaries(dataFolder);
   CopyMissingSamples(sampleFolder, dataFolder, problem);
   bool ok = true;
   for (const char* name : kDataSubfolders) {
@@ -244,11 +248,11 @@ bool SetUpDataFolder(const fs::path& dataFolder, const fs::path& sampleFolder,
       ok = false;
     }
     // A folder that is a link leads out of the data folder's own tree: left alone.
-    platform::RemoveStaleTemporaries(dataFolder / name, platform::FolderLink::Skip);
+    platform::RemoveDeadTemporaries(dataFolder / name, platform::FolderLink::Skip);
   }
   // The workbook export's scratch file lies in the system's folder for temporary files.
   const fs::path scratchFolder = fs::temp_directory_path(ec);
-  if (!ec) platform::RemoveStaleTemporaries(scratchFolder);
+  if (!ec) platform::RemoveDeadTemporaries(scratchFolder);
   return ok;
 }
 

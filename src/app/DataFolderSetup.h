@@ -20,21 +20,23 @@ std::filesystem::path ShippedSampleFolder(const std::filesystem::path& programFo
 // data stay and files that later versions ship still arrive. Each copy is put under its name
 // whole or not at all, so a start that can not finish (a full disk, the program ended midway)
 // leaves nothing half-made and the next one completes the folder. A missing sample folder copies
-// nothing. The copies are made while their folders' locks are held, the locks a save of a file
-// not yet there takes; the program's temporary files named after a sample still missing that lie
-// beside it when the lock is taken were left by a start or a save ended midway, and go at once,
-// before any copy, which may need their room. Other temporary files of the program that writes
-// killed midway left behind in these folders and in the system's temporary folder go once
-// untouched for ten minutes. Returns false when a folder could not be created; the reasons go to
-// stderr, the first folder or file that failed with its reason and what to do to `problem` (a
-// full disk: free space and start again; anything else kDataFolderAdvice), and the start goes on
+// nothing. The copies are made while their folders' locks are held (the locks a save of a file
+// not yet there takes, waited for a short while). The program's temporary files that no one
+// holds (platform::RemoveDeadTemporaries) go from the data folder and the samples' folders
+// before any copy, which may need their room, then from the kDataSubfolders and the system's
+// temporary folder. Returns false when a folder could not be created; the reasons go to stderr,
+// the first folder or file that failed with its reason and what to do to `problem` (a full disk:
+// free space and start again; anything else kDataFolderAdvice), and the start goes on
 // (loading the fan database reports a missing file).
 bool SetUpDataFolder(const std::filesystem::path& dataFolder,
                      const std::filesystem::path& sampleFolder, std::string* problem = nullptr);
 
 // The steps of one sample copy that change the disk, in their order: making the temporary
-// file, each write, its mode, its flush, placing it under its name, flushing its folder.
-enum class SampleCopyStep { MakeTemporary, Write, SetMode, Flush, Place, FlushFolder };
+// file, each write, its mode, its flush, placing it under its name, flushing its folder. Where
+// the file system can not rename without replacing, the copy is linked to its name instead and
+// its temporary name removed after Place (failed: the name stays).
+enum class SampleCopyStep { MakeTemporary, Write, SetMode, Flush, Place, FlushFolder,
+                            RemoveTemporaryName };
 
 // Called with the copy's target before each step: lets a test end the program at any of them,
 // act between them, or fail one with the errno it returns, as the system would (0: the step goes

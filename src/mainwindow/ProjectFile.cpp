@@ -28,6 +28,7 @@
 #include "platform/core/FileTrouble.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
+#include "platform/core/TemporaryFile.h"
 
 namespace projectfile {
 
@@ -264,22 +265,22 @@ void FillRows(TableCursor& table, const Schedule& schedule, int stored) {
 }
 
 // A new project file: made whole under a temporary name of ours (which the start-up clean-up
-// removes should the program be killed meanwhile), then put in place. A name whose links lead
+// removes should the program be killed meanwhile, once no one holds it), then put in place. A name whose links lead
 // to nothing is free, as Open finds it: the file is made where they lead, and they stay links.
 FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
                    const fs::path& templatePath) {
   const fs::path target = platform::FinalTarget(file);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  fs::path temp;
-  const int fd = platform::MakeTemporaryFile(folder, target.filename().string(), &temp);
-  if (fd < 0) {
+  // Held (and so kept by every clean-up) until it has its name; removed when this goes else.
+  platform::TemporaryFile made = platform::MakeTemporaryFile(folder, target.filename().string());
+  if (!made.IsOpen()) {
     const int err = errno;
     if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT) {
       throw Unsaved(file, platform::FolderTrouble(folder, err));
     }
     throw CanNotCreate(file, err, folder);
   }
-  ::close(fd);
+  const fs::path& temp = made.Path();
   FileStamp written;
   try {
     CopyTemplate(templatePath, temp, file);
@@ -296,19 +297,14 @@ FileStamp WriteNew(const Schedule& schedule, int stored, const fs::path& file,
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(target, ec))) platform::SetAsideLeftoverJournal(target);
     PlaceNewFile(temp, target, file);
+    made.Placed();
   } catch (const DatabaseError& e) {
-    std::error_code ec;
-    fs::remove(temp, ec);
     // The user knows the file by its own name.
     std::string text = e.what();
     for (std::size_t at; (at = text.find(temp.string())) != std::string::npos;) {
       text.replace(at, temp.string().size(), file.string());
     }
     throw DatabaseError(text);
-  } catch (...) {
-    std::error_code ec;
-    fs::remove(temp, ec);
-    throw;
   }
   return written;
 }

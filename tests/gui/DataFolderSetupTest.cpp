@@ -7,22 +7,26 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "SmallDisk.h"
 #include "app/DataFolderSetup.h"
 #include "support/AnotherUser.h"
+#include "support/TemporaryWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -147,11 +151,11 @@ TEST(DataFolderSetup, ExistingDataFolderGetsOnlyWhatItLacks) {
   EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
 }
 
-// The program's temporaries of writes that were killed go at the next start once stale, in the
-// data folder, its sub-folders and the system's temporary folder (the workbook export's scratch
-// file); a fresh one may be another instance's save and stays; the user's hidden files stay,
-// whatever their names look like.
-TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
+// The program's temporaries that no one holds go at once at a start, whatever their age or the
+// file they stand for: in the data folder, its sub-folders, the samples' folders and the system's
+// temporary folder (the workbook export's scratch file), with a journal of one; those a writer of
+// another program holds stay; the user's hidden files stay, whatever their names look like.
+TEST(DataFolderSetup, DeadTemporariesGoAtOnceAndHeldOnesStay) {
   Folders f;
   const fs::path scratchFolder = f.sample.parent_path() / "tmp";
   fs::create_directories(scratchFolder);
@@ -159,21 +163,22 @@ TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
   const std::string keptTmp = oldTmp ? oldTmp : "";
   setenv("TMPDIR", scratchFolder.c_str(), 1);
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-  const fs::path stale[] = {f.data / ".drovan-tmp-fandbf.dat.x1Y2z3",
-                            f.data / "PDF" / ".drovan-tmp-job.PDF.Q9w8E7",
-                            f.data / "Excel" / ".drovan-tmp-fans.xlsx.AbCdEf",
-                            f.data / "Schedule" / ".drovan-tmp-job1.MDB.AbCdEf-journal",
-                            scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8"};
-  const fs::path fresh = f.data / ".drovan-tmp-Convert.dat.k4L5m6";
+  fs::remove(f.data / "fandbf.dat");
+  const fs::path dead[] = {f.data / ".drovan-tmp-fandbf.dat.x1Y2z3",
+                           f.data / ".drovan-tmp-Convert.dat.k4L5m6",
+                           f.data / "PDF" / ".drovan-tmp-job.PDF.Q9w8E7",
+                           f.data / "Excel" / ".drovan-tmp-fans.xlsx.Ab1dEf",
+                           f.data / "Schedule" / ".drovan-tmp-job1.MDB.Ab1dEf-journal",
+                           f.data / "Descriptions" / ".drovan-tmp-H.txt.Q9w8E7",
+                           scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8"};
   const fs::path user[] = {f.data / "Schedule" / ".notes.txt", f.data / ".notes.backup",
                            f.data / "Schedule" / ".job1.MDB.before", f.data / ".fandbf.dat.x1Y2z3",
+                           f.data / ".drovan-tmp-fandbf.dat.backup",
                            scratchFolder / ".mine.AbCdEf"};
-  for (const fs::path& p : stale) WriteText(p, "half");
-  WriteText(fresh, "writing");
+  for (const fs::path& p : dead) WriteText(p, "half");
   for (const fs::path& p : user) WriteText(p, "mine");
-  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
-  for (const fs::path& p : stale) fs::last_write_time(p, old);
-  for (const fs::path& p : user) fs::last_write_time(p, old);
+  TemporaryWriter writer({f.data / "Convert.dat", f.data / "Schedule" / "job2.MDB",
+                          scratchFolder / "workbook.xlsx"});
   const bool setUp = app::SetUpDataFolder(f.data, f.sample);
   if (oldTmp) {
     setenv("TMPDIR", keptTmp.c_str(), 1);
@@ -181,9 +186,12 @@ TEST(DataFolderSetup, StaleTemporariesOfKilledWritesAreRemoved) {
     unsetenv("TMPDIR");
   }
   ASSERT_TRUE(setUp);
-  for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
-  EXPECT_TRUE(fs::exists(fresh));
+  for (const fs::path& p : dead) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : writer.Temporaries()) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_EQ(ReadText(f.data / "Convert.dat"), kSecondWriterBytes);
   for (const fs::path& p : user) EXPECT_EQ(ReadText(p), "mine") << p;
+  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
 }
 
 // A sub-folder that is a link out of the data folder is not followed, and another user's
@@ -203,9 +211,6 @@ TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
   // Another user's files can be made only by the superuser; otherwise those cases stand aside.
   const bool othersMade = SuperUser() && ::chown(othersHere.c_str(), 65534, 65534) == 0 &&
                           ::chown(othersScratch.c_str(), 65534, 65534) == 0;
-  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(30);
-  for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine})
-    fs::last_write_time(p, old);
 
   const char* oldTmp = std::getenv("TMPDIR");
   const std::string keptTmp = oldTmp ? oldTmp : "";
@@ -376,7 +381,7 @@ TEST(DataFolderSetup, AFirstStartEndedAtAnyStepLeavesEachSampleWholeOrAbsent) {
   app::SetSampleCopyStepHook(nullptr);
   ASSERT_TRUE(setUp);
   std::map<fs::path, std::string> stepsOf;
-  for (const auto& [copy, step] : steps) stepsOf[copy] += "MWSFPD"[static_cast<int>(step)];
+  for (const auto& [copy, step] : steps) stepsOf[copy] += "MWSFPDR"[static_cast<int>(step)];
   EXPECT_EQ(stepsOf.size(), static_cast<std::size_t>(SampleCount(sample)));
   for (const auto& [copy, letters] : stepsOf) {
     EXPECT_TRUE(std::regex_match(letters, std::regex("MW+SFPD"))) << copy << ": " << letters;
@@ -430,50 +435,134 @@ TEST(DataFolderSetup, ACopyLinkedToItsNameLeavesNoTemporaryTwin) {
   }
 }
 
-// At a start the temporaries named after a sample still missing go at once, whatever their age:
-// no other start or save can still be writing them while the start holds the folder's lock. No
-// other file goes: not a temporary of a file that is there or of another name, not one beside
-// another folder, not a link or a folder, and nothing while another start holds the lock.
-TEST(DataFolderSetup, AStartRemovesTheTemporariesOfTheSamplesItCopiesAndNoOtherFile) {
+// What a start's clean-up meets while others write into the data folder: a save of a file that
+// came meanwhile (it locks that file, not the folder), a project saved as a sample still missing,
+// a save of a missing sample, a file of a sample's own folder. Each writer's temporary stays and
+// is put in place after the start.
+TEST(DataFolderSetup, TheTemporariesOfEveryWriterStayThroughAStart) {
   Folders f;
-  WriteText(f.data / "fandbf.dat", "my own fans");
-  const fs::path leftovers[] = {f.data / ".drovan-tmp-Table.mdb.k4L5m6",
-                                f.data / "Descriptions" / ".drovan-tmp-H.txt.Q9w8E7"};
-  const fs::path kept[] = {f.data / ".drovan-tmp-fandbf.dat.x1Y2z3",  // a save of the user's
-                           f.data / ".drovan-tmp-H.txt.AbCdEf",       // beside another folder
-                           f.data / ".drovan-tmp-Table.mdb.k4L5m",    // names of other files
-                           f.data / ".drovan-tmp-Table.mdb.k4L5m6.old",
-                           f.data / ".drovan-tmp-Table.mdb.k4-5m6",
-                           f.data / ".drovan-tmp-Table.md.k4L5m6", f.data / ".Table.mdb.k4L5m6"};
-  const fs::path link = f.data / ".drovan-tmp-Table.mdb.Ln1Ln2";
-  const fs::path folder = f.data / "Descriptions" / ".drovan-tmp-H.txt.Fo1Fo2";
-  for (const fs::path& p : leftovers) WriteText(p, "half");
-  for (const fs::path& p : kept) WriteText(p, "mine");
-  fs::create_symlink("Table.mdb", link);
-  fs::create_directories(folder);
-
-  // Another start holds the folder's lock past the wait: its copies may be under way.
-  {
-    const int held = ::open(f.data.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const fs::path copied = f.data / "Table.mdb";
-    EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-    ::close(held);
-    EXPECT_EQ(ReadText(copied), "template");
-    EXPECT_TRUE(fs::exists(leftovers[0]));
-    fs::remove(copied);
-  }
-  fs::remove(f.data / "Descriptions" / "H.txt");
-  WriteText(leftovers[1], "half");
-
-  EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "my own fans");
+  WriteText(f.sample / "Convert.dat", "sample tables");
+  WriteText(f.sample / "Excel.mdb", "sample project");
+  WriteText(f.data / "Convert.dat", "my tables");
+  fs::create_directories(f.data / "Descriptions");
+  const fs::path targets[] = {f.data / "Convert.dat", f.data / "Excel.mdb",
+                              f.data / "fandbf.dat", f.data / "Descriptions" / "H.txt"};
+  TemporaryWriter writer(std::vector<fs::path>(std::begin(targets), std::end(targets)));
+  std::string problem;
+  EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample, &problem));
+  EXPECT_EQ(problem, "");
+  for (const fs::path& p : writer.Temporaries()) EXPECT_TRUE(fs::exists(p)) << p;
   EXPECT_EQ(ReadText(f.data / "Table.mdb"), "template");
-  EXPECT_EQ(ReadText(f.data / "Descriptions" / "H.txt"), "airfoil");
-  for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
-  for (const fs::path& p : kept) EXPECT_EQ(ReadText(p), "mine") << p;
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(writer.Finish());
+  for (const fs::path& p : targets) EXPECT_EQ(ReadText(p), kSecondWriterBytes) << p;
+  ExpectNoTemporaries(f.data);
+}
+
+// A start that waited its while for the folder's lock, which a third start kept, copies beside
+// it; a second start that gets the lock meanwhile leaves its copy's temporary alone, and both
+// finish without a word.
+TEST(DataFolderSetup, AStartCopyingWithoutTheFolderLockKeepsItsTemporaryThroughAnother) {
+  Folders f;
+  fs::create_directories(f.data);
+  const int third = ::open(f.data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(third, LOCK_EX), 0);
+  int paused[2];
+  int go[2];
+  ASSERT_EQ(::pipe(paused), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    ::alarm(60);
+    bool told = false;
+    app::SetSampleCopyStepHook([&](const fs::path& target, app::SampleCopyStep step) {
+      if (!told && target.filename() == "Table.mdb" && step == app::SampleCopyStep::Write) {
+        told = true;
+        char word = 0;
+        if (::write(paused[1], "p", 1) != 1 || ::read(go[0], &word, 1) != 1) _exit(3);
+      }
+      return 0;
+    });
+    std::string said;
+    app::SetUpDataFolder(f.data, f.sample, &said);
+    _exit(said.empty() && ReadText(f.data / "Table.mdb") == "template" ? 0 : 1);
+  }
+  char word = 0;
+  ASSERT_EQ(::read(paused[0], &word, 1), 1);
+  ::flock(third, LOCK_UN);
+  ::close(third);
+  std::string problem;
+  EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample, &problem));
+  EXPECT_EQ(problem, "");
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (const int fd : {paused[0], paused[1], go[0], go[1]}) ::close(fd);
+  EXPECT_EQ(ExpectEachSampleWholeOrAbsent(f.sample, f.data), 3);
+  ExpectNoTemporaries(f.data);
+}
+
+// A start ended between linking a copy to its name and removing its temporary name (a file
+// system that can not rename without replacing) leaves that second name; the next start removes
+// it at once, and the copy keeps one name.
+TEST(DataFolderSetup, AStartEndedBetweenTheLinkAndTheUnlinkLeavesATwinTheNextRemoves) {
+  Folders f;
+  constexpr int kEnded = 9;
+  const int status = InChild([&] {
+    app::SetSampleCopyStepHook([](const fs::path& target, app::SampleCopyStep step) {
+      if (target.filename() != "fandbf.dat") return 0;
+      if (step == app::SampleCopyStep::RemoveTemporaryName) _exit(kEnded);
+      return step == app::SampleCopyStep::Place ? EINVAL : 0;
+    });
+    app::SetUpDataFolder(f.data, f.sample);
+    _exit(0);
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEnded) << status;
+  ASSERT_EQ(fs::hard_link_count(f.data / "fandbf.dat"), 2u);
+  std::string problem;
+  EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample, &problem));
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
+  EXPECT_EQ(fs::hard_link_count(f.data / "fandbf.dat"), 1u);
+  ExpectNoTemporaries(f.data);
+}
+
+// A folder's lock that a save of a file not yet there holds half a second is waited for: the
+// copies go in after it is let go, and the temporary that a start killed midway left there
+// still goes first, its room to the copies.
+TEST(DataFolderSetup, TheCopiesWaitForAFolderLockHeldHalfASecond) {
+  Folders f;
+  fs::create_directories(f.data);
+  const fs::path killed = f.data / ".drovan-tmp-fandbf.dat.Ki1Ld2";
+  WriteText(killed, "half");
+  const fs::path letGo = f.sample.parent_path() / "let go";
+  std::atomic<bool> holding = false;
+  std::thread save([&] {
+    const int fd = ::open(f.data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::flock(fd, LOCK_EX);
+    holding = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    WriteText(letGo, "");
+    ::close(fd);
+  });
+  while (!holding) std::this_thread::yield();
+  bool copiedAfter = false;
+  app::SetSampleCopyStepHook([&](const fs::path& target, app::SampleCopyStep step) {
+    if (target.filename() == "fandbf.dat" && step == app::SampleCopyStep::MakeTemporary) {
+      copiedAfter = fs::exists(letGo);
+    }
+    return 0;
+  });
+  std::string problem;
+  const bool setUp = app::SetUpDataFolder(f.data, f.sample, &problem);
+  app::SetSampleCopyStepHook(nullptr);
+  save.join();
+  EXPECT_TRUE(setUp);
+  EXPECT_EQ(problem, "");
+  EXPECT_TRUE(copiedAfter);
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_EQ(ExpectEachSampleWholeOrAbsent(f.sample, f.data), 3);
 }
 
 // A file that comes at a sample's name while its copy is made stays, and is not reported.

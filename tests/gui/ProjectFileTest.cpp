@@ -31,6 +31,7 @@
 #include "mainwindow/ProjectFile.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
+#include "platform/core/TemporaryFile.h"
 #include "support/AnotherUser.h"
 
 namespace fs = std::filesystem;
@@ -557,7 +558,7 @@ TEST_F(ProjectFileTest, SavesOfTwoProgramsAreAskedAboutEachOthersChanges) {
 }
 
 // A save killed while it makes a new project leaves no file of that name behind, only a
-// temporary file of the program's own, which the next start removes once stale.
+// temporary file of the program's own, which the next start removes.
 TEST_F(ProjectFileTest, ANewProjectKilledMidwayLeavesNoTemplateCopy) {
   const fs::path file = folder_ / "killed.MDB";
   const auto templateSize = static_cast<rlim_t>(fs::file_size(TemplateFile()));
@@ -577,6 +578,31 @@ TEST_F(ProjectFileTest, ANewProjectKilledMidwayLeavesNoTemplateCopy) {
   projectfile::Write(*MakeSchedule(3), file, TemplateFile());
   Schedule read;
   projectfile::Read(file, read);
+  EXPECT_EQ(read.EntryCount, 4);
+}
+
+// New projects made beside a clean-up that runs over and over, as starts of other instances may:
+// the temporary each is made in is held while the database library fills it, and every one is
+// saved.
+TEST_F(ProjectFileTest, NewProjectsBesideACleanUpRunningOverAndOverAreAllSaved) {
+  std::atomic<bool> saving = true;
+  std::thread cleanUp([&] {
+    while (saving) platform::RemoveDeadTemporaries(folder_);
+  });
+  std::string errors;
+  for (int i = 0; i < 10; ++i) {
+    const fs::path file = folder_ / ("job" + std::to_string(i) + ".MDB");
+    try {
+      projectfile::Write(*MakeSchedule(3), file, TemplateFile());
+    } catch (const DatabaseError& e) {
+      errors += std::string(e.what()) + "\n";
+    }
+  }
+  saving = false;
+  cleanUp.join();
+  EXPECT_EQ(errors, "");
+  Schedule read;
+  projectfile::Read(folder_ / "job9.MDB", read);
   EXPECT_EQ(read.EntryCount, 4);
 }
 

@@ -14,9 +14,10 @@
 
 #include "platform/core/AtomicFile.h"
 #include "support/AnotherUser.h"
+#include "support/TemporaryWriter.h"
 
 namespace fs = std::filesystem;
-using platform::RemoveStaleTemporaries;
+using platform::RemoveDeadTemporaries;
 using platform::WriteFileAtomically;
 
 namespace {
@@ -171,7 +172,7 @@ TEST(AtomicFile, FailuresLeaveNothingBehind) {
   EXPECT_EQ(FilesIn(dir.path), 1);
 }
 
-TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatStartUpRemovesOnceStale) {
+TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatTheCleanUpRemovesAtOnce) {
   TempDir dir;
   const fs::path file = dir.path / "fandbf.dat";
   ASSERT_TRUE(WriteFileAtomically(file, "old"));
@@ -199,29 +200,15 @@ TEST(AtomicFile, AWriteKilledMidwayLeavesATemporaryThatStartUpRemovesOnceStale) 
   ASSERT_FALSE(left.empty());
   EXPECT_EQ(left.filename().string().rfind(".drovan-tmp-fandbf.dat.", 0), 0u) << left;
 
-  // Beside it: a fresh temporary of a save still running, and names that are not the writer's.
-  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(11);
-  const fs::path fresh = dir.path / ".drovan-tmp-Convert.dat.a1B2c3";
-  std::ofstream(fresh) << "running";
-  // The user's own hidden files, also those shaped like a temporary of another program.
-  const char* others[] = {".fandbf.dat.bak",    "fandbf.dat.Ab12Cd", ".fandbf.dat.Ab12Cd",
-                          ".notes.backup",      ".job1.MDB.before",  ".drovan-tmp-",
-                          "drovan-tmp-x.Ab12Cd"};
-  for (const char* name : others) std::ofstream(dir.path / name) << "user";
-  fs::create_directory(dir.path / ".drovan-tmp-folder.Ab12Cd");
-  fs::create_symlink(file, dir.path / ".drovan-tmp-link.Ab12Cd");
-  for (const auto& e : fs::directory_iterator(dir.path)) {
-    if (e.path() != fresh && !e.is_symlink()) fs::last_write_time(e.path(), old);
-  }
-
-  EXPECT_EQ(RemoveStaleTemporaries(dir.path), 1);
+  // Beside it: a save of the same file still running, in another program.
+  TemporaryWriter running({file});
+  ASSERT_EQ(running.Temporaries().size(), 1u);
+  EXPECT_EQ(RemoveDeadTemporaries(dir.path), 1);
   EXPECT_FALSE(fs::exists(left));
-  EXPECT_TRUE(fs::exists(fresh));
-  for (const char* name : others) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
-  EXPECT_TRUE(fs::is_directory(dir.path / ".drovan-tmp-folder.Ab12Cd"));
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path / ".drovan-tmp-link.Ab12Cd")));
   EXPECT_EQ(Read(file), "old");
-  EXPECT_EQ(RemoveStaleTemporaries(dir.path / "missing"), 0);
+  EXPECT_TRUE(running.Finish());
+  EXPECT_EQ(Read(file), kSecondWriterBytes);
+  EXPECT_EQ(FilesIn(dir.path), 1);
 }
 
 // A temporary name does not grow with its file's: every name the file system takes is written,
@@ -237,11 +224,10 @@ TEST(AtomicFileNames, EveryNameTheFileSystemTakesIsWritten) {
     EXPECT_EQ(Read(dir.path / name), "bytes");
   }
   // A long name's temporary is cut between whole characters.
-  fs::path made;
-  const int fd =
-      platform::MakeTemporaryFile(dir.path, std::string(15, 'a') + twoByte + "zz", &made);
-  ASSERT_GE(fd, 0);
-  ::close(fd);
-  EXPECT_EQ(made.filename().string().rfind(".drovan-tmp-" + std::string(15, 'a') + ".", 0), 0u)
-      << made;
+  const platform::TemporaryFile made =
+      platform::MakeTemporaryFile(dir.path, std::string(15, 'a') + twoByte + "zz");
+  ASSERT_TRUE(made.IsOpen());
+  EXPECT_EQ(made.Path().filename().string().rfind(".drovan-tmp-" + std::string(15, 'a') + ".", 0),
+            0u)
+      << made.Path();
 }

@@ -1,6 +1,5 @@
 #include "platform/core/AtomicFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -56,23 +56,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     left -= static_cast<std::size_t>(n);
   }
   return true;
-}
-
-constexpr std::size_t kUniqueLength = 6;  // the X's of the temporary name
-
-// The start of leaf, at most kHintLength bytes and cut only between whole UTF-8 characters,
-// so that a temporary name stays short however long the name of the file it stands for.
-constexpr std::size_t kHintLength = 16;
-
-std::string TemporaryNameHint(const std::string& leaf) {
-  if (leaf.size() <= kHintLength) return leaf;
-  std::size_t end = kHintLength;
-  while (end > 0 && (static_cast<unsigned char>(leaf[end]) & 0xC0) == 0x80) --end;
-  return leaf.substr(0, end);
-}
-
-bool IsTemporaryName(const std::string& leaf) {
-  return leaf.size() > std::strlen(kTemporaryPrefix) && leaf.rfind(kTemporaryPrefix, 0) == 0;
 }
 
 // How long a lock that another program holds is waited for before the file counts as in use.
@@ -134,20 +117,6 @@ fs::path FinalTarget(fs::path path) {
   return path;
 }
 
-int MakeTemporaryFile(const fs::path& folder, const std::string& leaf, fs::path* made) {
-  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
-  std::string name = kTemporaryPrefix;
-  name += TemporaryNameHint(leaf);
-  name += '.';
-  name.append(kUniqueLength, 'X');
-  std::string pattern = (folder / name).string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
-  if (fd >= 0 && made != nullptr) *made = fs::path(buffer.data());
-  return fd;
-}
-
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
   const fs::path target = FinalTarget(path);
   mode_t mode = DefaultMode();
@@ -168,24 +137,15 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
 
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  fs::path temp;
-  int fd = MakeTemporaryFile(dir, target.filename().string(), &temp);
-  if (fd < 0) return Fail(error, FolderReason(target, dir, errno));
-
-  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
+  // Held until it has the target's name, so that no start takes it for a dead one.
+  TemporaryFile temp = MakeTemporaryFile(dir, target.filename().string());
+  if (!temp.IsOpen()) return Fail(error, FolderReason(target, dir, errno));
+  const int fd = temp.Descriptor();
+  if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
+      ::rename(temp.Path().c_str(), target.c_str()) != 0) {
+    return Fail(error, Reason(target, errno));
   }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return Fail(error, Reason(target, err));
-  }
+  temp.Placed();
   // The rename itself reaches the disk with the folder's entry.
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (dirFd >= 0) {
@@ -305,69 +265,6 @@ ReplaceResult ReplaceFileIfAgreed(const fs::path& path, std::string_view bytes,
   }
   Fail(error, InUseText(target));
   return ReplaceResult::InUse;
-}
-
-namespace {
-
-// Removes the entries directly in folder (opened with flags) that goes picks by name and status
-// among the regular files of the user's own: a link is not ours to follow or remove, and another
-// user's file (in a shared folder) is not ours either. Returns how many went.
-int RemoveOwnFiles(const fs::path& folder, int flags,
-                   const std::function<bool(const std::string& name, const struct stat& st)>& goes) {
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
-  if (dirFd < 0) return 0;
-  DIR* dir = ::fdopendir(dirFd);
-  if (dir == nullptr) {
-    ::close(dirFd);
-    return 0;
-  }
-  const uid_t me = ::geteuid();
-  int removed = 0;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!IsTemporaryName(name)) continue;
-    // The entry itself, relative to the folder opened.
-    struct stat st{};
-    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(st.st_mode) || st.st_uid != me || !goes(name, st)) continue;
-    if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
-  }
-  ::closedir(dir);
-  return removed;
-}
-
-}  // namespace
-
-int RemoveStaleTemporaries(const fs::path& folder, FolderLink link,
-                           std::chrono::seconds olderThan) {
-  const auto cutoff = std::chrono::system_clock::now() - olderThan;
-  return RemoveOwnFiles(folder, link == FolderLink::Skip ? O_NOFOLLOW : 0,
-                        [&](const std::string&, const struct stat& st) {
-                          const auto changed = std::chrono::system_clock::time_point(
-                              std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                  std::chrono::seconds(st.st_mtim.tv_sec) +
-                                  std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-                          return changed <= cutoff;
-                        });
-}
-
-int RemoveTemporariesOf(const fs::path& file) {
-  const std::string leaf = file.filename().string();
-  if (leaf.empty() || TemporaryNameHint(leaf) != leaf) return 0;
-  std::string start = kTemporaryPrefix;
-  start += leaf;
-  start += '.';
-  fs::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  // The unique end as mkstemp makes it: letters and digits of ASCII.
-  const auto unique = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  };
-  return RemoveOwnFiles(folder, 0, [&](const std::string& name, const struct stat&) {
-    return name.size() == start.size() + kUniqueLength && name.rfind(start, 0) == 0 &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
-                       unique);
-  });
 }
 
 }  // namespace platform

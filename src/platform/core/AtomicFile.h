@@ -4,7 +4,6 @@
 // disk and then renamed over it. A symbolic link stays a link (its target is replaced), an
 // existing file keeps its permission bits, and a file the user may not write is left alone.
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,22 +11,13 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/core/TemporaryFile.h"
 
-// Every temporary file of the program begins with this, so that the clean-up below never
-// meets a user's file.
-inline constexpr const char* kTemporaryPrefix = ".drovan-tmp-";
+namespace platform {
 
 // The file a write through path really lands in: symbolic links followed (also a dangling
 // one, whose target the write then creates).
 std::filesystem::path FinalTarget(std::filesystem::path path);
-
-// Makes a new file in folder named kTemporaryPrefix + the start of leaf (at most 16 bytes, so
-// that any name the file system takes for leaf works) + "." + six unique characters and
-// returns its descriptor (open for reading and writing, mode 0600), with its path in *made;
-// -1 with errno set on failure.
-int MakeTemporaryFile(const std::filesystem::path& folder, const std::string& leaf,
-                      std::filesystem::path* made);
 
 // False with a readable reason in *error (when given) on any failure; the old file, if any,
 // is then unchanged and no temporary file is left behind.
@@ -73,25 +63,5 @@ ReplaceResult ReplaceFileIfAgreed(const std::filesystem::path& path, std::string
 // Takes fd's exclusive lock (flock), waiting a short while for another program to let it go;
 // false with errno set otherwise (EWOULDBLOCK: still held after the wait).
 bool LockWithinWait(int fd);
-
-// Whether the clean-up below may reach its folder through a symbolic link.
-enum class FolderLink { Follow, Skip };
-
-// A write killed midway leaves its temporary file (kTemporaryPrefix...) behind. This removes
-// such files directly in folder once unchanged for olderThan, so that a save still running in
-// another instance is never touched. Only regular files owned by the user running the program
-// go; no link is followed or removed, nor is folder itself read through a link with
-// FolderLink::Skip. Returns how many went.
-int RemoveStaleTemporaries(const std::filesystem::path& folder,
-                           FolderLink link = FolderLink::Follow,
-                           std::chrono::seconds olderThan = std::chrono::minutes(10));
-
-// Removes, whatever their age, the temporary files beside file that MakeTemporaryFile named
-// after its whole name (none where the name is too long for a temporary name to hold it whole):
-// for a caller that holds the lock of file's folder while file does not exist (the lock that a
-// save of a file not yet there holds, and a start's copy of a sample), so that no such write of
-// it is still running. Only regular files owned by the user go; no link is followed or removed.
-// Returns how many went.
-int RemoveTemporariesOf(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "platform/core/DatabaseTrouble.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TableCursor.h"
+#include "platform/core/TemporaryFile.h"
 #include "platform/qt/ExchangeWorkbook.h"
 #include "platform/qt/LoadedLibrary.h"
 #include "platform/qt/WorkProgress.h"
@@ -103,27 +104,21 @@ class ScratchFile {
   ScratchFile() {
     std::error_code ec;
     const fs::path folder = fs::temp_directory_path(ec);
-    const int fd = MakeTemporaryFile(folder, "workbook.xlsx", &path_);
-    if (fd < 0 && IsDiskFull(errno, folder)) {
+    file_ = MakeTemporaryFile(folder, "workbook.xlsx");
+    if (!file_.IsOpen() && IsDiskFull(errno, folder)) {
       throw WorkbookError("Can not make a temporary file for the workbook in " +
                           QuotedName(folder) + ": " + DiskFullTrouble());
     }
-    if (fd < 0) {
+    if (!file_.IsOpen()) {
       throw WorkbookError(
           "Can not make a temporary file for the workbook: " + FileErrorText(errno, folder) + ".");
     }
-    ::close(fd);
   }
-  ~ScratchFile() {
-    std::error_code ec;
-    fs::remove(path_, ec);
-  }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return file_.Path(); }
 
  private:
-  fs::path path_;
+  // Held while the library writes it by name, so that no start removes it meanwhile.
+  TemporaryFile file_;
 };
 
 // Keeps what the writer library prints on the standard error away while it runs: its failures

@@ -1,0 +1,282 @@
+#include "platform/core/TemporaryFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kUniqueLength = 6;
+
+// The start of leaf, at most kHintLength bytes and cut only between whole UTF-8 characters,
+// so that a temporary name stays short however long the name of the file it stands for.
+constexpr std::size_t kHintLength = 16;
+
+constexpr std::string_view kJournalEnding = "-journal";
+
+// The byte each temporary's lock takes: far past the end of any file the program writes, and
+// apart from the bytes the database library locks in a project's temporary, which it opens on
+// its own (a lock of the whole file, as flock is on a network file system, would keep it out).
+constexpr off_t kLockedByte = off_t{1} << 40;
+
+// How long an unheld temporary stays where its lock says too little.
+constexpr auto kUntestedAge = std::chrono::minutes(10);
+
+std::string TemporaryNameHint(const std::string& leaf) {
+  if (leaf.size() <= kHintLength) return leaf;
+  std::size_t end = kHintLength;
+  while (end > 0 && (static_cast<unsigned char>(leaf[end]) & 0xC0) == 0x80) --end;
+  return leaf.substr(0, end);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
+
+// The unique end of a temporary name as MakeTemporaryFile makes it.
+bool IsUniqueEnd(std::string_view end) {
+  const auto has = [end](bool (*kind)(char)) { return std::any_of(end.begin(), end.end(), kind); };
+  return end.size() == kUniqueLength &&
+         std::all_of(end.begin(), end.end(),
+                     [](char c) { return IsDigit(c) || IsCapital(c) || IsSmall(c); }) &&
+         has(IsDigit) && has(IsCapital) && has(IsSmall);
+}
+
+std::string UniqueEnd() {
+  static constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::string end(kUniqueLength, ' ');
+  do {
+    for (char& c : end) c = kLetters[pick(device)];
+  } while (!IsUniqueEnd(end));
+  return end;
+}
+
+// Whether name is one MakeTemporaryFile gives: the prefix, a hint, a dot and the unique end.
+bool IsTemporaryName(std::string_view name) {
+  const std::string_view prefix = kTemporaryPrefix;
+  if (name.size() < prefix.size() + 2 + kUniqueLength || name.substr(0, prefix.size()) != prefix) {
+    return false;
+  }
+  const std::size_t dot = name.size() - kUniqueLength - 1;
+  const std::string hint(name.substr(prefix.size(), dot - prefix.size()));
+  return name[dot] == '.' && TemporaryNameHint(hint) == hint &&
+         IsUniqueEnd(name.substr(dot + 1));
+}
+
+struct flock LockOfTemporary() {
+  struct flock lock{};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockedByte;
+  lock.l_len = 1;
+  return lock;
+}
+
+// Takes fd's lock, owned by its open file as flock's is: let go only when every descriptor of
+// it is closed, and never shared with another open of the file, even in this process.
+bool TakeLock(int fd, bool wait) {
+  struct flock lock = LockOfTemporary();
+  for (;;) {
+    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the locks of the file system holding dirFd reach every program that can reach its
+// files: a local one. A network or FUSE file system may keep them on one machine.
+bool LocksReachEveryWriter(int dirFd) {
+  struct statfs st{};
+  if (::fstatfs(dirFd, &st) != 0) return false;
+  switch (static_cast<unsigned long>(st.f_type)) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case REISERFS_SUPER_MAGIC:
+    case NILFS_SUPER_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case 0x2FC12FC1UL:  // ZFS
+    case 0x3153464AUL:  // JFS
+    case 0xCA451A4EUL:  // bcachefs
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The clean-up of one folder, opened as dirFd.
+class DeadTemporaries {
+ public:
+  explicit DeadTemporaries(int dirFd)
+      : dirFd_(dirFd),
+        locksReach_(LocksReachEveryWriter(dirFd)),
+        cutoff_(std::chrono::system_clock::now() - kUntestedAge) {}
+
+  // Whether name goes: a temporary no one holds, or a journal whose temporary is gone or goes.
+  bool Remove(const std::string& name) {
+    const bool journal = name.size() > kJournalEnding.size() &&
+                         name.compare(name.size() - kJournalEnding.size(), kJournalEnding.size(),
+                                      kJournalEnding) == 0;
+    const std::string database = journal ? name.substr(0, name.size() - kJournalEnding.size())
+                                         : name;
+    if (!IsTemporaryName(database)) return false;
+    struct stat held{};
+    const int fd = OpenIfDead(database, &held);
+    if (fd < 0 && !(journal && errno == ENOENT)) return false;
+    // Its lock, now this clean-up's, keeps every other one from this name until it is gone, and
+    // no writer makes a file of a name taken: the name still naming the file held is what is
+    // removed, never a new temporary of it.
+    struct stat named{};
+    bool removed = false;
+    if (OwnRegularFile(name, &named) && (journal || SameFile(named, held))) {
+      removed = ::unlinkat(dirFd_, name.c_str(), 0) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+    return removed;
+  }
+
+ private:
+  // Whether name in the folder is, without following a link, a regular file of the user's own.
+  bool OwnRegularFile(const std::string& name, struct stat* st) const {
+    if (::fstatat(dirFd_, name.c_str(), st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) return true;
+    errno = EPERM;
+    return false;
+  }
+
+  // The temporary name opened and held, when no writer holds it; -1 otherwise (errno ENOENT
+  // where nothing has the name).
+  int OpenIfDead(const std::string& name, struct stat* st) const {
+    if (!OwnRegularFile(name, st)) return -1;
+    const int fd =
+        ::openat(dirFd_, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, st) == 0 && S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) {
+      const bool tested = TakeLock(fd, false);
+      if (tested || (errno != EAGAIN && errno != EACCES)) {
+        if (tested && locksReach_) return fd;
+        // Where the lock says too little: one with a second name was linked to its real name,
+        // whose bytes stay there whatever comes of this one; any other once long unchanged.
+        if (st->st_nlink > 1 || ChangedAt(*st) <= cutoff_) return fd;
+      }
+    }
+    ::close(fd);
+    errno = EBUSY;
+    return -1;
+  }
+
+  static std::chrono::system_clock::time_point ChangedAt(const struct stat& st) {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+  }
+
+  int dirFd_;
+  bool locksReach_;
+  std::chrono::system_clock::time_point cutoff_;
+};
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      placed_(other.placed_) {}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
+  if (this != &other) {
+    TemporaryFile gone(std::move(*this));
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    placed_ = other.placed_;
+  }
+  return *this;
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (fd_ < 0) return;
+  const int err = errno;
+  // Removed while still held, so that no new temporary of the same name is taken for it.
+  if (!placed_) ::unlink(path_.c_str());
+  ::close(fd_);
+  errno = err;
+}
+
+TemporaryFile MakeTemporaryFile(const fs::path& folder, const std::string& leaf) {
+  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "." + std::string.
+  std::string start = kTemporaryPrefix;
+  start += TemporaryNameHint(leaf);
+  start += '.';
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path path = folder / (start + UniqueEnd());
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return {};
+    // A file system without locks leaves the file unheld; the clean-up can not test it either.
+    TakeLock(fd, true);
+    // A clean-up that took the new file for a dead one before its lock was held has removed
+    // it: another is made.
+    struct stat held{};
+    struct stat named{};
+    if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
+      TemporaryFile made;
+      made.fd_ = fd;
+      made.path_ = path;
+      return made;
+    }
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return {};
+}
+
+int RemoveDeadTemporaries(const fs::path& folder, FolderLink link) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC |
+                                               (link == FolderLink::Skip ? O_NOFOLLOW : 0));
+  if (dirFd < 0) return 0;
+  DIR* dir = ::fdopendir(dirFd);
+  if (dir == nullptr) {
+    ::close(dirFd);
+    return 0;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.rfind(kTemporaryPrefix, 0) == 0) names.push_back(std::move(name));
+  }
+  DeadTemporaries dead(dirFd);
+  int removed = 0;
+  for (const std::string& name : names) removed += dead.Remove(name);
+  ::closedir(dir);
+  return removed;
+}
+
+}  // namespace platform
