@@ -262,6 +262,10 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
     EditHP->clear();
     EditSE->clear();
   }
+  // A figure shown cut reads as another: each field keeps room for its whole text, and the
+  // window's least width follows.
+  for (QLineEdit* edit : {EditFan, EditRPM, EditWidth, EditDensity, EditFlow, EditSP, EditHP, EditSE})
+    platform::qt::FitToText(edit);
   DrawOutputChart(c, GraphFlow, GraphFan->StaticPressureAtFlow(GraphFlow));
 }
 

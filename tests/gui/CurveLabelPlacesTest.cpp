@@ -14,9 +14,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -405,6 +408,55 @@ TEST_F(CurveLabelPlaces, TheSmallestWindowKeepsItsCurvesAndLabels) {
     Shots("smallest-" + shape_);
   }
   RecordProperty("least", std::to_string(least.width()) + "x" + std::to_string(least.height()));
+}
+
+// The figures' row under the chart shows each field's whole text, as drawn, at the least
+// window and at a few widths above it: metric and English, the curves alone and with the point
+// clicked, and a large fan's large figures (its largest size near wide open).
+TEST_F(CurveLabelPlaces, TheFiguresRowShowsEveryFigureWhole) {
+  const auto expectWhole = [&](const std::string& what) {
+    for (QLineEdit* field : {graph->EditFan, graph->EditRPM, graph->EditWidth, graph->EditDensity,
+                             graph->EditFlow, graph->EditSP, graph->EditHP, graph->EditSE}) {
+      QStyleOptionFrame option;
+      option.initFrom(field);
+      option.rect = field->rect();
+      option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+      // The room the field writes its text in: inside its frame and margins, less its own
+      // two pixels each side.
+      const QRect room = field->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                             .marginsRemoved(field->textMargins());
+      const int needed = field->fontMetrics().horizontalAdvance(field->text());
+      EXPECT_LE(needed, room.width() - 2 * 2)
+          << what << ": " << field->objectName().toStdString() << " \""
+          << field->text().toStdString() << "\" needs " << needed << " px in " << room.width();
+    }
+  };
+  for (const bool metric : {true, false}) {
+    Open("J", 3, metric, true);
+    if (HasFatalFailure()) return;
+    for (const int large : {0, 1}) {
+      if (large == 1) {
+        // The largest size's figures near wide open: the flow and the power take most digits.
+        graph->PaintBoxCurvesMouseDown(plotFanCurves->CurveArea.right - 2, 10);
+      }
+      Resize(QSize(1, 416));
+      const int least = graph->width();
+      for (const int width : {least, least + 40, 600, 742}) {
+        Resize(QSize(width, 700));
+        for (const double at : {-1.0, 0.15, 0.5, 0.85}) {
+          if (at >= 0) Click(at);
+          Screen();
+          QApplication::processEvents();
+          graph->grab();
+          expectWhole(name_ + " " + std::to_string(graph->width()) + " wide" +
+                      (at < 0 ? "" : " clicked at " + std::to_string(at)));
+        }
+      }
+      RecordProperty(metric ? "least metric" : "least english", least);
+    }
+    graph->close();
+  }
 }
 
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstThird) { SweepTypes(0, 5); }

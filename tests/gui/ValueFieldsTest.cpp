@@ -1,6 +1,7 @@
 // The value fields that the program fills for the user to read show the start of their text,
 // as a person reads a figure, also where the field is narrower than its text: the fan-curve
-// window's after a click, the curve graph's read-out and the database editor's type name.
+// window's after a click (whose fields fit their text), the curve graph's read-out and the
+// database editor's type name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,10 +50,8 @@ class ValueFields : public SampleProgram {
     const PlotRect area = plotFanCurves->CurveArea;
     graph->PaintBoxCurvesMouseDown((area.left + area.right) / 2, 10);
     EXPECT_EQ(graph->CurveOnly, 0);
-    // The efficiency's text is wider than its field.
-    EXPECT_GT(graph->EditSE->fontMetrics().horizontalAdvance(graph->EditSE->text()),
-              graph->EditSE->contentsRect().width())
-        << graph->EditSE->text().toStdString();
+    // The window's fields keep room for their whole text (the row's own test): the start is
+    // in view all the same.
     return {graph->EditFan,  graph->EditRPM, graph->EditWidth, graph->EditDensity,
             graph->EditFlow, graph->EditSP,  graph->EditHP,    graph->EditSE};
   }
