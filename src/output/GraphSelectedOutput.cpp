@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMetaObject>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
@@ -266,6 +267,15 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   // window's least width follows.
   for (QLineEdit* edit : {EditFan, EditRPM, EditWidth, EditDensity, EditFlow, EditSP, EditHP, EditSE})
     platform::qt::FitToText(edit);
+  // A row grown past the window widens the window once this paint is done, so that the
+  // captions over the figures keep their room too.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        const int least = minimumSizeHint().width();
+        if (width() < least) resize(least, height());
+      },
+      Qt::QueuedConnection);
   DrawOutputChart(c, GraphFlow, GraphFan->StaticPressureAtFlow(GraphFlow));
 }
 

@@ -249,6 +249,8 @@ class CurveLabelPlaces : public SampleProgram {
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
     const QString base = QDir(folder).filePath(QString::fromStdString("curve-labels-" + name));
+    // As a person sees it: the row laid out for the figures last shown.
+    QApplication::processEvents();
     graph->grab().toImage().save(base + "-screen.png");
     const QSize box = graph->PaintBoxCurves->size();
     QImage copy = platform::qt::NewBitmap(box.width(), box.height() + box.height() / 10);
