@@ -6,6 +6,7 @@ set(drovan_costs
   "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
   "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 150
+  "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves" 60
   "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$" 60
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
@@ -43,6 +44,7 @@ set(drovan_sweeps
   "^FanCurveWindowOutput\\."
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
   "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
+  "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves"
   "^LegibleTexts\\.ProposalTagKeepsTheFloorOnEverySurface"
   "^WorkbookImport\\.MillionsOfEmptySharedStrings")
 list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
@@ -52,6 +54,7 @@ list(JOIN drovan_sweeps "|" drovan_sweep_pattern)
 set(drovan_long_tests
   "^CrowdedChartLabels\\.OrdinaryDutiesSweep$"
   "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep"
+  "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves"
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|PartsOfAnySize)"
   "^(MainWindowWalk_RapidCheck|MainWindowWalkReach|FanCurveWindowOutput)\\."
   "^PageSweep\\..*OnScreen$"

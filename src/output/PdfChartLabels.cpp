@@ -5,6 +5,7 @@
 // rule, no curve (the closure curves' too) and no other label.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "engine/SolutionRecord.h"
@@ -54,8 +55,11 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // curve, or beside the curve; else further off, beyond another stroke (the page has one
   // size of text, where the screen writes smaller); else in the free room nearest its point;
   // else across a curve; else where the first offset puts it, moved inside the curve area.
+  // With alike, the text is read as its own curve's among those: nearer it than any of them and
+  // within two and a half font heights of it.
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
-                       const auto& offsets, int red, int green, int blue) {
+                       const auto& offsets, int red, int green, int blue,
+                       const std::vector<const chartlabels::Curve*>* alike = nullptr) {
     const double width = pdftext::TextWidth(fontNumber, fontSize, text);
     chartlabels::Label placing;
     placing.along = &along;
@@ -63,6 +67,9 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.offsets = offsets(width);
     // A point of air about the letters.
     placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
+    placing.alike = alike;
+    placing.reach = 2.5 * fontSize - 1;
+    placing.ink = {0, -0.2 * fontSize, width, 0.72 * fontSize};
     auto found = chartlabels::Place(chart, placing);
     if (!found) found = chartlabels::Beside(chart, placing, false);
     if (!found) found = chartlabels::NearestRoom(chart, placing);
@@ -81,10 +88,18 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     PutColoured(anchor.first, anchor.second, text, red, green, blue);
   };
   // The closures' per cents first, as the screen places them: at the curve's end where they
-  // were written, else right of the end, above it or below it.
+  // were written, else right of the end, above it or below it; each read as its own curve's
+  // among the closure curves of its colour (one of the same per cent is the same curve).
   const double middle = 0.26 * fontSize;  // of the letters, above the baseline
   for (const ClosureCurve& closure : closures) {
     if (closure.label.empty() || closure.points.empty()) continue;
+    std::vector<const chartlabels::Curve*> alike;
+    for (const ClosureCurve& other : closures) {
+      if (&other != &closure && other.red == closure.red && other.blue == closure.blue &&
+          other.label != closure.label && !other.points.empty()) {
+        alike.push_back(&other.points);
+      }
+    }
     put(closure.label, closure.points, closure.points.size() - 1,
         [&](double width) {
           return std::vector<std::pair<double, double>>{{0, closure.rise},
@@ -92,7 +107,7 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
                                                         {-width / 2, 0.2 * fontSize + 2},
                                                         {-width / 2, -0.72 * fontSize - 2}};
         },
-        closure.red, 0, closure.blue);
+        closure.red, 0, closure.blue, &alike);
   }
   // Every label keeps off every stroke of the curves, its own curve's too; it stands at the
   // points of its curve.

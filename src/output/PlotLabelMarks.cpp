@@ -150,7 +150,9 @@ chartlabels::Chart PlotFanCurves::LabelMarks() const {
 
 void PlotFanCurves::PlaceLabel(const chartlabels::Curve& own, std::size_t at, const QString& text,
                                const std::function<plotlabels::Offsets(double, double)>& preferred,
-                               QPoint lastResort) {
+                               QPoint lastResort,
+                               const std::vector<const chartlabels::Curve*>* alike, double reach) {
   if (Canvas == nullptr || own.empty()) return;
-  labels_.Place(*Canvas, LabelMarks(), own, at, text, preferred, lastResort, HalfFont, ThickPen);
+  labels_.Place(*Canvas, LabelMarks(), own, at, text, preferred, lastResort, HalfFont, ThickPen,
+                alike, reach);
 }

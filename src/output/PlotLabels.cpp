@@ -1,5 +1,7 @@
 #include "output/PlotLabels.h"
 
+#include <QFontMetrics>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -40,7 +42,8 @@ CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& mark
 void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& marks,
                              const chartlabels::Curve& own, std::size_t at, const QString& text,
                              const std::function<Offsets(double, double)>& preferred,
-                             QPoint lastResort, int halfFont, int thickPen) {
+                             QPoint lastResort, int halfFont, int thickPen,
+                             const std::vector<const chartlabels::Curve*>* alike, double reach) {
   if (own.empty()) return;
   const int height = c.font.height;
   chartlabels::Chart chart = marks;
@@ -86,6 +89,16 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
     label.extent = {-2 - pen, -1 - pen, w + 2 + pen, th + 1 + pen};
     // Near enough to be read as its curve's: within one and a half of the chart's font heights.
     label.farthest = 1.5 * height;
+    if (alike != nullptr) {
+      // The text's ink, as a reader sees it against the curves.
+      const QFontMetrics fm(platform::qt::CellHeightFont(c.font.face, h, c.font.bold));
+      const QRect ink = fm.tightBoundingRect(text);
+      label.alike = alike;
+      label.reach = reach;
+      label.ink = {std::min(0, ink.left()) + 0.0, fm.ascent() + ink.top() + 0.0,
+                   std::max(ink.right() + 1, fm.horizontalAdvance(text)) + 0.0,
+                   fm.ascent() + ink.bottom() + 1.0};
+    }
     for (auto& [dx, dy] : label.offsets) {
       dx += dx > 0 ? pen : dx + w < 0 ? -pen : 0;
       dy += dy > 0 ? pen : dy + th < 0 ? -pen : 0;

@@ -37,11 +37,14 @@ class CurveLabelPlacer {
   // clear of everything in marks and of the labels placed before; where no place is clear, at
   // lastResort moved inside the curve area. preferred are tried first at each point (the
   // common places above, below and beside the curve follow). halfFont sets the steps and gaps,
-  // thickPen the ink of the strokes.
+  // thickPen the ink of the strokes. Where alike is given, the text is read as own's among
+  // those curves: it stands nearer own than any of them and within reach of it.
   void Place(platform::qt::Canvas& c, const platform::chartlabels::Chart& marks,
              const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
              const std::function<Offsets(double, double)>& preferred, QPoint lastResort,
-             int halfFont, int thickPen);
+             int halfFont, int thickPen,
+             const std::vector<const platform::chartlabels::Curve*>* alike = nullptr,
+             double reach = 0);
 
   const std::vector<platform::chartlabels::Box>& Placed() const { return placed_; }
 

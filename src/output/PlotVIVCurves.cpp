@@ -100,6 +100,16 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
   }
   for (const Closure& closure : closures) {
     if (closure.points.empty()) continue;
+    // Read as its own curve's: nearer it than any other closure curve of its colour, and within
+    // two and a half font heights of it (less the pixel its place is rounded by). A curve of the
+    // same per cent is the same curve: no neighbour to tell it from.
+    std::vector<const chartlabels::Curve*> alike;
+    for (const Closure& other : closures) {
+      if (&other != &closure && other.colour == closure.colour && other.label != closure.label &&
+          !other.points.empty()) {
+        alike.push_back(&other.points);
+      }
+    }
     c.font.color = closure.colour;
     SetFont(0, FontHeight);
     const auto& [x, y] = closure.points.back();
@@ -113,6 +123,6 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
                                                                {-width / 2, -height - 2},
                                                                {-width / 2, 2}};
                },
-               QPoint(Trunc(x), Trunc(y) - FontHeight));
+               QPoint(Trunc(x), Trunc(y) - FontHeight), &alike, 2.5 * FontHeight - 1);
   }
 }

@@ -137,26 +137,60 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
 }
 
 // The closure curves' per cents (in the curve area, in a curve's colour, ending in "%"): each
-// written once in its colour, whole inside the curve area, within two and a half of the chart's
-// font heights of a closure curve of its colour (a stroke of that colour but the fan's own
-// curve): the short curves of the most closed vanes end in the chart's crowded corner.
-void ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what) {
+// written once in its colour, whole inside the curve area, and read as its own closure curve's:
+// nearer it than any other closure curve of its colour and within two and a half of the chart's
+// font heights of it. The chart draws every closure curve (solid strokes in the curves' colours,
+// after the operating point's dotted lines) before any per cent and writes the per cents in the
+// curves' order: the n-th per cent of a colour belongs to the n-th closure curve of it. Returns
+// how many per cents stand apart from their own curve.
+int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what) {
   const PlotFanCurves& plot = *plotFanCurves;
   const QRectF area(QPointF(plot.CurveArea.left, plot.CurveArea.top),
                     QPointF(plot.EfficiencyAxisArea.left, plot.CurveArea.bottom));
-  std::vector<chartstrokes::Stroke> strokes = chartstrokes::CanvasStrokes(c);
   const std::vector<pagesweep::Box> boxes = pagesweep::CanvasBoxes(c);
-  std::vector<std::pair<std::string, QRgb>> seen;
+  const auto isPercent = [&](const RecordingCanvas::Op& op) {
+    return op.kind == RecordingCanvas::Kind::Text && op.text.endsWith(QLatin1Char('%')) &&
+           op.font.color != QColor(Qt::black) && op.points[0].x() < plot.EfficiencyAxisArea.left;
+  };
+  // The closure curves: the solid strokes in colour before the first per cent.
+  std::vector<chartstrokes::Stroke> closures;
   for (const auto& op : c.ops) {
-    if (op.kind != RecordingCanvas::Kind::Text || !op.text.endsWith(QLatin1Char('%')) ||
-        op.font.color == QColor(Qt::black) || op.points[0].x() >= plot.EfficiencyAxisArea.left) {
+    if (isPercent(op)) break;
+    if (op.kind != RecordingCanvas::Kind::Line || op.pen.style != platform::qt::PenStyle::Solid ||
+        (op.pen.color != QColor(Qt::blue) && op.pen.color != QColor(Qt::red))) {
       continue;
     }
+    if (!closures.empty() && closures.back().colour == op.pen.color &&
+        closures.back().points.back() == op.points[0]) {
+      closures.back().points.push_back(op.points[1]);
+    } else {
+      closures.push_back({op.pen.color, {op.points[0], op.points[1]}});
+    }
+  }
+  std::vector<std::pair<std::string, QRgb>> seen;
+  int apart = 0;
+  for (const auto& op : c.ops) {
+    if (!isPercent(op)) continue;
     const std::string text = op.text.toStdString();
     const std::string at = what + ": the closure's \"" + text + "\"";
+    // Its own curve: of the closure curves of its colour the one as far on as the per cent.
+    std::size_t order = 0;
+    for (const auto& [t, colour] : seen) order += colour == op.font.color.rgb() ? 1 : 0;
     EXPECT_EQ(std::count(seen.begin(), seen.end(), std::pair{text, op.font.color.rgb()}), 0)
         << at << " written twice in one colour";
     seen.emplace_back(text, op.font.color.rgb());
+    const chartstrokes::Stroke* own = nullptr;
+    std::vector<const chartstrokes::Stroke*> others;
+    std::size_t k = 0;
+    for (const chartstrokes::Stroke& s : closures) {
+      if (s.colour != op.font.color) continue;
+      if (k++ == order) {
+        own = &s;
+      } else {
+        others.push_back(&s);
+      }
+    }
+    EXPECT_NE(own, nullptr) << at << ": no closure curve of its own";
     // Its ink: of the boxes of its text the one nearest its anchor.
     const auto box = std::min_element(
         boxes.begin(), boxes.end(), [&](const pagesweep::Box& a, const pagesweep::Box& b) {
@@ -166,23 +200,22 @@ void ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& wha
           };
           return off(a) < off(b);
         });
-    ASSERT_TRUE(box != boxes.end() && box->text == text) << at;
+    if (own == nullptr || box == boxes.end() || box->text != text) {
+      ADD_FAILURE() << at << " not found";
+      continue;
+    }
     EXPECT_TRUE(area.contains(box->rect)) << at << " outside the curve area";
-    // Of the strokes in its colour the longest is the fan's curve.
-    std::size_t longest = 0;
-    for (const chartstrokes::Stroke& s : strokes) {
-      if (s.colour == op.font.color) longest = std::max(longest, s.points.size());
-    }
-    double off = std::numeric_limits<double>::infinity();
-    for (const chartstrokes::Stroke& s : strokes) {
-      if (s.colour == op.font.color && s.points.size() < longest && s.points.size() > 1) {
-        off = std::min(off, Distance(s.points, box->rect));
-      }
-    }
-    EXPECT_LE(off, 2.5 * plot.FontHeight)
-        << at << " at " << box->rect.left() << "," << box->rect.top() << "-" << box->rect.right()
-        << "," << box->rect.bottom() << " stands " << off << " px from its curve";
+    const double mine = Distance(own->points, box->rect);
+    double theirs = std::numeric_limits<double>::infinity();
+    for (const chartstrokes::Stroke* s : others) theirs = std::min(theirs, Distance(s->points, box->rect));
+    const bool beside = mine < theirs && mine <= 2.5 * plot.FontHeight;
+    apart += beside ? 0 : 1;
+    EXPECT_TRUE(beside) << at << " at " << box->rect.left() << "," << box->rect.top() << "-"
+                        << box->rect.right() << "," << box->rect.bottom() << " stands " << mine
+                        << " px from its own curve and " << theirs
+                        << " px from another of its colour (font " << plot.FontHeight << " px)";
   }
+  return apart;
 }
 
 class CurveLabelPlaces : public SampleProgram {
@@ -273,6 +306,8 @@ class CurveLabelPlaces : public SampleProgram {
 
   // The sweep over the types listed from `from` to before `to`.
   void SweepTypes(std::size_t from, std::size_t to);
+  // The closures' per cents of the types listed from `from` to before `to`.
+  void ClosurePercentsOfTypes(std::size_t from, std::size_t to);
 
   TFormGraphSelectedOutput* graph = nullptr;
   std::string name_, shape_;
@@ -346,7 +381,7 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
 // curve area, near its curve, clear of every line and text, at a readable size.
 TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
   const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400),
-                           QSize(442, 1100)};
+                           QSize(442, 1100), QSize(442, 1900)};
   const struct {
     const char* type;
     int accessories;
@@ -381,6 +416,51 @@ TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
     }
     graph->close();
   }
+}
+
+// Each closure's per cent stands beside its own closure curve, not beside a neighbour of its
+// colour, with the five closures, for every type in metric or in English units: at the least
+// width pulled tall and at a portrait monitor's shape for every type, at each of the other
+// narrow tall shapes and the usual window shapes for every third type in turn; the curves alone
+// and with the point clicked at three places, on screen and copied. In parts of the types, which
+// run side by side.
+void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) {
+  std::vector<QSize> shapes = {QSize(442, 1900), QSize(1080, 1920), QSize(700, 1900),
+                               QSize(640, 1900), QSize(500, 1400),  QSize(442, 1100)};
+  for (const QSize& shape : kShapes) {
+    if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(shape);
+  }
+  const std::vector<std::string> types = Types();
+  ASSERT_GE(types.size(), 10U);
+  int apart = 0, shown = 0;
+  for (std::size_t k = from; k < std::min(to, types.size()); ++k) {
+    Open(types[k], static_cast<int>(k % 8), k % 2 == 0, true);
+    if (HasFatalFailure()) return;
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+      if (s >= 2 && (s + k) % 3 != 0) continue;
+      const QSize& shape = shapes[s];
+      Resize(shape);
+      for (const double at : {-1.0, 0.3, 0.6, 0.9}) {
+        if (at >= 0) Click(at);
+        const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
+        for (const bool copy : {false, true}) {
+          apart += ExpectClosureLabelsInPlace(copy ? Copied() : Screen(),
+                                              what + (copy ? " copy" : " screen"));
+          shown += 10;
+        }
+      }
+    }
+    graph->close();
+  }
+  RecordProperty("apart", std::to_string(apart) + " of " + std::to_string(shown));
+}
+
+TEST_F(CurveLabelPlaces, ClosurePercentsBesideTheirOwnCurvesFirstHalf) {
+  ClosurePercentsOfTypes(0, 7);
+}
+
+TEST_F(CurveLabelPlaces, ClosurePercentsBesideTheirOwnCurvesSecondHalf) {
+  ClosurePercentsOfTypes(7, 100);
 }
 
 // The smallest window a person can make (its least size, as narrow as the figures' row under

@@ -715,4 +715,86 @@ inline void ExpectPdfClosurePercentsInCurveArea(const std::vector<PdfLine>& line
   EXPECT_GE(percents, fewest) << what << ": the closures' per cents";
 }
 
+// The distance from a PDF's polyline to a text's box (both in points, y up), walked a tenth of
+// a point at a time.
+inline double PdfDistance(const std::vector<std::pair<double, double>>& points,
+                          const pdfboxes::TextBox& t) {
+  double nearest = 1e18;
+  const auto to = [&](double x, double y) {
+    const double dx = std::max({t.x - x, 0.0, x - t.right});
+    const double dy = std::max({t.Bottom() - y, 0.0, y - t.Top()});
+    nearest = std::min(nearest, std::hypot(dx, dy));
+  };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto [x0, y0] = points[i];
+    const auto [x1, y1] = i + 1 < points.size() ? points[i + 1] : points[i];
+    const int steps = std::max(1, static_cast<int>(std::ceil(10 * std::hypot(x1 - x0, y1 - y0))));
+    for (int k = 0; k <= steps; ++k) to(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps);
+  }
+  return nearest;
+}
+
+// The closure curves' per cents of a PDF chart each read as its own closure curve's: nearer it
+// than any other closure curve of its colour and within two and a half of its font's heights of
+// it. The closure curves are the solid thin strokes in a curve's colour drawn after the
+// operating point's lines; the more closed a vane, the sooner its curves end, and a curve that
+// does not reach its end within the chart (the least closed) has no per cent: the per cents of
+// a colour from the highest, in turn, belong to its curves from the one ending first. Returns
+// how many stand apart from their own curve.
+inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>& lines,
+                                                     const pdfboxes::Page& page,
+                                                     const std::string& what) {
+  const PdfChart chart = FindPdfChart(lines);
+  EXPECT_TRUE(chart.found && chart.curvesTo < lines.size()) << what << ": no operating point";
+  if (!chart.found) return 0;
+  using Points = std::vector<std::pair<double, double>>;
+  std::vector<std::pair<int, Points>> closures;  // red 1 or blue 0, points
+  for (std::size_t i = chart.curvesTo; i < lines.size(); ++i) {
+    const PdfLine& l = lines[i];
+    if (l.dashed || l.width != 1 || l.g != 0 || l.r + l.b != 1) continue;
+    const int red = l.r == 1 ? 1 : 0;
+    if (!closures.empty() && closures.back().first == red &&
+        closures.back().second.back() == std::pair<double, double>(l.x1, l.y1)) {
+      closures.back().second.emplace_back(l.x2, l.y2);
+    } else {
+      closures.push_back({red, {{l.x1, l.y1}, {l.x2, l.y2}}});
+    }
+  }
+  int apart = 0;
+  for (const int red : {1, 0}) {
+    std::vector<const Points*> curves;
+    for (const auto& [colour, points] : closures) {
+      if (colour == red) curves.push_back(&points);
+    }
+    std::stable_sort(curves.begin(), curves.end(),
+                     [](const Points* a, const Points* b) { return a->back().first < b->back().first; });
+    std::vector<const pdfboxes::TextBox*> percents;
+    for (const pdfboxes::TextBox& t : page.texts) {
+      if (!t.text.empty() && t.text.back() == '%' && t.red == red && t.blue == 1 - red &&
+          t.x < chart.efficiencyAxis && t.Top() > chart.bottom && t.Bottom() < chart.top) {
+        percents.push_back(&t);
+      }
+    }
+    std::stable_sort(percents.begin(), percents.end(), [](const auto* a, const auto* b) {
+      return std::stod(a->text) > std::stod(b->text);
+    });
+    EXPECT_LE(percents.size(), curves.size()) << what << ": more per cents than closure curves";
+    for (std::size_t k = 0; k < percents.size() && k < curves.size(); ++k) {
+      const pdfboxes::TextBox& t = *percents[k];
+      const double mine = PdfDistance(*curves[k], t);
+      double theirs = 1e18;
+      for (std::size_t j = 0; j < curves.size(); ++j) {
+        if (j != k) theirs = std::min(theirs, PdfDistance(*curves[j], t));
+      }
+      const bool beside = mine < theirs && mine <= 2.5 * t.size * t.scale;
+      apart += beside ? 0 : 1;
+      EXPECT_TRUE(beside) << what << ": the closure's \"" << t.text << "\" ("
+                          << (red ? "power" : "pressure") << ") at x " << t.x << "-" << t.right
+                          << ", y " << t.Bottom() << "-" << t.Top() << " stands " << mine
+                          << " pt from its own curve and " << theirs << " pt from another";
+    }
+  }
+  return apart;
+}
+
 }  // namespace pagesweep

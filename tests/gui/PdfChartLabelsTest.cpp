@@ -114,8 +114,10 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
   }
   // The Curve page's chart as the PDF writer draws it at width x height points (the page's is
   // 633 x 367, less the header): every curve's label once and wholly inside the curve area,
-  // the closures' per cents too where they are drawn (at least two).
-  void ExpectSmallChartLabelsInside(int width, int height, bool closures, const std::string& what) {
+  // the closures' per cents too where they are drawn (at least two), and with beside each
+  // read as its own closure curve's.
+  void ExpectSmallChartLabelsInside(int width, int height, bool closures, const std::string& what,
+                                    bool beside = false) {
     // The page's PDF first, which takes the duty, its units and its closures.
     WritePdf(PageCurve, "page-" + std::to_string(++charts_) + ".PDF");
     pdfFanCurves->outFile.clear();
@@ -129,7 +131,10 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
     const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
     const pdfboxes::Page page = pdfboxes::Read(path, 1);
     pagesweep::ExpectPdfCurveLabelsShown(lines, pagesweep::PdfBoxes(page, 612), 612, true, what);
-    if (closures) pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
+    if (closures) {
+      pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
+      if (beside) apart_ += pagesweep::ExpectPdfClosurePercentsBesideTheirCurves(lines, page, what);
+    }
   }
 
   static int SizesOf(const char* type) {
@@ -140,6 +145,7 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
 
   QTemporaryDir dir_;
   int charts_ = 0;
+  int apart_ = 0;  // closures' per cents apart from their own curves
 };
 
 using sweepduty::kCapitals;
@@ -250,6 +256,30 @@ TEST_F(CrowdedChartLabels, SmallChartKeepsEveryLabelInsideTheCurveArea) {
     }
     if (c.closures) FormGraphSelectedOutput->close();
   }
+}
+
+// Each closure's per cent stands beside its own closure curve, not beside a neighbour of its
+// colour, in the PDF chart of every type with the five closures, metric and English in turn: at
+// the Curve page's and the Proposal page's sizes, and drawn narrow and low.
+TEST_F(CrowdedChartLabels, ClosurePercentsBesideTheirOwnCurves) {
+  const char* const kTypes[] = {"J", "W", "H", "XJ", "HDW", "ZMN2", "KVL", "UC", "JDW", "KDW"};
+  int charts = 0;
+  for (std::size_t k = 0; k < std::size(kTypes); ++k) {
+    const Units units = k % 2 == 0 ? Units::Metric : Units::English;
+    if (!SelectNamed(SweepDuty{kTypes[k], units, false, 1, &kCapitals, {}, -1, 0.7})) continue;
+    OpenClosures({"100", "80", "60", "40", "20"});
+    if (HasFatalFailure()) return;
+    for (const auto& [width, height] : {std::pair{633, 367}, std::pair{453, 237},
+                                        std::pair{300, 330}, std::pair{633, 150}}) {
+      ExpectSmallChartLabelsInside(width, height, true,
+                                   name_ + " " + std::to_string(width) + "x" + std::to_string(height),
+                                   true);
+      ++charts;
+    }
+    FormGraphSelectedOutput->close();
+  }
+  EXPECT_GE(charts, 24);
+  RecordProperty("apart", apart_);
 }
 
 }  // namespace

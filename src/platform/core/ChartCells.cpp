@@ -133,13 +133,23 @@ std::optional<std::pair<double, double>> NearestRoom(const Chart& chart, const L
   const Box& e = label.extent;
   const auto& [x, y] = (*label.along)[std::min(label.at, label.along->size() - 1)];
   const double left = x - (e.left + e.right) / 2, low = y - (e.low + e.high) / 2;
-  const auto shift = Cells::NearestFree({layers[0], layers[1]}, e.Moved(left, low), chart.plot);
+  // A label read apart from curves alike stands within its reach of its own curve: looked for
+  // no further off than that and its size.
+  std::function<bool(long, long)> owned;
+  double farthest = HUGE_VAL;
+  if (label.alike != nullptr) {
+    owned = [&](long i, long j) { return ReadAsOwn(label, e.Moved(left + i, low + j)); };
+    farthest = label.reach + (e.right - e.left) + (e.high - e.low);
+  }
+  const auto shift =
+      Cells::NearestFree({layers[0], layers[1]}, e.Moved(left, low), chart.plot, owned, farthest);
   if (!shift) return std::nullopt;
   return std::pair{left + shift->first, low + shift->second};
 }
 
-std::optional<std::pair<long, long>> Cells::NearestFree(const std::vector<const Cells*>& layers,
-                                                        const Box& box, const Box& within) {
+std::optional<std::pair<long, long>> Cells::NearestFree(
+    const std::vector<const Cells*>& layers, const Box& box, const Box& within,
+    const std::function<bool(long, long)>& accepts, double farthest) {
   if (layers.empty() || layers.front()->bits_.empty()) return std::nullopt;
   const Cells& grid = *layers.front();
   // The shifts that keep the box strictly inside `within`.
@@ -165,6 +175,7 @@ std::optional<std::pair<long, long>> Cells::NearestFree(const std::vector<const 
     // Shifts 0, 1, -1, 2, -2, ...
     const long j = d % 2 == 0 ? d / 2 : -(d + 1) / 2;
     if (best && static_cast<double>(std::abs(j)) > bestDistance) break;
+    if (static_cast<double>(std::abs(j)) > farthest) break;
     if (j < jLow || j > jHigh) continue;
     std::fill(joined.begin(), joined.end(), 0);
     for (long r = std::max(r0 + j, 0L); r <= std::min(r1 + j, grid.rows_ - 1); ++r) {
@@ -183,9 +194,9 @@ std::optional<std::pair<long, long>> Cells::NearestFree(const std::vector<const 
     };
     for (long k = 0; k <= std::max(std::abs(iLow), std::abs(iHigh)); ++k) {
       const double distance = std::hypot(static_cast<double>(k), static_cast<double>(j));
-      if (best && distance >= bestDistance) break;
+      if ((best && distance >= bestDistance) || distance > farthest) break;
       for (const long i : {k, -k}) {
-        if (i < iLow || i > iHigh || !free(i)) continue;
+        if (i < iLow || i > iHigh || !free(i) || (accepts && !accepts(i, j))) continue;
         best = std::pair{i, j};
         bestDistance = distance;
         break;

@@ -3,7 +3,9 @@
 // against all of it at once instead of against each rule, stroke and label in turn. Each thing
 // marks every cell it touches; a box none of whose cells is marked therefore meets none of it
 // (it may keep a unit further from a thing than an exact test would ask).
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,9 +34,10 @@ class Cells {
   // that moves the box where it stays strictly inside `within` and no cell of it is marked in
   // any of the layers, all made over the same plot; none where there is no such place. Row by
   // row, a row's cells of all layers joined once: the cost is that of the rows, not of every
-  // place tried.
-  static std::optional<std::pair<long, long>> NearestFree(const std::vector<const Cells*>& layers,
-                                                          const Box& box, const Box& within);
+  // place tried. Where `accepts` is given, only a shift it accepts, no further than `farthest`.
+  static std::optional<std::pair<long, long>> NearestFree(
+      const std::vector<const Cells*>& layers, const Box& box, const Box& within,
+      const std::function<bool(long, long)>& accepts = {}, double farthest = HUGE_VAL);
 
  private:
   friend class JoinedCells;

@@ -125,7 +125,8 @@ std::optional<std::pair<double, double>> AtPoints(const Chart& chart, const Labe
       if (k < 0 || k >= n) continue;
       const auto& [x, y] = points[static_cast<std::size_t>(k)];
       for (const auto& [dx, dy] : label.offsets) {
-        if (chart.Clear(label.extent.Moved(x + dx, y + dy), curvesToo)) {
+        const Box b = label.extent.Moved(x + dx, y + dy);
+        if (chart.Clear(b, curvesToo) && ReadAsOwn(label, b)) {
           return std::pair{x + dx, y + dy};
         }
       }
@@ -188,7 +189,7 @@ std::pair<Anchor, Anchor> Search(const Chart& chart, const Label& label, bool fi
           *chart.lines, *chart.strokes, e.high - e.low,
           Box{spread.left - reach, spread.low - reach, spread.right + reach, spread.high + reach});
     }
-    return joined ? joined->Free(b) : chart.Clear(b);
+    return (joined ? joined->Free(b) : chart.Clear(b)) && ReadAsOwn(label, b);
   };
   std::pair<Anchor, Anchor> found;  // the way clear, and any
   // The directions from the curve: over, under, right, left, then the corners.

@@ -6,6 +6,7 @@
 // between or past its points; and a dotted line that would run through a number pauses
 // there. Every figure is in the caller's unit; "low" and "high" are the smaller and greater
 // y, whichever way y grows.
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -64,7 +65,21 @@ struct Label {
   Box extent;  // the text's room with its air, about its anchor
   // Where positive, Beside stands the box no further than this from its curve.
   double farthest = 0;
+  // Where given, the curves alike its own (a chart's closure curves of its colour) that a reader
+  // could take it for: a place is clear only where the text itself (`ink`, about the anchor)
+  // stands nearer its own curve than any of them, by a unit at least, and within `reach` of it.
+  const std::vector<const Curve*>* alike = nullptr;
+  double reach = 0;
+  Box ink;
 };
+
+// The distance between a curve (its points joined) and a box, 0 where it runs through it; where
+// it is further than `within`, some figure above `within`.
+double Distance(const Curve& curve, const Box& box, double within = HUGE_VAL);
+
+// Whether a label's box tried at `tried` (its extent moved) is read as its own curve's among the
+// curves alike: always where the label names none.
+bool ReadAsOwn(const Label& label, const Box& tried);
 
 // The anchor of the label at the point nearest the named one (a step right before the step
 // left, at each point the offsets in order) whose box is clear; where no point has one,

@@ -1,0 +1,106 @@
+// Whether a label is read as its own curve's where curves alike run near it: by the distance
+// from its text to each of them.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "platform/core/ChartLabels.h"
+
+namespace platform::chartlabels {
+
+namespace {
+
+using Point = std::pair<double, double>;
+
+// Squared distances, rooted once at the end.
+double ToBox(const Point& p, const Box& b) {
+  const double dx = std::max({b.left - p.first, 0.0, p.first - b.right});
+  const double dy = std::max({b.low - p.second, 0.0, p.second - b.high});
+  return dx * dx + dy * dy;
+}
+
+double ToSegment(const Point& p, const Point& a, const Point& b) {
+  const double vx = b.first - a.first, vy = b.second - a.second;
+  const double length = vx * vx + vy * vy;
+  double t = length > 0 ? ((p.first - a.first) * vx + (p.second - a.second) * vy) / length : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double dx = a.first + t * vx - p.first, dy = a.second + t * vy - p.second;
+  return dx * dx + dy * dy;
+}
+
+// Whether the segment touches the box, its edges included (the segment clipped to it).
+bool Touches(const Point& a, const Point& b, const Box& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.first - a.first, dy = b.second - a.second;
+  const std::array<std::pair<double, double>, 4> sides = {
+      std::pair{-dx, a.first - box.left}, std::pair{dx, box.right - a.first},
+      std::pair{-dy, a.second - box.low}, std::pair{dy, box.high - a.second}};
+  for (const auto& [p, q] : sides) {
+    if (p == 0) {
+      if (q < 0) return false;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Apart, the nearest two places of a segment and a box are an end of the one and a corner or
+// an edge of the other. Squared.
+double SegmentToBox(const Point& a, const Point& b, const Box& box) {
+  if (Touches(a, b, box)) return 0;
+  double nearest = std::min(ToBox(a, box), ToBox(b, box));
+  for (const Point& corner : {Point{box.left, box.low}, Point{box.right, box.low},
+                              Point{box.left, box.high}, Point{box.right, box.high}}) {
+    nearest = std::min(nearest, ToSegment(corner, a, b));
+  }
+  return nearest;
+}
+
+}  // namespace
+
+double Distance(const Curve& curve, const Box& box, double within) {
+  if (curve.empty()) return HUGE_VAL;
+  if (curve.size() == 1) return std::sqrt(ToBox(curve.front(), box));
+  // The points run from left to right: only the segments within reach across are looked at.
+  const double from = box.left - within, to = box.right + within;
+  auto first = std::lower_bound(curve.begin(), curve.end(), from,
+                                [](const Point& point, double x) { return point.first < x; });
+  std::size_t i = first == curve.begin() ? 0 : static_cast<std::size_t>(first - curve.begin()) - 1;
+  const double bound = (within + 1) * (within + 1);
+  double nearest = HUGE_VAL;  // squared
+  for (; i + 1 < curve.size() && curve[i].first <= to; ++i) {
+    const Point& a = curve[i];
+    const Point& b = curve[i + 1];
+    // The segment's span first: most are further off than the nearest found.
+    const Box span{std::min(a.first, b.first), std::min(a.second, b.second),
+                   std::max(a.first, b.first), std::max(a.second, b.second)};
+    const double gapX = std::max({span.left - box.right, 0.0, box.left - span.right});
+    const double gapY = std::max({span.low - box.high, 0.0, box.low - span.high});
+    if (gapX * gapX + gapY * gapY >= std::min(nearest, bound)) continue;
+    nearest = std::min(nearest, SegmentToBox(a, b, box));
+    if (nearest == 0) break;
+  }
+  return std::sqrt(nearest);
+}
+
+bool ReadAsOwn(const Label& label, const Box& tried) {
+  if (label.alike == nullptr || label.along == nullptr) return true;
+  const Box ink =
+      label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
+  const double mine = Distance(*label.along, ink, label.reach);
+  if (mine > label.reach) return false;
+  // A unit nearer its own than any other: the text's place is rounded where it is written.
+  return std::none_of(label.alike->begin(), label.alike->end(), [&](const Curve* other) {
+    return Distance(*other, ink, mine + 1) <= mine + 1;
+  });
+}
+
+}  // namespace platform::chartlabels
