@@ -784,7 +784,16 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
       const double mine = PdfDistance(*curves[k], t);
       double theirs = 1e18;
       for (std::size_t j = 0; j < curves.size(); ++j) {
-        if (j != k) theirs = std::min(theirs, PdfDistance(*curves[j], t));
+        // A closure of the same per cent (one clamped to 100 %) is the same curve.
+        if (j != k && *curves[j] != *curves[k]) {
+          theirs = std::min(theirs, PdfDistance(*curves[j], t));
+        }
+      }
+      // No two per cents of a colour meet.
+      for (std::size_t j = 0; j < k; ++j) {
+        const pdfboxes::TextBox& o = *percents[j];
+        EXPECT_FALSE(t.x < o.right && o.x < t.right && t.Bottom() < o.Top() && o.Bottom() < t.Top())
+            << what << ": the closures' \"" << t.text << "\" and \"" << o.text << "\" meet";
       }
       const bool beside = mine < theirs && mine <= 2.5 * t.size * t.scale;
       apart += beside ? 0 : 1;

@@ -279,6 +279,13 @@ TEST_F(CrowdedChartLabels, ClosurePercentsBesideTheirOwnCurves) {
     FormGraphSelectedOutput->close();
   }
   EXPECT_GE(charts, 24);
+  // Two closures of one per cent (the one past 100 % clamped to it) draw one curve twice: each
+  // per cent stands beside it, neither on the other.
+  ASSERT_TRUE(SelectNamed(SweepDuty{"J", Units::Metric, false, 1, &kCapitals, {}, -1, 0.7}));
+  OpenClosures({"100", "120", "60", "40", "20"});
+  if (HasFatalFailure()) return;
+  ExpectSmallChartLabelsInside(633, 367, true, name_ + " 100 % twice", true);
+  FormGraphSelectedOutput->close();
   RecordProperty("apart", apart_);
 }
 

@@ -2,8 +2,12 @@
 // curves, the speed-torque and ranged-curves charts, on a recording canvas and a real bitmap.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRect>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/FanData.h"
 #include "engine/SearchTestDb.h"
@@ -190,11 +194,20 @@ TEST_F(Fixture, ClosureCurvesEndAtTheirFlowAndClampThePercent) {
   EXPECT_EQ(hundred, 4);
   EXPECT_TRUE(canvas.HasText("0%"));
   EXPECT_FALSE(canvas.HasText("80%"));
-  // The 100 % curves end at 14 % of the last flow, their label just past the end.
-  const auto* label = canvas.FindText("100%");
+  // The 100 % curves end at 14 % of the last flow, their labels about the end, apart: the curve
+  // of 120 % is the same curve, no neighbour to tell it from, so each finds a place of its own.
   const double endColumn = 0.14 * plot.CurveArea.Width();
-  EXPECT_GE(label->points[0].x() - plot.CurveArea.left, endColumn - 1.5);
-  EXPECT_LE(label->points[0].x() - plot.CurveArea.left, endColumn + plot.HalfFont);
+  std::vector<QRect> boxes;
+  for (const auto& op : canvas.ops) {
+    if (op.kind != Kind::Text || op.text != "100%") continue;
+    const QFontMetrics fm(platform::qt::CellHeightFont(op.font.face, op.font.height, op.font.bold));
+    const QRect box(op.points[0], QSize(fm.horizontalAdvance(op.text), op.font.height));
+    EXPECT_LE(std::abs(box.center().x() - plot.CurveArea.left - endColumn), 2.5 * plot.FontHeight)
+        << box.center().x();
+    for (const QRect& other : boxes) EXPECT_FALSE(box.intersects(other)) << box.x() << "," << box.y();
+    boxes.push_back(box);
+  }
+  EXPECT_EQ(boxes.size(), 4U);
 }
 
 TEST(TorqueChart, AxesAndLabels) {
