@@ -422,8 +422,8 @@ TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
 // colour, with the five closures, for every type in metric or in English units: at the least
 // width pulled tall and at a portrait monitor's shape for every type, at each of the other
 // narrow tall shapes and the usual window shapes for every third type in turn; the curves alone
-// and with the point clicked at three places, on screen and copied. In parts of the types, which
-// run side by side.
+// and with the point clicked at three places, on screen and copied; and printed both ways. In
+// parts of the types, which run side by side.
 void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) {
   std::vector<QSize> shapes = {QSize(442, 1900), QSize(1080, 1920), QSize(700, 1900),
                                QSize(640, 1900), QSize(500, 1400),  QSize(442, 1100)};
@@ -449,6 +449,12 @@ void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) 
           shown += 10;
         }
       }
+    }
+    // Printed both ways, with the point last clicked: the page's chart whatever the window.
+    for (const bool landscape : {false, true}) {
+      apart += ExpectClosureLabelsInPlace(Printed(landscape),
+                                          name_ + (landscape ? " printed landscape" : " printed portrait"));
+      shown += 10;
     }
     graph->close();
   }
