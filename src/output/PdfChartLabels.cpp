@@ -100,7 +100,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
         alike.push_back(&other.points);
       }
     }
-    put(closure.label, closure.points, closure.points.size() - 1,
+    put(
+        closure.label, closure.points, closure.points.size() - 1,
         [&](double width) {
           return std::vector<std::pair<double, double>>{{0, closure.rise},
                                                         {3, -middle},

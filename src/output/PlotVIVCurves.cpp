@@ -115,14 +115,15 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
     const auto& [x, y] = closure.points.back();
     // Past the curve's end, above its line as the chart writes it, or beside the end; a
     // little right of the end, so that the curve's last pixel stays out of the text.
-    PlaceLabel(closure.points, closure.points.size() - 1, closure.label,
-               [&](double width, double height) {
-                 return std::vector<std::pair<double, double>>{{3, -FontHeight},
-                                                               {3, -height / 2},
-                                                               {3, 2},
-                                                               {-width / 2, -height - 2},
-                                                               {-width / 2, 2}};
-               },
-               QPoint(Trunc(x), Trunc(y) - FontHeight), &alike, 2.5 * FontHeight - 1);
+    PlaceLabel(
+        closure.points, closure.points.size() - 1, closure.label,
+        [&](double width, double height) {
+          return std::vector<std::pair<double, double>>{{3, -FontHeight},
+                                                        {3, -height / 2},
+                                                        {3, 2},
+                                                        {-width / 2, -height - 2},
+                                                        {-width / 2, 2}};
+        },
+        QPoint(Trunc(x), Trunc(y) - FontHeight), &alike, 2.5 * FontHeight - 1);
   }
 }

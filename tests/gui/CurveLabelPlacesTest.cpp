@@ -207,7 +207,8 @@ int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what
     EXPECT_TRUE(area.contains(box->rect)) << at << " outside the curve area";
     const double mine = Distance(own->points, box->rect);
     double theirs = std::numeric_limits<double>::infinity();
-    for (const chartstrokes::Stroke* s : others) theirs = std::min(theirs, Distance(s->points, box->rect));
+    for (const chartstrokes::Stroke* s : others)
+      theirs = std::min(theirs, Distance(s->points, box->rect));
     const bool beside = mine < theirs && mine <= 2.5 * plot.FontHeight;
     apart += beside ? 0 : 1;
     EXPECT_TRUE(beside) << at << " at " << box->rect.left() << "," << box->rect.top() << "-"
@@ -380,8 +381,8 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
 // the width, on screen and copied, every label (the closures' per cents too) once, inside the
 // curve area, near its curve, clear of every line and text, at a readable size.
 TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
-  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400),
-                           QSize(442, 1100), QSize(442, 1900)};
+  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400), QSize(442, 1100),
+                           QSize(442, 1900)};
   const struct {
     const char* type;
     int accessories;
@@ -452,8 +453,8 @@ void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) 
     }
     // Printed both ways, with the point last clicked: the page's chart whatever the window.
     for (const bool landscape : {false, true}) {
-      apart += ExpectClosureLabelsInPlace(Printed(landscape),
-                                          name_ + (landscape ? " printed landscape" : " printed portrait"));
+      apart += ExpectClosureLabelsInPlace(
+          Printed(landscape), name_ + (landscape ? " printed landscape" : " printed portrait"));
       shown += 10;
     }
     graph->close();

@@ -766,8 +766,9 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
     for (const auto& [colour, points] : closures) {
       if (colour == red) curves.push_back(&points);
     }
-    std::stable_sort(curves.begin(), curves.end(),
-                     [](const Points* a, const Points* b) { return a->back().first < b->back().first; });
+    std::stable_sort(curves.begin(), curves.end(), [](const Points* a, const Points* b) {
+      return a->back().first < b->back().first;
+    });
     std::vector<const pdfboxes::TextBox*> percents;
     for (const pdfboxes::TextBox& t : page.texts) {
       if (!t.text.empty() && t.text.back() == '%' && t.red == red && t.blue == 1 - red &&

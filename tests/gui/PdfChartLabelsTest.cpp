@@ -269,11 +269,11 @@ TEST_F(CrowdedChartLabels, ClosurePercentsBesideTheirOwnCurves) {
     if (!SelectNamed(SweepDuty{kTypes[k], units, false, 1, &kCapitals, {}, -1, 0.7})) continue;
     OpenClosures({"100", "80", "60", "40", "20"});
     if (HasFatalFailure()) return;
-    for (const auto& [width, height] : {std::pair{633, 367}, std::pair{453, 237},
-                                        std::pair{300, 330}, std::pair{633, 150}}) {
-      ExpectSmallChartLabelsInside(width, height, true,
-                                   name_ + " " + std::to_string(width) + "x" + std::to_string(height),
-                                   true);
+    for (const auto& [width, height] :
+         {std::pair{633, 367}, std::pair{453, 237}, std::pair{300, 330}, std::pair{633, 150}}) {
+      ExpectSmallChartLabelsInside(
+          width, height, true, name_ + " " + std::to_string(width) + "x" + std::to_string(height),
+          true);
       ++charts;
     }
     FormGraphSelectedOutput->close();

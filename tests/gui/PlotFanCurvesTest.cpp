@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/FanData.h"
-#include "engine/SearchTestDb.h"
 #include "OutputWorld.h"
 #include "PageSweep.h"
+#include "engine/FanData.h"
+#include "engine/SearchTestDb.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
@@ -204,7 +204,8 @@ TEST_F(Fixture, ClosureCurvesEndAtTheirFlowAndClampThePercent) {
     const QRect box(op.points[0], QSize(fm.horizontalAdvance(op.text), op.font.height));
     EXPECT_LE(std::abs(box.center().x() - plot.CurveArea.left - endColumn), 2.5 * plot.FontHeight)
         << box.center().x();
-    for (const QRect& other : boxes) EXPECT_FALSE(box.intersects(other)) << box.x() << "," << box.y();
+    for (const QRect& other : boxes)
+      EXPECT_FALSE(box.intersects(other)) << box.x() << "," << box.y();
     boxes.push_back(box);
   }
   EXPECT_EQ(boxes.size(), 4U);

@@ -33,14 +33,14 @@ TEST(ChartOwnCurve, TheDistanceFromACurveToABox) {
     Box box;
     double distance;
   } cases[] = {
-      {kLower, {40, 102, 60, 112}, 2},                  // under a level stretch
-      {kLower, {40, 90, 60, 110}, 0},                   // across it
-      {kLower, {103, 96, 123, 106}, 3},                 // past its end, level with it
-      {kLower, {104, 103, 124, 113}, 5},                // past its end, below: to the corner
-      {kLower, {0, 0, 5, 100}, 5},                      // left of its start
-      {slope, {9, 11, 11, 20}, 1},                      // over its peak
-      {slope, {14, 8, 16, 12}, std::sqrt(2.0)},         // off the falling stretch, by a corner
-      {slope, {30, 0, 40, 10}, 10},                     // right of the end
+      {kLower, {40, 102, 60, 112}, 2},           // under a level stretch
+      {kLower, {40, 90, 60, 110}, 0},            // across it
+      {kLower, {103, 96, 123, 106}, 3},          // past its end, level with it
+      {kLower, {104, 103, 124, 113}, 5},         // past its end, below: to the corner
+      {kLower, {0, 0, 5, 100}, 5},               // left of its start
+      {slope, {9, 11, 11, 20}, 1},               // over its peak
+      {slope, {14, 8, 16, 12}, std::sqrt(2.0)},  // off the falling stretch, by a corner
+      {slope, {30, 0, 40, 10}, 10},              // right of the end
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.box.left) + "," + std::to_string(c.box.low));
@@ -125,15 +125,18 @@ Crowd MakeCrowd(std::mt19937& random) {
 // same crowds the searches not told of them stand some labels nearer another curve.
 TEST(ChartOwnCurve, EveryWayOfPlacingKeepsALabelReadAsItsOwnCurves) {
   std::mt19937 random(20261217);
-  using Search = std::function<std::optional<std::pair<double, double>>(
-      const chartlabels::Chart&, const chartlabels::Label&)>;
+  using Search = std::function<std::optional<std::pair<double, double>>(const chartlabels::Chart&,
+                                                                        const chartlabels::Label&)>;
   const std::pair<const char*, Search> kSearches[] = {
       {"at the points", [](const auto& c, const auto& l) { return chartlabels::AtPoints(c, l); }},
       {"beside", [](const auto& c, const auto& l) { return chartlabels::Beside(c, l); }},
-      {"beside beyond", [](const auto& c, const auto& l) { return chartlabels::Beside(c, l, false); }},
-      {"either way", [](const auto& c, const auto& l) { return chartlabels::BesideEitherWay(c, l); }},
+      {"beside beyond",
+       [](const auto& c, const auto& l) { return chartlabels::Beside(c, l, false); }},
+      {"either way",
+       [](const auto& c, const auto& l) { return chartlabels::BesideEitherWay(c, l); }},
       {"nearest room", [](const auto& c, const auto& l) { return chartlabels::NearestRoom(c, l); }},
-      {"across a curve", [](const auto& c, const auto& l) { return chartlabels::Place(c, l, false); }},
+      {"across a curve",
+       [](const auto& c, const auto& l) { return chartlabels::Place(c, l, false); }},
   };
   int foundOwn = 0, strayedUntold = 0;
   for (int trial = 0; trial < 60; ++trial) {
@@ -171,8 +174,8 @@ TEST(ChartOwnCurve, EveryWayOfPlacingKeepsALabelReadAsItsOwnCurves) {
           label.alike = nullptr;
           const auto untold = search(chart, label);
           label.alike = &others;
-          if (untold && !chartlabels::ReadAsOwn(label, label.extent.Moved(untold->first,
-                                                                          untold->second))) {
+          if (untold &&
+              !chartlabels::ReadAsOwn(label, label.extent.Moved(untold->first, untold->second))) {
             ++strayedUntold;
           }
           const auto told = search(chart, label);

@@ -93,8 +93,7 @@ double Distance(const Curve& curve, const Box& box, double within) {
 
 bool ReadAsOwn(const Label& label, const Box& tried) {
   if (label.alike == nullptr || label.along == nullptr) return true;
-  const Box ink =
-      label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
+  const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
   const double mine = Distance(*label.along, ink, label.reach);
   if (mine > label.reach) return false;
   // A unit nearer its own than any other: the text's place is rounded where it is written.
