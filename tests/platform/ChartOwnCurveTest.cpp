@@ -66,17 +66,18 @@ TEST(ChartOwnCurve, ABoxIsReadAsItsOwnCurvesWhereItIsNearerItAndWithinReach) {
     double x, y;  // the text's top left
     bool own;
   } cases[] = {
-      {40, 102, true},    // just under its own curve
-      {40, 88, true},     // over it, the other 28 above
-      {40, 62, false},    // just under the other
-      {40, 74, false},    // between: 16 from its own, 14 from the other
-      {40, 75, false},    // 15 from each: no nearer its own
-      {40, 75.5, false},  // 14.5 from its own, 15.5 from the other: nearer by no more than a unit
-      {40, 76, true},     // 14 and 16
-      {105, 95, true},    // past its end
-      {140, 95, false},   // far past its end: the other is nearer
-      {40, 125, true},    // 25 under it
-      {40, 131, false},   // 31 under it: past its reach
+      {40, 102, true},     // just under its own curve
+      {40, 88, true},      // over it, the other 28 above
+      {40, 62, false},     // just under the other
+      {40, 74, false},     // between: 16 from its own, 14 from the other
+      {40, 75, false},     // 15 from each: no nearer its own
+      {40, 75.5, false},   // 14.5 from its own, 15.5 from the other: nearer by no more than a unit
+      {40, 76, true},      // 14 and 16
+      {105, 95, true},     // past its end
+      {140, 95, false},    // far past its end: the other is nearer
+      {40, 125, true},     // 25 under it
+      {40, 131, false},    // 31 under it: past its reach
+      {40, 130.5, false},  // half a unit past its reach
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
