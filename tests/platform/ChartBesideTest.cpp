@@ -188,3 +188,36 @@ TEST(ChartBeside, FindsThePlaceThePlainSearchFinds) {
 }
 
 }  // namespace
+
+// Where the first clear box beside a curve lies beyond a rule and a later one has its way from
+// the curve clear, the search both ways gives the one whose way is clear: a short level curve,
+// a rule just over it and a label under it, so that over the curve a box stands only past the
+// rule, and right of its end one stands with nothing between.
+TEST(ChartBeside, EitherWayPrefersTheBoxWhoseWayIsClear) {
+  const Curve own = {{40, 100}, {60, 100}};
+  Chart exact;
+  exact.plot = {0, 0, 200, 200};
+  exact.rules = {{false, 102, 30, 70}};
+  exact.placed = {{30, 50, 70, 99.9}};
+  Cells lines(exact.plot), strokes(exact.plot);
+  for (const auto& rule : exact.rules) lines.Mark(rule);
+  for (const Box& b : exact.placed) lines.Mark(b);
+  Chart indexed = exact;
+  indexed.lines = &lines;
+  indexed.strokes = &strokes;
+  Label label;
+  label.along = &own;
+  label.at = 0;
+  label.extent = {0, 0, 20, 10};
+  for (const Chart* chart : {&exact, &indexed}) {
+    SCOPED_TRACE(chart == &exact ? "lists" : "cells");
+    const Anchor clear = Beside(*chart, label, true);
+    const Anchor beyond = Beside(*chart, label, false);
+    ASSERT_TRUE(clear && beyond);
+    ASSERT_NE(*clear, *beyond);
+    // The box beyond the rule stands over it; the clear one past an end of the curve.
+    EXPECT_GT(beyond->second, 102);
+    EXPECT_TRUE(clear->first >= 60 || clear->first + 20 <= 40) << clear->first;
+    EXPECT_EQ(BesideEitherWay(*chart, label), clear);
+  }
+}

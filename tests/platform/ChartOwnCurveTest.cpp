@@ -76,6 +76,7 @@ TEST(ChartOwnCurve, ABoxIsReadAsItsOwnCurvesWhereItIsNearerItAndWithinReach) {
       {105, 95, true},     // past its end
       {140, 95, false},    // far past its end: the other is nearer
       {40, 125, true},     // 25 under it
+      {40, 130, true},     // 30 under it: exactly at its reach
       {40, 131, false},    // 31 under it: past its reach
       {40, 130.5, false},  // half a unit past its reach
   };
