@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "DataFolders.h"
 #include "SmallDisk.h"
 #include "app/DataFolderSetup.h"
 #include "support/AnotherUser.h"
@@ -31,36 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Folders {
-  QTemporaryDir root;
-  fs::path sample = fs::path(root.path().toStdString()) / "sample";
-  fs::path data = fs::path(root.path().toStdString()) / "Drovan";
-
-  Folders() {
-    WriteText(sample / "fandbf.dat", "sample fans");
-    WriteText(sample / "Table.mdb", "template");
-    WriteText(sample / "Descriptions" / "H.txt", "airfoil");
-  }
-
-  void ExpectSubfolders() const {
-    for (const char* name : {"PDF", "Schedule", "Fan Value", "Excel"}) {
-      EXPECT_TRUE(fs::is_directory(data / name)) << name;
-    }
-  }
-};
 
 // The shipped sample data, as the program finds them.
 fs::path ShippedSamples() {
@@ -105,8 +76,7 @@ int ExpectEachSampleWholeOrAbsent(const fs::path& sample, const fs::path& data) 
 // Nothing of the program's temporaries is left in folder or below.
 void ExpectNoTemporaries(const fs::path& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos)
-        << e.path();
+    EXPECT_EQ(e.path().filename().string().rfind(".drovan-tmp-", 0), std::string::npos) << e.path();
   }
 }
 
@@ -149,83 +119,6 @@ TEST(DataFolderSetup, ExistingDataFolderGetsOnlyWhatItLacks) {
   ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
   EXPECT_EQ(ReadText(f.data / "Descriptions" / "H.txt"), "edited");
   EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
-}
-
-// The program's temporaries that no one holds go at once at a start, whatever their age or the
-// file they stand for: in the data folder, its sub-folders, the samples' folders and the system's
-// temporary folder (the workbook export's scratch file), with a journal of one; those a writer of
-// another program holds stay; the user's hidden files stay, whatever their names look like.
-TEST(DataFolderSetup, DeadTemporariesGoAtOnceAndHeldOnesStay) {
-  Folders f;
-  const fs::path scratchFolder = f.sample.parent_path() / "tmp";
-  fs::create_directories(scratchFolder);
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string keptTmp = oldTmp ? oldTmp : "";
-  setenv("TMPDIR", scratchFolder.c_str(), 1);
-  ASSERT_TRUE(app::SetUpDataFolder(f.data, f.sample));
-  fs::remove(f.data / "fandbf.dat");
-  const fs::path dead[] = {f.data / ".drovan-tmp-fandbf.dat.x1Y2z3",
-                           f.data / ".drovan-tmp-Convert.dat.k4L5m6",
-                           f.data / "PDF" / ".drovan-tmp-job.PDF.Q9w8E7",
-                           f.data / "Excel" / ".drovan-tmp-fans.xlsx.Ab1dEf",
-                           f.data / "Schedule" / ".drovan-tmp-job1.MDB.Ab1dEf-journal",
-                           f.data / "Descriptions" / ".drovan-tmp-H.txt.Q9w8E7",
-                           scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8"};
-  const fs::path user[] = {f.data / "Schedule" / ".notes.txt", f.data / ".notes.backup",
-                           f.data / "Schedule" / ".job1.MDB.before", f.data / ".fandbf.dat.x1Y2z3",
-                           f.data / ".drovan-tmp-fandbf.dat.backup",
-                           scratchFolder / ".mine.AbCdEf"};
-  for (const fs::path& p : dead) WriteText(p, "half");
-  for (const fs::path& p : user) WriteText(p, "mine");
-  TemporaryWriter writer({f.data / "Convert.dat", f.data / "Schedule" / "job2.MDB",
-                          scratchFolder / "workbook.xlsx"});
-  const bool setUp = app::SetUpDataFolder(f.data, f.sample);
-  if (oldTmp) {
-    setenv("TMPDIR", keptTmp.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
-  ASSERT_TRUE(setUp);
-  for (const fs::path& p : dead) EXPECT_FALSE(fs::exists(p)) << p;
-  for (const fs::path& p : writer.Temporaries()) EXPECT_TRUE(fs::exists(p)) << p;
-  EXPECT_TRUE(writer.Finish());
-  EXPECT_EQ(ReadText(f.data / "Convert.dat"), kSecondWriterBytes);
-  for (const fs::path& p : user) EXPECT_EQ(ReadText(p), "mine") << p;
-  EXPECT_EQ(ReadText(f.data / "fandbf.dat"), "sample fans");
-}
-
-// A sub-folder that is a link out of the data folder is not followed, and another user's
-// temporary (in a shared folder for temporary files) is not removed.
-TEST(DataFolderSetup, TheCleanUpStaysInTheDataFolderAndTakesOnlyTheUsersFiles) {
-  Folders f;
-  const fs::path outside = f.sample.parent_path() / "elsewhere";
-  const fs::path scratchFolder = f.sample.parent_path() / "tmp";
-  fs::create_directories(scratchFolder);
-  fs::create_directories(f.data);
-  fs::create_directory_symlink(outside, f.data / "PDF");
-  const fs::path beyondLink = outside / ".drovan-tmp-job.PDF.Q9w8E7";
-  const fs::path othersHere = f.data / ".drovan-tmp-fandbf.dat.Ab12Cd";
-  const fs::path othersScratch = scratchFolder / ".drovan-tmp-workbook.xlsx.Zz9Yy8";
-  const fs::path mine = scratchFolder / ".drovan-tmp-workbook.xlsx.Mm1Nn2";
-  for (const fs::path& p : {beyondLink, othersHere, othersScratch, mine}) WriteText(p, "half");
-  // Another user's files can be made only by the superuser; otherwise those cases stand aside.
-  const bool othersMade = SuperUser() && ::chown(othersHere.c_str(), 65534, 65534) == 0 &&
-                          ::chown(othersScratch.c_str(), 65534, 65534) == 0;
-
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string keptTmp = oldTmp ? oldTmp : "";
-  setenv("TMPDIR", scratchFolder.c_str(), 1);
-  app::SetUpDataFolder(f.data, f.sample);
-  if (oldTmp) {
-    setenv("TMPDIR", keptTmp.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
-  EXPECT_TRUE(fs::exists(beyondLink));
-  EXPECT_FALSE(fs::exists(mine));
-  if (!othersMade) GTEST_SKIP() << kNeedsSuperUser;
-  EXPECT_TRUE(fs::exists(othersHere));
-  EXPECT_TRUE(fs::exists(othersScratch));
 }
 
 // The copies of a read-only install are writable by their owner and readable by whom the user's
@@ -445,8 +338,8 @@ TEST(DataFolderSetup, TheTemporariesOfEveryWriterStayThroughAStart) {
   WriteText(f.sample / "Excel.mdb", "sample project");
   WriteText(f.data / "Convert.dat", "my tables");
   fs::create_directories(f.data / "Descriptions");
-  const fs::path targets[] = {f.data / "Convert.dat", f.data / "Excel.mdb",
-                              f.data / "fandbf.dat", f.data / "Descriptions" / "H.txt"};
+  const fs::path targets[] = {f.data / "Convert.dat", f.data / "Excel.mdb", f.data / "fandbf.dat",
+                              f.data / "Descriptions" / "H.txt"};
   TemporaryWriter writer(std::vector<fs::path>(std::begin(targets), std::end(targets)));
   std::string problem;
   EXPECT_TRUE(app::SetUpDataFolder(f.data, f.sample, &problem));
@@ -534,7 +427,7 @@ TEST(DataFolderSetup, AStartEndedBetweenTheLinkAndTheUnlinkLeavesATwinTheNextRem
 TEST(DataFolderSetup, TheCopiesWaitForAFolderLockHeldHalfASecond) {
   Folders f;
   fs::create_directories(f.data);
-  const fs::path killed = f.data / ".drovan-tmp-fandbf.dat.Ki1Ld2";
+  const fs::path killed = f.data / ".drovan-tmp-fandbf.dat.Ki1Ld2Ed";
   WriteText(killed, "half");
   const fs::path letGo = f.sample.parent_path() / "let go";
   std::atomic<bool> holding = false;

@@ -2,6 +2,8 @@
 // cannot be loaded fails the exchange with its usual message and the loader's reason, and
 // touches neither the workbook nor the tables.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "DataFolders.h"
 #include "SmallDisk.h"
 #include "inhouse/core/ExchangeTables.h"
 #include "platform/core/TableCursor.h"
@@ -48,14 +51,15 @@ std::string Contents(const fs::path& file) {
 }
 
 TEST(LoadedLibrary, AMissingLibraryOrFunctionRaisesTheLoadersReason) {
-  EXPECT_NE(ErrorOf<LibraryError>([] { LoadedLibrary missing(kNoSuchLibrary); })
-                .find(kNoSuchLibrary),
-            std::string::npos);
+  EXPECT_NE(
+      ErrorOf<LibraryError>([] { LoadedLibrary missing(kNoSuchLibrary); }).find(kNoSuchLibrary),
+      std::string::npos);
 
   const LoadedLibrary zip(BuiltWorkbookLibraries().zip);
   int (*bogus)() = nullptr;
-  EXPECT_NE(ErrorOf<LibraryError>([&] { zip.Resolve(bogus, "drovan_no_such_function"); })
-                .find("drovan_no_such_function"),
+  EXPECT_NE(ErrorOf<LibraryError>([&] {
+              zip.Resolve(bogus, "drovan_no_such_function");
+            }).find("drovan_no_such_function"),
             std::string::npos);
   EXPECT_EQ(bogus, nullptr);
   const char* (*version)() = nullptr;
@@ -195,4 +199,37 @@ TEST_F(ExchangeLibraries, AnExportNamesWhicheverDiskIsFullTheTemporaryFoldersOrT
     }
   });
   if (run == DiskRun::NoMount) GTEST_SKIP() << kNeedsSuperUser;
+}
+
+// The spreadsheet library's own scratch files are made in a folder beside the export's scratch
+// file, not loose in the temporary folder, where no start would remove what a killed export
+// left: all the export makes there has the program's temporary names, and is gone after it.
+TEST_F(ExchangeLibraries, AnExportMakesTheLibrarysScratchFilesInAFolderOfItsOwn) {
+  const fs::path scratchFolder = folder / "tmp";
+  fs::create_directory(scratchFolder);
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, scratchFolder.c_str(), IN_CREATE), 0);
+  {
+    const TemporaryFolderSetting tmpdir(scratchFolder);
+    Converter(BuiltWorkbookLibraries()).Write(database, folder / "watched.xlsx");
+  }
+  std::vector<std::string> made;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) made.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(watch);
+  int partsFolders = 0;
+  for (const std::string& name : made) {
+    EXPECT_EQ(name.rfind(".drovan-tmp-workbook.xlsx.", 0), 0u) << name;
+    partsFolders += name.size() > 6 && name.compare(name.size() - 6, 6, "-parts") == 0;
+  }
+  EXPECT_EQ(partsFolders, 1);
+  EXPECT_TRUE(fs::is_empty(scratchFolder));
+  EXPECT_TRUE(fs::exists(folder / "watched.xlsx"));
 }

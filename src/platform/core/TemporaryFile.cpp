@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -22,13 +23,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kUniqueLength = 6;
+// The length of a temporary name's unique end. Earlier versions of the program ended their
+// names in six letters and digits (those of mkstemp, then the program's own) and held no lock
+// while they wrote; no earlier version made an end of eight, so an unheld temporary of eight is
+// one no writer holds.
+constexpr std::size_t kUniqueLength = 8;
+constexpr std::size_t kEarlierUniqueLength = 6;
 
 // The start of leaf, at most kHintLength bytes and cut only between whole UTF-8 characters,
 // so that a temporary name stays short however long the name of the file it stands for.
 constexpr std::size_t kHintLength = 16;
 
 constexpr std::string_view kJournalEnding = "-journal";
+constexpr std::string_view kPartsEnding = "-parts";
+
+// The spreadsheet library's scratch files: its "tmp." and ten letters and digits.
+constexpr std::string_view kLibraryPartStart = "tmp.";
+constexpr std::size_t kLibraryPartUniqueLength = 10;
 
 // The byte each temporary's lock takes: far past the end of any file the program writes, and
 // apart from the bytes the database library locks in a project's temporary, which it opens on
@@ -49,12 +60,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
 
-// The unique end of a temporary name as MakeTemporaryFile makes it.
-bool IsUniqueEnd(std::string_view end) {
+bool IsLetterOrDigit(char c) { return IsDigit(c) || IsCapital(c) || IsSmall(c); }
+
+// The unique end of a temporary name as MakeTemporaryFile makes it, of length letters and digits.
+bool IsUniqueEnd(std::string_view end, std::size_t length) {
   const auto has = [end](bool (*kind)(char)) { return std::any_of(end.begin(), end.end(), kind); };
-  return end.size() == kUniqueLength &&
-         std::all_of(end.begin(), end.end(),
-                     [](char c) { return IsDigit(c) || IsCapital(c) || IsSmall(c); }) &&
+  return end.size() == length && std::all_of(end.begin(), end.end(), IsLetterOrDigit) &&
          has(IsDigit) && has(IsCapital) && has(IsSmall);
 }
 
@@ -66,20 +77,49 @@ std::string UniqueEnd() {
   std::string end(kUniqueLength, ' ');
   do {
     for (char& c : end) c = kLetters[pick(device)];
-  } while (!IsUniqueEnd(end));
+  } while (!IsUniqueEnd(end, kUniqueLength));
   return end;
 }
 
-// Whether name is one MakeTemporaryFile gives: the prefix, a hint, a dot and the unique end.
-bool IsTemporaryName(std::string_view name) {
+// Whether name is the prefix, a hint, a dot and a unique end of length.
+bool HasUniqueEnd(std::string_view name, std::size_t length) {
   const std::string_view prefix = kTemporaryPrefix;
-  if (name.size() < prefix.size() + 2 + kUniqueLength || name.substr(0, prefix.size()) != prefix) {
+  if (name.size() < prefix.size() + 2 + length || name.substr(0, prefix.size()) != prefix) {
     return false;
   }
-  const std::size_t dot = name.size() - kUniqueLength - 1;
+  const std::size_t dot = name.size() - length - 1;
   const std::string hint(name.substr(prefix.size(), dot - prefix.size()));
   return name[dot] == '.' && TemporaryNameHint(hint) == hint &&
-         IsUniqueEnd(name.substr(dot + 1));
+         IsUniqueEnd(name.substr(dot + 1), length);
+}
+
+// Which version of the program gives a temporary such a name, if any.
+enum class Maker { None, ThisVersion, Earlier };
+
+Maker MakerOf(std::string_view name) {
+  if (HasUniqueEnd(name, kUniqueLength)) return Maker::ThisVersion;
+  if (HasUniqueEnd(name, kEarlierUniqueLength)) return Maker::Earlier;
+  return Maker::None;
+}
+
+bool EndsWith(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() && name.substr(name.size() - ending.size()) == ending;
+}
+
+bool IsLibraryPart(std::string_view name) {
+  return name.size() == kLibraryPartStart.size() + kLibraryPartUniqueLength &&
+         name.substr(0, kLibraryPartStart.size()) == kLibraryPartStart &&
+         std::all_of(name.begin() + kLibraryPartStart.size(), name.end(), IsLetterOrDigit);
+}
+
+std::function<void(const fs::path&)>& MadeHook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
+std::function<bool(const fs::path&)>& LocksReachHook() {
+  static std::function<bool(const fs::path&)> hook;
+  return hook;
 }
 
 struct flock LockOfTemporary() {
@@ -105,9 +145,10 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the locks of the file system holding dirFd reach every program that can reach its
-// files: a local one. A network or FUSE file system may keep them on one machine.
-bool LocksReachEveryWriter(int dirFd) {
+// Whether the locks of the file system holding folder, open as dirFd, reach every program that
+// can reach its files: a local one. A network or FUSE file system may keep them on one machine.
+bool LocksReachEveryWriter(const fs::path& folder, int dirFd) {
+  if (LocksReachHook()) return LocksReachHook()(folder);
   struct statfs st{};
   if (::fstatfs(dirFd, &st) != 0) return false;
   switch (static_cast<unsigned long>(st.f_type)) {
@@ -131,31 +172,73 @@ bool LocksReachEveryWriter(int dirFd) {
   }
 }
 
+std::chrono::system_clock::time_point ChangedAt(const struct stat& st) {
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+}
+
+bool OwnedByUser(const struct stat& st) { return st.st_uid == ::geteuid(); }
+
+// Removes the library's files from the parts folder name (in the folder dirFd), then the folder
+// when that leaves it empty: only a folder and files of the user's own, no link followed. Whether
+// the folder went.
+bool RemoveParts(int dirFd, const std::string& name) {
+  const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  DIR* dir = ::fstat(fd, &st) == 0 && OwnedByUser(st) ? ::fdopendir(fd) : nullptr;
+  if (dir == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<std::string> parts;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsLibraryPart(entry->d_name)) parts.emplace_back(entry->d_name);
+  }
+  for (const std::string& part : parts) {
+    struct stat file{};
+    if (::fstatat(fd, part.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+        OwnedByUser(file)) {
+      ::unlinkat(fd, part.c_str(), 0);
+    }
+  }
+  ::closedir(dir);
+  return ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 // The clean-up of one folder, opened as dirFd.
 class DeadTemporaries {
  public:
-  explicit DeadTemporaries(int dirFd)
+  DeadTemporaries(const fs::path& folder, int dirFd)
       : dirFd_(dirFd),
-        locksReach_(LocksReachEveryWriter(dirFd)),
+        locksReach_(LocksReachEveryWriter(folder, dirFd)),
         cutoff_(std::chrono::system_clock::now() - kUntestedAge) {}
 
-  // Whether name goes: a temporary no one holds, or a journal whose temporary is gone or goes.
+  // Whether name goes: a temporary no one holds, or a journal or parts folder whose temporary is
+  // gone or goes.
   bool Remove(const std::string& name) {
-    const bool journal = name.size() > kJournalEnding.size() &&
-                         name.compare(name.size() - kJournalEnding.size(), kJournalEnding.size(),
-                                      kJournalEnding) == 0;
-    const std::string database = journal ? name.substr(0, name.size() - kJournalEnding.size())
-                                         : name;
-    if (!IsTemporaryName(database)) return false;
+    const bool journal = EndsWith(name, kJournalEnding);
+    const bool parts = EndsWith(name, kPartsEnding);
+    const std::size_t ending = journal ? kJournalEnding.size() : parts ? kPartsEnding.size() : 0;
+    const std::string temporary = name.substr(0, name.size() - ending);
+    const Maker maker = MakerOf(temporary);
+    // Only this version gives a temporary a parts folder.
+    if (maker == Maker::None || (parts && maker != Maker::ThisVersion)) return false;
     struct stat held{};
-    const int fd = OpenIfDead(database, &held);
-    if (fd < 0 && !(journal && errno == ENOENT)) return false;
+    const int fd = OpenIfDead(temporary, maker, &held);
+    if (fd < 0 && !(ending > 0 && errno == ENOENT)) return false;
     // Its lock, now this clean-up's, keeps every other one from this name until it is gone, and
     // no writer makes a file of a name taken: the name still naming the file held is what is
-    // removed, never a new temporary of it.
-    struct stat named{};
+    // removed, never a new temporary of it. An earlier version's journal may still be written
+    // when its temporary is gone: it goes only once long unchanged.
     bool removed = false;
-    if (OwnRegularFile(name, &named) && (journal || SameFile(named, held))) {
+    struct stat named{};
+    if (parts) {
+      removed = RemoveParts(dirFd_, name);
+    } else if (OwnRegularFile(name, &named) &&
+               (journal ? maker == Maker::ThisVersion || ChangedAt(named) <= cutoff_
+                        : SameFile(named, held))) {
       removed = ::unlinkat(dirFd_, name.c_str(), 0) == 0;
     }
     if (fd >= 0) ::close(fd);
@@ -166,37 +249,31 @@ class DeadTemporaries {
   // Whether name in the folder is, without following a link, a regular file of the user's own.
   bool OwnRegularFile(const std::string& name, struct stat* st) const {
     if (::fstatat(dirFd_, name.c_str(), st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) return true;
+    if (S_ISREG(st->st_mode) && OwnedByUser(*st)) return true;
     errno = EPERM;
     return false;
   }
 
   // The temporary name opened and held, when no writer holds it; -1 otherwise (errno ENOENT
   // where nothing has the name).
-  int OpenIfDead(const std::string& name, struct stat* st) const {
+  int OpenIfDead(const std::string& name, Maker maker, struct stat* st) const {
     if (!OwnRegularFile(name, st)) return -1;
     const int fd =
         ::openat(dirFd_, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (::fstat(fd, st) == 0 && S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) {
+    if (::fstat(fd, st) == 0 && S_ISREG(st->st_mode) && OwnedByUser(*st)) {
       const bool tested = TakeLock(fd, false);
       if (tested || (errno != EAGAIN && errno != EACCES)) {
-        if (tested && locksReach_) return fd;
-        // Where the lock says too little: one with a second name was linked to its real name,
-        // whose bytes stay there whatever comes of this one; any other once long unchanged.
+        if (tested && locksReach_ && maker == Maker::ThisVersion) return fd;
+        // Where the lock says too little (an earlier version's writer held none): one with a
+        // second name was linked to its real name, whose bytes stay there whatever comes of this
+        // one; any other once long unchanged.
         if (st->st_nlink > 1 || ChangedAt(*st) <= cutoff_) return fd;
       }
     }
     ::close(fd);
     errno = EBUSY;
     return -1;
-  }
-
-  static std::chrono::system_clock::time_point ChangedAt(const struct stat& st) {
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) +
-            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
   }
 
   int dirFd_;
@@ -240,6 +317,7 @@ TemporaryFile MakeTemporaryFile(const fs::path& folder, const std::string& leaf)
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {};
+    if (MadeHook()) MadeHook()(path);
     // A file system without locks leaves the file unheld; the clean-up can not test it either.
     TakeLock(fd, true);
     // A clean-up that took the new file for a dead one before its lock was held has removed
@@ -272,11 +350,33 @@ int RemoveDeadTemporaries(const fs::path& folder, FolderLink link) {
     std::string name = entry->d_name;
     if (name.rfind(kTemporaryPrefix, 0) == 0) names.push_back(std::move(name));
   }
-  DeadTemporaries dead(dirFd);
+  DeadTemporaries dead(folder, dirFd);
   int removed = 0;
   for (const std::string& name : names) removed += dead.Remove(name);
   ::closedir(dir);
   return removed;
+}
+
+fs::path MakePartsFolder(const TemporaryFile& temporary) {
+  fs::path folder = temporary.Path();
+  folder += kPartsEnding;
+  if (::mkdir(folder.c_str(), 0700) != 0) return {};
+  return folder;
+}
+
+void RemovePartsFolder(const fs::path& folder) {
+  if (folder.empty()) return;
+  const int err = errno;
+  RemoveParts(AT_FDCWD, folder.string());
+  errno = err;
+}
+
+void SetTemporaryMadeHook(std::function<void(const fs::path& made)> hook) {
+  MadeHook() = std::move(hook);
+}
+
+void SetLocksReachHook(std::function<bool(const fs::path& folder)> hook) {
+  LocksReachHook() = std::move(hook);
 }
 
 }  // namespace platform

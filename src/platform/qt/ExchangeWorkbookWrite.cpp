@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/core/AtomicFile.h"
@@ -35,7 +36,7 @@ namespace {
 // The functions of libxlsxwriter that the export calls.
 struct XlsxWriter {
   explicit XlsxWriter(const std::string& name) : library(name) {
-    DROVAN_RESOLVE(library, workbook_new);
+    DROVAN_RESOLVE(library, workbook_new_opt);
     DROVAN_RESOLVE(library, workbook_add_worksheet);
     DROVAN_RESOLVE(library, worksheet_write_string);
     DROVAN_RESOLVE(library, worksheet_write_number);
@@ -43,7 +44,7 @@ struct XlsxWriter {
     DROVAN_RESOLVE(library, lxw_strerror);
   }
   LoadedLibrary library;
-  decltype(&::workbook_new) workbook_new;
+  decltype(&::workbook_new_opt) workbook_new_opt;
   decltype(&::workbook_add_worksheet) workbook_add_worksheet;
   decltype(&::worksheet_write_string) worksheet_write_string;
   decltype(&::worksheet_write_number) worksheet_write_number;
@@ -98,27 +99,38 @@ SheetData ReadTable(TableCursor& cursor, const std::string& table, const std::st
   return sheet;
 }
 
-// A private scratch file for libxlsxwriter, removed with this object.
+// A private scratch file for libxlsxwriter, and beside it the folder of the library's own
+// scratch files, removed with this object.
 class ScratchFile {
  public:
   ScratchFile() {
     std::error_code ec;
     const fs::path folder = fs::temp_directory_path(ec);
     file_ = MakeTemporaryFile(folder, "workbook.xlsx");
-    if (!file_.IsOpen() && IsDiskFull(errno, folder)) {
+    if (file_.IsOpen()) parts_ = MakePartsFolder(file_);
+    if (parts_.empty() && IsDiskFull(errno, folder)) {
       throw WorkbookError("Can not make a temporary file for the workbook in " +
                           QuotedName(folder) + ": " + DiskFullTrouble());
     }
-    if (!file_.IsOpen()) {
+    if (parts_.empty()) {
       throw WorkbookError(
           "Can not make a temporary file for the workbook: " + FileErrorText(errno, folder) + ".");
     }
   }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  ~ScratchFile() { RemovePartsFolder(parts_); }
+
   const fs::path& path() const { return file_.Path(); }
+  // Where the library makes its own files: a write killed midway leaves them where a start
+  // removes them.
+  const fs::path& parts() const { return parts_; }
 
  private:
-  // Held while the library writes it by name, so that no start removes it meanwhile.
+  // Held while the library writes it by name, so that no start removes it, or its parts,
+  // meanwhile.
   TemporaryFile file_;
+  fs::path parts_;
 };
 
 // Keeps what the writer library prints on the standard error away while it runs: its failures
@@ -174,7 +186,15 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
   }
 
   const ScratchFile scratch;
-  lxw_workbook* book = xw.workbook_new(scratch.path().c_str());
+  // Zeros past the options this header knows, for a later library of the same soname that reads
+  // more of them.
+  struct {
+    lxw_workbook_options known;
+    char later[256];
+  } options{};
+  std::string parts = scratch.parts().string();
+  options.known.tmpdir = parts.data();
+  lxw_workbook* book = xw.workbook_new_opt(scratch.path().c_str(), &options.known);
   if (!book) throw WorkbookError("Can not write '" + workbook.string() + "'.");
   try {
     for (const SheetData& sheet : sheets) {
@@ -182,8 +202,8 @@ void ExchangeWorkbook::Write(const fs::path& database, const fs::path& workbook)
       if (!ws) throw WorkbookError("Can not write the sheet \"" + sheet.name + "\".");
       for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
         Check(xw,
-              xw.worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
-                                        sheet.columns[c].c_str(), nullptr),
+              xw.worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), sheet.columns[c].c_str(),
+                                        nullptr),
               workbook);
       }
       for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
