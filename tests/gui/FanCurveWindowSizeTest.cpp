@@ -97,6 +97,17 @@ class FanCurveWindowSize : public SampleProgram {
     return columns;
   }
 
+  // The window asked for the shape as a user drags it, painted on the way: again while it
+  // keeps changing, since a window shrinks only as far as its least size.
+  void Resize(const QSize& shape) {
+    for (QSize before; before != graph->size();) {
+      before = graph->size();
+      graph->resize(shape);
+      QApplication::processEvents();
+      graph->grab();
+    }
+  }
+
   // A click as the user makes it, and the events it leaves for later handled.
   void ClickAt(int x) {
     QTest::mouseClick(graph->PaintBoxCurves, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
@@ -160,8 +171,7 @@ TEST_F(FanCurveWindowSize, AClickAnywhereLeavesTheWindowsSizeAlone) {
     if (HasFatalFailure()) return;
     for (const QSize& shape : {QSize(1, 1), QSize(442, 1900)}) {
       if (shape.height() > 1 && !fan.tall) continue;
-      graph->resize(shape);
-      QApplication::processEvents();
+      Resize(shape);
       const std::string what =
           name_ + " " + std::to_string(graph->width()) + "x" + std::to_string(graph->height());
       EXPECT_TRUE(CutField(*graph).empty()) << what << " before a click: " << CutField(*graph);
@@ -211,8 +221,7 @@ TEST_F(FanCurveWindowSize, TheFieldsFitEachFanShownAndNarrowForShorterFigures) {
     QApplication::processEvents();
     flow.push_back(graph->EditFlow->minimumWidth());
     power.push_back(graph->EditHP->minimumWidth());
-    graph->resize(1, 1);
-    QApplication::processEvents();
+    Resize(QSize(1, 1));
     ExpectClicksLeaveTheWindow(37, "size " + std::to_string(size));
     graph->close();
   }
@@ -229,8 +238,7 @@ TEST_F(FanCurveWindowSize, OtherUnitsChosenWhileOpenRefitTheFields) {
   SwitchUnits(true);
   graph->PaintBoxCurves->repaint();
   QApplication::processEvents();
-  graph->resize(1, 1);
-  QApplication::processEvents();
+  Resize(QSize(1, 1));
   ExpectClicksLeaveTheWindow(17, "english, then metric");
   graph->close();
 }
@@ -261,8 +269,7 @@ TEST_F(FanCurveWindowOnANarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole
     EXPECT_LE(graph->frameGeometry().width(), screen.width()) << name_;
     EXPECT_GT(graph->EditFlow->y(), graph->EditFan->y()) << name_ << ": the row did not wrap";
     EXPECT_TRUE(CutField(*graph).empty()) << name_ << ": " << CutField(*graph);
-    graph->resize(1, 1);
-    QApplication::processEvents();
+    Resize(QSize(1, 1));
     ExpectClicksLeaveTheWindow(13, name_ + " least");
     if (metric) Shot("narrow-screen-" + name_);
     graph->showMaximized();
