@@ -8,6 +8,7 @@
 #include "engine/FixedText.h"
 #include "engine/SolutionRecord.h"
 #include "output/DrawText.h"
+#include "output/PDFFanCurves.h"
 #include "output/UnitText.h"
 #include "platform/core/Convert.h"
 
