@@ -30,7 +30,9 @@
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
+#include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Units.h"
 #include "output/FanCurveFigures.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
@@ -231,16 +233,36 @@ TEST_F(FanCurveWindowSize, TheFieldsFitEachFanShownAndNarrowForShorterFigures) {
   EXPECT_EQ(power[2], power[0]);
 }
 
-// Metric units chosen while the window shows English ones: the fields fit the metric figures.
+// Other units chosen while the window shows English ones, metric or a custom flow unit of many
+// more digits (litres a minute): the fields fit the new figures at every click.
 TEST_F(FanCurveWindowSize, OtherUnitsChosenWhileOpenRefitTheFields) {
-  Open("J", false);
-  if (HasFatalFailure()) return;
-  SwitchUnits(true);
-  graph->PaintBoxCurves->repaint();
-  QApplication::processEvents();
-  Resize(QSize(1, 1));
-  ExpectClicksLeaveTheWindow(17, "english, then metric");
-  graph->close();
+  for (const bool custom : {false, true}) {
+    Open("J", false);
+    if (HasFatalFailure()) return;
+    const int english = graph->EditFlow->minimumWidth();
+    if (custom) {
+      FormUnits->show();
+      FormUnits->RadioButtonCustomVolume->setChecked(true);
+      FormCustomUnits->hide();
+      FormCustomUnits->show();
+      FormCustomUnits->EditVolumeUnit->setText(QStringLiteral("l/min"));
+      FormCustomUnits->EditVolumeFactor->setText(QStringLiteral("28.3168"));
+      FormCustomUnits->ButtonOKClick();
+      FormUnits->close();
+    } else {
+      SwitchUnits(true);
+    }
+    graph->PaintBoxCurves->repaint();
+    QApplication::processEvents();
+    if (custom) {
+      EXPECT_GT(graph->EditFlow->minimumWidth(), english);
+    }
+    Resize(QSize(1, 1));
+    ExpectClicksLeaveTheWindow(17,
+                               custom ? "english, then litres a minute" : "english, then metric");
+    graph->close();
+  }
+  SwitchUnits(false);
 }
 
 // Rows of the widths of eight fields, 6 px apart: all in one row where they fit, else evenly
