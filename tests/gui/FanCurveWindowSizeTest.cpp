@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRect>
 #include <QScreen>
 #include <QStyle>
