@@ -4,7 +4,7 @@
 // Target: the narrow tall window costs no more than twice the portrait monitor's. And a scan of
 // clicks across the chart's whole width, on the fan-curve window and the main window's Curve
 // page, on screen and copied, at every shape: target, no click costs more than twice the median
-// click of its shape and surface.
+// click of its shape and surface. And the window shown anew, its fields sized for the fan.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -129,6 +129,21 @@ void Shapes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FanCurveWindowCurvesAlone)->Apply(Shapes);
 BENCHMARK(BM_FanCurveWindowClick)->Apply(Shapes);
+
+// The window shown anew, which sizes its figures' fields for the widest figures of the fan at
+// any click, and its first paint. Target: no more than a paint's cost more than the paint alone.
+void BM_FanCurveWindowOpen(benchmark::State& state) {
+  Program program;
+  TFormGraphSelectedOutput& graph = *program.graph;
+  graph.resize(742, 650);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    graph.FormShow();
+    program.Paint();
+  }
+  state.SetLabel("target: within twice BM_FanCurveWindowCurvesAlone/742/650");
+}
+BENCHMARK(BM_FanCurveWindowOpen)->Unit(benchmark::kMillisecond);
 
 // The CPU time of the calling thread in milliseconds.
 double ThreadMs() {

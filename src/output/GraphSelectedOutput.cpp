@@ -6,9 +6,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMetaObject>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,11 @@
 #include "engine/FixedText.h"
 #include "engine/Schedule.h"
 #include "output/DrawText.h"
+#include "output/FanCurveFigures.h"
 #include "output/GlobalObjects.h"
-#include "output/PageFurniture.h"
 #include "output/PDFFanCurves.h"
 #include "output/PageContext.h"
+#include "output/PageFurniture.h"
 #include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
@@ -49,7 +51,6 @@ using drawtext::Trunc;
 using platform::qt::Guarded;
 using platform::qt::ShowValue;
 using unittext::Factor;
-using unittext::FormatValue;
 using unittext::Label;
 
 namespace {
@@ -62,6 +63,14 @@ namespace {
 
 // The chart's least height in the window, in pixels.
 constexpr int kLeastChartHeight = 300;
+// The figures' panel's height with its fields in one row.
+constexpr int kFiguresRowHeight = 71;
+
+// The unit factors the figures are shown in.
+std::array<double, 4> FigureFactors() {
+  return {Factor(factorslot::kVolume), Factor(factorslot::kPressure), Factor(factorslot::kPower),
+          Factor(factorslot::kDensity)};
+}
 
 }  // namespace
 
@@ -94,9 +103,10 @@ TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindo
 
   PanelData = new QFrame(central);
   PanelData->setObjectName(QStringLiteral("PanelData"));
-  PanelData->setFixedHeight(71);
+  PanelData->setFixedHeight(kFiguresRowHeight);
   auto* grid = new QGridLayout(PanelData);
   grid->setContentsMargins(6, 4, 6, 4);
+  FiguresGrid = grid;
   struct Field {
     const char* caption;
     const char* name;
@@ -120,6 +130,7 @@ TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindo
     edit->setObjectName(QString::fromLatin1(f.name));
     *f.edit = edit;
     edit->setEnabled(f.edit == &EditFan);
+    Captions[static_cast<std::size_t>(column)] = label;
     grid->addWidget(label, 0, column);
     grid->addWidget(edit, 1, column);
     ++column;
@@ -173,6 +184,7 @@ void TFormGraphSelectedOutput::FormShow() {
     GraphFlow = GraphSolution->Flow;
     GraphFan = NewSolutionFanData(*GraphSolution);
   }
+  SizeFiguresForFan();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect r = screen->geometry();
     move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
@@ -194,7 +206,8 @@ void TFormGraphSelectedOutput::ReleaseSolution() {
   GraphSolution = nullptr;
   delete GraphFan;
   GraphFan = nullptr;
-  for (QLineEdit* edit : {EditFan, EditRPM, EditWidth, EditDensity, EditFlow, EditSP, EditHP, EditSE})
+  for (QLineEdit* edit :
+       {EditFan, EditRPM, EditWidth, EditDensity, EditFlow, EditSP, EditHP, EditSE})
     edit->clear();
   PaintBoxCurves->update();
 }
@@ -247,15 +260,10 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
     }
   }
 
-  ShowValue(EditFlow, Text(FormatValue(s.Flow * Factor(factorslot::kVolume))));
-  ShowValue(EditSP, Text(FormatValue(s.StaticPressure * Factor(factorslot::kPressure))));
-  ShowValue(EditHP, Text(FormatValue(s.BrakeHP * Factor(factorslot::kPower))));
-  ShowValue(EditSE, Text(platform::FloatToStr(s.StaticEff) + " %"));
-  ShowValue(EditFan, Text(platform::IntToStr(s.FanSize) + " " + FixedText(s.ModelCode)));
-  ShowValue(EditRPM, Text(platform::FloatToStr(s.Speed)));
-  ShowValue(EditWidth, Text(platform::IntToStr(unittext::RoundHalfUp(s.Width)) + " %"));
-  ShowValue(EditDensity,
-            Text(unittext::FormatFixed4(GraphFan->EvalDensity * Factor(factorslot::kDensity))));
+  const fancurvefigures::Texts texts = fancurvefigures::FigureTexts(s, *GraphFan);
+  QLineEdit* const edits[] = {EditFan,  EditRPM, EditWidth, EditDensity,
+                              EditFlow, EditSP,  EditHP,    EditSE};
+  for (std::size_t k = 0; k < texts.size(); ++k) ShowValue(edits[k], texts[k]);
 
   if (CurveOnly) {
     EditFlow->clear();
@@ -263,20 +271,80 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
     EditHP->clear();
     EditSE->clear();
   }
-  // A figure shown cut reads as another: each field keeps room for its whole text, and the
-  // window's least width follows.
-  for (QLineEdit* edit : {EditFan, EditRPM, EditWidth, EditDensity, EditFlow, EditSP, EditHP, EditSE})
-    platform::qt::FitToText(edit);
-  // A row grown past the window widens the window once this paint is done, so that the
-  // captions over the figures keep their room too.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        const int least = minimumSizeHint().width();
-        if (width() < least) resize(least, height());
-      },
-      Qt::QueuedConnection);
+  // The fields were sized for the fan's figures at any click; other units or another solution
+  // for the same window size them again once this paint is done.
+  if (FigureFactors() != SizedFactors ||
+      !std::equal(texts.begin(), texts.begin() + 4, SizedTexts.begin())) {
+    SizedFactors = FigureFactors();
+    SizedTexts = texts;
+    QMetaObject::invokeMethod(
+        this, [this] { platform::qt::RunHandler([this] { SizeFiguresForFan(); }); },
+        Qt::QueuedConnection);
+  }
   DrawOutputChart(c, GraphFlow, GraphFan->StaticPressureAtFlow(GraphFlow));
+}
+
+void TFormGraphSelectedOutput::SizeFiguresForFan() {
+  QLineEdit* const edits[] = {EditFan,  EditRPM, EditWidth, EditDensity,
+                              EditFlow, EditSP,  EditHP,    EditSE};
+  if (plotFanCurves != nullptr && GraphFan != nullptr && GraphSolution != nullptr) {
+    // The chart's right edge, where the clicks end.
+    plotFanCurves->SetFan(GraphFan);
+    // No chart is wider than the screen.
+    const QScreen* screen = this->screen();
+    const int columns = screen != nullptr ? screen->availableGeometry().width() : 0;
+    const auto widest =
+        fancurvefigures::WidestTexts(*GraphSolution, *GraphFan, plotFanCurves->MaxFlow, columns);
+    for (std::size_t k = 0; k < widest.size(); ++k) platform::qt::FitToTexts(edits[k], widest[k]);
+    SizedTexts = fancurvefigures::FigureTexts(*GraphSolution, *GraphFan);
+  } else {
+    for (QLineEdit* edit : edits) platform::qt::FitToTexts(edit, {edit->text()});
+    SizedTexts = {};
+  }
+  SizedFactors = FigureFactors();
+  LayOutFigures();
+}
+
+void TFormGraphSelectedOutput::LayOutFigures() {
+  QLineEdit* const edits[] = {EditFan,  EditRPM, EditWidth, EditDensity,
+                              EditFlow, EditSP,  EditHP,    EditSE};
+  std::vector<int> widths;
+  for (std::size_t k = 0; k < Captions.size(); ++k)
+    widths.push_back(std::max(Captions[k]->minimumSizeHint().width(), edits[k]->minimumWidth()));
+  const QMargins margins = FiguresGrid->contentsMargins();
+  const QScreen* screen = this->screen();
+  // The window's frame, as the window manager draws it, takes its part of the screen too.
+  const int frame = frameGeometry().width() - geometry().width();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  const int room = screen != nullptr ? available.width() - frame - margins.left() - margins.right()
+                                     : std::numeric_limits<int>::max();
+  const int perRow = fancurvefigures::FiguresPerRow(widths, FiguresGrid->horizontalSpacing(), room);
+  if (perRow != FiguresInARow) {
+    FiguresInARow = perRow;
+    for (std::size_t k = 0; k < Captions.size(); ++k) {
+      const int row = 2 * (static_cast<int>(k) / perRow);
+      const int column = static_cast<int>(k) % perRow;
+      FiguresGrid->removeWidget(Captions[k]);
+      FiguresGrid->removeWidget(edits[k]);
+      FiguresGrid->addWidget(Captions[k], row, column);
+      FiguresGrid->addWidget(edits[k], row + 1, column);
+    }
+  }
+  const int rows = (fancurvefigures::kFigures + perRow - 1) / perRow;
+  const int rowHeight = kFiguresRowHeight - margins.top() - margins.bottom();
+  PanelData->setFixedHeight(kFiguresRowHeight +
+                            (rows - 1) * (rowHeight + FiguresGrid->verticalSpacing()));
+  // The window takes its least size at once, before it is painted: each layout from the row's
+  // out to the window's.
+  FiguresGrid->invalidate();
+  FiguresGrid->activate();
+  centralWidget()->layout()->activate();
+  layout()->activate();
+  if (screen == nullptr || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  const int frameHeight = frameGeometry().height() - geometry().height();
+  const QSize fits(std::max(minimumWidth(), std::min(width(), available.width() - frame)),
+                   std::max(minimumHeight(), std::min(height(), available.height() - frameHeight)));
+  if (fits != size()) resize(fits);
 }
 
 void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
@@ -321,12 +389,12 @@ std::vector<std::string> TFormGraphSelectedOutput::HeaderTexts(bool bitmap) cons
   const std::string job = schedule ? FixedText(schedule->JobLocation) : "";
   const ScheduleEntry* entry = schedule ? &schedule->Current() : nullptr;
   const double airTemperature = entry ? entry->AirState.TEMP : 0.0;
-  const std::string temperature = unittext::FormatUnitValue(
-      airTemperature, unittext::FahrenheitToCelsius(airTemperature), 1);
-  std::string model = "OKV MODEL " + FixedText(s.ModelCode) + " " +
-                      platform::IntToStr(s.FanSize) + " - " + Field(EditWidth);
-  const std::string densityPart = Field(EditDensity) + " " + Label(labelslot::kDensity) +
-                                  " -- " + temperature + " " + Label(labelslot::kTemperature);
+  const std::string temperature =
+      unittext::FormatUnitValue(airTemperature, unittext::FahrenheitToCelsius(airTemperature), 1);
+  std::string model = "OKV MODEL " + FixedText(s.ModelCode) + " " + platform::IntToStr(s.FanSize) +
+                      " - " + Field(EditWidth);
+  const std::string densityPart = Field(EditDensity) + " " + Label(labelslot::kDensity) + " -- " +
+                                  temperature + " " + Label(labelslot::kTemperature);
   std::vector<std::string> lines;
   lines.push_back(customer);
   if (bitmap) {
@@ -466,7 +534,6 @@ void TFormGraphSelectedOutput::CopytoClipboard1Click() {
   const int w = PaintBoxCurves->width();
   const int h = PaintBoxCurves->height();
   const PageContext ctx = CurrentPageContext ? CurrentPageContext() : PageContext{};
-  platform::qt::CopyBitmapToClipboard(w, h + Trunc(0.1 * h), [&](platform::qt::Canvas& c) {
-    DrawClipboardBitmap(c, w, h, ctx);
-  });
+  platform::qt::CopyBitmapToClipboard(
+      w, h + Trunc(0.1 * h), [&](platform::qt::Canvas& c) { DrawClipboardBitmap(c, w, h, ctx); });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "output/FanCurveFigures.h"
 #include "output/PageContext.h"
 #include "output/PlotFanCurves.h"
 #include "platform/qt/FormPointer.h"
@@ -17,6 +18,7 @@
 class FanData;
 class QAction;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -53,8 +55,8 @@ class TFormGraphSelectedOutput : public QMainWindow {
   // The results were cleared: nothing of the solution is shown, printed, copied or written.
   void ReleaseSolution();
 
-  double GraphFlow = 0.0;                // internal ACFM
-  FanData* GraphFan = nullptr;           // owned
+  double GraphFlow = 0.0;                   // internal ACFM
+  FanData* GraphFan = nullptr;              // owned
   SolutionRecord* GraphSolution = nullptr;  // inside findSolution
   std::array<std::uint8_t, 5> ClosureOn{};
   std::array<double, 5> ClosurePercent{};
@@ -87,6 +89,11 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void changeEvent(QEvent* event) override;  // back from the database window: the check
 
  private:
+  // The figures' fields sized for the widest text each shows for the fan at any click, in the
+  // unit system in force, so that no click resizes the window; then the row laid out.
+  void SizeFiguresForFan();
+  // The figures in as many rows as the screen's width asks, and the window no wider than it.
+  void LayOutFigures();
   // The main window's check of its results against the fan database, then whether a solution
   // is held.
   bool HoldsSolution();
@@ -101,6 +108,13 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void DrawFurnishedChart(platform::qt::Canvas& canvas, PlotRect chart, QSize surface, int top,
                           bool bitmap, const PageContext& ctx, double systemFlow,
                           double systemPressure);
+
+  QGridLayout* FiguresGrid = nullptr;
+  std::array<QLabel*, fancurvefigures::kFigures> Captions{};
+  int FiguresInARow = fancurvefigures::kFigures;
+  // What the fields were sized for: the fan's own figures and the unit factors.
+  fancurvefigures::Texts SizedTexts;
+  std::array<double, 4> SizedFactors{};
 };
 
 extern platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -72,8 +73,9 @@ class CurvePageChart : public SampleProgram {
                   ctx);
     return c;
   }
-  // The page's three surfaces (printed on Letter both ways), each drawn as the plotter lays it out for it, with a check
-  // run right after the drawing (the one plotter serves every surface in turn).
+  // The page's three surfaces (printed on Letter both ways), each drawn as the plotter lays it out
+  // for it, with a check run right after the drawing (the one plotter serves every surface in
+  // turn).
   template <typename Check>
   void OnEverySurface(const std::string& what, const Check& check) const {
     check(Screen(), what + " screen");
@@ -171,8 +173,7 @@ TEST_F(CurvePageChart, NarrowTallWindowsKeepTheLabelsLegible) {
   for (const QSize& window :
        {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400), QSize(442, 1100)}) {
     Show(window);
-    const std::string shape =
-        "J " + std::to_string(w->width()) + "x" + std::to_string(w->height());
+    const std::string shape = "J " + std::to_string(w->width()) + "x" + std::to_string(w->height());
     const auto check = [&](const RecordingCanvas& c, const std::string& what) {
       ExpectLabelsThereAndClear(c, kCurveLabels, what);
       pagesweep::ExpectLabelsReadableSize(c, *plotFanCurves, what);
@@ -197,6 +198,32 @@ TEST_F(CurvePageChart, NarrowTallWindowsKeepTheLabelsLegible) {
     }
   }
   Shots("narrow");
+}
+
+// Clicks across the whole width of the Curve page's chart, as the user makes them, with the
+// events they leave handled: the main window keeps its size and the operating point's line
+// stands at each click on the fan's data, in a narrow tall window and a wide one.
+TEST_F(CurvePageChart, AClickLeavesTheWindowsSizeAlone) {
+  Select();
+  for (const QSize& window : {QSize(442, 1100), QSize(1280, 900)}) {
+    Show(window);
+    const QSize size = w->size();
+    Screen();
+    const PlotRect area = plotFanCurves->CurveArea;
+    int moved = 0;
+    for (int x = area.left; x <= area.right; x += 23) {
+      const double before = w->CurveState.operatingFlow;
+      QTest::mouseClick(w->PaintBoxCurves, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
+      QApplication::processEvents();
+      const std::string what =
+          std::to_string(size.width()) + " wide, clicked at x " + std::to_string(x);
+      ASSERT_EQ(w->size(), size) << what;
+      if (w->CurveState.operatingFlow == before) continue;
+      ++moved;
+      EXPECT_TRUE(chartstrokes::HasPointLineAt(Screen(), x)) << what;
+    }
+    EXPECT_GT(moved, 3);
+  }
 }
 
 // On screen the curves' labels are written in the chart's font, also under a long title that

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <cmath>
 
+#include "ChildRun.h"
 #include "SampleProgram.h"
 #include "engine/FindSolution.h"
 #include "mainwindow/MainWindowLayout.h"
@@ -27,21 +28,7 @@ constexpr const char* kChildVariable = "DROVAN_WINDOW_CHILD";
 
 bool InChildRole(const char* role) { return qgetenv(kChildVariable) == role; }
 
-// Runs one test of this program in a child process with extra environment; its output is
-// passed on when it fails.
-void RunChild(const char* test, const QStringList& environment) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
-  ASSERT_TRUE(child.waitForFinished(120000)) << test;
-  const QString out = QString::fromLocal8Bit(child.readAll());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
-}
+using childrun::RunChild;
 
 // Events for a while: a window manager answers a move or resize asynchronously.
 void SettleWindow(int ms = 400) {
@@ -143,7 +130,6 @@ TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
   server.waitForFinished();
 }
 
-
 namespace {
 
 // The Schedule Control buttons of a placement: each at least as high as its caption needs (or
@@ -153,8 +139,8 @@ void ExpectScheduleButtonsReadable(const QRect& panel, const QRect& previous, co
   const QRect inside(QPoint(0, 0), panel.size());
   for (const QRect& r : {previous, next, reset}) {
     EXPECT_GE(r.height(), needed);
-    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x"
-                                    << r.height();
+    EXPECT_TRUE(inside.contains(r))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
   }
   EXPECT_FALSE(reset.intersects(next));
   EXPECT_FALSE(previous.intersects(next));

@@ -1,0 +1,28 @@
+#pragma once
+// Runs one test of this test program again in a child process with extra environment (another
+// screen, scale or display); the child's output is passed on when it fails.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace childrun {
+
+inline void RunChild(const char* test, const QStringList& environment) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+  ASSERT_TRUE(child.waitForFinished(120000)) << test;
+  const QString out = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+}  // namespace childrun

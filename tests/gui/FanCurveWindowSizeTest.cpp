@@ -1,0 +1,325 @@
+// The fan-curve window is sized for its figures when it opens: a click anywhere across the chart
+// leaves the window's size alone, so the operating point stands where the pointer clicked and a
+// maximized window stays maximized; each figure shows whole at every click; the fields fit the
+// fan shown and narrow again for a fan of shorter figures; on a screen narrower than the
+// figures' row the row wraps and the window fits the screen. With DROVAN_SCREENSHOTS naming a
+// folder, the narrow window and the window on a narrow screen are saved there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRect>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ChartStrokes.h"
+#include "ChildRun.h"
+#include "CurveDuty.h"
+#include "FanCurveWindowSurfaces.h"
+#include "SampleProgram.h"
+#include "engine/FanDBF.h"
+#include "engine/Schedule.h"
+#include "mainwindow/CustomUnits.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Units.h"
+#include "output/FanCurveFigures.h"
+#include "output/GlobalObjects.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/PlotFanCurves.h"
+#include "output/VIVForm.h"
+#include "platform/qt/PaintBox.h"
+
+namespace {
+
+// Set in the child run on a narrow screen.
+constexpr const char* kNarrowScreenChild = "DROVAN_NARROW_SCREEN_CHILD";
+// The narrow screen: narrower than any type's figures' row in one line.
+constexpr int kNarrowScreenWidth = 460;
+
+// The first field whose text does not show whole, as drawn: its name, text and room; empty
+// where every field shows its whole text.
+std::string CutField(const TFormGraphSelectedOutput& graph) {
+  for (QLineEdit* field : {graph.EditFan, graph.EditRPM, graph.EditWidth, graph.EditDensity,
+                           graph.EditFlow, graph.EditSP, graph.EditHP, graph.EditSE}) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    // The room the field writes its text in: inside its frame and margins, less its own two
+    // pixels each side.
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins());
+    const int needed = field->fontMetrics().horizontalAdvance(field->text());
+    if (needed > room.width() - 2 * 2 || !field->isVisible()) {
+      return field->objectName().toStdString() + " \"" + field->text().toStdString() + "\" needs " +
+             std::to_string(needed) + " px in " + std::to_string(room.width());
+    }
+  }
+  return {};
+}
+
+class FanCurveWindowSize : public SampleProgram {
+ protected:
+  // The duty of the type in the units given, and the window opened from "VIV Curves" with the
+  // five closures, at the curves alone until a click.
+  void Open(const char* type, bool metric) {
+    SwitchUnits(false);
+    curveduty::Select(*w, type, 2, curveduty::kShort);
+    if (HasFatalFailure()) return;
+    SwitchUnits(metric);
+    w->VIVCurves1Click();
+    ASSERT_NE(FormVIVClosures, nullptr);
+    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(true);
+    FormVIVClosures->ButtonAcceptVIVSettingsClick();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph != nullptr && graph->isVisible());
+    QApplication::processEvents();
+    name_ = std::string(type) + (metric ? " metric" : " english");
+  }
+
+  // The chart's columns a click can land on: every step-th of the curve area and its last.
+  std::vector<int> Columns(int step) const {
+    windowsurfaces::Screen(*graph);
+    const PlotRect area = plotFanCurves->CurveArea;
+    std::vector<int> columns;
+    for (int x = area.left; x < area.right; x += step) columns.push_back(x);
+    columns.push_back(area.right);
+    return columns;
+  }
+
+  // The window asked for the shape as a user drags it, painted on the way: again while it
+  // keeps changing, since a window shrinks only as far as its least size.
+  void Resize(const QSize& shape) {
+    for (QSize before; before != graph->size();) {
+      before = graph->size();
+      graph->resize(shape);
+      QApplication::processEvents();
+      graph->grab();
+    }
+  }
+
+  // A click as the user makes it, and the events it leaves for later handled.
+  void ClickAt(int x) {
+    QTest::mouseClick(graph->PaintBoxCurves, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
+    QApplication::processEvents();
+  }
+
+  // Clicks across the whole width: the window keeps its size, a click on the fan's data draws
+  // the operating point's line at its column, and every figure shows whole.
+  void ExpectClicksLeaveTheWindow(int step, const std::string& what) {
+    const QSize size = graph->size();
+    int moved = 0;
+    for (const int x : Columns(step)) {
+      const double before = graph->GraphFlow;
+      ClickAt(x);
+      const std::string at = what + " clicked at x " + std::to_string(x);
+      ASSERT_EQ(graph->size(), size) << at;
+      const std::string cut = CutField(*graph);
+      EXPECT_TRUE(cut.empty()) << at << ": " << cut;
+      if (graph->GraphFlow == before || graph->CurveOnly != 0) continue;
+      ++moved;
+      EXPECT_TRUE(chartstrokes::HasPointLineAt(windowsurfaces::Screen(*graph), x))
+          << at << ": the operating point's line is not at the pointer";
+    }
+    EXPECT_GT(moved, 3) << what;
+  }
+
+  // The window as shown, into DROVAN_SCREENSHOTS.
+  void Shot(const std::string& name) const {
+    const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    graph->grab().toImage().save(
+        QDir(folder).filePath(QString::fromStdString("fan-curve-window-" + name + ".png")));
+  }
+
+  TFormGraphSelectedOutput* graph = nullptr;
+  std::string name_;
+};
+
+// A window of the narrow screen's own test program; the parent below starts it.
+class FanCurveWindowOnANarrowScreen : public FanCurveWindowSize {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty(kNarrowScreenChild)) GTEST_SKIP() << "runs in a child process";
+    FanCurveWindowSize::SetUp();
+  }
+};
+
+}  // namespace
+
+// The window sized down as far as it goes, for fans of three types (a forward-curved, a radial
+// and an airfoil fan) in metric and English units, and for the first also asked for 442 x 1900
+// (its least width pulled tall): clicks every few pixels across the chart.
+TEST_F(FanCurveWindowSize, AClickAnywhereLeavesTheWindowsSizeAlone) {
+  const struct {
+    const char* type;
+    bool metric, tall;
+  } kFans[] = {{"J", true, true}, {"J", false, true}, {"W", true, false}, {"H", false, false}};
+  for (const auto& fan : kFans) {
+    Open(fan.type, fan.metric);
+    if (HasFatalFailure()) return;
+    for (const QSize& shape : {QSize(1, 1), QSize(442, 1900)}) {
+      if (shape.height() > 1 && !fan.tall) continue;
+      Resize(shape);
+      const std::string what =
+          name_ + " " + std::to_string(graph->width()) + "x" + std::to_string(graph->height());
+      EXPECT_TRUE(CutField(*graph).empty()) << what << " before a click: " << CutField(*graph);
+      ExpectClicksLeaveTheWindow(fan.metric ? 13 : 17, what);
+      if (HasFatalFailure()) return;
+    }
+    if (fan.metric && std::string(fan.type) == "J") Shot("least-" + name_);
+    graph->close();
+  }
+}
+
+TEST_F(FanCurveWindowSize, AMaximizedWindowStaysMaximizedAfterAClick) {
+  Open("J", true);
+  if (HasFatalFailure()) return;
+  graph->showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(graph->isMaximized());
+  const QRect maximized = graph->geometry();
+  for (const int x : Columns(60)) {
+    ClickAt(x);
+    EXPECT_TRUE(graph->isMaximized()) << "clicked at x " << x;
+    EXPECT_EQ(graph->geometry(), maximized) << "clicked at x " << x;
+  }
+  graph->close();
+}
+
+// "Generate Specific Fan RPM Curve" for type J's largest size, its smallest, and its largest
+// again, each in a window opened anew: the flow and power fields fit the largest size's longer
+// figures, narrow for the smallest and widen back, and show every figure whole.
+TEST_F(FanCurveWindowSize, TheFieldsFitEachFanShownAndNarrowForShorterFigures) {
+  SwitchUnits(false);
+  int sizes = 0;
+  while (fanDBF->GetFan("J", sizes)) ++sizes;
+  ASSERT_GT(sizes, 2);
+  std::vector<int> flow, power;
+  for (const int size : {sizes - 1, 0, sizes - 1}) {
+    schedule->IsModified = 0;
+    w->New1Click();
+    w->TabControl->setCurrentIndex(PageConditions);
+    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+    schedule->Current().SpecificSize = fanDBF->GetFan("J", size)->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurveClick();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph->isVisible());
+    QApplication::processEvents();
+    flow.push_back(graph->EditFlow->minimumWidth());
+    power.push_back(graph->EditHP->minimumWidth());
+    Resize(QSize(1, 1));
+    ExpectClicksLeaveTheWindow(37, "size " + std::to_string(size));
+    graph->close();
+  }
+  EXPECT_LT(flow[1], flow[0]);
+  EXPECT_LT(power[1], power[0]);
+  EXPECT_EQ(flow[2], flow[0]);
+  EXPECT_EQ(power[2], power[0]);
+}
+
+// Other units chosen while the window shows English ones, metric or a custom flow unit of many
+// more digits (litres a minute): the fields fit the new figures at every click.
+TEST_F(FanCurveWindowSize, OtherUnitsChosenWhileOpenRefitTheFields) {
+  for (const bool custom : {false, true}) {
+    Open("J", false);
+    if (HasFatalFailure()) return;
+    const int english = graph->EditFlow->minimumWidth();
+    if (custom) {
+      FormUnits->show();
+      FormUnits->RadioButtonCustomVolume->setChecked(true);
+      FormCustomUnits->hide();
+      FormCustomUnits->show();
+      FormCustomUnits->EditVolumeUnit->setText(QStringLiteral("l/min"));
+      FormCustomUnits->EditVolumeFactor->setText(QStringLiteral("28.3168"));
+      FormCustomUnits->ButtonOKClick();
+      FormUnits->close();
+    } else {
+      SwitchUnits(true);
+    }
+    graph->PaintBoxCurves->repaint();
+    QApplication::processEvents();
+    if (custom) {
+      EXPECT_GT(graph->EditFlow->minimumWidth(), english);
+    }
+    Resize(QSize(1, 1));
+    ExpectClicksLeaveTheWindow(17,
+                               custom ? "english, then litres a minute" : "english, then metric");
+    graph->close();
+  }
+  SwitchUnits(false);
+}
+
+// Rows of the widths of eight fields, 6 px apart: all in one row where they fit, else evenly
+// over the fewest rows that fit, each column the widest of its fields.
+TEST(FanCurveFiguresRow, WrapsIntoTheFewestEvenRowsThatFit) {
+  // One row: 460 and seven spaces, 502. Four a row: columns 70, 50, 60, 90 and three spaces,
+  // 288. Three a row: 60, 90, 50 and two spaces, 212. Two a row: 70, 90 and a space, 166.
+  const std::vector<int> widths = {40, 50, 40, 60, 70, 50, 60, 90};
+  const struct {
+    int room, perRow;
+  } cases[] = {{10000, 8}, {502, 8}, {501, 4}, {288, 4}, {287, 3},
+               {212, 3},   {211, 2}, {166, 2}, {165, 1}, {0, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(fancurvefigures::FiguresPerRow(widths, 6, c.room), c.perRow) << c.room;
+  }
+}
+
+// The figures wrap into rows that fit the screen, the window opens no wider than the screen,
+// shows every figure whole, keeps its size at every click, and maximized stays so.
+TEST_F(FanCurveWindowOnANarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.width(), kNarrowScreenWidth);
+  for (const bool metric : {true, false}) {
+    Open("J", metric);
+    if (HasFatalFailure()) return;
+    EXPECT_LE(graph->frameGeometry().width(), screen.width()) << name_;
+    EXPECT_GT(graph->EditFlow->y(), graph->EditFan->y()) << name_ << ": the row did not wrap";
+    EXPECT_TRUE(CutField(*graph).empty()) << name_ << ": " << CutField(*graph);
+    Resize(QSize(1, 1));
+    ExpectClicksLeaveTheWindow(13, name_ + " least");
+    if (metric) Shot("narrow-screen-" + name_);
+    graph->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(graph->isMaximized());
+    const QRect maximized = graph->frameGeometry();
+    EXPECT_TRUE(screen.contains(maximized)) << name_;
+    ExpectClicksLeaveTheWindow(29, name_ + " maximized");
+    EXPECT_TRUE(graph->isMaximized());
+    EXPECT_EQ(graph->frameGeometry(), maximized);
+    graph->close();
+  }
+}
+
+// A screen 460 px wide, offscreen.
+TEST(FanCurveWindowNarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole) {
+  if (!qEnvironmentVariableIsEmpty(kNarrowScreenChild)) GTEST_SKIP() << "the child's own run";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile config(dir.filePath("screen.json"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(QStringLiteral(R"({"screens": [{"name": "Narrow", "x": 0, "y": 0, "width": %1,
+                   "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(kNarrowScreenWidth)
+                   .toUtf8());
+  config.close();
+  childrun::RunChild("FanCurveWindowOnANarrowScreen.TheWindowFitsTheScreenWithEveryFigureWhole",
+                     {QString::fromLatin1(kNarrowScreenChild) + "=1",
+                      "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
+}
