@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "CurveDuty.h"
@@ -42,6 +43,9 @@ struct Figure {
   std::optional<float> set;
 };
 
+// Named by its name in the test's name, the same in every build.
+void PrintTo(const Figure& figure, std::ostream* out) { *out << figure.name; }
+
 class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterface<Figure> {
  protected:
   // Type J's fourth size with its first test point's pressure (or power) changed, shown by
@@ -51,8 +55,14 @@ class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterf
     ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
     FanRecord* record = fanDBF->GetFan("J", 3);
     ASSERT_NE(record, nullptr);
-    float& figure = power ? record->TestBHP[0] : record->TestSP[0];
-    figure = GetParam().set ? *GetParam().set : figure * GetParam().times;
+    // The record is packed: its figures are read and written by value.
+    const float stored = power ? record->TestBHP[0] : record->TestSP[0];
+    const float figure = GetParam().set ? *GetParam().set : stored * GetParam().times;
+    if (power) {
+      record->TestBHP[0] = figure;
+    } else {
+      record->TestSP[0] = figure;
+    }
     schedule->Current().SpecificSize = record->Size;
     w->EditCFM->setText(QStringLiteral("0"));
     w->EditRPM->setText(QStringLiteral("1750"));
@@ -106,6 +116,11 @@ class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterf
     curves.ListBoxFanSizes->setCurrentRow(3);
     curves.ListBoxFanSizesClick();
     curves.PaintBoxMain->Grab();
+    // Its read-out of a figure past what a whole number holds is that figure, not a number
+    // of the other sign.
+    for (const QLineEdit* figure : {curves.EditFlow, curves.EditSE}) {
+      EXPECT_FALSE(figure->text().startsWith('-')) << what << " " << figure->text().toStdString();
+    }
     TFormRangedCurves ranged;
     ranged.resize(900, 600);
     ranged.show();

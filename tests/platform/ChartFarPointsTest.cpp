@@ -163,14 +163,25 @@ TEST(ChartFarPoints, BesideACurveRunningFarOffIsBesideItAsIfItEndedWithinReach) 
       }
     }
   }
-  // A curve through a point of no number: beside its part up to that point, and no further.
-  const Curve broken = {{20, 40}, {60, 45}, {70, kNaN}, {80, 30}}, cut = {{20, 40}, {60, 45}};
-  Label label;
-  label.extent = {-1, -1, 21, 9};
-  label.along = &cut;
-  const Anchor expected = Beside(c.chart, label);
-  label.along = &broken;
-  EXPECT_TRUE(SamePlace(Beside(c.chart, label), expected)) << Shown(Beside(c.chart, label));
+  // A curve through a point of no number: beside its part up to that point and no further,
+  // though past it there is room (the plot's left taken up to x = 100).
+  Chart left;
+  left.plot = {0, 0, 120, 90};
+  left.placed = {{0, 0, 100, 90}};
+  const Curve broken = {{20, 40}, {60, 45}, {70, kNaN}, {105, 30}, {110, 35}};
+  const Curve cut = {{20, 40}, {60, 45}}, after = {{105, 30}, {110, 35}};
+  Label small;
+  small.extent = {-1, -1, 11, 5};
+  for (const std::size_t at : {std::size_t{0}, std::size_t{1}}) {
+    small.at = at;
+    small.along = &cut;
+    EXPECT_FALSE(BesideEitherWay(left, small)) << "cut at " << at;
+    small.along = &broken;
+    EXPECT_FALSE(BesideEitherWay(left, small)) << "broken at " << at;
+  }
+  small.at = 0;
+  small.along = &after;
+  EXPECT_TRUE(BesideEitherWay(left, small));  // the room past it
 }
 
 }  // namespace
