@@ -1,7 +1,8 @@
 // The charts of a fan whose first test point's pressure or power is a figure out of all
 // measure (a workbook cell far too large, endless: the import takes any float) against an
 // ordinary fan's: the fan-curve window's paint and the Curve page's PDF, the fan shown by
-// Generate Specific Fan RPM Curve at 1750 rpm (type J's fourth size).
+// Generate Specific Fan RPM Curve at 1750 rpm (type J's fourth size); and the record's first
+// paint in the in-house curve graph and its paint in the ranged curves.
 // Target: each within twice the ordinary fan's time.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
+#include "inhouse/DatabaseGraph.h"
+#include "inhouse/RangedCurves.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
@@ -109,6 +113,46 @@ void BM_AbsurdFanCurvePagePdf(benchmark::State& state) {
   Label(state);
 }
 
+// Paints into a bitmap of the paint box's size, as the screen would.
+template <typename Paint>
+void PaintOnce(platform::qt::PaintBox* box, Paint paint) {
+  QImage image = platform::qt::NewBitmap(box->width(), box->height());
+  QPainter painter(&image);
+  platform::qt::PainterCanvas canvas(painter);
+  paint(canvas);
+}
+
+void BM_AbsurdFanCurveGraphPaint(benchmark::State& state) {
+  Program program(kTimes[state.range(0)], state.range(1) != 0);
+  TFormDatabaseGraph form;
+  form.resize(900, 600);
+  form.show();
+  form.ComboBoxFanNames->setCurrentIndex(form.ComboBoxFanNames->findText("J"));
+  form.ComboBoxFanNamesChange();
+  for (auto _ : state) {
+    // Each click on the size searches both smoothing factors again in its first paint.
+    form.ListBoxFanSizes->setCurrentRow(3);
+    form.ListBoxFanSizesClick();
+    PaintOnce(form.PaintBoxMain, [&](platform::qt::Canvas& c) { form.PaintBoxMainPaint(c); });
+  }
+  Label(state);
+}
+
+void BM_AbsurdFanRangedCurvesPaint(benchmark::State& state) {
+  Program program(kTimes[state.range(0)], state.range(1) != 0);
+  TFormRangedCurves form;
+  form.resize(900, 600);
+  form.show();
+  form.ComboBoxFanNames->setCurrentIndex(form.ComboBoxFanNames->findText("J"));
+  form.ComboBoxFanNamesChange();
+  form.ListBoxFanSizes->setCurrentRow(3);
+  form.ListBoxFanSizesClick();
+  for (auto _ : state) {
+    PaintOnce(form.PaintBoxGraph, [&](platform::qt::Canvas& c) { form.PaintGraph(c); });
+  }
+  Label(state);
+}
+
 void Figures(benchmark::internal::Benchmark* b) {
   for (const int power : {0, 1}) {
     for (int k = 0; k < static_cast<int>(std::size(kTimes)); ++k) b->Args({k, power});
@@ -117,6 +161,8 @@ void Figures(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_AbsurdFanWindowPaint)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanCurvePagePdf)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanCurveGraphPaint)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanRangedCurvesPaint)->Apply(Figures);
 
 }  // namespace
 
