@@ -33,7 +33,10 @@ constexpr int kLeftColumn = 145;
 constexpr int kReadOutHeight = 69;
 
 QString WholeText(double v) {
-  return std::isfinite(v) ? QString::number(static_cast<long long>(std::trunc(v))) : QString();
+  if (!std::isfinite(v)) return QString();
+  // A figure past what a whole number holds (a test point out of all measure) in whole digits.
+  if (std::abs(v) >= 9e18) return QString::number(std::trunc(v), 'f', 0);
+  return QString::number(static_cast<long long>(std::trunc(v)));
 }
 
 QCheckBox* NewCheck(QWidget* parent, const char* name, const char* text, int x, int y,

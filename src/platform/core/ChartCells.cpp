@@ -23,6 +23,10 @@ bool Span(double from, double to, bool open, long origin, long count, long& firs
 
 constexpr std::uint64_t kAll = ~std::uint64_t{0};
 
+// The furthest a box or a room may stand from no shift: past it a figure holds too few
+// fractions of a unit for a shift in whole units to be exact.
+constexpr double kFarthestShift = 1e12;
+
 }  // namespace
 
 std::uint64_t Cells::WordMask(long word, long first, long last) {
@@ -131,7 +135,18 @@ std::optional<std::pair<double, double>> NearestRoom(const Chart& chart, const L
   const Cells* layers[] = {chart.lines ? chart.lines : &*lines,
                            chart.strokes ? chart.strokes : &*strokes};
   const Box& e = label.extent;
-  const auto& [x, y] = (*label.along)[std::min(label.at, label.along->size() - 1)];
+  const auto& [atX, atY] = (*label.along)[std::min(label.at, label.along->size() - 1)];
+  // A point far off the plot (a test point's figure out of all measure) is looked for from the
+  // edge of the label's reach, so far out that the room found is the same: the nearest row of
+  // the plot that has room, its place in that row nearest the point. A point that is not a
+  // number has no room near it.
+  const Box& p = chart.plot;
+  const double span = std::abs(p.right - p.left) + std::abs(p.high - p.low) +
+                      std::abs(e.right - e.left) + std::abs(e.high - e.low);
+  const double margin = span * span;
+  if (std::isnan(atX) || std::isnan(atY) || !(margin < kFarthestShift)) return std::nullopt;
+  const double x = std::max(p.left - margin, std::min(atX, p.right + margin));
+  const double y = std::max(p.low - margin, std::min(atY, p.high + margin));
   const double left = x - (e.left + e.right) / 2, low = y - (e.low + e.high) / 2;
   // A label read apart from curves alike stands within its reach of its own curve: looked for
   // no further off than that and its size.
@@ -152,6 +167,11 @@ std::optional<std::pair<long, long>> Cells::NearestFree(
     const std::function<bool(long, long)>& accepts, double farthest) {
   if (layers.empty() || layers.front()->bits_.empty()) return std::nullopt;
   const Cells& grid = *layers.front();
+  // A box or a room not a number, or further off than a shift is counted in, has no place.
+  for (const double v : {box.left, box.low, box.right, box.high, within.left, within.low,
+                         within.right, within.high}) {
+    if (!(std::abs(v) < kFarthestShift)) return std::nullopt;
+  }
   // The shifts that keep the box strictly inside `within`.
   const long iLow = static_cast<long>(std::floor(within.left - box.left)) + 1;
   const long iHigh = static_cast<long>(std::ceil(within.right - box.right)) - 1;
@@ -170,9 +190,13 @@ std::optional<std::pair<long, long>> Cells::NearestFree(
   std::vector<long> marked(static_cast<std::size_t>(grid.columns_ + 1));
   std::optional<std::pair<long, long>> best;
   double bestDistance = 0;
-  const long reach = std::max(std::abs(jLow), std::abs(jHigh));
-  for (long d = 0; d <= 2 * reach; ++d) {
-    // Shifts 0, 1, -1, 2, -2, ...
+  // Shifts 0, -1, 1, -2, 2, ... of those in the range alone: from the size of the one in it
+  // nearest no shift, however far the box stands off `within`.
+  const long rowFirst = std::abs(std::clamp(0L, jLow, jHigh));
+  const long rowLast = std::max(std::abs(jLow), std::abs(jHigh));
+  const long columnFirst = std::abs(std::clamp(0L, iLow, iHigh));
+  const long columnLast = std::max(std::abs(iLow), std::abs(iHigh));
+  for (long d = 2 * rowFirst - (rowFirst > 0 ? 1 : 0); d <= 2 * rowLast; ++d) {
     const long j = d % 2 == 0 ? d / 2 : -(d + 1) / 2;
     if (best && static_cast<double>(std::abs(j)) > bestDistance) break;
     if (static_cast<double>(std::abs(j)) > farthest) break;
@@ -192,7 +216,7 @@ std::optional<std::pair<long, long>> Cells::NearestFree(
       const long a = std::max(c0 + i, 0L), b = std::min(c1 + i, grid.columns_ - 1);
       return a > b || marked[static_cast<std::size_t>(b + 1)] == marked[static_cast<std::size_t>(a)];
     };
-    for (long k = 0; k <= std::max(std::abs(iLow), std::abs(iHigh)); ++k) {
+    for (long k = columnFirst; k <= columnLast; ++k) {
       const double distance = std::hypot(static_cast<double>(k), static_cast<double>(j));
       if ((best && distance >= bestDistance) || distance > farthest) break;
       for (const long i : {k, -k}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/ChartCells.h"
@@ -28,10 +29,47 @@ bool Near(const std::pair<double, double>& p, const std::pair<double, double>& q
            std::max(p.second, q.second) < b.low || std::min(p.second, q.second) > b.high);
 }
 
+// The part of a segment from p to q (of its length) that may lie in the box: none where
+// lo > hi.
+std::pair<double, double> Clipped(const std::pair<double, double>& p,
+                                  const std::pair<double, double>& q, double length, const Box& b) {
+  double lo = 0, hi = length;
+  const auto clip = [&](double from, double to, double low, double high) {
+    const double d = to - from;
+    if (d == 0) {
+      if (from < low || from > high) hi = -1;
+      return;
+    }
+    double a = (low - from) / d * length, z = (high - from) / d * length;
+    if (a > z) std::swap(a, z);
+    lo = std::max(lo, a);
+    hi = std::min(hi, z);
+  };
+  clip(p.first, q.first, b.left, b.right);
+  clip(p.second, q.second, b.low, b.high);
+  return {lo, hi};
+}
+
+// The steps of a run that are counted at once rather than stepped through.
+constexpr double kLongRun = 4096;
+
+// An endless figure of a point, from its neighbour on the curve: the figure so far off that
+// the segment runs near the plot as the endless one would (straight up, say, from its
+// neighbour, where only its height is endless). Not a number stays one.
+std::pair<double, double> Finite(const std::pair<double, double>& point,
+                                 const std::pair<double, double>& neighbour) {
+  constexpr double kFar = 1e150;
+  const auto finite = [](double v, double from) {
+    return std::isinf(v) ? from + std::copysign(kFar, v) : v;
+  };
+  return {finite(point.first, neighbour.first), finite(point.second, neighbour.second)};
+}
+
 // The places every step of the curve's length from point `from` on, towards its end (dir 1)
 // or its start (dir -1), those in `near` alone: a curve may run far past the plot (a steep
-// system curve's columns), and its places there are counted, not kept; past its last segment
-// near the plot not even counted.
+// system curve's columns, a test point's figure out of all measure), and its places there are
+// counted, not walked; past its last segment near the plot not even counted. A point that is
+// not a number ends the walk, as do two endless points in a row: no step reaches past them.
 std::vector<Spot> Walk(const Curve& curve, std::size_t from, int dir, double step,
                        const Box& near) {
   const long n = static_cast<long>(curve.size());
@@ -42,25 +80,66 @@ std::vector<Spot> Walk(const Curve& curve, std::size_t from, int dir, double ste
     }
   }
   std::vector<Spot> places;
-  std::size_t steps = 0;
+  double steps = 0;
   double walked = 0;  // since the last place
+  // The steps from `at` on up to `to`, counted: `at` is left at the first step past it. A few
+  // are stepped through, as the places near the plot are, a long run counted at once.
+  const auto count = [&](double& at, double to) {
+    if (at > to) return;
+    if ((to - at) / step < kLongRun) {
+      for (; at <= to; at += step) ++steps;
+      return;
+    }
+    const double more = std::floor((to - at) / step) + 1;
+    steps += more;
+    at += more * step;
+  };
   for (long k = static_cast<long>(from); k != end; k += dir) {
-    const auto& p = curve[static_cast<std::size_t>(k)];
-    const auto& q = curve[static_cast<std::size_t>(k + dir)];
+    const auto& a = curve[static_cast<std::size_t>(k)];
+    const auto& b = curve[static_cast<std::size_t>(k + dir)];
+    const auto p = Finite(a, b), q = Finite(b, a);
     const auto& [x0, y0] = p;
     const auto& [x1, y1] = q;
     const double length = std::hypot(x1 - x0, y1 - y0);
+    if (!std::isfinite(length)) break;
     double at = step - walked;
-    if (Near(p, q, near)) {
-      for (; at <= length; at += step) {
-        const double x = x0 + (x1 - x0) * at / length, y = y0 + (y1 - y0) * at / length;
-        if (x >= near.left && x <= near.right && y >= near.low && y <= near.high) {
-          places.push_back({steps, x, y});
-        }
-        ++steps;
+    const auto [lo, hi] = Clipped(p, q, length, near);
+    const auto keep = [&](double x, double y) {
+      if (x >= near.left && x <= near.right && y >= near.low && y <= near.high) {
+        // Past the count a place holds, all are as far.
+        places.push_back({steps < 1e19 ? static_cast<std::size_t>(steps) : SIZE_MAX, x, y});
       }
+      ++steps;
+    };
+    if (!Near(p, q, near) || lo > hi) {
+      count(at, length);
+    } else if (lo - at < kLongRun * step) {
+      // Counted up to a step short of the part in `near`, walked through it and a step past.
+      if (at < lo - step) count(at, lo - 2 * step);
+      for (; at <= std::min(length, hi + step); at += step) {
+        keep(x0 + (x1 - x0) * at / length, y0 + (y1 - y0) * at / length);
+      }
+      count(at, length);
     } else {
-      for (; at <= length; at += step) ++steps;
+      // A long run from far off: counted up to where it comes into `near`, and walked from
+      // there, each place measured from that point, itself measured from the nearer end of the
+      // segment (a figure far off holds no step's fraction).
+      const auto [endLo, endHi] = Clipped(q, p, length, near);  // from the end
+      const bool fromEnd = endHi < lo;
+      const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
+      const double ex = fromEnd ? x1 - ux * endHi : x0 + ux * lo;
+      const double ey = fromEnd ? y1 - uy * endHi : y0 + uy * lo;
+      const double across = fromEnd ? endHi - endLo : hi - lo;  // in `near`
+      const double left = fromEnd ? endHi : length - lo;        // from there to the end
+      steps += std::ceil((lo - at) / step);
+      const double last = std::floor(left / step);  // the last place, in steps from there
+      double k = 0;
+      for (; k <= last && k * step <= across + step; ++k) {
+        keep(ex + ux * k * step, ey + uy * k * step);
+      }
+      steps += last - k + 1;
+      walked = left - last * step;
+      continue;
     }
     walked = length - (at - step);
   }
