@@ -318,7 +318,6 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
 
   if (showBHP && hasCurves) {
     c.pen.color = bhpColour;
-    const auto powerAt = [&](int k) { return BHP(ColumnFlow(k)) * wf; };
     bool labelled = false;
     for (std::size_t k = 0; k < power.size(); ++k) {
       const int i = power[k].x(), y = power[k].y();
@@ -332,9 +331,8 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
         c.brush.style = BrushStyle::Clear;
         c.font.color = bhpColour;
         SetFont(0, FontHeight);
-        const int end = i;
-        DrawLabel(i, powerText, 1.25, 0,
-                  [&](int m) { return m >= end ? y : Trunc(H - H * powerAt(m) / PowerAxisMax); });
+        // Along the curve as drawn: a closure of none, which runs on it, is the same line.
+        DrawLabelNearest(power, i, powerText, 1.25, 0);
         c.MoveTo(left + i, top + y);
       }
     }

@@ -122,6 +122,9 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
       chartlabels::Label further = label;
       further.reach = HUGE_VAL;
       place = chartlabels::NearestRoom(chart, further);
+      // None at all: the free room nearest its point, as a label told of no curve alike.
+      further.alike = nullptr;
+      if (!place) place = chartlabels::NearestRoom(chart, further);
     }
     // Crossing a curve is the last resort.
     if (!place && h == lowest) place = chartlabels::Place(chart, label, false);
