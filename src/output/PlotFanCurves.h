@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
