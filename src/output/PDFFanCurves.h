@@ -55,9 +55,9 @@ inline constexpr int kCount = 15;
 
 // Slots of unitChoice: the entry number of the chosen unit in its factor table.
 namespace choiceslot {
-inline constexpr int kVolume = 0;       // 0..6, 7 = custom
-inline constexpr int kPressure = 1;     // 0..5, 6 = custom
-inline constexpr int kPower = 2;        // 0..2, 3 = custom
+inline constexpr int kVolume = 0;    // 0..6, 7 = custom
+inline constexpr int kPressure = 1;  // 0..5, 6 = custom
+inline constexpr int kPower = 2;     // 0..2, 3 = custom
 inline constexpr int kDensity = 3;
 inline constexpr int kTemperature = 4;
 inline constexpr int kElevation = 5;
@@ -114,12 +114,11 @@ class PDFFanCurves {
   void WriteTrailer();
 
   // ---- Drawing primitives (PdfPrimitives.cpp) ----
-  void DrawLine(double red, double green, double blue, int width, int x1, int y1, int x2,
-                int y2);
+  void DrawLine(double red, double green, double blue, int width, int x1, int y1, int x2, int y2);
   void DrawDashedLine(int red, int green, int blue, int width, int x1, int y1, int x2, int y2,
                       int dash, int gap);
-  void DrawText(int font, int size, int red, int green, int blue, int scaleX, int scaleY,
-                float x, float y, const std::string& text);
+  void DrawText(int font, int size, int red, int green, int blue, int scaleX, int scaleY, float x,
+                float y, const std::string& text);
   // In the font, size and fill colour of the last DrawText; the font arguments are not written.
   void DrawRotatedText(int font, int size, int red, int green, int blue, int scaleX, int scaleY,
                        double x, double y, double angle, const std::string& text);
@@ -136,8 +135,8 @@ class PDFFanCurves {
   // ---- Page blocks ----
   // The customer and job lines; the job line ends before jobRight when it is given (another
   // text shares its line), otherwise at the content's right edge.
-  void WriteCustomerLines(double a, double b, int c, double d, double e, int f, int left,
-                          int width, double stepFactor, double jobRight = 0);
+  void WriteCustomerLines(double a, double b, int c, double d, double e, int f, int left, int width,
+                          double stepFactor, double jobRight = 0);
   // The label and its value, which ends before right; the quotation row returns where its
   // value ends. A tag too long for its room at a legible size moves left with its label, as
   // far as leftmost when it is given.
@@ -173,16 +172,16 @@ class PDFFanCurves {
   // among them, placed clear of all of these strokes and of the closure curves.
   void WriteChartCurves(const FanData& fan, const SolutionRecord& solution, int height,
                         const std::vector<ClosureCurve>& closures);
-  void WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution, int width,
-                           int top, int height);
+  void WriteOperatingPoint(const FanData& fan, const SolutionRecord& solution, int width, int top,
+                           int height);
   void WriteVIVCurves(const std::vector<ClosureCurve>& closures);
   void WriteFlowSuperscript(double flowValue, double powerValue);
   void WriteLogo(int x, int y);
 
   int leftMargin = 0;
   int contentWidth = 0;
-  int lineWidth = 1;  // width of the next table rule
-  int lineStep = 0;   // distance between text lines
+  int lineWidth = 1;    // width of the next table rule
+  int lineStep = 0;     // distance between text lines
   int selectedRow = 0;  // the solution the Curve, Proposal and Sound pages show
   int outputKind = OutputNone;
   // The file being written, built whole in memory and saved in one step at the end.
@@ -227,7 +226,7 @@ class PDFFanCurves {
   float maxBhp = 0.0f;
 
   // Unit settings; every start is English (TFormUnits::InitUnitSettings) and nothing saves them.
-  std::uint8_t englishUnits = 0;  // 1 = English, 0 = metric
+  std::uint8_t englishUnits = 0;      // 1 = English, 0 = metric
   std::uint8_t noOperatingPoint = 0;  // 1 = the next chart shows the curves only
 
   std::string accessoriesText;
@@ -313,6 +312,8 @@ class PDFFanCurves {
   struct ChartLabel {
     std::string text;
     const std::vector<std::pair<int, double>>* points = nullptr;  // the whole curve's
+    // Its curve's strokes as drawn, joined where one starts at the last's end.
+    std::vector<platform::chartlabels::Curve> drawn;
     std::size_t at = 0;
     double dx = 0, dy = 0;
     int red = 0, green = 0, blue = 0;

@@ -59,12 +59,11 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
   frameRules_.clear();
   const auto inner = [this](double grey, int width, int x1, int y1, int x2, int y2) {
     DrawLine(grey, grey, grey, width, x1, y1, x2, y2);
-    frameRules_.push_back(x1 == x2 ? platform::chartlabels::Rule{true, x1 + 0.0,
-                                                                 std::min(y1, y2) + 0.0,
-                                                                 std::max(y1, y2) + 0.0}
-                                   : platform::chartlabels::Rule{false, y1 + 0.0,
-                                                                 std::min(x1, x2) + 0.0,
-                                                                 std::max(x1, x2) + 0.0});
+    frameRules_.push_back(x1 == x2
+                              ? platform::chartlabels::Rule{true, x1 + 0.0, std::min(y1, y2) + 0.0,
+                                                            std::max(y1, y2) + 0.0}
+                              : platform::chartlabels::Rule{false, y1 + 0.0, std::min(x1, x2) + 0.0,
+                                                            std::max(x1, x2) + 0.0});
   };
   DrawLine(0, 0, 0, 2, plotLeft, chartBottom, plotLeft, top);
   DrawLine(0, 0, 0, 2, plotLeft, chartBottom, p, chartBottom);
@@ -73,15 +72,14 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
   if (curvePage) DrawLine(0, 0, 0, 2, plotLeft, top, r, top);
 
   // An off-page text sets the colour of the turned axis title that follows it.
-  DrawText(10, fontSize, 0, 0, 1, 1, 1, static_cast<float>(5 * width),
-           static_cast<float>(2 * top), "ZD");
+  DrawText(10, fontSize, 0, 0, 1, 1, 1, static_cast<float>(5 * width), static_cast<float>(2 * top),
+           "ZD");
   const int h = fontSize / 2;
   const double g = 0.6 * h;
   const std::string spMaxText = General(spAxisMax);
-  DrawRotatedText(10, fontSize, 0, 0, 1, 1, 1,
-                  plotLeft - 7.0 * static_cast<double>(spMaxText.size()) - 36,
-                  0.3 * height + chartBottom, 90,
-                  "STATIC PRESSURE (" + unitLabel[labelslot::kPressure] + ")");
+  DrawRotatedText(
+      10, fontSize, 0, 0, 1, 1, 1, plotLeft - 7.0 * static_cast<double>(spMaxText.size()) - 36,
+      0.3 * height + chartBottom, 90, "STATIC PRESSURE (" + unitLabel[labelslot::kPressure] + ")");
   const auto valueY = [&](double i, double axisMax, int divisions) {
     return height * i * (axisMax / divisions) / axisMax + chartBottom;
   };
@@ -108,8 +106,8 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
     const double blank = pdftext::TextWidth(10, titleFontSize, flowTitle.substr(0, 2)) - m;
     const int size = std::min(fontSize, static_cast<int>(2.0 * blank / 1.0));
     DrawText(10, size, 0, 1, 0, 1, 1,
-             static_cast<float>(drawtext::SuperscriptInBlanks(
-                 titleX - 63, m, m + blank, pdftext::TextWidth(10, size, "3"))),
+             static_cast<float>(drawtext::SuperscriptInBlanks(titleX - 63, m, m + blank,
+                                                              pdftext::TextWidth(10, size, "3"))),
              static_cast<float>(chartBottom - 38), "3");
   }
   DrawText(10, titleFontSize, 0, 1, 0, 1, 1, static_cast<float>(titleX - 63),
@@ -129,8 +127,8 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
     }
   }
 
-  DrawText(10, fontSize, 1, 0, 0, 1, 1, static_cast<float>(5 * width),
-           static_cast<float>(2 * top), "ZD");
+  DrawText(10, fontSize, 1, 0, 0, 1, 1, static_cast<float>(5 * width), static_cast<float>(2 * top),
+           "ZD");
   const std::string bhpMaxText = General(bhpAxisMax);
   DrawRotatedText(10, fontSize, 1, 0, 0, 1, 1,
                   x + width + 7.0 * static_cast<double>(bhpMaxText.size()) + 14,
@@ -154,16 +152,15 @@ void PDFFanCurves::WriteChartFrame(int x, int top, int width, int height) {
   }
 }
 
-void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& solution,
-                                    int height, const std::vector<ClosureCurve>& closures) {
+void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& solution, int height,
+                                    const std::vector<ClosureCurve>& closures) {
   const double pf = unitFactor[factorslot::kPressure];
   const double bf = unitFactor[factorslot::kPower];
   const int top = chartBottom + height;
   const double flow2 = solution.Flow * solution.Flow;
-  const std::string spLabel =
-      unitChoice[choiceslot::kPressure] == choiceslot::kCustomPressure
-          ? unitLabel[labelslot::kPressure]
-          : unittext::UnitSystemText("SP", unitLabel[labelslot::kPressure]);
+  const std::string spLabel = unitChoice[choiceslot::kPressure] == choiceslot::kCustomPressure
+                                  ? unitLabel[labelslot::kPressure]
+                                  : unittext::UnitSystemText("SP", unitLabel[labelslot::kPressure]);
   const auto evaluate = [&](double q) {
     seValue = fan.StaticEfficiency(q);
     seY = height * seValue + chartBottom;
@@ -187,10 +184,17 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
   // Every stroke of the curves as drawn, so that no label is put across one: the labelled
   // points alone miss the first step, a curve's closing stroke and the run-on to the axis.
   std::vector<platform::chartlabels::Curve> strokes;
-  const auto stroke = [&](double red, double green, double blue, int xa, int ya, int xb, int yb) {
+  // Each curve's strokes joined, as a label is told of the others of its colour.
+  std::vector<platform::chartlabels::Curve> seDrawn, bhpDrawn, spDrawn, systemDrawn;
+  const auto stroke = [&](std::vector<platform::chartlabels::Curve>& drawn, double red,
+                          double green, double blue, int xa, int ya, int xb, int yb) {
     DrawLine(red, green, blue, 1, xa, ya, xb, yb);
     if (xb < xa) std::swap(xa, xb), std::swap(ya, yb);
     strokes.push_back({{xa, ya}, {xb, yb}});
+    if (drawn.empty() || drawn.back().back() != std::pair<double, double>(xa, ya)) {
+      drawn.push_back({{xa, ya}});
+    }
+    drawn.back().emplace_back(xb, yb);
   };
   const int xEnd = plotWidth + 25;
   bool started = false;  // a point with pressure has been met
@@ -222,12 +226,12 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
     const bool powerJump = bhpY != 0 && std::abs(Trunc(bhpY - bhpYBefore)) / bhpY >= 0.5;
     if (powerJump) {
       bhpY = 1.005 * bhpYBefore;
-      stroke(0, 0, 0, x0, Trunc(seYBefore), plotLeft + plotWidth, chartBottom);
+      stroke(seDrawn, 0, 0, 0, x0, Trunc(seYBefore), plotLeft + plotWidth, chartBottom);
     } else {
-      stroke(0, 0, 0, x0, Trunc(seYBefore), x1, Trunc(seY));
+      stroke(seDrawn, 0, 0, 0, x0, Trunc(seYBefore), x1, Trunc(seY));
     }
-    stroke(1, 0, 0, x0, Trunc(bhpYBefore), x1, Trunc(bhpY));
-    stroke(0, 0, 1, x0, Trunc(spYBefore), x1, Trunc(spY));
+    stroke(bhpDrawn, 1, 0, 0, x0, Trunc(bhpYBefore), x1, Trunc(bhpY));
+    stroke(spDrawn, 0, 0, 1, x0, Trunc(spYBefore), x1, Trunc(spY));
     spPoints.emplace_back(x1, spY);
     sePoints.emplace_back(x1, seY);
     bhpPoints.emplace_back(x1, bhpY);
@@ -236,14 +240,14 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
       if (systemPoints.empty() && systemYBefore < top) systemPoints.emplace_back(x0, systemYBefore);
       if (systemY < top) systemPoints.emplace_back(x1, systemY);
       if (systemY < top) {
-        stroke(0, 0, 0, x0, Trunc(systemYBefore), x1, Trunc(systemY));
+        stroke(systemDrawn, 0, 0, 0, x0, Trunc(systemYBefore), x1, Trunc(systemY));
       } else {
         // It ends at the frame's top; a steep one (a duty at a small flow) may have passed it
         // below the fan's first rated flow, where the curves start: then none is drawn.
         const double qTop = std::sqrt(flow2 * spAxisMax / (operatingSp * pf));
         if (systemYBefore < top) {
-          stroke(0, 0, 0, x0, Trunc(systemYBefore), plotLeft + Trunc(plotWidth * qTop / maxFlow),
-                 top);
+          stroke(systemDrawn, 0, 0, 0, x0, Trunc(systemYBefore),
+                 plotLeft + Trunc(plotWidth * qTop / maxFlow), top);
         }
         drawSystemCurve = 0;
       }
@@ -261,28 +265,30 @@ void PDFFanCurves::WriteChartCurves(const FanData& fan, const SolutionRecord& so
   evaluate((k - 2) * maxFlow / plotWidth);
   // Only forwards: where the pressure gives out within the last step, the curves end there.
   if (k - 2 > plotX - 15) {
-    stroke(0, 0, 0, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
-    stroke(0, 0, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
+    stroke(seDrawn, 0, 0, 0, plotLeft + plotX - 15, Trunc(seBefore), plotLeft + k - 2, Trunc(seY));
+    stroke(spDrawn, 0, 0, 1, plotLeft + plotX - 15, Trunc(spBefore), plotLeft + k - 2, Trunc(spY));
   }
   // A curve that never passes its mark (it starts past it, ends short of it, or the step past
   // it reaches the plot's end, where nothing is drawn) is named at its point nearest the mark:
   // every curve drawn keeps its label.
   std::vector<ChartLabel> labels;
   const auto label = [&](const std::string& text, const std::vector<std::pair<int, double>>& on,
-                         const Named& named, double dx, double dy, int red, int blue) {
+                         const std::vector<platform::chartlabels::Curve>& drawn, const Named& named,
+                         double dx, double dy, int red, int blue) {
     if (on.empty()) return;
     const double mark = plotLeft + named.mark * plotWidth;
     const auto nearest =
         std::min_element(on.begin(), on.end(), [mark](const auto& a, const auto& b) {
           return std::abs(a.first - mark) < std::abs(b.first - mark);
         });
-    labels.push_back({text, &on, named.at.value_or(static_cast<std::size_t>(nearest - on.begin())),
-                      dx, dy, red, 0, blue});
+    labels.push_back({text, &on, drawn,
+                      named.at.value_or(static_cast<std::size_t>(nearest - on.begin())), dx, dy,
+                      red, 0, blue});
   };
-  label(spLabel, spPoints, spAt, 0, 10, 0, 1);
-  if (!noOperatingPoint) label("SYS", systemPoints, systemAt, -15, 15, 0, 0);
-  label("SE", sePoints, seAt, 0, 10, 0, 0);
-  label(unitLabel[labelslot::kPower], bhpPoints, powerAt, -15, 10, 1, 0);
+  label(spLabel, spPoints, spDrawn, spAt, 0, 10, 0, 1);
+  if (!noOperatingPoint) label("SYS", systemPoints, systemDrawn, systemAt, -15, 15, 0, 0);
+  label("SE", sePoints, seDrawn, seAt, 0, 10, 0, 0);
+  label(unitLabel[labelslot::kPower], bhpPoints, bhpDrawn, powerAt, -15, 10, 1, 0);
   for (const ClosureCurve& closure : closures) strokes.push_back(closure.points);
   PutChartLabels(labels, strokes, closures, fan, solution, height);
 }
@@ -335,7 +341,8 @@ std::vector<PDFFanCurves::ClosureCurve> PDFFanCurves::ClosureCurves(const FanDat
     if (percent <= 0.0) continue;
     const std::string label = General(percent) + "%";
     const double qEnd = PlotFanCurves::VIVFlowRatio(percent) * maxFlow;
-    const double drop = (1 - PlotFanCurves::VIVPowerRatio(percent)) * fan.BrakeHorsepowerAtFlow(qEnd);
+    const double drop =
+        (1 - PlotFanCurves::VIVPowerRatio(percent)) * fan.BrakeHorsepowerAtFlow(qEnd);
     const double spEnd = fan.StaticPressureAtFlow(qEnd);
     const int step = std::max(1, Trunc(plotWidth * 1.5 / percent));
     // Power curve first, then the pressure curve, whose per cent stands a little higher.
@@ -349,9 +356,8 @@ std::vector<PDFFanCurves::ClosureCurve> PDFFanCurves::ClosureCurves(const FanDat
         const bool last = q >= qEnd;
         if (last) q = qEnd, xAt = qEnd * plotWidth / maxFlow;
         const double ratio = qEnd > 0 ? q / qEnd : 0.0;
-        const double value =
-            pass == 0 ? (fan.BrakeHorsepowerAtFlow(q) - ratio * ratio * drop) * bf
-                      : (fan.StaticPressureAtFlow(q) - spEnd * ratio * ratio) * pf;
+        const double value = pass == 0 ? (fan.BrakeHorsepowerAtFlow(q) - ratio * ratio * drop) * bf
+                                       : (fan.StaticPressureAtFlow(q) - spEnd * ratio * ratio) * pf;
         const double axisMax = pass == 0 ? bhpAxisMax : spAxisMax;
         closure.points.emplace_back(plotLeft + Trunc(xAt),
                                     Trunc(height * value / axisMax + chartBottom));

@@ -36,19 +36,21 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // The grid and the ticks inside the plot, as the frame drew them.
   rules.insert(rules.end(), frameRules_.begin(), frameRules_.end());
   if (!noOperatingPoint && flowAxisMax > 0) {
-    const double at =
-        plotLeft + Trunc(solution.Flow * unitFactor[factorslot::kVolume] * chartSpan_ / flowAxisMax);
+    const double at = plotLeft + Trunc(solution.Flow * unitFactor[factorslot::kVolume] *
+                                       chartSpan_ / flowAxisMax);
     rules.push_back({true, at, chartBottom + 0.0, top});
-    rules.push_back({false,
-                     Trunc(operatingSp * unitFactor[factorslot::kPressure] * height / spAxisMax +
-                           chartBottom) + 0.0,
-                     static_cast<double>(plotLeft), at});
-    rules.push_back({false,
-                     Trunc(operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax +
-                           chartBottom) + 0.0,
-                     at, p});
-    rules.push_back({false, Trunc(height * fan.StaticEfficiency(solution.Flow) + chartBottom) + 0.0,
-                     at, r});
+    rules.push_back(
+        {false,
+         Trunc(operatingSp * unitFactor[factorslot::kPressure] * height / spAxisMax + chartBottom) +
+             0.0,
+         static_cast<double>(plotLeft), at});
+    rules.push_back(
+        {false,
+         Trunc(operatingBhp * unitFactor[factorslot::kPower] * height / bhpAxisMax + chartBottom) +
+             0.0,
+         at, p});
+    rules.push_back(
+        {false, Trunc(height * fan.StaticEfficiency(solution.Flow) + chartBottom) + 0.0, at, r});
   }
   chart.curves = strokes;
   // A text at the first clear place the offsets (for its width) give from the points of its
@@ -59,7 +61,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // within two and a half font heights of it.
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue,
-                       const std::vector<const chartlabels::Curve*>* alike = nullptr) {
+                       const std::vector<const chartlabels::Curve*>* alike = nullptr,
+                       const chartlabels::Curve* drawn = nullptr) {
     const double width = pdftext::TextWidth(fontNumber, fontSize, text);
     chartlabels::Label placing;
     placing.along = &along;
@@ -67,7 +70,11 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.offsets = offsets(width);
     // A point of air about the letters.
     placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
-    placing.alike = alike;
+    // A curve that is the same line as its own is none to tell it from.
+    std::vector<const chartlabels::Curve*> told;
+    if (alike != nullptr) told = chartlabels::TellApart(drawn != nullptr ? *drawn : along, *alike);
+    placing.alike = alike != nullptr ? &told : nullptr;
+    placing.own = drawn;
     placing.reach = 2.5 * fontSize - 1;
     placing.ink = {0, -0.2 * fontSize, width, 0.72 * fontSize};
     auto found = chartlabels::Place(chart, placing);
@@ -79,27 +86,39 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     const auto inside = [](double value, double low, double high) {
       return std::max(low, std::min(value, high));
     };
-    const auto anchor = found.value_or(std::pair{
-        inside(x + dx, chart.plot.left + 1 - placing.extent.left,
-               chart.plot.right - 1 - placing.extent.right),
-        inside(y + dy, chart.plot.low + 1 - placing.extent.low,
-               chart.plot.high - 1 - placing.extent.high)});
+    const auto anchor =
+        found.value_or(std::pair{inside(x + dx, chart.plot.left + 1 - placing.extent.left,
+                                        chart.plot.right - 1 - placing.extent.right),
+                                 inside(y + dy, chart.plot.low + 1 - placing.extent.low,
+                                        chart.plot.high - 1 - placing.extent.high)});
     chart.placed.push_back(placing.extent.Moved(anchor.first, anchor.second));
     PutColoured(anchor.first, anchor.second, text, red, green, blue);
   };
-  // The closures' per cents first, as the screen places them: at the curve's end where they
-  // were written, else right of the end, above it or below it; each read as its own curve's
-  // among the closure curves of its colour (one of the same per cent is the same curve).
-  const double middle = 0.26 * fontSize;  // of the letters, above the baseline
-  for (const ClosureCurve& closure : closures) {
-    if (closure.label.empty() || closure.points.empty()) continue;
+  // The curves a label in a colour could be taken for: every other curve of the colour, the
+  // fan's as drawn and the closures (one of the same per cent is the same curve).
+  const auto alikeOf = [&](const void* own, const std::string& name, int red, int green, int blue) {
     std::vector<const chartlabels::Curve*> alike;
+    for (const ChartLabel& other : labels) {
+      if (&other == own || other.red != red || other.green != green || other.blue != blue) {
+        continue;
+      }
+      for (const chartlabels::Curve& piece : other.drawn) alike.push_back(&piece);
+    }
     for (const ClosureCurve& other : closures) {
-      if (&other != &closure && other.red == closure.red && other.blue == closure.blue &&
-          other.label != closure.label && !other.points.empty()) {
+      if (&other != own && other.red == red && green == 0 && other.blue == blue &&
+          other.label != name && !other.points.empty()) {
         alike.push_back(&other.points);
       }
     }
+    return alike;
+  };
+  // The closures' per cents first, as the screen places them: at the curve's end where they
+  // were written, else right of the end, above it or below it; each read as its own curve's
+  // among the curves of its colour.
+  const double middle = 0.26 * fontSize;  // of the letters, above the baseline
+  for (const ClosureCurve& closure : closures) {
+    if (closure.label.empty() || closure.points.empty()) continue;
+    const auto alike = alikeOf(&closure, closure.label, closure.red, 0, closure.blue);
     put(
         closure.label, closure.points, closure.points.size() - 1,
         [&](double width) {
@@ -120,11 +139,14 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ChartLabel& label = labels[i];
-    put(label.text, curves[i], label.at,
+    const auto alike = alikeOf(&label, label.text, label.red, label.green, label.blue);
+    put(
+        label.text, curves[i], label.at,
         [&](double) {
           return std::vector<std::pair<double, double>>{{label.dx, label.dy},
                                                         {label.dx, -fontSize - 2.0}};
         },
-        label.red, label.green, label.blue);
+        label.red, label.green, label.blue, alike.empty() ? nullptr : &alike,
+        label.drawn.size() == 1 ? &label.drawn.front() : nullptr);
   }
 }

@@ -95,6 +95,7 @@ void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& targ
   labels_.Clear();
   fanStrokes_.clear();
   closureCurves_.clear();
+  colouredCurves_.clear();
   // The axes' numbers and titles take some twelve font heights of the width: a window's chart
   // sizes them as if it were no taller than kTallestWindowChart times its width, so that its
   // curve area keeps about a third of the width.
@@ -113,27 +114,94 @@ void PlotFanCurves::SetCanvas(platform::qt::Canvas* canvas, const PlotRect& targ
   const int bottomMargin = 3 * FontHeight + HalfFont;
   int major = 0;
   NiceScale(MaxStaticPressure, PressureAxisMax, major, PressureMinorTicks);
-  const int leftWidth = Canvas->TextWidth(Text(platform::FloatToStr(PressureAxisMax))) +
-                        HalfFont + 2 * FontHeight;
+  const int leftWidth =
+      Canvas->TextWidth(Text(platform::FloatToStr(PressureAxisMax))) + HalfFont + 2 * FontHeight;
   NiceScale(MaxBrakeHorsepower, PowerAxisMax, major, PowerMinorTicks);
-  const int rightWidth = Canvas->TextWidth(Text(platform::FloatToStr(PowerAxisMax))) +
-                         HalfFont + 2 * FontHeight;
+  const int rightWidth =
+      Canvas->TextWidth(Text(platform::FloatToStr(PowerAxisMax))) + HalfFont + 2 * FontHeight;
   const int percentWidth = Canvas->TextWidth(QStringLiteral("100%")) + 2 * HalfFont;
 
   CurveArea = PlotRect{target.left + leftWidth, target.top + 2 * FontHeight,
                        target.right - (percentWidth + rightWidth), target.bottom - bottomMargin};
   FlowLabelArea = PlotRect{CurveArea.left, CurveArea.bottom, CurveArea.right, target.bottom};
   PressureAxisArea = PlotRect{target.left, CurveArea.top, CurveArea.left, CurveArea.bottom};
-  PowerAxisArea = PlotRect{target.right - rightWidth, CurveArea.top, target.right,
-                           CurveArea.bottom};
-  EfficiencyAxisArea = PlotRect{CurveArea.right, CurveArea.top, target.right - rightWidth,
-                                CurveArea.bottom};
+  PowerAxisArea =
+      PlotRect{target.right - rightWidth, CurveArea.top, target.right, CurveArea.bottom};
+  EfficiencyAxisArea =
+      PlotRect{CurveArea.right, CurveArea.top, target.right - rightWidth, CurveArea.bottom};
 
   const double flowFactor = unittext::Factor(factorslot::kVolume);
   NiceScale(MaxFlow * flowFactor, FlowAxisMax, major, FlowMinorTicks);
   // The curves end at the fan's last flow; the flow axis keeps the full width.
-  CurveArea.right =
-      Trunc(CurveArea.Width() * MaxFlow * flowFactor / FlowAxisMax + CurveArea.left);
+  CurveArea.right = Trunc(CurveArea.Width() * MaxFlow * flowFactor / FlowAxisMax + CurveArea.left);
+}
+
+std::vector<QPoint> PlotFanCurves::FanCurveColumns(FanCurve curve) const {
+  std::vector<QPoint> points;
+  const int W = CurveArea.Width();
+  const int H = CurveArea.Height();
+  if (W <= 0 || H <= 0 || !(MaxFlow > 0.0)) return points;
+  // Columns below the first flow of the data have no curve; the first one after them starts it.
+  const double first = FirstFlow();
+  int firstColumn = 0;
+  while (firstColumn < W && ColumnFlow(firstColumn) < first) ++firstColumn;
+  switch (curve) {
+    case FanCurve::Efficiency:
+      for (int i = firstColumn; i <= W; ++i) {
+        double e = SE(ColumnFlow(i));
+        if (static_cast<double>(i) / W > 0.5 && e < 0.1) {
+          e = 0.0;
+          i = W;
+        }
+        const int y = Trunc(H - H * e);
+        if (y > H) break;
+        points.emplace_back(i, y);
+      }
+      break;
+    case FanCurve::Power: {
+      const double wf = unittext::Factor(factorslot::kPower);
+      const auto power = [&](int k) { return BHP(ColumnFlow(k)) * wf; };
+      for (int i = firstColumn; i < W; ++i) {
+        double b = power(i);
+        if (static_cast<double>(i) / W > 0.8 && b < 0.1) {
+          // Close the curve on the right edge with a point extrapolated from its last run.
+          b = 2.0 * power(i - 1) - power(2 * i - W);
+          i = W;
+        }
+        points.emplace_back(i, Trunc(H - H * b / PowerAxisMax));
+      }
+      break;
+    }
+    case FanCurve::Pressure: {
+      const double pf = unittext::Factor(factorslot::kPressure);
+      for (int i = firstColumn; i <= W; ++i) {
+        const double p = SP(ColumnFlow(i)) * pf;
+        const int y = Trunc(H - H * p / PressureAxisMax);
+        if (y > H) break;
+        points.emplace_back(i, y);
+      }
+      break;
+    }
+  }
+  return points;
+}
+
+std::vector<const platform::chartlabels::Curve*> PlotFanCurves::Alike(QColor colour,
+                                                                      const QString& name) const {
+  std::vector<const platform::chartlabels::Curve*> alike;
+  for (const ColouredCurve& curve : colouredCurves_) {
+    if (curve.colour == colour && curve.name != name && !curve.points.empty()) {
+      alike.push_back(&curve.points);
+    }
+  }
+  systemCurve_.clear();
+  if (colour == QColor(Qt::black) && name != QStringLiteral("SYS") && SystemFlow > 0.0) {
+    for (const QPoint& p : SystemCurvePoints(SystemFlow, SystemPressure)) {
+      systemCurve_.emplace_back(p.x(), p.y());
+    }
+    if (!systemCurve_.empty()) alike.push_back(&systemCurve_);
+  }
+  return alike;
 }
 
 int PlotFanCurves::Scaled(double length) const {
@@ -176,13 +244,29 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
   // With no width (a fan without flow, a target too small) there are no curves to draw.
   const bool hasCurves = W > 0 && H > 0 && MaxFlow > 0.0;
 
-  // Columns below the first flow of the data have no curve; the first one after them starts it.
-  const double first = FirstFlow();
-  int firstColumn = 0;
-  while (firstColumn < W && ColumnFlow(firstColumn) < first) ++firstColumn;
-
-  // A curve's points as drawn, for a label whose column the curve does not reach.
-  std::vector<QPoint> drawn;
+  const QString powerText = Text(unittext::Label(labelslot::kPower));
+  const std::string& unit = unittext::Label(labelslot::kPressure);
+  const QString pressureText =
+      Text(unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure
+               ? unit
+               : unittext::UnitSystemText("SP", unit));
+  // The curves as drawn, made known before any label is placed: each label is told of the
+  // others of its colour.
+  std::vector<QPoint> efficiency, power, pressure;
+  if (hasCurves) {
+    const auto shown = [&](bool show, FanCurve curve, QColor colour, const QString& name) {
+      std::vector<QPoint> drawn;
+      if (!show) return drawn;
+      drawn = FanCurveColumns(curve);
+      ColouredCurve coloured{colour, name, {}};
+      for (const QPoint& p : drawn) coloured.points.emplace_back(left + p.x(), top + p.y());
+      colouredCurves_.push_back(std::move(coloured));
+      return drawn;
+    };
+    efficiency = shown(showSE, FanCurve::Efficiency, seColour, QStringLiteral("SE"));
+    power = shown(showBHP, FanCurve::Power, bhpColour, powerText);
+    pressure = shown(showSP, FanCurve::Pressure, spColour, pressureText);
+  }
 
   if (showSE && hasCurves) {
     c.pen.color = seColour;
@@ -192,35 +276,27 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
       SetFont(0, FontHeight);
       c.font.color = seColour;
     };
-    drawn.clear();
     bool labelled = false;
-    for (int i = firstColumn; i <= W; ++i) {
-      double e = SE(ColumnFlow(i));
-      if (static_cast<double>(i) / W > 0.5 && e < 0.1) {
-        e = 0.0;
-        i = W;
-      }
-      const int y = Trunc(H - H * e);
-      if (y > H) break;
-      if (i == firstColumn) {
+    for (std::size_t k = 0; k < efficiency.size(); ++k) {
+      const int i = efficiency[k].x(), y = efficiency[k].y();
+      if (k == 0) {
         c.MoveTo(left + i, top + y);
       } else {
         c.LineTo(left + i, top + y);
       }
-      drawn.emplace_back(i, y);
       if (i == labelColumn) {
         labelled = true;
         labelFont();
         DrawLabel(i, QStringLiteral("SE"), 1.5, 0,
-                  [&](int k) { return Trunc(H - H * SE(ColumnFlow(k))); });
+                  [&](int m) { return Trunc(H - H * SE(ColumnFlow(m))); });
         c.MoveTo(left + i, top + y);
       }
     }
     // Data that start past the label's column, or an efficiency that falls under a tenth before
     // it and closes on the right edge: the label stands at the curve's point nearest the column.
-    if (!labelled && !drawn.empty()) {
+    if (!labelled && !efficiency.empty()) {
       labelFont();
-      DrawLabelNearest(drawn, labelColumn, QStringLiteral("SE"), 1.5, 0);
+      DrawLabelNearest(efficiency, labelColumn, QStringLiteral("SE"), 1.5, 0);
     }
   }
 
@@ -242,17 +318,10 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
 
   if (showBHP && hasCurves) {
     c.pen.color = bhpColour;
-    auto power = [&](int k) { return BHP(ColumnFlow(k)) * wf; };
     bool labelled = false;
-    for (int i = firstColumn; i < W; ++i) {
-      double b = power(i);
-      if (static_cast<double>(i) / W > 0.8 && b < 0.1) {
-        // Close the curve on the right edge with a point extrapolated from its last run.
-        b = 2.0 * power(i - 1) - power(2 * i - W);
-        i = W;
-      }
-      const int y = Trunc(H - H * b / PowerAxisMax);
-      if (i == firstColumn) {
+    for (std::size_t k = 0; k < power.size(); ++k) {
+      const int i = power[k].x(), y = power[k].y();
+      if (k == 0) {
         c.MoveTo(left + i, top + y);
       } else {
         c.LineTo(left + i, top + y);
@@ -262,11 +331,8 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
         c.brush.style = BrushStyle::Clear;
         c.font.color = bhpColour;
         SetFont(0, FontHeight);
-        const QString label = Text(unittext::Label(labelslot::kPower));
-        const int end = i;
-        DrawLabel(i, label, 1.25, 0, [&](int k) {
-          return k >= end ? y : Trunc(H - H * power(k) / PowerAxisMax);
-        });
+        // Along the curve as drawn: a closure of none, which runs on it, is the same line.
+        DrawLabelNearest(power, i, powerText, 1.25, 0);
         c.MoveTo(left + i, top + y);
       }
     }
@@ -275,40 +341,31 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
   if (showSP && hasCurves) {
     c.pen.color = spColour;
     const int labelColumn = W / 10;
-    const std::string& unit = unittext::Label(labelslot::kPressure);
-    const QString text = Text(unittext::Choice(choiceslot::kPressure) == choiceslot::kCustomPressure
-                                  ? unit
-                                  : unittext::UnitSystemText("SP", unit));
     const auto labelFont = [&] {
       c.brush.style = BrushStyle::Clear;
       c.font.color = spColour;
       SetFont(0, FontHeight);
     };
-    drawn.clear();
     bool labelled = false;
-    for (int i = firstColumn; i <= W; ++i) {
-      const double p = SP(ColumnFlow(i)) * pf;
-      const int y = Trunc(H - H * p / PressureAxisMax);
-      if (y > H) break;
-      if (i == firstColumn) {
+    for (std::size_t k = 0; k < pressure.size(); ++k) {
+      const int i = pressure[k].x(), y = pressure[k].y();
+      if (k == 0) {
         c.MoveTo(left + i, top + y);
       } else {
         c.LineTo(left + i, top + y);
       }
-      drawn.emplace_back(i, y);
       if (i == labelColumn) {
         labelled = true;
         labelFont();
-        DrawLabel(i, text, 1.5, 0, [&](int k) {
-          return Trunc(H - H * SP(ColumnFlow(k)) * pf / PressureAxisMax);
-        });
+        DrawLabel(i, pressureText, 1.5, 0,
+                  [&](int m) { return Trunc(H - H * SP(ColumnFlow(m)) * pf / PressureAxisMax); });
         c.MoveTo(left + i, top + y);
       }
     }
     // Data that start past the label's column: the label stands at the curve's start.
-    if (!labelled && !drawn.empty()) {
+    if (!labelled && !pressure.empty()) {
       labelFont();
-      DrawLabelNearest(drawn, labelColumn, text, 1.5, 0);
+      DrawLabelNearest(pressure, labelColumn, pressureText, 1.5, 0);
     }
   }
 
@@ -334,8 +391,7 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
 
     c.font.color = Qt::blue;
     SetFont(90, t);
-    const QString spTitle =
-        Text("STATIC PRESSURE (" + unittext::Label(labelslot::kPressure) + ")");
+    const QString spTitle = Text("STATIC PRESSURE (" + unittext::Label(labelslot::kPressure) + ")");
     c.TextOut(PressureAxisArea.left,
               PressureAxisArea.top + PressureAxisArea.Height() / 2 + c.TextWidth(spTitle) / 2,
               spTitle);
@@ -380,8 +436,7 @@ void PlotFanCurves::DrawOperatingPoint(double flow, bool showSP, bool showBHP, b
   if (showSE) {
     const double h = H * SE(flow);
     c.pen.color = Qt::black;
-    c.Line(px, Trunc(CurveArea.bottom - h), EfficiencyAxisArea.left,
-           Trunc(CurveArea.bottom - h));
+    c.Line(px, Trunc(CurveArea.bottom - h), EfficiencyAxisArea.left, Trunc(CurveArea.bottom - h));
   }
   c.pen.style = PenStyle::Solid;
 }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -125,7 +126,7 @@ class PlotFanCurves {
   double TorqueStart = 0.0;
   PlotRect TorqueSpeedArea;
   PlotRect TorqueAxisArea;
-  std::uint8_t ShowGrid = 0;  // 1 = draw the grid and minor ticks
+  std::uint8_t ShowGrid = 0;               // 1 = draw the grid and minor ticks
   platform::qt::Canvas* Canvas = nullptr;  // not owned
   PlotRect Bounds;
   // The height the chart's text and marks are sized by: the target's, or a narrow window's less.
@@ -194,9 +195,10 @@ class PlotFanCurves {
   // it closes on the right edge before it): at its point nearest that column, as DrawLabel.
   void DrawLabelNearest(const std::vector<QPoint>& drawn, int column, const QString& text,
                         double rise, int shift);
-  // DrawLabel's places about point `at` of the label's own curve.
-  void PlaceCurveLabel(const platform::chartlabels::Curve& own, std::size_t at,
-                       const QString& text, double rise, int shift);
+  // DrawLabel's places about point `at` of the label's own curve, read as its own among the
+  // curves alike it (in the canvas font's colour).
+  void PlaceCurveLabel(const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
+                       double rise, int shift);
   // What the labels keep off as the chart stands now: the curve area, the rules and the
   // strokes of the fan's curves, the system curve and the closure curves.
   platform::chartlabels::Chart LabelMarks() const;
@@ -208,6 +210,27 @@ class PlotFanCurves {
                   QPoint lastResort,
                   const std::vector<const platform::chartlabels::Curve*>* alike = nullptr,
                   double reach = 0);
+  // The columns of CurveArea a fan curve is drawn through, with its heights in it, as
+  // DrawCurves draws it: from the data's first column, the efficiency and the pressure until
+  // they fall under the flow axis, the efficiency and the power closed on the right edge where
+  // they give out.
+  enum class FanCurve { Efficiency, Power, Pressure };
+  std::vector<QPoint> FanCurveColumns(FanCurve curve) const;
+  // A curve drawn on the chart since the last SetCanvas, in its colour, named by its label.
+  struct ColouredCurve {
+    QColor colour;
+    QString name;
+    platform::chartlabels::Curve points;
+  };
+  std::vector<ColouredCurve> colouredCurves_;
+  // The curves a label named `name` in `colour` could be taken for: those of its colour drawn
+  // so far but its own, and the system curve (black) that the chart draws after the fan's.
+  std::vector<const platform::chartlabels::Curve*> Alike(QColor colour, const QString& name) const;
+  // The system curve as Alike hands it.
+  mutable platform::chartlabels::Curve systemCurve_;
+  // How far a label told of curves alike stands from its own at most: two and a half of the
+  // chart's font heights, less the pixel its place is rounded by.
+  double Reach() const { return 2.5 * FontHeight - 1; }
   // The fan's curves as the labels keep off them, column by column since the last SetCanvas.
   mutable std::vector<platform::chartlabels::Curve> fanStrokes_;
   // The closure curves drawn since the last SetCanvas as drawn, which the labels keep off.

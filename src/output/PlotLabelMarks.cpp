@@ -101,13 +101,17 @@ void PlotFanCurves::DrawLabelNearest(const std::vector<QPoint>& drawn, int colum
 void PlotFanCurves::PlaceCurveLabel(const chartlabels::Curve& own, std::size_t at,
                                     const QString& text, double rise, int shift) {
   const auto& [x, y] = own[at];
+  const std::vector<const chartlabels::Curve*> alike =
+      Canvas != nullptr ? Alike(Canvas->font.color, text)
+                        : std::vector<const chartlabels::Curve*>{};
   PlaceLabel(
       own, at, text,
       [&](double, double) {
         return std::vector<std::pair<double, double>>{{shift, Trunc(-rise * FontHeight)},
                                                       {shift, HalfFont / 2}};
       },
-      QPoint(Trunc(x) + shift, Trunc(y - rise * FontHeight)));
+      QPoint(Trunc(x) + shift, Trunc(y - rise * FontHeight)), alike.empty() ? nullptr : &alike,
+      Reach());
 }
 
 chartlabels::Chart PlotFanCurves::LabelMarks() const {

@@ -28,7 +28,10 @@ CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& mark
                      kept_->curves.size() <= marks.curves.size() &&
                      std::equal(kept_->curves.begin(), kept_->curves.end(), marks.curves.begin());
   if (!grown) {
-    kept_.emplace(Kept{marks.plot, marks.rules, {}, chartlabels::Cells(marks.plot),
+    kept_.emplace(Kept{marks.plot,
+                       marks.rules,
+                       {},
+                       chartlabels::Cells(marks.plot),
                        chartlabels::Cells(marks.plot)});
     for (const chartlabels::Rule& r : marks.rules) kept_->lines.Mark(r);
   }
@@ -61,6 +64,9 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
   chart.lines = &lines;
   chart.strokes = &strokes;
   const std::size_t named = std::min(at, own.size() - 1);
+  // A curve that is the same line as its own is none to tell it from.
+  std::vector<const chartlabels::Curve*> told;
+  if (alike != nullptr) told = chartlabels::TellApart(own, *alike);
   // Nearest points first, where the caller prefers it, then above the curve and below it, then
   // beside it (a little further out each time, past a grid line) where a steep curve leaves no
   // room over or under, then beyond a neighbouring stroke; where the chart leaves no room for
@@ -93,7 +99,7 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
       // The text's ink, as a reader sees it against the curves.
       const QFontMetrics fm(platform::qt::CellHeightFont(c.font.face, h, c.font.bold));
       const QRect ink = fm.tightBoundingRect(text);
-      label.alike = alike;
+      label.alike = &told;
       label.reach = reach;
       label.ink = {std::min(0, ink.left()) + 0.0, fm.ascent() + ink.top() + 0.0,
                    std::max(ink.right() + 1, fm.horizontalAdvance(text)) + 0.0,
@@ -109,6 +115,17 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
     if (!place) place = chartlabels::BesideEitherWay(chart, label);
     // The free room nearest its point, where none is nearer its curve.
     if (!place && h == lowest) place = chartlabels::NearestRoom(chart, label);
+    // Where no free room within reach is read as its own (a narrow chart crowded with closure
+    // curves), the free room nearest its point that is still nearer its own curve than any
+    // alike, further off: a curve through its text would leave it unread.
+    if (!place && h == lowest && label.alike != nullptr) {
+      chartlabels::Label further = label;
+      further.reach = HUGE_VAL;
+      place = chartlabels::NearestRoom(chart, further);
+      // None at all: the free room nearest its point, as a label told of no curve alike.
+      further.alike = nullptr;
+      if (!place) place = chartlabels::NearestRoom(chart, further);
+    }
     // Crossing a curve is the last resort.
     if (!place && h == lowest) place = chartlabels::Place(chart, label, false);
     if (place) {

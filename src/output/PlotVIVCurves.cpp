@@ -54,12 +54,24 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
     chartlabels::Curve points;
     QColor colour;
     QString label;
+    const chartlabels::Curve* fan;  // the fan's curve it closes
   };
+  // The fan's power and pressure curves as the chart draws them in the closures' colours.
+  const auto asDrawn = [&](FanCurve curve) {
+    chartlabels::Curve points;
+    for (const QPoint& p : FanCurveColumns(curve)) {
+      points.emplace_back(CurveArea.left + p.x(), CurveArea.top + p.y());
+    }
+    return points;
+  };
+  const chartlabels::Curve fanPower = asDrawn(FanCurve::Power);
+  const chartlabels::Curve fanPressure = asDrawn(FanCurve::Pressure);
   // One closure curve: the fan's own value less a parabola that takes it to its end value at
   // qk; the label goes at the end.
-  auto walk = [&](double qk, double endDrop, double (FanData::*curve)(double) const,
-                  double factor, double axisMax, QColor colour, const QString& label) {
-    Closure closure{{}, colour, label};
+  auto walk = [&](double qk, double endDrop, double (FanData::*curve)(double) const, double factor,
+                  double axisMax, QColor colour, const QString& label,
+                  const chartlabels::Curve& fan) {
+    Closure closure{{}, colour, label, &fan};
     int start = 0;
     while (start < W && start * MaxFlow / W < FirstFlow()) ++start;
     for (int i = start; i < W; ++i) {
@@ -83,10 +95,11 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
     const double bk = Fan->BrakeHorsepowerAtFlow(qk);
     const double drop = bk - VIVPowerRatio(closed) * bk;
     closures.push_back(walk(qk, drop, &FanData::BrakeHorsepowerAtFlow,
-                            unittext::Factor(factorslot::kPower), PowerAxisMax, bhpColour, label));
+                            unittext::Factor(factorslot::kPower), PowerAxisMax, bhpColour, label,
+                            fanPower));
     closures.push_back(walk(qk, Fan->StaticPressureAtFlow(qk), &FanData::StaticPressureAtFlow,
                             unittext::Factor(factorslot::kPressure), PressureAxisMax, spColour,
-                            label));
+                            label, fanPressure));
   }
   // Every curve is drawn before any label is placed, so that each label keeps off them all.
   for (Closure& closure : closures) {
@@ -97,19 +110,16 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
       c.LineTo(Trunc(closure.points[i].first), Trunc(closure.points[i].second));
     }
     closureCurves_.push_back(closure.points);
+    colouredCurves_.push_back({closure.colour, closure.label, closure.points});
   }
   for (const Closure& closure : closures) {
     if (closure.points.empty()) continue;
-    // Read as its own curve's: nearer it than any other closure curve of its colour, and within
-    // two and a half font heights of it (less the pixel its place is rounded by). A curve of the
-    // same per cent is the same curve: no neighbour to tell it from.
-    std::vector<const chartlabels::Curve*> alike;
-    for (const Closure& other : closures) {
-      if (&other != &closure && other.colour == closure.colour && other.label != closure.label &&
-          !other.points.empty()) {
-        alike.push_back(&other.points);
-      }
-    }
+    // Read as its own curve's: nearer it than any other closure curve of its colour and than
+    // the fan's curve it closes, drawn in its colour too, and within two and a half font heights
+    // of it (less the pixel its place is rounded by). A curve of the same per cent is the same
+    // curve: no neighbour to tell it from.
+    std::vector<const chartlabels::Curve*> alike = Alike(closure.colour, closure.label);
+    if (!closure.fan->empty()) alike.push_back(closure.fan);
     c.font.color = closure.colour;
     SetFont(0, FontHeight);
     const auto& [x, y] = closure.points.back();
@@ -124,6 +134,6 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
                                                         {-width / 2, -height - 2},
                                                         {-width / 2, 2}};
         },
-        QPoint(Trunc(x), Trunc(y) - FontHeight), &alike, 2.5 * FontHeight - 1);
+        QPoint(Trunc(x), Trunc(y) - FontHeight), &alike, Reach());
   }
 }

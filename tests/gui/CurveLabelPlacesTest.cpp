@@ -73,6 +73,29 @@ double Distance(const std::vector<QPoint>& curve, const QRectF& r) {
   return nearest;
 }
 
+// A drawn curve as the chart's labels read it.
+platform::chartlabels::Curve AsCurve(const std::vector<QPoint>& points) {
+  platform::chartlabels::Curve curve;
+  for (const QPoint& p : points) curve.emplace_back(p.x(), p.y());
+  return curve;
+}
+
+// The distance from a text to the nearest curve of `others` but its own and those that are the
+// same line as its own (a reader sees one line there): to be read as its own curve's, the text
+// stands nearer its own.
+double NearestOther(const std::vector<QPoint>& own,
+                    const std::vector<const std::vector<QPoint>*>& others, const QRectF& r) {
+  const platform::chartlabels::Curve mine = AsCurve(own);
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const std::vector<QPoint>* other : others) {
+    if (other->empty() || *other == own || platform::chartlabels::SameLine(mine, AsCurve(*other))) {
+      continue;
+    }
+    nearest = std::min(nearest, Distance(*other, r));
+  }
+  return nearest;
+}
+
 // The curves of a recorded fan-curve chart as drawn: the longest stroke in the pressure's and
 // in the power's colour, and of the long black ones the first (the efficiency, drawn with the
 // fan's curves) and, with a system curve, the last.
@@ -106,6 +129,8 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
   const std::vector<pagesweep::CurveLabel> labels = pagesweep::CurveLabels(system);
   const std::vector<const std::vector<QPoint>*> own = {&drawn.pressure, &drawn.power,
                                                        &drawn.efficiency, &drawn.system};
+  // Every curve drawn, by colour: the fan's, the system curve, the closure curves.
+  const std::vector<chartstrokes::Stroke> strokes = chartstrokes::CanvasStrokes(c);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const std::string& text = labels[i].text;
     ASSERT_FALSE(own[i]->empty()) << what << ": the curve labelled \"" << text << "\" not drawn";
@@ -123,6 +148,16 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
     const double off = Distance(*own[i], r);
     EXPECT_LE(off, 2.0 * plot.FontHeight)
         << what << ": \"" << text << "\" stands " << off << " px from its curve";
+    // Read as its own curve's where others share its colour: SE and SYS, the pressure and power
+    // labels and their closure curves.
+    std::vector<const std::vector<QPoint>*> alike;
+    for (const chartstrokes::Stroke& s : strokes) {
+      if (s.points.size() >= 10 && s.colour == labels[i].colour) alike.push_back(&s.points);
+    }
+    const double theirs = NearestOther(*own[i], alike, r);
+    EXPECT_LT(off, theirs) << what << ": \"" << text << "\" stands " << off
+                           << " px from its curve and " << theirs
+                           << " px from another of its colour";
     for (const pagesweep::Box& b : boxes) {
       const QRectF shared = r.intersected(b.rect);
       EXPECT_FALSE(b.rect != r && shared.width() > 1 && shared.height() > 1)
@@ -138,12 +173,14 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
 
 // The closure curves' per cents (in the curve area, in a curve's colour, ending in "%"): each
 // written once in its colour, whole inside the curve area, and read as its own closure curve's:
-// nearer it than any other closure curve of its colour and within two and a half of the chart's
-// font heights of it. The chart draws every closure curve (solid strokes in the curves' colours,
-// after the operating point's dotted lines) before any per cent and writes the per cents in the
-// curves' order: the n-th per cent of a colour belongs to the n-th closure curve of it. Returns
-// how many per cents stand apart from their own curve.
-int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what) {
+// nearer it than any other closure curve of its colour and than the fan's curve drawn in it (a
+// curve that is the same line as its own is none to tell it from), and within two and a half
+// of the chart's font heights of it. The chart draws every closure curve (solid strokes in the
+// curves' colours, after the operating point's dotted lines) before any per cent and writes the per
+// cents in the curves' order: the n-th per cent of a colour belongs to the n-th closure curve of
+// it. Returns how many per cents stand apart from their own curve.
+int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what,
+                               bool withinReach = true) {
   const PlotFanCurves& plot = *plotFanCurves;
   const QRectF area(QPointF(plot.CurveArea.left, plot.CurveArea.top),
                     QPointF(plot.EfficiencyAxisArea.left, plot.CurveArea.bottom));
@@ -167,6 +204,7 @@ int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what
       closures.push_back({op.pen.color, {op.points[0], op.points[1]}});
     }
   }
+  const DrawnCurves fan = CurvesOf(c, false);
   std::vector<std::pair<std::string, QRgb>> seen;
   int apart = 0;
   for (const auto& op : c.ops) {
@@ -206,10 +244,12 @@ int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what
     }
     EXPECT_TRUE(area.contains(box->rect)) << at << " outside the curve area";
     const double mine = Distance(own->points, box->rect);
-    double theirs = std::numeric_limits<double>::infinity();
-    for (const chartstrokes::Stroke* s : others)
-      theirs = std::min(theirs, Distance(s->points, box->rect));
-    const bool beside = mine < theirs && mine <= 2.5 * plot.FontHeight;
+    // The other closures of its colour and the fan's curve drawn in it.
+    std::vector<const std::vector<QPoint>*> alike = {
+        op.font.color == QColor(Qt::blue) ? &fan.pressure : &fan.power};
+    for (const chartstrokes::Stroke* s : others) alike.push_back(&s->points);
+    const double theirs = NearestOther(own->points, alike, box->rect);
+    const bool beside = mine < theirs && (!withinReach || mine <= 2.5 * plot.FontHeight);
     apart += beside ? 0 : 1;
     EXPECT_TRUE(beside) << at << " at " << box->rect.left() << "," << box->rect.top() << "-"
                         << box->rect.right() << "," << box->rect.bottom() << " stands " << mine
@@ -435,31 +475,99 @@ void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) 
   ASSERT_GE(types.size(), 10U);
   int apart = 0, shown = 0;
   for (std::size_t k = from; k < std::min(to, types.size()); ++k) {
-    Open(types[k], static_cast<int>(k % 8), k % 2 == 0, true);
-    if (HasFatalFailure()) return;
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-      if (s >= 2 && (s + k) % 3 != 0) continue;
-      const QSize& shape = shapes[s];
-      Resize(shape);
-      for (const double at : {-1.0, 0.3, 0.6, 0.9}) {
-        if (at >= 0) Click(at);
-        const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
-        for (const bool copy : {false, true}) {
-          apart += ExpectClosureLabelsInPlace(copy ? Copied() : Screen(),
-                                              what + (copy ? " copy" : " screen"));
-          shown += 10;
+    for (const bool other : {false, true}) {
+      // In the other units at the two tallest shapes only.
+      Open(types[k], static_cast<int>(k % 8), (k % 2 == 0) != other, true);
+      if (HasFatalFailure()) return;
+      for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if ((s >= 2 && (s + k) % 3 != 0) || (other && s >= 2)) continue;
+        const QSize& shape = shapes[s];
+        Resize(shape);
+        for (const double at : {-1.0, 0.3, 0.6, 0.9}) {
+          if (at >= 0) Click(at);
+          const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
+          for (const bool copy : {false, true}) {
+            const RecordingCanvas drawn = copy ? Copied() : Screen();
+            const std::string surface = what + (copy ? " copy" : " screen");
+            apart += ExpectClosureLabelsInPlace(drawn, surface);
+            // The curves' labels too, and no line through any label or per cent.
+            ExpectLabelsInPlace(drawn, graph->CurveOnly == 0, surface, false);
+            shown += 10;
+          }
         }
       }
+      if (other) {
+        graph->close();
+        continue;
+      }
+      // Printed both ways, with the point last clicked: the page's chart whatever the window.
+      for (const bool landscape : {false, true}) {
+        apart += ExpectClosureLabelsInPlace(
+            Printed(landscape), name_ + (landscape ? " printed landscape" : " printed portrait"));
+        shown += 10;
+      }
+      graph->close();
     }
-    // Printed both ways, with the point last clicked: the page's chart whatever the window.
-    for (const bool landscape : {false, true}) {
-      apart += ExpectClosureLabelsInPlace(
-          Printed(landscape), name_ + (landscape ? " printed landscape" : " printed portrait"));
-      shown += 10;
-    }
-    graph->close();
   }
   RecordProperty("apart", std::to_string(apart) + " of " + std::to_string(shown));
+}
+
+// A narrow tall window crowded with closure curves, where a per cent finds free room near its
+// curve only far along it from its end, or none within reach of it: every per cent and label
+// stands clear of every line, each per cent nearer its own closure curve than any other of its
+// colour (further off where it must).
+TEST_F(CurveLabelPlaces, CrowdedClosurePercentsKeepClearOfEveryLine) {
+  const std::vector<std::string> types = Types();
+  const auto type = std::find(types.begin(), types.end(), "HDW");
+  ASSERT_NE(type, types.end());
+  Open(*type, static_cast<int>((type - types.begin()) % 8), true, true);
+  if (HasFatalFailure()) return;
+  const std::pair<QSize, std::vector<double>> kClicks[] = {{QSize(442, 1900), {0.41, 0.65}},
+                                                           {QSize(500, 1900), {0.25, 0.41}}};
+  for (const auto& [shape, clicks] : kClicks) {
+    Resize(shape);
+    for (const double at : clicks) {
+      Click(at);
+      const std::string what = name_ + " " + shape_ + " clicked at " + std::to_string(at);
+      for (const bool copy : {false, true}) {
+        const RecordingCanvas drawn = copy ? Copied() : Screen();
+        ExpectClosureLabelsInPlace(drawn, what + (copy ? " copy" : " screen"), false);
+        ExpectLabelsInPlace(drawn, true, what + (copy ? " copy" : " screen"), false);
+      }
+    }
+  }
+}
+
+// A closure of 0 % is the open fan: its power curve is the fan's power curve and its pressure
+// curve runs on the fan's, the same line. Each per cent stands near its own curve, read as its
+// own among the others of its colour, on screen and copied.
+TEST_F(CurveLabelPlaces, AClosureOfNoneIsTheFansCurve) {
+  SwitchUnits(false);
+  curveduty::Select(*w, "J", 3, curveduty::kShort);
+  if (HasFatalFailure()) return;
+  SwitchUnits(true);
+  w->VIVCurves1Click();
+  ASSERT_NE(FormVIVClosures, nullptr);
+  const char* const kPercents[] = {"0", "30", "50", "70", "100"};
+  for (int k = 0; k < 5; ++k) {
+    FormVIVClosures->CheckBoxClosure[k]->setChecked(true);
+    FormVIVClosures->EditClosure[k]->setText(QString::fromLatin1(kPercents[k]));
+  }
+  FormVIVClosures->ButtonAcceptVIVSettingsClick();
+  graph = FormGraphSelectedOutput;
+  ASSERT_TRUE(graph != nullptr && graph->isVisible());
+  name_ = "J metric closures from 0 %";
+  for (const QSize& shape : {QSize(1024, 768), QSize(700, 1900)}) {
+    Resize(shape);
+    for (const double at : {-1.0, 0.5}) {
+      if (at >= 0) Click(at);
+      const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
+      for (const bool copy : {false, true}) {
+        const RecordingCanvas drawn = copy ? Copied() : Screen();
+        ExpectClosureLabelsInPlace(drawn, what + (copy ? " copy" : " screen"));
+      }
+    }
+  }
 }
 
 TEST_F(CurveLabelPlaces, ClosurePercentsBesideTheirOwnCurvesFirstHalf) {
@@ -569,8 +677,12 @@ TEST(CurveLabelPlacer, ALabelWithNoClearPlaceStillStandsInsideTheCurveArea) {
     SCOPED_TRACE(c.lastResort.x());
     RecordingCanvas canvas;
     plotlabels::CurveLabelPlacer placer;
-    placer.Place(canvas, chart, own, 1, QStringLiteral("SYS"),
-                 [](double, double) { return plotlabels::Offsets{{0, 0}}; }, c.lastResort, 6, 1);
+    placer.Place(
+        canvas, chart, own, 1, QStringLiteral("SYS"),
+        [](double, double) {
+          return plotlabels::Offsets{{0, 0}};
+        },
+        c.lastResort, 6, 1);
     const RecordingCanvas::Op* text = canvas.FindText(QStringLiteral("SYS"));
     ASSERT_NE(text, nullptr);
     const QPoint at = text->points.front();
@@ -604,9 +716,12 @@ TEST(CurveLabelPlacer, ALabelShrinksToNoLessThanAThirdOfTheChartsFont) {
       platform::chartlabels::Curve own;
       for (int x = 20; x <= 600; x += 20) own.emplace_back(x, 10.0 + 12 * band);
       plotlabels::CurveLabelPlacer placer;
-      placer.Place(canvas, chart, own, 15, text,
-                   [](double, double th) { return plotlabels::Offsets{{0, -th - 2}, {0, 2}}; },
-                   QPoint(300, 100), font / 2, 1);
+      placer.Place(
+          canvas, chart, own, 15, text,
+          [](double, double th) {
+            return plotlabels::Offsets{{0, -th - 2}, {0, 2}};
+          },
+          QPoint(300, 100), font / 2, 1);
       const RecordingCanvas::Op* written = canvas.FindText(text);
       ASSERT_NE(written, nullptr);
       EXPECT_GE(written->font.height, font / 3);

@@ -178,6 +178,7 @@ class FanCurveWindowOutput : public SampleProgram {
       const auto boxes = pagesweep::PdfBoxes(page, 612);
       pagesweep::ExpectPdfCurveLabelsShown(lines, boxes, 612, true, what);
       pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
+      pagesweep::ExpectPdfBlackLabelsBesideTheirCurves(lines, page, what);
       pagesweep::ExpectPdfLabelsClearOfLines(lines, boxes, 612, what);
     });
   }
@@ -269,8 +270,8 @@ TEST_F(FanCurveWindowOutput, LongHeaderKeepsOnThePageAndClearOfTheAccessoryList)
       graph->resize(size);
       QApplication::processEvents();
       const RecordingCanvas copy = Copied();
-      const std::string at = what + " copy " + std::to_string(size.width()) + "x" +
-                             std::to_string(size.height());
+      const std::string at =
+          what + " copy " + std::to_string(size.width()) + "x" + std::to_string(size.height());
       ExpectReadable(copy, at);
       ExpectWholeHeader(copy, *k.texts, true, at);
     }
@@ -342,8 +343,8 @@ TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
         // curve that has left the chart by then is not drawn; through a point at a tenth of the
         // flow it ends at the top.
         WithPdf(what + " pdf", [&](const std::string& path) {
-          chartstrokes::ExpectPdfCurvesInsideFrame(
-              pagesweep::PdfLines(pagesweep::PdfStream(path)), at >= 0.1, what + " pdf");
+          chartstrokes::ExpectPdfCurvesInsideFrame(pagesweep::PdfLines(pagesweep::PdfStream(path)),
+                                                   at >= 0.1, what + " pdf");
         });
         if (at == 0.05 && size == first) ShotOfOutputs(name_ + "-steep");
       }

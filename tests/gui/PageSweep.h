@@ -108,14 +108,13 @@ inline std::vector<Box> CanvasBoxes(const platform::qt::RecordingCanvas& c) {
     if ((op.kind != Kind::Text && op.kind != Kind::Justified) || op.text.trimmed().isEmpty()) {
       continue;
     }
-    const QFontMetrics fm(
-        platform::qt::CellHeightFont(op.font.face, op.font.height, op.font.bold));
+    const QFontMetrics fm(platform::qt::CellHeightFont(op.font.face, op.font.height, op.font.bold));
     const QRect ink = fm.tightBoundingRect(op.text);
     const QPoint at = op.points[0];
     double left = at.x() + std::min(0, ink.left());
-    double right = op.kind == Kind::Justified ? op.points[1].x()
-                                               : at.x() + std::max(ink.right() + 1,
-                                                                   fm.horizontalAdvance(op.text));
+    double right = op.kind == Kind::Justified
+                       ? op.points[1].x()
+                       : at.x() + std::max(ink.right() + 1, fm.horizontalAdvance(op.text));
     const double top = at.y() + fm.ascent() + ink.top();
     const double bottom = at.y() + fm.ascent() + ink.bottom() + 1;
     QRectF r(QPointF(left, top), QPointF(right, bottom));
@@ -159,8 +158,8 @@ inline void ExpectReadable(const std::vector<Box>& boxes, const QRectF& surface,
     {
       EXPECT_TRUE(surface.adjusted(-slack, -slack, slack, slack).contains(a.rect))
           << what << ": \"" << a.text << "\" at " << a.rect.left() << "," << a.rect.top() << "-"
-          << a.rect.right() << "," << a.rect.bottom() << " leaves the surface "
-          << surface.width() << "x" << surface.height();
+          << a.rect.right() << "," << a.rect.bottom() << " leaves the surface " << surface.width()
+          << "x" << surface.height();
     }
     for (const QRectF& p : pictures) {
       EXPECT_FALSE(a.rect.adjusted(slack, slack, -slack, -slack).intersects(p))
@@ -172,9 +171,8 @@ inline void ExpectReadable(const std::vector<Box>& boxes, const QRectF& surface,
       const QRectF shared = a.rect.intersected(b.rect);
       if (!(shared.width() > 1 && shared.height() > 1) || off[j]) continue;
       if (Excused(exceptions, a, b) || InBlanks(a, b) || InBlanks(b, a)) continue;
-      ADD_FAILURE()
-          << what << ": \"" << a.text << "\" runs into \"" << b.text << "\" ("
-          << shared.width() << " x " << shared.height() << ")";
+      ADD_FAILURE() << what << ": \"" << a.text << "\" runs into \"" << b.text << "\" ("
+                    << shared.width() << " x " << shared.height() << ")";
     }
   }
 }
@@ -206,10 +204,11 @@ inline void ExpectNoRuleThroughText(const platform::qt::RecordingCanvas& c,
     for (const Box& b : boxes) {
       const QRectF in = b.rect.adjusted(1, 1, -1, -1);
       const bool cuts =
-          vertical ? (r.x1() > in.left() && r.x1() < in.right() &&
-                      std::min(r.y1(), r.y2()) < in.bottom() && std::max(r.y1(), r.y2()) > in.top())
-                   : (r.y1() > in.top() && r.y1() < in.bottom() &&
-                      std::min(r.x1(), r.x2()) < in.right() && std::max(r.x1(), r.x2()) > in.left());
+          vertical
+              ? (r.x1() > in.left() && r.x1() < in.right() &&
+                 std::min(r.y1(), r.y2()) < in.bottom() && std::max(r.y1(), r.y2()) > in.top())
+              : (r.y1() > in.top() && r.y1() < in.bottom() &&
+                 std::min(r.x1(), r.x2()) < in.right() && std::max(r.x1(), r.x2()) > in.left());
       if (cuts && ++reported <= 5) {
         ADD_FAILURE() << what << ": a rule " << r.x1() << "," << r.y1() << "-" << r.x2() << ","
                       << r.y2() << " runs through \"" << b.text << "\"";
@@ -234,15 +233,14 @@ inline bool SegmentMeets(QPointF a, QPointF b, const QRectF& r, bool closed) {
     if (p > 0) t1 = std::min(t1, t);
     return t0 <= t1;
   };
-  return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) &&
-         clip(-dy, a.y() - r.top()) && clip(dy, r.bottom() - a.y());
+  return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) && clip(-dy, a.y() - r.top()) &&
+         clip(dy, r.bottom() - a.y());
 }
 
 inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
-                                   const PlotFanCurves& plot, const std::string& what) {
+                                     const PlotFanCurves& plot, const std::string& what) {
   const PlotRect& area = plot.CurveArea;
-  const QRectF inside(QPointF(area.left, area.top),
-                      QPointF(plot.PowerAxisArea.left, area.bottom));
+  const QRectF inside(QPointF(area.left, area.top), QPointF(plot.PowerAxisArea.left, area.bottom));
   // Whether the line from a to b runs through the inside of r.
   const auto meets = [](QPointF a, QPointF b, const QRectF& r) {
     return SegmentMeets(a, b, r, false);
@@ -257,18 +255,18 @@ inline void ExpectLabelsClearOfLines(const platform::qt::RecordingCanvas& c,
     }
     ++labels;
     for (const auto& op : c.ops) {
-      if (op.kind != platform::qt::RecordingCanvas::Kind::Line || op.pen.color == QColor(Qt::white)) {
+      if (op.kind != platform::qt::RecordingCanvas::Kind::Line ||
+          op.pen.color == QColor(Qt::white)) {
         continue;
       }
       // A line's ink reaches half its pen's width either side of it (a pixel's line none).
       const double half = (op.pen.width - 2) / 2.0;
       const QRectF ink = label.rect.adjusted(-half, -half, half, half);
       if (meets(op.points[0], op.points[1], ink) && ++reported <= 3) {
-        ADD_FAILURE() << what << ": a line " << op.points[0].x() << "," << op.points[0].y()
-                      << "-" << op.points[1].x() << "," << op.points[1].y() << " ("
+        ADD_FAILURE() << what << ": a line " << op.points[0].x() << "," << op.points[0].y() << "-"
+                      << op.points[1].x() << "," << op.points[1].y() << " ("
                       << op.pen.color.name().toStdString() << ", " << op.pen.width
-                      << " px) runs through the label \""
-                      << label.text << "\"";
+                      << " px) runs through the label \"" << label.text << "\"";
       }
     }
   }
@@ -285,9 +283,9 @@ inline void ExpectLabelsReadableSize(const platform::qt::RecordingCanvas& c,
   for (const auto& op : c.ops) {
     if (op.kind == platform::qt::RecordingCanvas::Kind::Text && area.contains(op.points[0]) &&
         !op.text.trimmed().isEmpty()) {
-      EXPECT_GE(op.font.height, floor) << what << ": \"" << op.text.toStdString() << "\" at "
-                                       << op.font.height << " px beside the chart's "
-                                       << plot.FontHeight;
+      EXPECT_GE(op.font.height, floor)
+          << what << ": \"" << op.text.toStdString() << "\" at " << op.font.height
+          << " px beside the chart's " << plot.FontHeight;
     }
   }
 }
@@ -346,7 +344,8 @@ inline std::vector<Box> PdfBoxes(const pdfboxes::Page& page, double pageHeight) 
   for (const pdfboxes::TextBox& t : page.texts) {
     if (t.text.find_first_not_of(' ') == std::string::npos) continue;
     boxes.push_back(
-        {t.text, QRectF(QPointF(t.x, pageHeight - t.Top()), QPointF(t.right, pageHeight - t.Bottom())),
+        {t.text,
+         QRectF(QPointF(t.x, pageHeight - t.Top()), QPointF(t.right, pageHeight - t.Bottom())),
          BlankRuns(t.text, t.x, [&t](const std::string& prefix) {
            return t.scale * pdfboxes::Width(t.font, t.size, prefix);
          })});
@@ -368,8 +367,8 @@ inline void ExpectPdfWidthsAsReaderMeasures(const std::string& path, const std::
   const std::regex word(
       "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<");
   int compared = 0;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-       it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator();
+       ++it) {
     const std::string text = (*it)[5];
     if (text.size() < 4 || text.find('&') != std::string::npos) continue;
     const double xMin = std::stod((*it)[1]), xMax = std::stod((*it)[3]);
@@ -395,7 +394,8 @@ inline void ExpectPdfTextsWithinFrame(const std::vector<PdfLine>& lines,
                                       double to = 1e9) {
   const PdfLine* widest = nullptr;
   for (const PdfLine& l : lines) {
-    if (l.y1 == l.y2 && (widest == nullptr || std::abs(l.x2 - l.x1) > std::abs(widest->x2 - widest->x1))) {
+    if (l.y1 == l.y2 &&
+        (widest == nullptr || std::abs(l.x2 - l.x1) > std::abs(widest->x2 - widest->x1))) {
       widest = &l;
     }
   }
@@ -478,8 +478,8 @@ inline void ExpectNoPdfRuleThroughText(const std::vector<PdfLine>& lines,
               : (r.y1() > in.top() && r.y1() < in.bottom() &&
                  std::min(r.x1(), r.x2()) < in.right() && std::max(r.x1(), r.x2()) > in.left());
       if (cuts && ++reported <= 5) {
-        ADD_FAILURE() << what << ": a rule " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
-                      << l.y2 << " (" << l.r << " " << l.g << " " << l.b << (l.dashed ? " dashed" : "")
+        ADD_FAILURE() << what << ": a rule " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2
+                      << " (" << l.r << " " << l.g << " " << l.b << (l.dashed ? " dashed" : "")
                       << ") runs through \"" << b.text << "\"";
       }
     }
@@ -503,10 +503,10 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
       if (x < chart.left - tick || x > chart.right + tick || y < chart.bottom - tick ||
           y > chart.top + 1) {
         if (++outside <= 5) {
-          ADD_FAILURE() << what << ": a line " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
-                        << l.y2 << " (" << l.r << " " << l.g << " " << l.b
-                        << ") leaves the chart " << chart.left << "," << chart.bottom << "-"
-                        << chart.right << "," << chart.top;
+          ADD_FAILURE() << what << ": a line " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2
+                        << " (" << l.r << " " << l.g << " " << l.b << ") leaves the chart "
+                        << chart.left << "," << chart.bottom << "-" << chart.right << ","
+                        << chart.top;
         }
       }
     }
@@ -544,11 +544,11 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
       const double slack = firstFlow > 0 ? 0.5 : 0.0;
       const auto sample = [step](double x) { return step * std::ceil(x / step); };
       EXPECT_LE(start - chart.left, sample(first + slack))
-          << what << ": the " << curve.name << " curve starts past the first sample at "
-          << first << " from the frame";
+          << what << ": the " << curve.name << " curve starts past the first sample at " << first
+          << " from the frame";
       EXPECT_GE(start - chart.left, sample(std::max(0.0, first - slack)))
-          << what << ": the " << curve.name << " curve starts before the first sample at "
-          << first << " from the frame";
+          << what << ": the " << curve.name << " curve starts before the first sample at " << first
+          << " from the frame";
     }
     // The pressure and efficiency curves run on to the flow axis, where the pressure gives
     // out, as on screen: their last segment, carried on, meets the axis within a few points.
@@ -560,8 +560,8 @@ inline void ExpectPdfCurvesInChart(const std::vector<PdfLine>& lines, double fir
       const double fall = last->y1 - last->y2;
       const double rise = last->y2 - chart.bottom;
       const double onTo = fall > 0 ? rise * (last->x2 - last->x1) / fall : rise > 1 ? 1e9 : 0;
-      EXPECT_LE(onTo, 3.0) << what << ": the " << curve.name << " curve ends at " << last->x2
-                           << "," << last->y2 << ", " << onTo << " pt short of the flow axis at "
+      EXPECT_LE(onTo, 3.0) << what << ": the " << curve.name << " curve ends at " << last->x2 << ","
+                           << last->y2 << ", " << onTo << " pt short of the flow axis at "
                            << chart.bottom;
     }
     // One closing segment per curve (two where system and efficiency share the colour).
@@ -619,11 +619,11 @@ inline void ExpectPdfLabelsClearOfLines(const std::vector<PdfLine>& lines,
       if (l.r == 1 && l.g == 1 && l.b == 1) continue;
       const QPointF a(l.x1, pageHeight - l.y1), b(l.x2, pageHeight - l.y2);
       if (meets(a, b, label.rect) && ++reported <= 5) {
-        ADD_FAILURE() << what << ": a line " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
-                      << l.y2 << " (" << l.r << " " << l.g << " " << l.b
-                      << (l.dashed ? " dashed" : "") << ") runs into the label \"" << label.text
-                      << "\" at " << label.rect.left() << "," << pageHeight - label.rect.bottom()
-                      << "-" << label.rect.right() << "," << pageHeight - label.rect.top();
+        ADD_FAILURE() << what << ": a line " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2
+                      << " (" << l.r << " " << l.g << " " << l.b << (l.dashed ? " dashed" : "")
+                      << ") runs into the label \"" << label.text << "\" at " << label.rect.left()
+                      << "," << pageHeight - label.rect.bottom() << "-" << label.rect.right() << ","
+                      << pageHeight - label.rect.top();
       }
     }
   }
@@ -697,8 +697,8 @@ inline void ExpectPdfCurveLabelsShown(const std::vector<PdfLine>& lines,
 // The closure curves' per cents (the texts in a curve's colour ending in "%" beside the chart)
 // stand wholly inside its curve area too; there are at least fewest of them.
 inline void ExpectPdfClosurePercentsInCurveArea(const std::vector<PdfLine>& lines,
-                                                const pdfboxes::Page& page,
-                                                const std::string& what, int fewest) {
+                                                const pdfboxes::Page& page, const std::string& what,
+                                                int fewest) {
   const PdfChart chart = FindPdfChart(lines);
   ASSERT_TRUE(chart.found) << what << ": no chart";
   int percents = 0;
@@ -708,9 +708,9 @@ inline void ExpectPdfClosurePercentsInCurveArea(const std::vector<PdfLine>& line
     ++percents;
     EXPECT_TRUE(t.x > chart.left && t.right < chart.efficiencyAxis && t.Bottom() > chart.bottom &&
                 t.Top() < chart.top)
-        << what << ": the closure's \"" << t.text << "\" at x " << t.x << "-" << t.right
-        << ", y " << t.Bottom() << "-" << t.Top() << " passes the curve area x " << chart.left
-        << "-" << chart.efficiencyAxis << ", y " << chart.bottom << "-" << chart.top;
+        << what << ": the closure's \"" << t.text << "\" at x " << t.x << "-" << t.right << ", y "
+        << t.Bottom() << "-" << t.Top() << " passes the curve area x " << chart.left << "-"
+        << chart.efficiencyAxis << ", y " << chart.bottom << "-" << chart.top;
   }
   EXPECT_GE(percents, fewest) << what << ": the closures' per cents";
 }
@@ -732,6 +732,48 @@ inline double PdfDistance(const std::vector<std::pair<double, double>>& points,
     for (int k = 0; k <= steps; ++k) to(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps);
   }
   return nearest;
+}
+
+// The black labels of a PDF chart, SE and SYS, each read as its own curve's: nearer it than the
+// other black curve. The fan's curves are drawn a step at a time, the efficiency's stroke before
+// the system curve's: joined where one starts at the last's end, the first black curve is the
+// efficiency and the second the system curve (a chart whose efficiency breaks is left out).
+inline void ExpectPdfBlackLabelsBesideTheirCurves(const std::vector<PdfLine>& lines,
+                                                  const pdfboxes::Page& page,
+                                                  const std::string& what) {
+  const PdfChart chart = FindPdfChart(lines);
+  if (!chart.found) return;
+  using Points = std::vector<std::pair<double, double>>;
+  std::vector<Points> black;
+  for (std::size_t i = chart.curvesFrom; i < chart.curvesTo && i < lines.size(); ++i) {
+    const PdfLine& l = lines[i];
+    if (l.dashed || l.width != 1 || l.r != 0 || l.g != 0 || l.b != 0) continue;
+    std::pair<double, double> a(l.x1, l.y1), b(l.x2, l.y2);
+    if (b.first < a.first) std::swap(a, b);
+    const auto joined =
+        std::find_if(black.begin(), black.end(), [&](const Points& p) { return p.back() == a; });
+    if (joined != black.end()) {
+      joined->push_back(b);
+    } else {
+      black.push_back({a, b});
+    }
+  }
+  std::vector<const Points*> curves;
+  for (const Points& p : black) {
+    if (p.size() >= 3) curves.push_back(&p);
+  }
+  if (curves.size() != 2) return;
+  for (const pdfboxes::TextBox& t : page.texts) {
+    if (t.red != 0 || t.blue != 0 || (t.text != "SE" && t.text != "SYS")) continue;
+    if (t.Top() < chart.bottom || t.Bottom() > chart.top || t.right > chart.efficiencyAxis)
+      continue;
+    const bool se = t.text == "SE";
+    const double mine = PdfDistance(*curves[se ? 0 : 1], t);
+    const double theirs = PdfDistance(*curves[se ? 1 : 0], t);
+    EXPECT_LT(mine, theirs) << what << ": \"" << t.text << "\" at x " << t.x << "-" << t.right
+                            << ", y " << t.Bottom() << "-" << t.Top() << " stands " << mine
+                            << " pt from its own curve and " << theirs << " pt from the other";
+  }
 }
 
 // The closure curves' per cents of a PDF chart each read as its own closure curve's: nearer it

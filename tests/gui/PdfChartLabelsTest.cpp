@@ -131,6 +131,8 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
     const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
     const pdfboxes::Page page = pdfboxes::Read(path, 1);
     pagesweep::ExpectPdfCurveLabelsShown(lines, pagesweep::PdfBoxes(page, 612), 612, true, what);
+    // Read as their own curves' where the chart has room to tell them apart.
+    if (beside) pagesweep::ExpectPdfBlackLabelsBesideTheirCurves(lines, page, what);
     if (closures) {
       pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
       if (beside) apart_ += pagesweep::ExpectPdfClosurePercentsBesideTheirCurves(lines, page, what);
@@ -176,9 +178,8 @@ TEST_F(CrowdedChartLabels, SmallestRadialNearWideOpenMetric) {
 // them: it stands beside the curve, between the points (W's smallest size at 40 % and XJ's
 // fourth at 70 %, metric). The Proposal page draws no system curve.
 TEST_F(CrowdedChartLabels, SteepSystemCurveWithNoRoomAtItsPoints) {
-  for (const SweepDuty& duty :
-       {SweepDuty{"W", Units::Metric, false, 0, &kCapitals, {}, 0, 0.4},
-        SweepDuty{"XJ", Units::Metric, false, 0, &kCapitals, {}, 3, 0.7}}) {
+  for (const SweepDuty& duty : {SweepDuty{"W", Units::Metric, false, 0, &kCapitals, {}, 0, 0.4},
+                                SweepDuty{"XJ", Units::Metric, false, 0, &kCapitals, {}, 3, 0.7}}) {
     ExpectLabelsClear(duty);
   }
 }
@@ -212,8 +213,8 @@ TEST_F(CrowdedChartLabels, OrdinaryDutiesSweep) {
   const struct {
     const char* type;
     Units units;
-  } types[] = {{"W", Units::Metric},     {"XJ", Units::Metric},  {"J", Units::Metric},
-               {"HDW", Units::English},  {"ZMN2", Units::English}, {"J", Units::English},
+  } types[] = {{"W", Units::Metric},    {"XJ", Units::Metric},    {"J", Units::Metric},
+               {"HDW", Units::English}, {"ZMN2", Units::English}, {"J", Units::English},
                {"W", Units::English}};
   int tried = 0, found = 0;
   for (const auto& t : types) {

@@ -89,6 +89,34 @@ TEST(ChartOwnCurve, ABoxIsReadAsItsOwnCurvesWhereItIsNearerItAndWithinReach) {
   EXPECT_TRUE(chartlabels::ReadAsOwn(label, label.extent.Moved(40, 62)));
 }
 
+// Two curves are the same line where one's height is within a unit of the other's wherever both
+// run (a closure of one per cent twice, a closure of none on the fan's curve it closes); not
+// where they part anywhere both run, cross, or share no x. A label is told of no such curve.
+TEST(ChartOwnCurve, TheSameLineRunsWithinAUnitWhereverBothRun) {
+  const Curve fan = {{0, 50}, {50, 60}, {100, 40}, {150, 80}};
+  const struct {
+    const char* what;
+    Curve other;
+    bool same;
+  } cases[] = {
+      {"itself", fan, true},
+      {"a unit off everywhere", {{0, 51}, {50, 61}, {100, 41}, {150, 81}}, true},
+      {"shorter and on it", {{20, 54}, {50, 60}, {99, 40.4}}, true},
+      {"straight past its peak", {{0, 50}, {100, 40}}, false},
+      {"a unit and a half off at one point", {{0, 50}, {50, 61.5}, {100, 40}, {150, 80}}, false},
+      {"across it", {{0, 40}, {150, 90}}, false},
+      {"on it at its end only", {{100, 10}, {140, 75}, {150, 80}}, false},
+      {"sharing no x", {{160, 80}, {200, 90}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(chartlabels::SameLine(fan, c.other), c.same);
+    EXPECT_EQ(chartlabels::SameLine(c.other, fan), c.same);
+  }
+  const std::vector<const Curve*> alike = {&cases[0].other, &cases[5].other, &cases[2].other};
+  EXPECT_EQ(chartlabels::TellApart(fan, alike), std::vector<const Curve*>{&cases[5].other});
+}
+
 namespace {
 
 // A crowded corner of closure curves: `count` near-parallel curves of one colour, their ends

@@ -89,7 +89,9 @@ void Cells::Mark(const Curve& curve) {
     for (long c = c0; c <= c1; ++c) {
       const double from = std::max(x0, static_cast<double>(left_ + c));
       const double to = std::min(x1, static_cast<double>(left_ + c + 1));
-      const auto y = [&](double x) { return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+      const auto y = [&](double x) {
+        return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+      };
       const double ya = x1 == x0 ? y0 : y(from), yb = x1 == x0 ? y1 : y(to);
       long r0 = 0, r1 = 0;
       if (!Rows(std::min(ya, yb), std::max(ya, yb), false, r0, r1)) continue;
@@ -149,15 +151,23 @@ std::optional<std::pair<double, double>> NearestRoom(const Chart& chart, const L
   const double y = std::max(p.low - margin, std::min(atY, p.high + margin));
   const double left = x - (e.left + e.right) / 2, low = y - (e.low + e.high) / 2;
   // A label read apart from curves alike stands within its reach of its own curve: looked for
-  // no further off than that and its size.
+  // there, along the whole curve (the room nearest its point may be far along it, where the
+  // curve leaves its neighbours), no further off than that and its size.
   std::function<bool(long, long)> owned;
-  double farthest = HUGE_VAL;
+  Box within = chart.plot;
   if (label.alike != nullptr) {
     owned = [&](long i, long j) { return ReadAsOwn(label, e.Moved(left + i, low + j)); };
-    farthest = label.reach + (e.right - e.left) + (e.high - e.low);
+    const double off = label.reach + (e.right - e.left) + (e.high - e.low);
+    Box along{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const auto& [px, py] : label.own != nullptr ? *label.own : *label.along) {
+      along = {std::min(along.left, px), std::min(along.low, py), std::max(along.right, px),
+               std::max(along.high, py)};
+    }
+    within = {std::max(within.left, along.left - off), std::max(within.low, along.low - off),
+              std::min(within.right, along.right + off), std::min(within.high, along.high + off)};
+    if (!(within.left < within.right && within.low < within.high)) return std::nullopt;
   }
-  const auto shift =
-      Cells::NearestFree({layers[0], layers[1]}, e.Moved(left, low), chart.plot, owned, farthest);
+  const auto shift = Cells::NearestFree({layers[0], layers[1]}, e.Moved(left, low), within, owned);
   if (!shift) return std::nullopt;
   return std::pair{left + shift->first, low + shift->second};
 }
@@ -180,11 +190,13 @@ std::optional<std::pair<long, long>> Cells::NearestFree(
   if (iLow > iHigh || jLow > jHigh) return std::nullopt;
   // The box's cells unshifted, as grid indices (a shift by whole units shifts them alike).
   const long c0 = static_cast<long>(std::floor(box.left)) - grid.left_;
-  const long c1 = static_cast<long>(box.right > box.left ? std::ceil(box.right) - 1
-                                                         : std::floor(box.right)) - grid.left_;
+  const long c1 =
+      static_cast<long>(box.right > box.left ? std::ceil(box.right) - 1 : std::floor(box.right)) -
+      grid.left_;
   const long r0 = static_cast<long>(std::floor(box.low)) - grid.low_;
-  const long r1 = static_cast<long>(box.high > box.low ? std::ceil(box.high) - 1
-                                                       : std::floor(box.high)) - grid.low_;
+  const long r1 =
+      static_cast<long>(box.high > box.low ? std::ceil(box.high) - 1 : std::floor(box.high)) -
+      grid.low_;
   std::vector<std::uint64_t> joined(static_cast<std::size_t>(grid.words_));
   // marked[c]: the marked columns of the joined rows left of column c.
   std::vector<long> marked(static_cast<std::size_t>(grid.columns_ + 1));
@@ -214,7 +226,8 @@ std::optional<std::pair<long, long>> Cells::NearestFree(
     }
     const auto free = [&](long i) {
       const long a = std::max(c0 + i, 0L), b = std::min(c1 + i, grid.columns_ - 1);
-      return a > b || marked[static_cast<std::size_t>(b + 1)] == marked[static_cast<std::size_t>(a)];
+      return a > b ||
+             marked[static_cast<std::size_t>(b + 1)] == marked[static_cast<std::size_t>(a)];
     };
     for (long k = columnFirst; k <= columnLast; ++k) {
       const double distance = std::hypot(static_cast<double>(k), static_cast<double>(j));

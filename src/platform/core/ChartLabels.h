@@ -65,17 +65,29 @@ struct Label {
   Box extent;  // the text's room with its air, about its anchor
   // Where positive, Beside stands the box no further than this from its curve.
   double farthest = 0;
-  // Where given, the curves alike its own (a chart's closure curves of its colour) that a reader
+  // Where given, the curves alike its own (the chart's other curves of its colour) that a reader
   // could take it for: a place is clear only where the text itself (`ink`, about the anchor)
   // stands nearer its own curve than any of them, by a unit at least, and within `reach` of it.
   const std::vector<const Curve*>* alike = nullptr;
   double reach = 0;
   Box ink;
+  // Its curve as drawn, where the points it may stand at are not all of it: the text is
+  // measured from this one.
+  const Curve* own = nullptr;
 };
 
 // The distance between a curve (its points joined) and a box, 0 where it runs through it; where
 // it is further than `within`, some figure above `within`.
 double Distance(const Curve& curve, const Box& box, double within = HUGE_VAL);
+
+// Whether two curves are the same line: wherever both run (across the x both span), one's
+// height is within a unit of the other's (two closures of one per cent, a closure of none and
+// the fan's curve it closes). Curves that share no x are not. A label is told of no curve that
+// is the same line as its own: a reader sees one line there, not two to tell apart.
+bool SameLine(const Curve& own, const Curve& other);
+
+// The curves of `alike` a label on `own` is told of: all but those that are the same line.
+std::vector<const Curve*> TellApart(const Curve& own, const std::vector<const Curve*>& alike);
 
 // Whether a label's box tried at `tried` (its extent moved) is read as its own curve's among the
 // curves alike: always where the label names none.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/ChartLabels.h"
 
@@ -64,7 +66,50 @@ double SegmentToBox(const Point& a, const Point& b, const Box& box) {
   return nearest;
 }
 
+// The height of a curve at x between its points (the first of a column's where it runs
+// upright); none outside its span.
+std::optional<double> HeightAt(const Curve& curve, double x) {
+  if (curve.empty() || x < curve.front().first || x > curve.back().first) return std::nullopt;
+  const auto after =
+      std::lower_bound(curve.begin(), curve.end(), x,
+                       [](const Point& point, double at) { return point.first < at; });
+  if (after == curve.begin() || after->first == x) return after->second;
+  const Point& a = *(after - 1);
+  const Point& b = *after;
+  return a.second + (b.second - a.second) * (x - a.first) / (b.first - a.first);
+}
+
 }  // namespace
+
+bool SameLine(const Curve& own, const Curve& other) {
+  if (own.empty() || other.empty()) return false;
+  const double from = std::max(own.front().first, other.front().first);
+  const double to = std::min(own.back().first, other.back().first);
+  if (from > to) return false;
+  // Both run straight between their points: the widest gap is at a point of one of them or at
+  // an end of the part both span.
+  const auto apart = [&](double x) {
+    const auto a = HeightAt(own, x), b = HeightAt(other, x);
+    return !a || !b || std::abs(*a - *b) > 1;
+  };
+  if (apart(from) || apart(to)) return false;
+  for (const Curve* curve : {&own, &other}) {
+    auto k = std::lower_bound(curve->begin(), curve->end(), from,
+                              [](const Point& point, double at) { return point.first < at; });
+    for (; k != curve->end() && k->first <= to; ++k) {
+      if (apart(k->first)) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<const Curve*> TellApart(const Curve& own, const std::vector<const Curve*>& alike) {
+  std::vector<const Curve*> told;
+  for (const Curve* other : alike) {
+    if (other != nullptr && !SameLine(own, *other)) told.push_back(other);
+  }
+  return told;
+}
 
 double Distance(const Curve& curve, const Box& box, double within) {
   if (curve.empty()) return HUGE_VAL;
@@ -94,7 +139,7 @@ double Distance(const Curve& curve, const Box& box, double within) {
 bool ReadAsOwn(const Label& label, const Box& tried) {
   if (label.alike == nullptr || label.along == nullptr) return true;
   const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
-  const double mine = Distance(*label.along, ink, label.reach);
+  const double mine = Distance(label.own != nullptr ? *label.own : *label.along, ink, label.reach);
   if (mine > label.reach) return false;
   // A unit nearer its own than any other: the text's place is rounded where it is written.
   return std::none_of(label.alike->begin(), label.alike->end(), [&](const Curve* other) {
