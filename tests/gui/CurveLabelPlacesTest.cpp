@@ -612,22 +612,7 @@ TEST_F(CurveLabelPlaces, TheSmallestWindowKeepsItsCurvesAndLabels) {
 // clicked, and a large fan's large figures (its largest size near wide open).
 TEST_F(CurveLabelPlaces, TheFiguresRowShowsEveryFigureWhole) {
   const auto expectWhole = [&](const std::string& what) {
-    for (QLineEdit* field : {graph->EditFan, graph->EditRPM, graph->EditWidth, graph->EditDensity,
-                             graph->EditFlow, graph->EditSP, graph->EditHP, graph->EditSE}) {
-      QStyleOptionFrame option;
-      option.initFrom(field);
-      option.rect = field->rect();
-      option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-      // The room the field writes its text in: inside its frame and margins, less its own
-      // two pixels each side.
-      const QRect room = field->style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                             .marginsRemoved(field->textMargins());
-      const int needed = field->fontMetrics().horizontalAdvance(field->text());
-      EXPECT_LE(needed, room.width() - 2 * 2)
-          << what << ": " << field->objectName().toStdString() << " \""
-          << field->text().toStdString() << "\" needs " << needed << " px in " << room.width();
-    }
+    EXPECT_EQ(windowsurfaces::CutField(*graph), "") << what;
   };
   for (const bool metric : {true, false}) {
     Open("J", 3, metric, true);

@@ -43,33 +43,12 @@
 
 namespace {
 
+using windowsurfaces::CutField;
+
 // Set in the child run on a narrow screen.
 constexpr const char* kNarrowScreenChild = "DROVAN_NARROW_SCREEN_CHILD";
 // The narrow screen: narrower than any type's figures' row in one line.
 constexpr int kNarrowScreenWidth = 460;
-
-// The first field whose text does not show whole, as drawn: its name, text and room; empty
-// where every field shows its whole text.
-std::string CutField(const TFormGraphSelectedOutput& graph) {
-  for (QLineEdit* field : {graph.EditFan, graph.EditRPM, graph.EditWidth, graph.EditDensity,
-                           graph.EditFlow, graph.EditSP, graph.EditHP, graph.EditSE}) {
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    // The room the field writes its text in: inside its frame and margins, less its own two
-    // pixels each side.
-    const QRect room = field->style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                           .marginsRemoved(field->textMargins());
-    const int needed = field->fontMetrics().horizontalAdvance(field->text());
-    if (needed > room.width() - 2 * 2 || !field->isVisible()) {
-      return field->objectName().toStdString() + " \"" + field->text().toStdString() + "\" needs " +
-             std::to_string(needed) + " px in " + std::to_string(room.width());
-    }
-  }
-  return {};
-}
 
 class FanCurveWindowSize : public SampleProgram {
  protected:

@@ -2,10 +2,15 @@
 // The fan-curve window's chart drawn on a recording canvas as each of its surfaces gets it: the
 // window's paint box, the copy (the paint box with a tenth more for the header band) and the
 // printed page.
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRect>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <string>
 
 #include "output/GraphSelectedOutput.h"
 #include "output/PageContext.h"
@@ -13,6 +18,29 @@
 #include "platform/qt/PaintBox.h"
 
 namespace windowsurfaces {
+
+// The first figure field under the chart whose text does not show whole, as drawn: its name,
+// text and room; empty where every field shows its whole text.
+inline std::string CutField(const TFormGraphSelectedOutput& graph) {
+  for (QLineEdit* field : {graph.EditFan, graph.EditRPM, graph.EditWidth, graph.EditDensity,
+                           graph.EditFlow, graph.EditSP, graph.EditHP, graph.EditSE}) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    // The room the field writes its text in: inside its frame and margins, less its own two
+    // pixels each side.
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins());
+    const int needed = field->fontMetrics().horizontalAdvance(field->text());
+    if (needed > room.width() - 2 * 2 || !field->isVisible()) {
+      return field->objectName().toStdString() + " \"" + field->text().toStdString() + "\" needs " +
+             std::to_string(needed) + " px in " + std::to_string(room.width());
+    }
+  }
+  return {};
+}
 
 inline platform::qt::RecordingCanvas Screen(TFormGraphSelectedOutput& graph) {
   platform::qt::RecordingCanvas c;
