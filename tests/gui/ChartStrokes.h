@@ -26,11 +26,13 @@ struct Stroke {
   std::vector<QPoint> points;
 };
 
-// The canvas's lines (white ones, which clear, left out), each joined to the stroke before it
-// where it starts at that stroke's end in its colour.
-inline std::vector<Stroke> CanvasStrokes(const platform::qt::RecordingCanvas& c) {
+// The canvas's lines from its op `from` on (white ones, which clear, left out), each joined to
+// the stroke before it where it starts at that stroke's end in its colour.
+inline std::vector<Stroke> CanvasStrokes(const platform::qt::RecordingCanvas& c,
+                                         std::size_t from = 0) {
   std::vector<Stroke> strokes;
-  for (const auto& op : c.ops) {
+  for (std::size_t k = from; k < c.ops.size(); ++k) {
+    const auto& op = c.ops[k];
     if (op.kind != platform::qt::RecordingCanvas::Kind::Line || op.pen.color == QColor(Qt::white)) {
       continue;
     }

@@ -98,14 +98,24 @@ double NearestOther(const std::vector<QPoint>& own,
 
 // The curves of a recorded fan-curve chart as drawn: the longest stroke in the pressure's and
 // in the power's colour, and of the long black ones the first (the efficiency, drawn with the
-// fan's curves) and, with a system curve, the last.
+// fan's curves) and, with a system curve, the last. The chart draws the closure curves and
+// writes their per cents before the fan's curves: a closure of none, as long as the fan's curve
+// it runs on, is not taken for it.
 struct DrawnCurves {
   std::vector<QPoint> pressure, power, efficiency, system;
 };
 DrawnCurves CurvesOf(const RecordingCanvas& c, bool system) {
+  std::size_t fans = 0;
+  for (std::size_t k = 0; k < c.ops.size(); ++k) {
+    const RecordingCanvas::Op& op = c.ops[k];
+    if (op.kind == RecordingCanvas::Kind::Text && op.text.endsWith(QLatin1Char('%')) &&
+        (op.font.color == QColor(Qt::blue) || op.font.color == QColor(Qt::red))) {
+      fans = k + 1;
+    }
+  }
   DrawnCurves d;
   std::vector<std::vector<QPoint>> black;
-  for (const chartstrokes::Stroke& s : chartstrokes::CanvasStrokes(c)) {
+  for (const chartstrokes::Stroke& s : chartstrokes::CanvasStrokes(c, fans)) {
     if (s.points.size() < 10) continue;  // rules and ticks
     if (s.colour == QColor(Qt::blue) && s.points.size() > d.pressure.size()) d.pressure = s.points;
     if (s.colour == QColor(Qt::red) && s.points.size() > d.power.size()) d.power = s.points;
@@ -539,8 +549,9 @@ TEST_F(CurveLabelPlaces, CrowdedClosurePercentsKeepClearOfEveryLine) {
 }
 
 // A closure of 0 % is the open fan: its power curve is the fan's power curve and its pressure
-// curve runs on the fan's, the same line. Each per cent stands near its own curve, read as its
-// own among the others of its colour, on screen and copied.
+// curve runs on the fan's until it parts from it near its end. Each per cent stands near its own
+// curve, read as its own among the others of its colour, and so does every curve's label (the
+// pressure label beside the closure of none as beside any other), on screen and copied.
 TEST_F(CurveLabelPlaces, AClosureOfNoneIsTheFansCurve) {
   SwitchUnits(false);
   curveduty::Select(*w, "J", 3, curveduty::kShort);
@@ -565,6 +576,7 @@ TEST_F(CurveLabelPlaces, AClosureOfNoneIsTheFansCurve) {
       for (const bool copy : {false, true}) {
         const RecordingCanvas drawn = copy ? Copied() : Screen();
         ExpectClosureLabelsInPlace(drawn, what + (copy ? " copy" : " screen"));
+        ExpectLabelsInPlace(drawn, graph->CurveOnly == 0, what + (copy ? " copy" : " screen"));
       }
     }
   }
