@@ -176,7 +176,7 @@ void TFormMainWindow::ButtonGenerateRPMCurveClick() {
     graph->ShowClosures = 0;
     graph->CurveOnly = 1;
     graph->SystemCurveOnOutput = 1;
-    graph->show();
+    graph->ShowSelected();
     graph->setWindowState(graph->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   }
 }

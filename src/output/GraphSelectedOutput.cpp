@@ -177,6 +177,14 @@ void TFormGraphSelectedOutput::closeEvent(QCloseEvent* event) {
 
 void TFormGraphSelectedOutput::FormShow() {
   LandscapePrint = 0;
+  TakeSelected();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->geometry();
+    move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
+  }
+}
+
+void TFormGraphSelectedOutput::TakeSelected() {
   GraphSolution = SelectedSolution();
   delete GraphFan;
   GraphFan = nullptr;
@@ -185,10 +193,14 @@ void TFormGraphSelectedOutput::FormShow() {
     GraphFan = NewSolutionFanData(*GraphSolution);
   }
   SizeFiguresForFan();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect r = screen->geometry();
-    move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
+}
+
+void TFormGraphSelectedOutput::ShowSelected() {
+  if (isVisible()) {
+    TakeSelected();
+    PaintBoxCurves->update();
   }
+  show();
 }
 
 void TFormGraphSelectedOutput::FormClose() {

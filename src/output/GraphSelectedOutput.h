@@ -37,6 +37,10 @@ class TFormGraphSelectedOutput : public QMainWindow {
 
   void FormShow();
   void FormClose();
+  // Shows the selected solution: where the window is open already, its fan and figures are
+  // taken anew (its opening, which takes them, does not run again) and the window stays where
+  // the user put it.
+  void ShowSelected();
   void PaintBoxCurvesPaint(platform::qt::Canvas& canvas);
   void PaintBoxCurvesMouseDown(int x, int y);
   void Print1Click();
@@ -89,6 +93,8 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void changeEvent(QEvent* event) override;  // back from the database window: the check
 
  private:
+  // The selected solution and its fan taken for the chart, and the fields sized for them.
+  void TakeSelected();
   // The figures' fields sized for the widest text each shows for the fan at any click, in the
   // unit system in force, so that no click resizes the window; then the row laid out.
   void SizeFiguresForFan();

@@ -83,7 +83,7 @@ void TFormVIVClosures::ButtonAcceptVIVSettingsClick() {
   if (graph) {
     graph->ShowClosures = 1;
     graph->SystemCurveOnOutput = 1;
-    graph->show();
+    graph->ShowSelected();
     graph->setWindowState(graph->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   }
   close();

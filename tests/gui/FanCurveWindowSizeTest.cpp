@@ -22,6 +22,7 @@
 #include <QTest>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChartStrokes.h"
@@ -211,6 +212,38 @@ TEST_F(FanCurveWindowSize, TheFieldsFitEachFanShownAndNarrowForShorterFigures) {
   EXPECT_LT(power[1], power[0]);
   EXPECT_EQ(flow[2], flow[0]);
   EXPECT_EQ(power[2], power[0]);
+}
+
+// A curve generated for another size while the window is open shows that size's chart and fits
+// its fields, as the window opened for it does: the window's opening, which takes the fan, does
+// not run again.
+TEST_F(FanCurveWindowSize, ACurveGeneratedWhileTheWindowIsOpenShowsItsFan) {
+  SwitchUnits(false);
+  int sizes = 0;
+  while (fanDBF->GetFan("J", sizes)) ++sizes;
+  ASSERT_GT(sizes, 2);
+  const auto generate = [&](int size) {
+    schedule->Current().SpecificSize = fanDBF->GetFan("J", size)->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurveClick();
+    graph = FormGraphSelectedOutput;
+    QApplication::processEvents();
+    graph->PaintBoxCurves->repaint();
+    return std::pair{plotFanCurves->MaxFlow, graph->EditFlow->minimumWidth()};
+  };
+  schedule->IsModified = 0;
+  w->New1Click();
+  w->TabControl->setCurrentIndex(PageConditions);
+  ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+  const auto small = generate(0);
+  graph->close();
+  const auto large = generate(sizes - 1);
+  ASSERT_NE(large.first, small.first);
+  ASSERT_TRUE(graph->isVisible());
+  EXPECT_EQ(generate(0), small);
+  EXPECT_EQ(generate(sizes - 1), large);
+  graph->close();
 }
 
 // Other units chosen while the window shows English ones, metric or a custom flow unit of many
