@@ -21,6 +21,7 @@
 
 #include "BenchPaths.h"
 #include "OffscreenMain.h"
+#include "PaintOnce.h"
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
@@ -71,11 +72,8 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void Paint() const {
-    QImage image =
-        platform::qt::NewBitmap(graph->PaintBoxCurves->width(), graph->PaintBoxCurves->height());
-    QPainter painter(&image);
-    platform::qt::PainterCanvas canvas(painter);
-    graph->PaintBoxCurvesPaint(canvas);
+    bench::PaintOnce(graph->PaintBoxCurves,
+                     [&](platform::qt::Canvas& c) { graph->PaintBoxCurvesPaint(c); });
   }
 
   TFormGraphSelectedOutput* graph = nullptr;
@@ -113,15 +111,6 @@ void BM_AbsurdFanCurvePagePdf(benchmark::State& state) {
   Label(state);
 }
 
-// Paints into a bitmap of the paint box's size, as the screen would.
-template <typename Paint>
-void PaintOnce(platform::qt::PaintBox* box, Paint paint) {
-  QImage image = platform::qt::NewBitmap(box->width(), box->height());
-  QPainter painter(&image);
-  platform::qt::PainterCanvas canvas(painter);
-  paint(canvas);
-}
-
 void BM_AbsurdFanCurveGraphPaint(benchmark::State& state) {
   Program program(kTimes[state.range(0)], state.range(1) != 0);
   TFormDatabaseGraph form;
@@ -133,7 +122,8 @@ void BM_AbsurdFanCurveGraphPaint(benchmark::State& state) {
     // Each click on the size searches both smoothing factors again in its first paint.
     form.ListBoxFanSizes->setCurrentRow(3);
     form.ListBoxFanSizesClick();
-    PaintOnce(form.PaintBoxMain, [&](platform::qt::Canvas& c) { form.PaintBoxMainPaint(c); });
+    bench::PaintOnce(form.PaintBoxMain,
+                     [&](platform::qt::Canvas& c) { form.PaintBoxMainPaint(c); });
   }
   Label(state);
 }
@@ -148,7 +138,7 @@ void BM_AbsurdFanRangedCurvesPaint(benchmark::State& state) {
   form.ListBoxFanSizes->setCurrentRow(3);
   form.ListBoxFanSizesClick();
   for (auto _ : state) {
-    PaintOnce(form.PaintBoxGraph, [&](platform::qt::Canvas& c) { form.PaintGraph(c); });
+    bench::PaintOnce(form.PaintBoxGraph, [&](platform::qt::Canvas& c) { form.PaintGraph(c); });
   }
   Label(state);
 }

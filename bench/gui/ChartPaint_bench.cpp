@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "BenchPaths.h"
+#include "OffscreenMain.h"
+#include "PaintOnce.h"
 #include "engine/FanDBF.h"
 #include "inhouse/DatabaseGraph.h"
 #include "inhouse/RangedCurves.h"
@@ -20,7 +22,6 @@
 #include "output/PlotFanCurves.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PaintBox.h"
-#include "OffscreenMain.h"
 
 namespace {
 
@@ -34,18 +35,7 @@ struct World {
   PlotFanCurves plot;
 };
 
-// Paints into a bitmap of the paint box's size, as the screen would.
-template <typename Paint>
-void PaintOnce(platform::qt::PaintBox* box, Paint paint) {
-  QImage image = platform::qt::NewBitmap(box->width(), box->height());
-  QPainter painter(&image);
-  platform::qt::PainterCanvas canvas(painter);
-  paint(canvas);
-}
-
-void Report(benchmark::State& state) {
-  state.SetLabel("target: one paint under 50 ms");
-}
+void Report(benchmark::State& state) { state.SetLabel("target: one paint under 50 ms"); }
 
 void BM_RangedCurvesPaint(benchmark::State& state) {
   World world;
@@ -56,7 +46,7 @@ void BM_RangedCurvesPaint(benchmark::State& state) {
   for (auto _ : state) {
     // A different size each time, as a person clicking through the list.
     form.ListBoxFanSizes->setCurrentRow(record++ % form.ListBoxFanSizes->count());
-    PaintOnce(form.PaintBoxGraph, [&](platform::qt::Canvas& c) { form.PaintGraph(c); });
+    bench::PaintOnce(form.PaintBoxGraph, [&](platform::qt::Canvas& c) { form.PaintGraph(c); });
   }
   Report(state);
 }
@@ -72,7 +62,8 @@ void BM_CurveGraphFirstPaint(benchmark::State& state) {
     // Each new size searches both factors again in its first paint.
     form.ListBoxFanSizes->setCurrentRow(record++ % form.ListBoxFanSizes->count());
     form.ListBoxFanSizesClick();
-    PaintOnce(form.PaintBoxMain, [&](platform::qt::Canvas& c) { form.PaintBoxMainPaint(c); });
+    bench::PaintOnce(form.PaintBoxMain,
+                     [&](platform::qt::Canvas& c) { form.PaintBoxMainPaint(c); });
   }
   Report(state);
 }

@@ -26,6 +26,7 @@
 
 #include "BenchPaths.h"
 #include "OffscreenMain.h"
+#include "PaintOnce.h"
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
@@ -89,11 +90,8 @@ class Program {
 
   // The window's chart painted into a bitmap of its paint box's size, as the screen gets it.
   void Paint() const {
-    QImage image =
-        platform::qt::NewBitmap(graph->PaintBoxCurves->width(), graph->PaintBoxCurves->height());
-    QPainter painter(&image);
-    platform::qt::PainterCanvas canvas(painter);
-    graph->PaintBoxCurvesPaint(canvas);
+    bench::PaintOnce(graph->PaintBoxCurves,
+                     [&](platform::qt::Canvas& c) { graph->PaintBoxCurvesPaint(c); });
   }
 
   TFormGraphSelectedOutput* graph = nullptr;
