@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "engine/FanData.h"
 #include "inhouse/DataBaseMain.h"
@@ -23,6 +22,7 @@
 #include "platform/qt/ValueField.h"
 
 using inhouse::GeneralText;
+using inhouse::WholeText;
 using platform::qt::ShowValue;
 
 platform::qt::FormPointer<TFormDatabaseGraph> FormDatabaseGraph;
@@ -31,13 +31,6 @@ namespace {
 
 constexpr int kLeftColumn = 145;
 constexpr int kReadOutHeight = 69;
-
-QString WholeText(double v) {
-  if (!std::isfinite(v)) return QString();
-  // A figure past what a whole number holds (a test point out of all measure) in whole digits.
-  if (std::abs(v) >= 9e18) return QString::number(std::trunc(v), 'f', 0);
-  return QString::number(static_cast<long long>(std::trunc(v)));
-}
 
 QCheckBox* NewCheck(QWidget* parent, const char* name, const char* text, int x, int y,
                     bool ticked) {

@@ -57,6 +57,8 @@ inline double RoundToSteps(double v, double perUnit) {
 // Rounded to hundredths, then the general number text (R); the general text alone (G).
 QString RoundedText(double value);
 QString GeneralText(double value);
+// The whole part of v in digits, cut toward zero; empty for no figure or an endless one.
+QString WholeText(double v);
 
 // The field's number from an edit's text. A text that is no number, or a number the field
 // cannot hold, raises the conversion error, so a record is never stored with a wrapped value.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
+#include <limits>
 
 #include "ToolsFixture.h"
 #include "engine/FanData.h"
@@ -76,6 +77,39 @@ TEST(ReadOutRounding, HalvesOfTheStepRoundUp) {
                {0.0755, 1000, "0.076"}, {0.0754, 1000, "0.075"}};
   for (const Case& c : cases) {
     EXPECT_EQ(inhouse::GeneralText(inhouse::RoundToSteps(c.value, c.perUnit)), c.text)
+        << c.value;
+  }
+}
+
+// The read-out of figures past what a whole number holds, of either sign, as a test point out of
+// all measure gives them: the flow and efficiency in their own whole digits, never a cast number
+// of the other sign; the pressure and power in tenths.
+TEST(ReadOutRounding, FiguresPastAWholeNumberReadOutInTheirOwnDigits) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    const char* whole;
+    const char* tenths;
+  } cases[] = {
+      {12.96, "12", "13"},
+      {-12.96, "-12", "-12.9"},
+      {-0.04, "0", "0"},
+      {-std::numeric_limits<float>::denorm_min(), "0", "0"},
+      {-8.999e18, "-8999000000000000000", "-8.999E18"},
+      {-9e18, "-9000000000000000000", "-9E18"},
+      {-9.3e18, "-9300000000000000000", "-9.3E18"},
+      {9.3e18, "9300000000000000000", "9.3E18"},
+      {-1e25, "-10000000000000000905969664", "-1E25"},
+      {1e25, "10000000000000000905969664", "1E25"},
+      {-kLargest, "-340282346638528859811704183484516925440", "-3.40282346638529E38"},
+      {kLargest, "340282346638528859811704183484516925440", "3.40282346638529E38"},
+      {-kEndless, "", "-INF"},
+      {kEndless, "", "INF"},
+      {std::nan(""), "", "NAN"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(inhouse::WholeText(c.value).toStdString(), c.whole) << c.value;
+    EXPECT_EQ(inhouse::GeneralText(inhouse::RoundToSteps(c.value, 10)).toStdString(), c.tenths)
         << c.value;
   }
 }
