@@ -106,7 +106,9 @@ void ExpectHeldUnderItsName(const platform::TemporaryFile& made) {
 
 // Only the names the program gives its temporaries (and the database library's journal of one)
 // are taken, and of those only regular files: a user's file shaped like one, as a backup of the
-// fan database whose end is a word, a link (nor what it leads to), a folder or a pipe stay.
+// fan database whose end is a word or has seven letters and digits, a link (nor what it leads
+// to), a folder or a pipe stay. The user's files are as long unchanged as an earlier version's
+// temporary that goes, so that none stays only for its age.
 TEST(TemporaryFile, OnlyTheProgramsDeadTemporariesGo) {
   Folder dir;
   const fs::path elsewhere = dir.path / "elsewhere";
@@ -118,6 +120,9 @@ TEST(TemporaryFile, OnlyTheProgramsDeadTemporariesGo) {
   const fs::path journals[] = {dead[1].string() + "-journal",  // with its database
                                dir.path / ".drovan-tmp-job2.MDB.Jo1Jo2Jo-journal"};  // alone
   for (const fs::path& p : journals) Write(p, "journal");
+  const fs::path earlier = dir.path / ".drovan-tmp-fandbf.dat.Ol1Dd2";
+  Write(earlier, "half");
+  ChangedMinutesAgo(earlier, 11);
   const std::string users[] = {".drovan-tmp-fandbf.dat.backup",
                                ".drovan-tmp-fandbf.dat.Ab12Cd.old",
                                ".drovan-tmp-fandbf.dat.ab12cd",
@@ -131,6 +136,7 @@ TEST(TemporaryFile, OnlyTheProgramsDeadTemporariesGo) {
                                ".drovan-tmp-fandbf.dat.ab12cd34",
                                ".drovan-tmp-fandbf.dat.Ab12Cd3",
                                ".drovan-tmp-fandbf.dat.Ab12Cd345",
+                               ".drovan-tmp-fandbf.dat.Ab12Cd34Ef",
                                ".drovan-tmp-" + std::string(17, 'h') + ".Ab12Cd34",
                                ".drovan-tmp-fandbf.dat.Ab12Cd34.old",
                                ".drovan-tmp-fandbf.dat.Ab12Cd34-parts",
@@ -138,7 +144,10 @@ TEST(TemporaryFile, OnlyTheProgramsDeadTemporariesGo) {
                                "drovan-tmp-fandbf.dat.Ab12Cd34",
                                ".fandbf.dat.Ab12Cd34",
                                "fandbf.dat"};
-  for (const std::string& name : users) Write(dir.path / name, "mine");
+  for (const std::string& name : users) {
+    Write(dir.path / name, "mine");
+    ChangedMinutesAgo(dir.path / name, 11);
+  }
   const fs::path target = Dead(elsewhere, "fandbf.dat");
   const fs::path link = dir.path / ".drovan-tmp-fandbf.dat.Li1Nk2Li";
   fs::create_symlink(target, link);
@@ -147,7 +156,8 @@ TEST(TemporaryFile, OnlyTheProgramsDeadTemporariesGo) {
   const fs::path pipe = dir.path / ".drovan-tmp-fandbf.dat.Pi1Pe2Pi";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
-  EXPECT_EQ(RemoveDeadTemporaries(dir.path), 5);
+  EXPECT_EQ(RemoveDeadTemporaries(dir.path), 6);
+  EXPECT_FALSE(fs::exists(earlier));
   for (const fs::path& p : dead) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : journals) EXPECT_FALSE(fs::exists(p)) << p;
   for (const std::string& name : users) EXPECT_EQ(Read(dir.path / name), "mine") << name;
