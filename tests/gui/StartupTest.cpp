@@ -30,6 +30,7 @@
 #include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/TemporaryFile.h"
 #include "platform/qt/Application.h"
 #include "tools/Conversion.h"
 
@@ -214,6 +215,9 @@ TEST_F(Startup, NewDataFolderIsSeededAndLoadsWithoutMessages) {
   ASSERT_TRUE(fanDBF);
   EXPECT_TRUE(fanDBF->IsLoaded);
   EXPECT_EQ(fanDBF->FanCount, 1);
+  // The start leaves the file system's kind to the system: /proc's is none known as local.
+  EXPECT_TRUE(platform::LocksReachEveryWriter(data_));
+  EXPECT_FALSE(platform::LocksReachEveryWriter("/proc"));
 }
 
 // A data folder that cannot be made is named with its reason and the variable that moves it, in

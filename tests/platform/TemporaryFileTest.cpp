@@ -173,6 +173,16 @@ TEST(TemporaryFile, OnlyTheProgramsDeadTemporariesGo) {
   EXPECT_EQ(RemoveDeadTemporaries(linkedFolder), 1);
 }
 
+// The file system's kind is asked of the system, as the program leaves its seam: the folder of
+// the system's temporary files is on a local one here, whose locks reach every writer; /proc's
+// kind is none the clean-up knows as local.
+TEST(TemporaryFile, TheFileSystemsKindIsAskedOfTheSystem) {
+  Folder dir;
+  EXPECT_TRUE(platform::LocksReachEveryWriter(dir.path));
+  EXPECT_FALSE(platform::LocksReachEveryWriter("/proc"));
+  EXPECT_FALSE(platform::LocksReachEveryWriter(dir.path / "missing"));
+}
+
 // Held by a writer in another program, a temporary stays with its journal, whatever its age, and
 // is put in place after the clean-up; every name the program makes is one it takes for its own.
 TEST(TemporaryFile, AHeldTemporaryStaysWhateverItsAge) {

@@ -145,9 +145,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the locks of the file system holding folder, open as dirFd, reach every program that
-// can reach its files: a local one. A network or FUSE file system may keep them on one machine.
-bool LocksReachEveryWriter(const fs::path& folder, int dirFd) {
+// LocksReachEveryWriter of folder, open as dirFd.
+bool LocksReachFolder(const fs::path& folder, int dirFd) {
   if (LocksReachHook()) return LocksReachHook()(folder);
   struct statfs st{};
   if (::fstatfs(dirFd, &st) != 0) return false;
@@ -212,7 +211,7 @@ class DeadTemporaries {
  public:
   DeadTemporaries(const fs::path& folder, int dirFd)
       : dirFd_(dirFd),
-        locksReach_(LocksReachEveryWriter(folder, dirFd)),
+        locksReach_(LocksReachFolder(folder, dirFd)),
         cutoff_(std::chrono::system_clock::now() - kUntestedAge) {}
 
   // Whether name goes: a temporary no one holds, or a journal or parts folder whose temporary is
@@ -355,6 +354,14 @@ int RemoveDeadTemporaries(const fs::path& folder, FolderLink link) {
   for (const std::string& name : names) removed += dead.Remove(name);
   ::closedir(dir);
   return removed;
+}
+
+bool LocksReachEveryWriter(const fs::path& folder) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return false;
+  const bool reach = LocksReachFolder(folder, dirFd);
+  ::close(dirFd);
+  return reach;
 }
 
 fs::path MakePartsFolder(const TemporaryFile& temporary) {

@@ -72,13 +72,18 @@ enum class FolderLink { Follow, Skip };
 int RemoveDeadTemporaries(const std::filesystem::path& folder,
                           FolderLink link = FolderLink::Follow);
 
+// Whether the locks of the file system holding folder reach every program that can reach its
+// files, by the file system's kind: a local one's do; a network or FUSE one's, or one of a kind
+// not known, may stay on one machine. False where folder can not be opened.
+bool LocksReachEveryWriter(const std::filesystem::path& folder);
+
 // Test seams. Called with each new temporary's path after it is made and before its lock is
 // taken, where a clean-up of another program may meet it unheld. Empty for none.
 void SetTemporaryMadeHook(std::function<void(const std::filesystem::path& made)> hook);
 
 // Says whether the locks of the file system holding a folder reach every program that can reach
-// its files, in place of the file system's kind (a local one's do; a network or FUSE one's may
-// stay on one machine). Empty for the kind.
+// its files, in place of the file system's kind (LocksReachEveryWriter). Empty for the kind, as
+// the program leaves it.
 void SetLocksReachHook(std::function<bool(const std::filesystem::path& folder)> hook);
 
 }  // namespace platform
