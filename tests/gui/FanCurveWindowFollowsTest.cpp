@@ -293,3 +293,28 @@ TEST_F(FanCurveWindowFollows, EveryChangeOfTheSelectionIsShownAndClickedIntoItsO
   }
   SwitchUnits(false);
 }
+
+// Another row of the solution grid chosen and the chart clicked before the event loop has
+// turned: the click stores nothing, into neither fan, and the window takes the row's fan; the
+// next click stores that fan's own figures.
+TEST_F(FanCurveWindowFollows, AClickBeforeTheWindowFollowedStoresNothing) {
+  OpenOnH();
+  if (HasFatalFailure()) return;
+  w->StringGridSolution->SetRow(3);
+  ASSERT_NE(graph->GraphSolution, SelectedSolution()) << "the row chose no other fan";
+  std::string before[FindSolution::kMaxSolutions];
+  for (int i = 0; i < FindSolution::kMaxSolutions; ++i) {
+    before[i] = SolutionBytes(findSolution->Solutions[i]);
+  }
+  const platform::qt::PaintBox& box = *graph->PaintBoxCurves;
+  QTest::mouseClick(graph->PaintBoxCurves, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(box.width() * 45 / 100, box.height() / 2));
+  for (int i = 0; i < FindSolution::kMaxSolutions; ++i) {
+    EXPECT_EQ(SolutionBytes(findSolution->Solutions[i]), before[i]) << "solution " << i;
+  }
+  EXPECT_EQ(graph->GraphSolution, SelectedSolution());
+  const int paintsBefore = paints->count;
+  QApplication::processEvents();
+  ExpectShowsSelected(Named(SelectedSolution()), paintsBefore);
+  ExpectClickStoresItsOwn(Named(SelectedSolution()));
+}
