@@ -165,9 +165,10 @@ class FanCurveWindowFollows : public StoredFanProgram {
     const double flow = selected->Flow;
     EXPECT_NE(SolutionBytes(*selected), others[selected - findSolution->Solutions]) << what;
     EXPECT_EQ(graph->GraphFlow, flow) << what;
-    EXPECT_EQ(selected->StaticPressure, fan->StaticPressureAtFlow(flow)) << what;
-    EXPECT_EQ(selected->BrakeHP, fan->BrakeHorsepowerAtFlow(flow)) << what;
-    EXPECT_EQ(selected->StaticEff, fan->StaticEfficiency(flow) * 100.0) << what;
+    // The record is packed: its figures are read by value.
+    EXPECT_EQ(+selected->StaticPressure, fan->StaticPressureAtFlow(flow)) << what;
+    EXPECT_EQ(+selected->BrakeHP, fan->BrakeHorsepowerAtFlow(flow)) << what;
+    EXPECT_EQ(+selected->StaticEff, fan->StaticEfficiency(flow) * 100.0) << what;
     const fancurvefigures::Texts texts = fancurvefigures::FigureTexts(*selected, *fan);
     EXPECT_EQ(graph->EditFan->text(), texts[0]) << what;
     EXPECT_EQ(graph->EditHP->text(), texts[6]) << what;
