@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -318,4 +319,24 @@ TEST_F(FanCurveWindowFollows, AClickBeforeTheWindowFollowedStoresNothing) {
   QApplication::processEvents();
   ExpectShowsSelected(Named(SelectedSolution()), paintsBefore);
   ExpectClickStoresItsOwn(Named(SelectedSolution()));
+}
+
+// Another row chosen and a paint of the window due in the same turn of the event loop, after
+// the row's click (the window uncovered just then): the paint draws the row's fan and its
+// figures, not the fan the window held.
+TEST_F(FanCurveWindowFollows, APaintInTheSameTurnAsTheChangeDrawsTheSelectedFan) {
+  OpenOnH();
+  if (HasFatalFailure()) return;
+  QMetaObject::invokeMethod(
+      w, [this] { w->StringGridSolution->SetRow(3); }, Qt::QueuedConnection);
+  graph->PaintBoxCurves->update();
+  const int paintsBefore = paints->count;
+  QApplication::processEvents();
+  ASSERT_GT(paints->count, paintsBefore);
+  const SolutionRecord* selected = SelectedSolution();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(graph->EditFan->text(),
+            QString::fromStdString(std::to_string(selected->FanSize) + " " +
+                                   FixedText(selected->ModelCode)));
+  ExpectClickStoresItsOwn(Named(selected));
 }
