@@ -4,7 +4,8 @@
 // Target: the narrow tall window costs no more than twice the portrait monitor's. And a scan of
 // clicks across the chart's whole width, on the fan-curve window and the main window's Curve
 // page, on screen and copied, at every shape: target, no click costs more than twice the median
-// click of its shape and surface. And the window shown anew, its fields sized for the fan.
+// click of its shape and surface. And the window shown anew, its fields sized for the fan, and
+// its look at the selection at each turn of the event loop.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -142,6 +143,18 @@ void BM_FanCurveWindowOpen(benchmark::State& state) {
   state.SetLabel("target: within twice BM_FanCurveWindowCurvesAlone/742/650");
 }
 BENCHMARK(BM_FanCurveWindowOpen)->Unit(benchmark::kMillisecond);
+
+// What the open window does at every turn of the event loop where nothing changed: it holds the
+// solution it draws and the units against the selected ones. Target: under a microsecond, a
+// speck beside any paint.
+void BM_FanCurveWindowFollowsUnchanged(benchmark::State& state) {
+  Program program;
+  TFormGraphSelectedOutput& graph = *program.graph;
+  QApplication::processEvents();
+  for (auto _ : state) benchmark::DoNotOptimize(graph.FollowSelected());
+  state.SetLabel("target: under 1 us");
+}
+BENCHMARK(BM_FanCurveWindowFollowsUnchanged);
 
 // The CPU time of the calling thread in milliseconds.
 double ThreadMs() {

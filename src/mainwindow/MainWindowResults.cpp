@@ -12,7 +12,6 @@
 #include "engine/FindSolution.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
-#include "output/GraphSelectedOutput.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
 
@@ -52,7 +51,6 @@ bool TFormMainWindow::ResultsMatchDatabase() {
        {PaintBoxSelections, PaintBoxCurves, PaintBoxProposal, PaintBoxSoundOutput}) {
     if (box) box->update();
   }
-  if (FormGraphSelectedOutput) FormGraphSelectedOutput->ReleaseSolution();
   // A normal status bar message: the status tips of the menus pass over it and leave it.
   if (!LabelResultsCleared) {
     LabelResultsCleared = new QLabel(kResultsClearedText, statusBar());

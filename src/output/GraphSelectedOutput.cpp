@@ -1,5 +1,6 @@
 #include "output/GraphSelectedOutput.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -157,6 +159,15 @@ TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindo
   connect(CopytoClipboard1, &QAction::triggered, this,
           Guarded(this, &TFormGraphSelectedOutput::CopytoClipboard1Click));
   resize(742, 558 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
+  // Whatever changed the results or the units, the open window follows before the next event
+  // is waited for: no command has to tell it.
+  if (const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+    const auto follow = [this] {
+      if (isVisible()) platform::qt::RunHandler([this] { FollowSelected(); });
+    };
+    connect(loop, &QAbstractEventDispatcher::awake, this, follow);
+    connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, follow);
+  }
 }
 
 TFormGraphSelectedOutput::~TFormGraphSelectedOutput() {
@@ -185,6 +196,11 @@ void TFormGraphSelectedOutput::FormShow() {
 }
 
 void TFormGraphSelectedOutput::TakeSelected() {
+  TakeSolution();
+  SizeFiguresForFan();
+}
+
+void TFormGraphSelectedOutput::TakeSolution() {
   GraphSolution = SelectedSolution();
   delete GraphFan;
   GraphFan = nullptr;
@@ -192,7 +208,40 @@ void TFormGraphSelectedOutput::TakeSelected() {
     GraphFlow = GraphSolution->Flow;
     GraphFan = NewSolutionFanData(*GraphSolution);
   }
+  TakenSolution = Selected();
+}
+
+TFormGraphSelectedOutput::Taken TFormGraphSelectedOutput::Selected() {
+  Taken now;
+  now.at = SelectedSolution();
+  if (now.at != nullptr) {
+    now.record = *now.at;
+    now.density = findSolution->SearchedEntry.AirState.DENSITY;
+  }
+  return now;
+}
+
+bool TFormGraphSelectedOutput::DrawsSelected() const {
+  const Taken now = Selected();
+  return now.at == TakenSolution.at && now.at == GraphSolution &&
+         std::memcmp(&now.record, &TakenSolution.record, sizeof now.record) == 0 &&
+         std::memcmp(&now.density, &TakenSolution.density, sizeof now.density) == 0;
+}
+
+bool TFormGraphSelectedOutput::FollowSelected() {
+  if (!DrawsSelected()) {
+    if (SelectedSolution() != nullptr) {
+      TakeSelected();
+      PaintBoxCurves->update();
+    } else {
+      ReleaseSolution();
+    }
+    return true;
+  }
+  if (FigureFactors() == SizedFactors) return false;
   SizeFiguresForFan();
+  PaintBoxCurves->update();
+  return true;
 }
 
 void TFormGraphSelectedOutput::ShowSelected() {
@@ -205,7 +254,7 @@ void TFormGraphSelectedOutput::ShowSelected() {
 
 void TFormGraphSelectedOutput::FormClose() {
   // A flow field that is no number raises the conversion error: flow and closures stay.
-  if (GraphSolution != nullptr && CurrentPageContext) {
+  if (GraphSolution != nullptr && DrawsSelected() && CurrentPageContext) {
     const double flow = platform::StrToFloat(CurrentPageContext().flowText);
     GraphSolution->Flow = flow / Factor(factorslot::kVolume);
   }
@@ -216,6 +265,7 @@ void TFormGraphSelectedOutput::ButtonExitClick() { hide(); }
 
 void TFormGraphSelectedOutput::ReleaseSolution() {
   GraphSolution = nullptr;
+  TakenSolution = Taken{};
   delete GraphFan;
   GraphFan = nullptr;
   for (QLineEdit* edit :
@@ -226,6 +276,7 @@ void TFormGraphSelectedOutput::ReleaseSolution() {
 
 bool TFormGraphSelectedOutput::HoldsSolution() {
   if (CurrentResultsCheck) CurrentResultsCheck();
+  FollowSelected();
   return GraphFan != nullptr && GraphSolution != nullptr;
 }
 
@@ -243,6 +294,16 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
   c.brush.color = Qt::white;
   c.brush.style = platform::qt::BrushStyle::Solid;
   c.FillRect(QRect(0, 0, w, h));
+  // A solution changed since the last turn of the event loop is drawn as it is now: the fields
+  // are sized for it once the paint is done, and none selected is let go of then.
+  if (GraphSolution != nullptr && !DrawsSelected()) {
+    TakeSolution();
+    if (GraphSolution == nullptr) {
+      QMetaObject::invokeMethod(
+          this, [this] { platform::qt::RunHandler([this] { ReleaseSolution(); }); },
+          Qt::QueuedConnection);
+    }
+  }
   if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
   // A size deleted meanwhile in the database window is let go of after the paint.
   if (CurrentResultsCheck)
@@ -269,6 +330,7 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
       s.StaticEff = previous * 100.0;
       s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
       s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
+      TakenSolution = Selected();
     }
   }
 
@@ -361,6 +423,9 @@ void TFormGraphSelectedOutput::LayOutFigures() {
 
 void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   PlotFanCurves* plot = plotFanCurves;
+  // A click on a chart that is no longer the selected solution's stores nothing: the window
+  // shows the selected one instead.
+  if (FollowSelected()) return;
   if (plot == nullptr || GraphFan == nullptr || GraphSolution == nullptr) return;
   platform::qt::RecordingCanvas measure;
   plot->SetFan(GraphFan);
@@ -377,6 +442,7 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   s.StaticPressure = GraphFan->StaticPressureAtFlow(GraphFlow);
   s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(GraphFlow);
   s.StaticEff = GraphFan->StaticEfficiency(GraphFlow) * 100.0;
+  TakenSolution = Selected();
   CurveOnly = 0;
   PaintBoxCurves->repaint();
 }

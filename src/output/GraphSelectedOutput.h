@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SolutionRecord.h"
 #include "output/FanCurveFigures.h"
 #include "output/PageContext.h"
 #include "output/PlotFanCurves.h"
@@ -22,7 +23,6 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
-struct SolutionRecord;
 namespace platform::qt {
 class Canvas;
 class PaintBox;
@@ -58,6 +58,12 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void ButtonExitClick();
   // The results were cleared: nothing of the solution is shown, printed, copied or written.
   void ReleaseSolution();
+  // What the window draws held against what is selected now, at every turn of the event loop
+  // and before a click, print, copy or PDF: another solution, or the selected one changed by
+  // another hand (a new search, a stored line run again, the Curve page's click), is taken
+  // anew and its fields sized; none selected is let go of; other units size the fields again.
+  // Each asks for a paint. True when it changed what the window shows.
+  bool FollowSelected();
 
   double GraphFlow = 0.0;                   // internal ACFM
   FanData* GraphFan = nullptr;              // owned
@@ -95,6 +101,10 @@ class TFormGraphSelectedOutput : public QMainWindow {
  private:
   // The selected solution and its fan taken for the chart, and the fields sized for them.
   void TakeSelected();
+  // The selected solution and its fan taken for the chart, as they stand now.
+  void TakeSolution();
+  // Whether the solution drawn is still the one selected, as the window took it.
+  bool DrawsSelected() const;
   // The figures' fields sized for the widest text each shows for the fan at any click, in the
   // unit system in force, so that no click resizes the window; then the row laid out.
   void SizeFiguresForFan();
@@ -121,6 +131,15 @@ class TFormGraphSelectedOutput : public QMainWindow {
   // What the fields were sized for: the fan's own figures and the unit factors.
   fancurvefigures::Texts SizedTexts;
   std::array<double, 4> SizedFactors{};
+  // The solution as taken or last written by the window: where it stood and what it held, and
+  // the searched density its fan was made for.
+  struct Taken {
+    const SolutionRecord* at = nullptr;
+    SolutionRecord record{};
+    double density = 0.0;
+  };
+  static Taken Selected();
+  Taken TakenSolution;
 };
 
 extern platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;

@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QScreen>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +52,9 @@ using windowsurfaces::CutField;
 
 // Set in the child run on a narrow screen.
 constexpr const char* kNarrowScreenChild = "DROVAN_NARROW_SCREEN_CHILD";
+// Set in the child run on a screen that holds three figures a row: the type and "metric" or
+// "english".
+constexpr const char* kThreeARowChild = "DROVAN_THREE_A_ROW_CHILD";
 // The narrow screen: narrower than any type's figures' row in one line.
 constexpr int kNarrowScreenWidth = 460;
 
@@ -78,6 +85,21 @@ class FanCurveWindowSize : public SampleProgram {
     for (int x = area.left; x < area.right; x += step) columns.push_back(x);
     columns.push_back(area.right);
     return columns;
+  }
+
+  // Type J's size at 1750 rpm in English units, "Generate Specific Fan RPM Curve": the window
+  // shows its curves alone.
+  void GenerateJ(int size) {
+    SwitchUnits(false);
+    w->TabControl->setCurrentIndex(PageConditions);
+    ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
+    schedule->Current().SpecificSize = fanDBF->GetFan("J", size)->Size;
+    w->EditCFM->setText(QStringLiteral("0"));
+    w->EditRPM->setText(QStringLiteral("1750"));
+    w->ButtonGenerateRPMCurve->click();
+    graph = FormGraphSelectedOutput;
+    ASSERT_TRUE(graph != nullptr && graph->isVisible());
+    QApplication::processEvents();
   }
 
   // The window asked for the shape as a user drags it, painted on the way: again while it
@@ -117,6 +139,17 @@ class FanCurveWindowSize : public SampleProgram {
     EXPECT_GT(moved, 3) << what;
   }
 
+  // The fields in a row, as laid out.
+  int FiguresInARow() const {
+    int same = 0;
+    for (const QLineEdit* edit : {graph->EditFan, graph->EditRPM, graph->EditWidth,
+                                  graph->EditDensity, graph->EditFlow, graph->EditSP,
+                                  graph->EditHP, graph->EditSE}) {
+      same += edit->y() == graph->EditFan->y() ? 1 : 0;
+    }
+    return same;
+  }
+
   // The window as shown, into DROVAN_SCREENSHOTS.
   void Shot(const std::string& name) const {
     const QString folder = QString::fromLocal8Bit(qgetenv("DROVAN_SCREENSHOTS"));
@@ -138,6 +171,17 @@ class FanCurveWindowOnANarrowScreen : public FanCurveWindowSize {
     FanCurveWindowSize::SetUp();
   }
 };
+
+// A screen of the width given, offscreen, written into dir.
+QString ScreenConfig(const QTemporaryDir& dir, int width) {
+  QFile config(dir.filePath("screen.json"));
+  EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(QStringLiteral(R"({"screens": [{"name": "Narrow", "x": 0, "y": 0, "width": %1,
+                   "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(width)
+                   .toUtf8());
+  return config.fileName();
+}
 
 }  // namespace
 
@@ -222,14 +266,18 @@ TEST_F(FanCurveWindowSize, ACurveGeneratedWhileTheWindowIsOpenShowsItsFan) {
   int sizes = 0;
   while (fanDBF->GetFan("J", sizes)) ++sizes;
   ASSERT_GT(sizes, 2);
+  // Only the event loop's turn after the click: the window shows the size as painted.
   const auto generate = [&](int size) {
-    schedule->Current().SpecificSize = fanDBF->GetFan("J", size)->Size;
+    const int fanSize = fanDBF->GetFan("J", size)->Size;
+    schedule->Current().SpecificSize = fanSize;
     w->EditCFM->setText(QStringLiteral("0"));
     w->EditRPM->setText(QStringLiteral("1750"));
-    w->ButtonGenerateRPMCurveClick();
     graph = FormGraphSelectedOutput;
+    const windowsurfaces::Paints paints(*graph->PaintBoxCurves);
+    w->ButtonGenerateRPMCurve->click();
     QApplication::processEvents();
-    graph->PaintBoxCurves->repaint();
+    EXPECT_GT(paints.count, 0) << "size " << size << ": the window was not painted";
+    EXPECT_EQ(graph->EditFan->text(), QStringLiteral("%1 J").arg(fanSize)) << "size " << size;
     return std::pair{plotFanCurves->MaxFlow, graph->EditFlow->minimumWidth()};
   };
   schedule->IsModified = 0;
@@ -247,12 +295,16 @@ TEST_F(FanCurveWindowSize, ACurveGeneratedWhileTheWindowIsOpenShowsItsFan) {
 }
 
 // Other units chosen while the window shows English ones, metric or a custom flow unit of many
-// more digits (litres a minute): the fields fit the new figures at every click.
+// more digits (litres a minute): with nothing but the event loop's turn the screen shows the
+// chart and figures in them, and the fields fit the new figures at every click.
 TEST_F(FanCurveWindowSize, OtherUnitsChosenWhileOpenRefitTheFields) {
   for (const bool custom : {false, true}) {
     Open("J", false);
     if (HasFatalFailure()) return;
     const int english = graph->EditFlow->minimumWidth();
+    const QString englishDensity = graph->EditDensity->text();
+    const QImage englishChart = windowsurfaces::OnScreen(*graph);
+    const windowsurfaces::Paints paints(*graph->PaintBoxCurves);
     if (custom) {
       FormUnits->show();
       FormUnits->RadioButtonCustomVolume->setChecked(true);
@@ -265,8 +317,16 @@ TEST_F(FanCurveWindowSize, OtherUnitsChosenWhileOpenRefitTheFields) {
     } else {
       SwitchUnits(true);
     }
-    graph->PaintBoxCurves->repaint();
+    // Only the event loop's turn: the window shows the new units as painted, unclicked.
     QApplication::processEvents();
+    EXPECT_GT(paints.count, 0) << "the window was not painted in the new units";
+    if (!custom) {
+      EXPECT_NE(graph->EditDensity->text(), englishDensity);
+      EXPECT_EQ(graph->EditDensity->text(),
+                fancurvefigures::FigureTexts(*graph->GraphSolution, *graph->GraphFan)[3]);
+    }
+    EXPECT_FALSE(windowsurfaces::OnScreen(*graph) == englishChart)
+        << "the screen still shows the English chart";
     if (custom) {
       EXPECT_GT(graph->EditFlow->minimumWidth(), english);
     }
@@ -276,6 +336,33 @@ TEST_F(FanCurveWindowSize, OtherUnitsChosenWhileOpenRefitTheFields) {
     graph->close();
   }
   SwitchUnits(false);
+}
+
+// A fan whose pressure falls below zero within its test data: the clicks past there give a
+// negative static efficiency, and its field is sized for those figures too, whole at every click.
+TEST_F(FanCurveWindowSize, NegativeEfficienciesShowWhole) {
+  FanRecord* record = fanDBF->GetFan("J", 3);
+  ASSERT_NE(record, nullptr);
+  int points = 0;
+  while (points < 15 && record->TestRPM[points] != 0) ++points;
+  ASSERT_GT(points, 3);
+  // The record is packed: its figures are read and written by value.
+  const float shutOff = record->TestSP[0];
+  record->TestSP[points - 1] = -0.5f * shutOff;
+  GenerateJ(3);
+  if (HasFatalFailure()) return;
+  Resize(QSize(1, 1));
+  const QSize size = graph->size();
+  int negative = 0;
+  for (const int x : Columns(3)) {
+    ClickAt(x);
+    const std::string at = "clicked at x " + std::to_string(x);
+    ASSERT_EQ(graph->size(), size) << at;
+    EXPECT_TRUE(CutField(*graph).empty()) << at << ": " << CutField(*graph);
+    negative += graph->EditSE->text().startsWith(QLatin1Char('-')) ? 1 : 0;
+  }
+  EXPECT_GT(negative, 0) << "no click gave a negative efficiency";
+  graph->close();
 }
 
 // Rows of the widths of eight fields, 6 px apart: all in one row where they fit, else evenly
@@ -296,6 +383,7 @@ TEST(FanCurveFiguresRow, WrapsIntoTheFewestEvenRowsThatFit) {
 // The figures wrap into rows that fit the screen, the window opens no wider than the screen,
 // shows every figure whole, keeps its size at every click, and maximized stays so.
 TEST_F(FanCurveWindowOnANarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole) {
+  if (!qEnvironmentVariableIsEmpty(kThreeARowChild)) GTEST_SKIP() << "the other child's run";
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_EQ(screen.width(), kNarrowScreenWidth);
   for (const bool metric : {true, false}) {
@@ -324,14 +412,65 @@ TEST(FanCurveWindowNarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole) {
   if (!qEnvironmentVariableIsEmpty(kNarrowScreenChild)) GTEST_SKIP() << "the child's own run";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QFile config(dir.filePath("screen.json"));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(QStringLiteral(R"({"screens": [{"name": "Narrow", "x": 0, "y": 0, "width": %1,
-                   "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kNarrowScreenWidth)
-                   .toUtf8());
-  config.close();
   childrun::RunChild("FanCurveWindowOnANarrowScreen.TheWindowFitsTheScreenWithEveryFigureWhole",
                      {QString::fromLatin1(kNarrowScreenChild) + "=1",
-                      "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
+                      "QT_QPA_PLATFORM=offscreen:configfile=" + ScreenConfig(dir, kNarrowScreenWidth)});
+}
+
+// On a screen that holds exactly three of the fan's figures a row, the eight take three rows,
+// 3 + 3 + 2, each whole inside the window at every click.
+TEST_F(FanCurveWindowOnANarrowScreen, ThreeFiguresARowTakeThreeRows) {
+  const QString fan = qEnvironmentVariable(kThreeARowChild);
+  if (fan.isEmpty()) GTEST_SKIP() << "the parent's own run";
+  Open(fan.section(' ', 0, 0).toLatin1().constData(), fan.section(' ', 1) == "metric");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(FiguresInARow(), 3) << name_;
+  EXPECT_GT(graph->EditHP->y(), graph->EditSP->y()) << name_ << ": no third row";
+  EXPECT_TRUE(CutField(*graph).empty()) << name_ << ": " << CutField(*graph);
+  Resize(QSize(1, 1));
+  ExpectClicksLeaveTheWindow(29, name_ + " least");
+  Shot("three-a-row-" + name_);
+  graph->close();
+}
+
+// The screen's width found from the fields as this screen lays them out, where no screen of
+// the usual narrow widths falls: the first fan whose figures stand three a row on some width.
+TEST_F(FanCurveWindowSize, ThreeFiguresARowOnAScreenThatHoldsThree) {
+  if (!qEnvironmentVariableIsEmpty(kNarrowScreenChild)) GTEST_SKIP() << "the child's own run";
+  for (const char* type : {"J", "W", "H"}) {
+    for (const bool metric : {true, false}) {
+      Open(type, metric);
+      if (HasFatalFailure()) return;
+      const auto* grid = static_cast<const QGridLayout*>(graph->PanelData->layout());
+      const QList<QLabel*> captions =
+          graph->PanelData->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+      const QLineEdit* const edits[] = {graph->EditFan,  graph->EditRPM, graph->EditWidth,
+                                        graph->EditDensity, graph->EditFlow, graph->EditSP,
+                                        graph->EditHP,   graph->EditSE};
+      ASSERT_EQ(captions.size(), 8);
+      std::vector<int> widths;
+      for (int k = 0; k < 8; ++k) {
+        widths.push_back(std::max(captions[k]->minimumSizeHint().width(), edits[k]->minimumWidth()));
+      }
+      int least = -1, most = -1;
+      for (int room = 0; room < 4000; ++room) {
+        if (fancurvefigures::FiguresPerRow(widths, grid->horizontalSpacing(), room) != 3) continue;
+        if (least < 0) least = room;
+        most = room;
+      }
+      graph->close();
+      if (least < 0) continue;
+      const QMargins margins = grid->contentsMargins();
+      QTemporaryDir dir;
+      ASSERT_TRUE(dir.isValid());
+      const int width = (least + most) / 2 + margins.left() + margins.right();
+      childrun::RunChild("FanCurveWindowOnANarrowScreen.ThreeFiguresARowTakeThreeRows",
+                         {QString::fromLatin1(kNarrowScreenChild) + "=1",
+                          QString::fromLatin1(kThreeARowChild) + "=" + type +
+                              (metric ? " metric" : " english"),
+                          "QT_QPA_PLATFORM=offscreen:configfile=" + ScreenConfig(dir, width)});
+      return;
+    }
+  }
+  FAIL() << "no fan's figures stand three a row on any screen";
 }

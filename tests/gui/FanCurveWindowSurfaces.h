@@ -1,15 +1,21 @@
 #pragma once
 // The fan-curve window's chart drawn on a recording canvas as each of its surfaces gets it: the
 // window's paint box, the copy (the paint box with a tenth more for the header band) and the
-// printed page.
+// printed page; and the window as the screen shows it, with the paints it got.
+#include <QEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPixmap>
 #include <QPrinter>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWidget>
 #include <string>
 
 #include "output/GraphSelectedOutput.h"
@@ -38,8 +44,33 @@ inline std::string CutField(const TFormGraphSelectedOutput& graph) {
       return field->objectName().toStdString() + " \"" + field->text().toStdString() + "\" needs " +
              std::to_string(needed) + " px in " + std::to_string(room.width());
     }
+    // Nor is a field whole that its panel cuts off or squeezes below its height.
+    const QWidget* panel = field->parentWidget();
+    if (!panel->rect().contains(field->geometry()) ||
+        field->height() < field->minimumSizeHint().height()) {
+      return field->objectName().toStdString() + " stands outside its panel or squeezed";
+    }
   }
   return {};
+}
+
+// The paints a widget gets from the event loop, counted as it gets them.
+class Paints : public QObject {
+ public:
+  explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The window as the screen holds it: what was last painted into its backing store, with
+// nothing painted anew for the look.
+inline QImage OnScreen(const QWidget& window) {
+  return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 inline platform::qt::RecordingCanvas Screen(TFormGraphSelectedOutput& graph) {
