@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -322,16 +320,7 @@ TEST_F(FanCurveWindowOnANarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole
 // A screen 460 px wide, offscreen.
 TEST(FanCurveWindowNarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole) {
   if (!qEnvironmentVariableIsEmpty(kNarrowScreenChild)) GTEST_SKIP() << "the child's own run";
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile config(dir.filePath("screen.json"));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(QStringLiteral(R"({"screens": [{"name": "Narrow", "x": 0, "y": 0, "width": %1,
-                   "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kNarrowScreenWidth)
-                   .toUtf8());
-  config.close();
-  childrun::RunChild("FanCurveWindowOnANarrowScreen.TheWindowFitsTheScreenWithEveryFigureWhole",
-                     {QString::fromLatin1(kNarrowScreenChild) + "=1",
-                      "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
+  childrun::RunChildOnScreen(
+      "FanCurveWindowOnANarrowScreen.TheWindowFitsTheScreenWithEveryFigureWhole",
+      kNarrowScreenWidth, 1000, {QString::fromLatin1(kNarrowScreenChild) + "=1"});
 }
