@@ -188,7 +188,6 @@ void TFormGraphSelectedOutput::FormShow() {
 }
 
 void TFormGraphSelectedOutput::FitFrameToScreen(bool centred) {
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   platform::qt::FitInsideScreen(*this, size(), minimumSize(), centred);
 }
 

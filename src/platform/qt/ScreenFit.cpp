@@ -263,7 +263,10 @@ QRect GeometryInside(const QRect& available, const QMargins& frame, QSize size, 
 
 void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred) {
   const QRect available = AvailableArea(window);
-  if (available.isEmpty()) return;
+  if (available.isEmpty() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
+                                                       Qt::WindowMinimized))) {
+    return;
+  }
   const QMargins frame = FrameMargins(window);
   const QRect fitted =
       GeometryInside(available, frame, size, least,

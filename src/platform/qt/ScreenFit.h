@@ -25,7 +25,7 @@ QRect GeometryInside(const QRect& available, const QMargins& frame, QSize size, 
 
 // Gives the window the size asked (no less than its least size) and puts it, frame included,
 // inside its screen's available area: centred, or moved from where its frame stands only as far
-// as it takes.
+// as it takes. A maximized, full-screen or minimized window is left as it is.
 void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred);
 
 // The available area of the window's screen (the primary screen's before it has one); empty
