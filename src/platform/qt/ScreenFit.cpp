@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -117,8 +118,9 @@ void Escape(QWidget& window) {
 }
 
 // The window's content moved into a scroll area, its OK, Cancel and Close buttons in a row
-// below it and its menu above it; the content keeps the size it was made for.
-void ScrollContent(QWidget& window) {
+// below it and its menu above it; the content keeps the size it was made for. Returns the
+// height the row adds.
+int ScrollContent(QWidget& window) {
   const QSize natural = window.size();
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("ScrolledContent"));
@@ -163,14 +165,17 @@ void ScrollContent(QWidget& window) {
   column->setSpacing(0);
   if (menu != nullptr) column->setMenuBar(menu);
   column->addWidget(area, 1);
+  int rowHeight = 0;
   if (!kept.empty()) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(6, 6, 6, 6);
     row->addStretch(1);
     for (QPushButton* button : kept) row->addWidget(button);
     column->addLayout(row);
+    rowHeight = row->sizeHint().height();
   }
   column->activate();
+  return rowHeight;
 }
 
 // The least size the window takes: its layout's, or without one the size its controls were
@@ -189,7 +194,11 @@ void FitForm(QWidget& window) {
   if (!window.property("drovanScrolled").toBool() &&
       (LeastSize(window).width() > room.width() || LeastSize(window).height() > room.height())) {
     window.setProperty("drovanScrolled", true);
-    ScrollContent(window);
+    size.rheight() += ScrollContent(window);
+    // A scroll bar across one side takes room from the other.
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    if (size.width() > room.width()) size.rheight() += bar;
+    if (size.height() > room.height()) size.rwidth() += bar;
     size = size.expandedTo(window.minimumSizeHint());
   }
   FitInsideScreen(window, size, window.minimumSizeHint(), false);
