@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QString>
 #include <QTest>
 #include <cstddef>
 #include <string>

@@ -23,6 +23,7 @@
 #include "mainwindow/Units.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/VIVForm.h"
+#include "platform/qt/PaintBox.h"
 
 namespace {
 
