@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QString>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -41,14 +42,14 @@ class FrameWatch : public QObject {
   FrameWatch(QWidget& window, std::function<void()> fit)
       : QObject(&window), window_(window), fit_(std::move(fit)) {
     window.installEventFilter(this);
+    // Watched from within its show: this show counts.
+    if (window.isVisible()) Arm();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_) {
       if (event->type() == QEvent::Show && !event->spontaneous()) {
-        given_ = FrameMargins(window_);
-        armed_ = true;
-        WatchHandle();
+        Arm();
       } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         Check();
       }
@@ -59,6 +60,13 @@ class FrameWatch : public QObject {
   }
 
  private:
+  // Fitted again, once, when the window manager has drawn its frame: the frame may come with a
+  // move or resize of the window, an expose of its native window, or be there at once.
+  void Arm() {
+    armed_ = true;
+    WatchHandle();
+    QTimer::singleShot(0, this, [this] { Check(); });
+  }
   void WatchHandle() {
     QWindow* handle = window_.windowHandle();
     if (handle != nullptr && handle != handle_) {
@@ -68,15 +76,13 @@ class FrameWatch : public QObject {
   }
   void Check() {
     if (!armed_ || !window_.isVisible()) return;
-    const QMargins frame = OwnFrame(window_);
-    if (frame.isNull()) return;
+    if (OwnFrame(window_).isNull()) return;
     armed_ = false;
-    // Fitted for the frame it has: nothing to do again.
-    if (frame == given_) return;
     // After the event that told of the frame, with the window's geometry as it now stands.
     QTimer::singleShot(0, this, [this] {
       if (window_.isVisible() && !(window_.windowState() & (Qt::WindowMaximized |
-                                                             Qt::WindowFullScreen))) {
+                                                             Qt::WindowFullScreen |
+                                                             Qt::WindowMinimized))) {
         fit_();
       }
     });
@@ -85,21 +91,24 @@ class FrameWatch : public QObject {
   QWidget& window_;
   std::function<void()> fit_;
   QPointer<QWindow> handle_;
-  QMargins given_;
   bool armed_ = false;
 };
 
+// A button's caption without its accelerator mark.
+QString Caption(const QPushButton& button) {
+  return button.text().remove(QLatin1Char('&')).trimmed();
+}
+
 // A button that cancels or closes its window, by its caption.
 bool ClosesWindow(const QPushButton& button) {
-  const QString caption = button.text().remove(QLatin1Char('&')).trimmed();
+  const QString caption = Caption(button);
   return caption == QLatin1String("OK") || caption == QLatin1String("Cancel") ||
          caption == QLatin1String("Close");
 }
 
 QPushButton* ShownButton(QWidget& window, const char* caption) {
   for (QPushButton* button : window.findChildren<QPushButton*>()) {
-    if (button->isVisible() && button->isEnabled() &&
-        button->text().remove(QLatin1Char('&')).trimmed() == QLatin1String(caption)) {
+    if (button->isVisible() && button->isEnabled() && Caption(*button) == QLatin1String(caption)) {
       return button;
     }
   }

@@ -32,8 +32,9 @@ void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred);
 // without a screen.
 QRect AvailableArea(const QWidget& window);
 
-// Runs fit after the window manager has framed the shown window with another frame than the
-// one fit was given: once for each show, so a window the user has placed since stays put.
+// Runs fit once the window manager has framed the shown window, so that a fit made before the
+// frame was known is made again with it: once for each show, so a window the user has placed
+// since stays put.
 void RefitOnceFramed(QWidget& window, std::function<void()> fit);
 
 // Every window of the program that is not a main window, as it is first shown: it stands inside
