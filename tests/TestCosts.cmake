@@ -13,6 +13,7 @@ set(drovan_costs
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
   "^MainWindowWalk" 21
   "^TestsThatDependOnTheUserPassForAnOrdinaryUser$" 20
+  "^WindowPlacement\\.TheFanCurveWindowAndTheUnitsFitWithTheirFrames$" 15
   "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
   "^EveryFanType/FigureSweep\\." 9
   "^Sample/SampleExchangeShard\\." 9

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/qt/DeferredIconStyle.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void InitApplication() {
   QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     QApplication::setStyle(new platform::qt::DeferredIconStyle);
+    platform::qt::FitFormsToScreen();
   }
 }
 

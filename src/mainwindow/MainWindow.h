@@ -583,7 +583,6 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void showEvent(QShowEvent* event) override;
   // The exit questions: a close is refused while work the user wants saved is not.
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;  // back from the database window: the check
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -618,8 +617,6 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   void WriteUnitCaptions();
   // Sizes the window so that its outer frame fills the screen's available area.
   void FitFrameToScreen();
-  void FitFrameOnceFramed();
-  QMargins FrameMargins() const;
   // Runs the exit step of the page left and the enter step of the page shown.
   void PageChanged(int index);
   // The enter and exit steps of the result pages.
@@ -644,9 +641,6 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
 
   bool shown_ = false;
   bool exitAnswered_ = false;
-  // The window manager's frame is known only once the window is on the screen; the first
-  // time it is, the window is fitted again.
-  bool frameKnown_ = false;
   int activePage_ = PageConditions;
 };
 

@@ -13,9 +13,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
@@ -28,6 +26,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PaintBox.h"
+#include "platform/qt/ScreenFit.h"
 #include "engine/FanData.h"
 
 TFormMainWindow* FormMainWindow = nullptr;
@@ -106,6 +105,9 @@ QLabel* MakePicture(QWidget* parent, const char* name) {
 TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormMainWindow"));
   FormMainWindow = this;
+  // The window manager's frame is known only once the window is on the screen: the window is
+  // fitted again then.
+  platform::qt::RefitOnceFramed(*this, [this] { FitFrameToScreen(); });
 
   TabControl = Make<QTabWidget>(this, "TabControl");
   setCentralWidget(TabControl);
@@ -360,10 +362,6 @@ void TFormMainWindow::showEvent(QShowEvent* event) {
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
     FormShow();
-    // The window manager's frame may come only after the window is on the screen, with an
-    // expose or resize of the native window and no move of this one (eventFilter).
-    if (QWindow* native = windowHandle()) native->installEventFilter(this);
-    QTimer::singleShot(0, this, [this] { FitFrameOnceFramed(); });
     // The Conditions page is shown with the window.
     if (TabControl->currentIndex() == PageConditions) ConditionsSheetEnter();
   }

@@ -5,13 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -38,6 +36,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/StringGrid.h"
 
 using namespace pagetext;
@@ -348,13 +347,8 @@ void TFormMainWindow::CurveSheetShow() {
     CurveFanData.reset(NewSolutionFanData(*CurrentSolution));
   }
   CurveState.fan = CurveFanData.get();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // The window's place is that of its frame, so the frame is what is centred; a window that
-    // fills the screen to a pixel stays where it is.
-    const QRect r = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(r.x() + (r.width() - outer.width()) / 2, r.y() + (r.height() - outer.height()) / 2);
-  }
+  // The frame is what is centred; a window that fills the screen to a pixel stays where it is.
+  platform::qt::FitInsideScreen(*this, size(), minimumSize(), true);
 }
 
 void TFormMainWindow::CurveSheetExit() {

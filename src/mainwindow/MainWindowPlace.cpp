@@ -8,14 +8,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTimer>
-#include <QWindow>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/StringGrid.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
@@ -72,29 +71,11 @@ void TFormMainWindow::LayoutMainWindow() {
   }
 }
 
-QMargins TFormMainWindow::FrameMargins() const {
-  const QRect outer = frameGeometry(), inner = geometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-
 void TFormMainWindow::FitFrameToScreen() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QMargins frame = FrameMargins();
-  frameKnown_ = frameKnown_ || !frame.isNull();
-  setGeometry(MainWindowGeometryForScreen(screen->availableGeometry(), frame));
-}
-
-void TFormMainWindow::FitFrameOnceFramed() {
-  // The window manager has put its frame around the window: fit the frame, once.
-  if (!frameKnown_ && isVisible() && windowState() == Qt::WindowNoState && !FrameMargins().isNull())
-    FitFrameToScreen();
-}
-
-void TFormMainWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  FitFrameOnceFramed();
+  setGeometry(MainWindowGeometryForScreen(screen->availableGeometry(),
+                                          platform::qt::FrameMargins(*this)));
 }
 
 QWidget* TFormMainWindow::PlacedControl(const std::string& name) {
@@ -146,10 +127,6 @@ void TFormMainWindow::PlaceControls() {
 }
 
 bool TFormMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (!frameKnown_ && watched == static_cast<QObject*>(windowHandle()) &&
-      (event->type() == QEvent::Expose || event->type() == QEvent::Resize)) {
-    QTimer::singleShot(0, this, [this] { FitFrameOnceFramed(); });
-  }
   // Every page has the size of the page control's page area; only the page on show has it
   // for sure (a hidden page can still get a late resize to its size before it was shown).
   if (event->type() == QEvent::Resize && watched == TabControl->currentWidget()) {

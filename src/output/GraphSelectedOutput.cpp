@@ -44,6 +44,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Handler.h"
 #include "platform/qt/PaintBox.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/ValueField.h"
 
 platform::qt::FormPointer<TFormGraphSelectedOutput> FormGraphSelectedOutput;
@@ -168,6 +169,11 @@ TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindo
     connect(loop, &QAbstractEventDispatcher::awake, this, follow);
     connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, follow);
   }
+  // Fitted before the window manager has framed the window, so once more with its own frame.
+  platform::qt::RefitOnceFramed(*this, [this] {
+    LayOutFigures();
+    FitFrameToScreen(false);
+  });
 }
 
 TFormGraphSelectedOutput::~TFormGraphSelectedOutput() {
@@ -189,10 +195,11 @@ void TFormGraphSelectedOutput::closeEvent(QCloseEvent* event) {
 void TFormGraphSelectedOutput::FormShow() {
   LandscapePrint = 0;
   TakeSelected();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect r = screen->geometry();
-    move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
-  }
+  FitFrameToScreen(true);
+}
+
+void TFormGraphSelectedOutput::FitFrameToScreen(bool centred) {
+  platform::qt::FitInsideScreen(*this, size(), minimumSize(), centred);
 }
 
 void TFormGraphSelectedOutput::TakeSelected() {
@@ -388,7 +395,8 @@ void TFormGraphSelectedOutput::LayOutFigures() {
   const QMargins margins = FiguresGrid->contentsMargins();
   const QScreen* screen = this->screen();
   // The window's frame, as the window manager draws it, takes its part of the screen too.
-  const int frame = frameGeometry().width() - geometry().width();
+  const QMargins frameMargins = platform::qt::FrameMargins(*this);
+  const int frame = frameMargins.left() + frameMargins.right();
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
   const int room = screen != nullptr ? available.width() - frame - margins.left() - margins.right()
                                      : std::numeric_limits<int>::max();
@@ -415,7 +423,7 @@ void TFormGraphSelectedOutput::LayOutFigures() {
   centralWidget()->layout()->activate();
   layout()->activate();
   if (screen == nullptr || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-  const int frameHeight = frameGeometry().height() - geometry().height();
+  const int frameHeight = frameMargins.top() + frameMargins.bottom();
   const QSize fits(std::max(minimumWidth(), std::min(width(), available.width() - frame)),
                    std::max(minimumHeight(), std::min(height(), available.height() - frameHeight)));
   if (fits != size()) resize(fits);

@@ -110,6 +110,9 @@ class TFormGraphSelectedOutput : public QMainWindow {
   void SizeFiguresForFan();
   // The figures in as many rows as the screen's width asks, and the window no wider than it.
   void LayOutFigures();
+  // The window, frame included, inside the screen's available area: centred, or moved from
+  // where it stands only as far as it takes.
+  void FitFrameToScreen(bool centred);
   // The main window's check of its results against the fan database, then whether a solution
   // is held.
   bool HoldsSolution();

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QImage>
@@ -21,7 +20,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -172,16 +170,6 @@ class FanCurveWindowOnANarrowScreen : public FanCurveWindowSize {
   }
 };
 
-// A screen of the width given, offscreen, written into dir.
-QString ScreenConfig(const QTemporaryDir& dir, int width) {
-  QFile config(dir.filePath("screen.json"));
-  EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(QStringLiteral(R"({"screens": [{"name": "Narrow", "x": 0, "y": 0, "width": %1,
-                   "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(width)
-                   .toUtf8());
-  return config.fileName();
-}
 
 }  // namespace
 
@@ -410,11 +398,9 @@ TEST_F(FanCurveWindowOnANarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole
 // A screen 460 px wide, offscreen.
 TEST(FanCurveWindowNarrowScreen, TheWindowFitsTheScreenWithEveryFigureWhole) {
   if (!qEnvironmentVariableIsEmpty(kNarrowScreenChild)) GTEST_SKIP() << "the child's own run";
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  childrun::RunChild("FanCurveWindowOnANarrowScreen.TheWindowFitsTheScreenWithEveryFigureWhole",
-                     {QString::fromLatin1(kNarrowScreenChild) + "=1",
-                      "QT_QPA_PLATFORM=offscreen:configfile=" + ScreenConfig(dir, kNarrowScreenWidth)});
+  childrun::RunChildOnScreen(
+      "FanCurveWindowOnANarrowScreen.TheWindowFitsTheScreenWithEveryFigureWhole",
+      kNarrowScreenWidth, 1000, {QString::fromLatin1(kNarrowScreenChild) + "=1"});
 }
 
 // On a screen that holds exactly three of the fan's figures a row, the eight take three rows,
@@ -461,14 +447,12 @@ TEST_F(FanCurveWindowSize, ThreeFiguresARowOnAScreenThatHoldsThree) {
       graph->close();
       if (least < 0) continue;
       const QMargins margins = grid->contentsMargins();
-      QTemporaryDir dir;
-      ASSERT_TRUE(dir.isValid());
       const int width = (least + most) / 2 + margins.left() + margins.right();
-      childrun::RunChild("FanCurveWindowOnANarrowScreen.ThreeFiguresARowTakeThreeRows",
-                         {QString::fromLatin1(kNarrowScreenChild) + "=1",
-                          QString::fromLatin1(kThreeARowChild) + "=" + type +
-                              (metric ? " metric" : " english"),
-                          "QT_QPA_PLATFORM=offscreen:configfile=" + ScreenConfig(dir, width)});
+      childrun::RunChildOnScreen("FanCurveWindowOnANarrowScreen.ThreeFiguresARowTakeThreeRows",
+                                 width, 1000,
+                                 {QString::fromLatin1(kNarrowScreenChild) + "=1",
+                                  QString::fromLatin1(kThreeARowChild) + "=" + type +
+                                      (metric ? " metric" : " english")});
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 
 #include "ToolsFixture.h"
@@ -385,15 +386,23 @@ TEST_F(RangedCurvesTest, NamesAreThereAtCreationAndAResizeLeavesTheChoice) {
 
 TEST_F(RangedCurvesTest, ShowPlacesTheWindowByTheLastPaint) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // Where the last paint puts the window, moved in only as far as the screen takes it whole.
+  const auto placed = [&](QPoint wanted) {
+    const QSize frame = form->frameGeometry().size();
+    return QPoint(std::clamp(wanted.x(), screen.left(), screen.right() + 1 - frame.width()),
+                  std::clamp(wanted.y(), screen.top(), screen.bottom() + 1 - frame.height()));
+  };
   EXPECT_EQ(form->KeptWidth, 0);
   form->show();
-  EXPECT_EQ(form->pos(), QPoint(screen.width() / 2, screen.height() / 2));
+  EXPECT_EQ(form->pos(), placed(QPoint(screen.width() / 2, screen.height() / 2)));
+  EXPECT_TRUE(screen.contains(form->frameGeometry()));
   Paint();
   EXPECT_EQ(form->KeptWidth, form->PaintBoxGraph->width());
   EXPECT_EQ(form->KeptHeight, 400);
   form->hide();
   form->show();
-  EXPECT_EQ(form->pos(), QPoint(screen.width() / 2 - form->KeptWidth / 2, screen.height() / 2 - 200));
+  EXPECT_EQ(form->pos(), placed(QPoint(screen.width() / 2 - form->KeptWidth / 2,
+                                       screen.height() / 2 - 200)));
 }
 
 TEST_F(RangedCurvesTest, PrintedPageHasTitleLogoAndChart) {

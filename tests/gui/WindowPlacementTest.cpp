@@ -11,15 +11,19 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <cmath>
 
 #include "ChildRun.h"
+#include "CurveDuty.h"
 #include "SampleProgram.h"
 #include "engine/FindSolution.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/Units.h"
+#include "output/GraphSelectedOutput.h"
+#include "output/VIVForm.h"
+#include "platform/qt/PaintBox.h"
 
 namespace {
 
@@ -79,9 +83,11 @@ TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   }
 }
 
-// Under a window manager on a 1920 x 1080 screen (Xvfb and openbox).
-TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
-  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+namespace {
+
+// Runs the child's test under a window manager on an X server of the size given (Xvfb and
+// openbox).
+void RunUnderAWindowManager(const char* test, const char* role, const QString& screenSize) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
   ASSERT_FALSE(xvfb.isEmpty() || wm.isEmpty())
@@ -92,7 +98,7 @@ TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
   QString display;
   for (int attempt = 0; attempt < 5 && server.state() != QProcess::Running; ++attempt) {
     display = QStringLiteral(":%1").arg(100 + (QCoreApplication::applicationPid() + attempt) % 400);
-    server.start(xvfb, {display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    server.start(xvfb, {display, "-screen", "0", screenSize + "x24", "-nolisten", "tcp"});
     server.waitForFinished(700);
   }
   ASSERT_EQ(server.state(), QProcess::Running);
@@ -121,13 +127,67 @@ TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
   // The X platform's D-Bus library keeps a buffer until exit, which a leak check would report.
   QString asan = qEnvironmentVariable("ASAN_OPTIONS");
   if (!asan.isEmpty()) asan += ':';
-  RunChild("WindowChild.KeepsItsPlaceInsideTheScreenUnderAWindowManager",
-           {QStringLiteral("DROVAN_WINDOW_CHILD=wm"), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + display,
-            "ASAN_OPTIONS=" + asan + "detect_leaks=0"});
+  RunChild(test, {QStringLiteral("DROVAN_WINDOW_CHILD=") + role, "QT_QPA_PLATFORM=xcb",
+                  "DISPLAY=" + display, "ASAN_OPTIONS=" + asan + "detect_leaks=0"});
   manager.terminate();
   manager.waitForFinished();
   server.terminate();
   server.waitForFinished();
+}
+
+}  // namespace
+
+// Under a window manager on a 1920 x 1080 screen.
+TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  RunUnderAWindowManager("WindowChild.KeepsItsPlaceInsideTheScreenUnderAWindowManager", "wm",
+                         QStringLiteral("1920x1080"));
+}
+
+TEST_F(WindowChild, TheFanCurveWindowAndTheUnitsFitWithTheirFrames) {
+  if (!InChildRole("small")) GTEST_SKIP() << "runs under a window manager on a small screen";
+  for (int wait = 0; wait < 400 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
+  const QRect screen = w->screen()->availableGeometry();
+  curveduty::Select(*w, "H", 2, curveduty::kShort);
+  if (HasFatalFailure()) return;
+  w->VIVCurves1Click();
+  FormVIVClosures->ButtonAcceptVIVSettingsClick();
+  TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
+  ASSERT_TRUE(graph->isVisible());
+  // Fitted once as it opens and again when framed: both settled before it is measured.
+  for (int wait = 0; wait < 400 && graph->frameGeometry() == graph->geometry(); ++wait)
+    SettleWindow(100);
+  SettleWindow();
+  const QRect frame = graph->frameGeometry();
+  EXPECT_NE(frame, graph->geometry()) << "the window manager framed the window";
+  EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
+                                      << "x" << frame.height();
+  // A window the user moved, even partly off the screen, stays where it was put.
+  graph->move(frame.topLeft() + QPoint(40, 0));
+  SettleWindow();
+  const QRect placed = graph->frameGeometry();
+  QTest::mouseClick(graph->PaintBoxCurves, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(graph->PaintBoxCurves->width() / 2, 10));
+  SettleWindow();
+  EXPECT_EQ(graph->frameGeometry(), placed);
+  graph->close();
+  FormUnits->show();
+  for (int wait = 0; wait < 400 && FormUnits->frameGeometry() == FormUnits->geometry(); ++wait)
+    SettleWindow(100);
+  SettleWindow();
+  EXPECT_TRUE(screen.contains(FormUnits->frameGeometry()));
+  FormUnits->close();
+}
+
+// The fan-curve window and the units dialog with the frames openbox draws, on screens that make
+// them fit: short, small and narrow.
+TEST(WindowPlacement, TheFanCurveWindowAndTheUnitsFitWithTheirFrames) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  for (const char* size : {"800x600", "640x480", "480x800"}) {
+    SCOPED_TRACE(size);
+    RunUnderAWindowManager("WindowChild.TheFanCurveWindowAndTheUnitsFitWithTheirFrames", "small",
+                           QString::fromLatin1(size));
+  }
 }
 
 namespace {
@@ -177,14 +237,6 @@ TEST_F(WindowChild, ScheduleButtonsAtScaleFactorTwo) {
 // A 1920 x 1080 screen at scale factor 2, offscreen.
 TEST(WindowPlacement, ScheduleButtonsAtScaleFactorTwo) {
   if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile config(dir.filePath("screen.json"));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  config.close();
-  RunChild("WindowChild.ScheduleButtonsAtScaleFactorTwo",
-           {"DROVAN_WINDOW_CHILD=scaled", "QT_SCALE_FACTOR=2",
-            "QT_QPA_PLATFORM=offscreen:configfile=" + config.fileName()});
+  childrun::RunChildOnScreen("WindowChild.ScheduleButtonsAtScaleFactorTwo", 1920, 1080,
+                             {"DROVAN_WINDOW_CHILD=scaled", "QT_SCALE_FACTOR=2"});
 }

@@ -1,0 +1,322 @@
+#include "platform/qt/ScreenFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLayout>
+#include <QList>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QString>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace platform::qt {
+namespace {
+
+QMargins Between(const QRect& outer, const QRect& inner) {
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+QMargins OwnFrame(const QWidget& window) {
+  return Between(window.frameGeometry(), window.geometry());
+}
+
+// Watches one window for the frame the window manager puts round it after each show.
+class FrameWatch : public QObject {
+ public:
+  FrameWatch(QWidget& window, std::function<void()> fit)
+      : QObject(&window), window_(window), fit_(std::move(fit)) {
+    window.installEventFilter(this);
+    // Watched from within its show: this show counts.
+    if (window.isVisible()) Arm();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_) {
+      if (event->type() == QEvent::Show && !event->spontaneous()) {
+        Arm();
+      } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        Check();
+      }
+    } else if (event->type() == QEvent::Expose) {
+      Check();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Fitted again, once, when the window manager has drawn its frame: the frame may come with a
+  // move or resize of the window, an expose of its native window, or be there at once.
+  void Arm() {
+    armed_ = true;
+    WatchHandle();
+    QTimer::singleShot(0, this, [this] { Check(); });
+  }
+  void WatchHandle() {
+    QWindow* handle = window_.windowHandle();
+    if (handle != nullptr && handle != handle_) {
+      handle->installEventFilter(this);
+      handle_ = handle;
+    }
+  }
+  void Check() {
+    if (!armed_ || !window_.isVisible()) return;
+    if (OwnFrame(window_).isNull()) return;
+    armed_ = false;
+    // After the event that told of the frame, with the window's geometry as it now stands.
+    QTimer::singleShot(0, this, [this] {
+      if (window_.isVisible() && !(window_.windowState() & (Qt::WindowMaximized |
+                                                             Qt::WindowFullScreen |
+                                                             Qt::WindowMinimized))) {
+        fit_();
+      }
+    });
+  }
+
+  QWidget& window_;
+  std::function<void()> fit_;
+  QPointer<QWindow> handle_;
+  bool armed_ = false;
+};
+
+// A button's caption without its accelerator mark.
+QString Caption(const QPushButton& button) {
+  return button.text().remove(QLatin1Char('&')).trimmed();
+}
+
+// A button that cancels or closes its window, by its caption.
+bool ClosesWindow(const QPushButton& button) {
+  const QString caption = Caption(button);
+  return caption == QLatin1String("OK") || caption == QLatin1String("Cancel") ||
+         caption == QLatin1String("Close");
+}
+
+// The window's own button of that caption: one on a page or panel inside it (a tab's Cancel,
+// which undoes that tab's edits) acts for its part of the window, not for the window.
+QPushButton* ShownButton(QWidget& window, const char* caption) {
+  for (QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (button->isVisible() && button->isEnabled() && Caption(*button) == QLatin1String(caption)) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// Escape: the window's Cancel button in view, else its Close button, else the window's close.
+void Escape(QWidget& window) {
+  for (const char* caption : {"Cancel", "Close"}) {
+    if (QPushButton* button = ShownButton(window, caption)) {
+      button->click();
+      return;
+    }
+  }
+  window.close();
+}
+
+// The window's content moved into a scroll area, its OK, Cancel and Close buttons in a row
+// below it and its menu above it; the content keeps the size it was made for. Returns the
+// height the row adds.
+int ScrollContent(QWidget& window) {
+  const QSize natural = window.size();
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("ScrolledContent"));
+  QMenuBar* menu = nullptr;
+  std::vector<QPushButton*> kept;
+  for (QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (ClosesWindow(*button) && !button->isHidden()) kept.push_back(button);
+  }
+  int menuHeight = 0;
+  if (QLayout* layout = window.layout()) {
+    menu = qobject_cast<QMenuBar*>(layout->menuBar());
+    if (menu != nullptr) {
+      layout->setMenuBar(nullptr);
+      menuHeight = menu->sizeHint().height();
+    }
+    for (QPushButton* button : kept) layout->removeWidget(button);
+    content->setLayout(layout);
+  }
+  const QObjectList children = window.children();
+  for (QObject* child : children) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow() || widget == menu || widget == content ||
+        std::find(kept.begin(), kept.end(), widget) != kept.end()) {
+      continue;
+    }
+    const QRect place = widget->geometry();
+    const bool hidden = widget->isHidden();
+    widget->setParent(content);
+    widget->setGeometry(place);
+    widget->setVisible(!hidden);
+  }
+  content->setMinimumSize(natural.width(), natural.height() - menuHeight);
+  window.setMinimumSize(0, 0);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  auto* area = new QScrollArea;
+  area->setObjectName(QStringLiteral("ScrollArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  auto* column = new QVBoxLayout(&window);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  if (menu != nullptr) column->setMenuBar(menu);
+  column->addWidget(area, 1);
+  int rowHeight = 0;
+  if (!kept.empty()) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(6, 6, 6, 6);
+    row->addStretch(1);
+    for (QPushButton* button : kept) row->addWidget(button);
+    column->addLayout(row);
+    rowHeight = row->sizeHint().height();
+  }
+  column->activate();
+  return rowHeight;
+}
+
+// The least size the window takes: its layout's, or without one the size its controls were
+// placed for.
+QSize LeastSize(const QWidget& window) {
+  if (window.layout() == nullptr) return window.size();
+  return window.minimumSizeHint().expandedTo(window.minimumSize());
+}
+
+void FitForm(QWidget& window) {
+  const QRect available = AvailableArea(window);
+  if (available.isEmpty()) return;
+  const QMargins frame = FrameMargins(window);
+  const QSize room = available.size().shrunkBy(frame);
+  QSize size = window.size();
+  if (!window.property("drovanScrolled").toBool() &&
+      (LeastSize(window).width() > room.width() || LeastSize(window).height() > room.height())) {
+    window.setProperty("drovanScrolled", true);
+    size.rheight() += ScrollContent(window);
+    // A scroll bar across one side takes room from the other.
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    if (size.width() > room.width()) size.rheight() += bar;
+    if (size.height() > room.height()) size.rwidth() += bar;
+    size = size.expandedTo(window.minimumSizeHint());
+  }
+  FitInsideScreen(window, size, window.minimumSizeHint(), false);
+}
+
+bool IsForm(const QWidget& widget) {
+  return widget.isWindow() && qobject_cast<const QMainWindow*>(&widget) == nullptr &&
+         (widget.windowType() == Qt::Window || widget.windowType() == Qt::Dialog) &&
+         widget.objectName().startsWith(QLatin1String("Form"));
+}
+
+// The application's watch over its forms being shown.
+class FormsOnScreen : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Fitted after the form's own show step, which may place it, and once it is on the screen.
+    if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
+      auto* window = static_cast<QWidget*>(watched);
+      if (IsForm(*window)) {
+        if (!window->property("drovanFitted").toBool()) {
+          window->setProperty("drovanFitted", true);
+          auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+          escape->setContext(Qt::WindowShortcut);
+          QPointer<QWidget> guarded(window);
+          QObject::connect(escape, &QShortcut::activated, window, [guarded] {
+            if (guarded) Escape(*guarded);
+          });
+          RefitOnceFramed(*window, [guarded] {
+            if (guarded) FitForm(*guarded);
+          });
+        }
+        FitForm(*window);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+QMargins FrameMargins(const QWidget& window) {
+  const QMargins own = OwnFrame(window);
+  if (!own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint)) return own;
+  const QList<QWidget*> windows = QApplication::topLevelWidgets();
+  for (const QWidget* other : windows) {
+    if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+    const QMargins frame = OwnFrame(*other);
+    if (!frame.isNull()) return frame;
+  }
+  return {};
+}
+
+QRect GeometryInside(const QRect& available, const QMargins& frame, QSize size, QSize least,
+                     std::optional<QPoint> place) {
+  const QSize room = available.size().shrunkBy(frame);
+  const QSize inner(std::max(least.width(), std::min(size.width(), room.width())),
+                    std::max(least.height(), std::min(size.height(), room.height())));
+  const QSize outer = inner.grownBy(frame);
+  const QPoint centred = available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                                      (available.height() - outer.height()) / 2);
+  const QPoint wanted = place.value_or(centred);
+  // Where the frame is larger than the area, its top left stays in view.
+  const int x = std::max(available.left(),
+                         std::min(wanted.x(), available.left() + available.width() - outer.width()));
+  const int y = std::max(available.top(),
+                         std::min(wanted.y(), available.top() + available.height() - outer.height()));
+  return QRect(QPoint(x + frame.left(), y + frame.top()), inner);
+}
+
+void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred) {
+  const QRect available = AvailableArea(window);
+  if (available.isEmpty() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
+                                                       Qt::WindowMinimized))) {
+    return;
+  }
+  const QMargins frame = FrameMargins(window);
+  const QRect fitted =
+      GeometryInside(available, frame, size, least,
+                     centred ? std::nullopt : std::optional<QPoint>(window.frameGeometry().topLeft()));
+  if (OwnFrame(window).isNull()) {
+    // Until the window manager has drawn the frame, a move would place the window inside it
+    // where the frame should stand: the window inside its frame-to-be is placed instead.
+    if (fitted != window.geometry()) window.setGeometry(fitted);
+    return;
+  }
+  if (fitted.size() != window.size()) window.resize(fitted.size());
+  const QPoint place = fitted.topLeft() - QPoint(frame.left(), frame.top());
+  if (place != window.frameGeometry().topLeft()) window.move(place);
+}
+
+QRect AvailableArea(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void RefitOnceFramed(QWidget& window, std::function<void()> fit) {
+  new FrameWatch(window, std::move(fit));
+}
+
+void FitFormsToScreen() {
+  static QPointer<FormsOnScreen> watch;
+  if (watch || QCoreApplication::instance() == nullptr) return;
+  watch = new FormsOnScreen(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(watch);
+}
+
+}  // namespace platform::qt
