@@ -150,6 +150,9 @@ bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double r
   });
 }
 
+// The most units of plot whose rows are joined for the boxes beside a curve.
+constexpr double kJoinedArea = 1 << 21;
+
 double FontOf(const Label& label) {
   return label.font > 0 ? label.font : label.extent.high - label.extent.low;
 }
@@ -165,14 +168,20 @@ class Tries {
     if (!WithinPlot(b, chart_.plot)) return false;
     // Past the first few boxes beside the curve (a label mostly stands at one of them), the
     // rows are joined once for the box's height.
+    // Only where they are few: joining the rows of a large page's plot costs more than asking
+    // the boxes row by row.
     if (spread_ && !joined_ && ++asked_ > 64) {
       const Box& e = label_.extent;
       const double r = 6 * (e.high - e.low) / 2 +
                        2 * (std::abs(e.left) + std::abs(e.right) + std::abs(e.low) +
                             std::abs(e.high));
       const Box& s = *spread_;
-      joined_.emplace(*chart_.lines, *chart_.strokes, e.high - e.low,
-                      Box{s.left - r, s.low - r, s.right + r, s.high + r});
+      const Box within{s.left - r, s.low - r, s.right + r, s.high + r};
+      if ((within.right - within.left) * (within.high - within.low) < kJoinedArea) {
+        joined_.emplace(*chart_.lines, *chart_.strokes, e.high - e.low, within);
+      } else {
+        spread_.reset();
+      }
     }
     if (!(joined_ ? joined_->Free(b) : chart_.Clear(b))) return false;
     return ReadAsOwn(m_, label_, b, reach, work_.segments);
@@ -469,13 +478,17 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
   sizes = std::min(sizes, kMostSizes);
   if (sizes == 0) return placement;
   // Cells for a chart that has none: every box is asked of them.
-  Chart chart = given;
+  const Chart* asked = &given;
+  Chart withCells;
   std::optional<std::pair<Cells, Cells>> cells;
-  if (chart.lines == nullptr || chart.strokes == nullptr) {
-    cells.emplace(CellsOf(chart));
-    chart.lines = &cells->first;
-    chart.strokes = &cells->second;
+  if (given.lines == nullptr || given.strokes == nullptr) {
+    withCells = given;
+    cells.emplace(CellsOf(given));
+    withCells.lines = &cells->first;
+    withCells.strokes = &cells->second;
+    asked = &withCells;
   }
+  const Chart& chart = *asked;
   std::optional<Measured> measured;
   for (std::size_t s = 0; s < sizes; ++s) {
     Label label = sizeAt(s);
