@@ -29,6 +29,7 @@
 #include "output/GraphSelectedOutput.h"
 #include "output/PDFFanCurves.h"
 #include "output/VIVForm.h"
+#include "platform/core/ChartPlacement.h"
 #include "platform/qt/Desktop.h"
 
 namespace {
@@ -130,6 +131,10 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
     }
     const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
     const pdfboxes::Page page = pdfboxes::Read(path, 1);
+    // Each label's placement within the bound, for as many curves alike as a chart draws.
+    const platform::chartlabels::Work most = platform::chartlabels::MostWork(16);
+    EXPECT_LE(pdfFanCurves->MostLabelWork().places, most.places) << what;
+    EXPECT_LE(pdfFanCurves->MostLabelWork().segments, most.segments) << what;
     // A chart 180 points wide has its grid's columns narrower than a label: no clear room.
     const bool roomy = width >= 300;
     pagesweep::ExpectPdfCurveLabelsShown(lines, pagesweep::PdfBoxes(page, 612), 612, true, what,

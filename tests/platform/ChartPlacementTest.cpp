@@ -81,6 +81,32 @@ bool OnEdge(const cl::Point& p, const Box& b) {
   return inX && inY && (onX || onY);
 }
 
+// The distance from a text's ink to a curve as a reader sees it, inside the plot, measured
+// apart from the placement: the curve's segments near the ink walked a quarter unit at a time
+// (a figure off by an eighth at most). Endless or no number, a segment is passed over.
+double SeenDistance(const Curve& curve, const Box& ink, const Box& plot, double within) {
+  const Box near{std::max(plot.left, ink.left - within), std::max(plot.low, ink.low - within),
+                 std::min(plot.right, ink.right + within), std::min(plot.high, ink.high + within)};
+  double nearest = kEndless;
+  for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+    const cl::Point& a = curve[i];
+    const cl::Point& b = curve[i + 1];
+    if (!std::isfinite(a.first + a.second + b.first + b.second)) continue;
+    const auto part = cl::SegmentPart(a, b, near);
+    if (!part) continue;
+    const double length = std::hypot(b.first - a.first, b.second - a.second);
+    if (!std::isfinite(length)) continue;
+    const int steps = std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
+    for (int k = 0; k <= steps; ++k) {
+      const double t = part->first + (part->second - part->first) * k / steps;
+      nearest = std::min(nearest, ToBox({a.first + (b.first - a.first) * t,
+                                         a.second + (b.second - a.second) * t},
+                                        ink));
+    }
+  }
+  return nearest;
+}
+
 // A made-up chart: its plot, its rules, the curves of one family (all alike), the labels' curves
 // and named points, their widths and the font.
 struct Case {
@@ -175,13 +201,27 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
       if (cl::SegmentMeets(a, z, box)) return what + "crossed by another label's joint";
     }
       // Measured by the whole curve too, where its figures hold fractions.
-      const bool ordinary = std::all_of(own.begin(), own.end(), [](const cl::Point& q) {
-        return std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9;
-      });
+      const auto isOrdinary = [](const Curve& curve) {
+        return std::all_of(curve.begin(), curve.end(), [](const cl::Point& q) {
+          return std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9;
+        });
+      };
+      const bool ordinary = isOrdinary(own);
     if (!p.joint) {
       if (!cl::Passes(chart, label, box)) return what + "at a place that fails the test";
       const Box ink = label.ink.Moved(box.left - label.extent.left, box.low - label.extent.low);
       if (ordinary && !(cl::Distance(own, ink) <= label.reach)) return what + "past its reach";
+      // Nearer its own curve than any alike by a unit and an eighth of its font, as seen.
+      const double margin = std::max(1.0, label.font / 8);
+      const double mine = SeenDistance(own, ink, c.plot, label.reach + margin);
+      if (ordinary && !(mine <= label.reach + 0.125)) return what + "past its reach as seen";
+      for (const Curve* other : alike) {
+        const double theirs = SeenDistance(*other, ink, c.plot, mine + margin);
+        if (ordinary && isOrdinary(*other) && theirs < mine + margin - 0.25) {
+          return what + "stands " + std::to_string(mine) + " from its own curve and " +
+                 std::to_string(theirs) + " from one alike";
+        }
+      }
     } else {
       const auto& [from, to] = *p.joint;
       if (!OnEdge(from, box)) return what + "joint not from its box's edge";
@@ -278,6 +318,48 @@ rc::Gen<Case> Cases() {
     }
     return c;
   });
+}
+
+// The charts that found faults, and the corners the generator reaches seldom: a curve alike
+// level with its own on either side (the label between them stands nearer its own by the
+// margin, or off it), a family from one point, a curve whose figures are endless or no number
+// or out of all measure, and a plot with no room for any label.
+TEST(ChartPlacement, FixedCases) {
+  const auto flat = [](double y) { return Curve{{0, y}, {200, y}}; };
+  Case cases[] = {
+      // Alike a font height above and below: no place between them passes level.
+      {{0, 0, 200, 120}, {}, {flat(60), flat(47), flat(73)}, {{0, 0}}, {3}, 13},
+      // Three curves from one point, the label named there.
+      {{0, 0, 300, 200},
+       {},
+       {{{10, 190}, {290, 10}}, {{10, 190}, {290, 100}}, {{10, 190}, {290, 180}}},
+       {{0, 0}, {1, 0}, {2, 0}},
+       {4, 4, 4},
+       13},
+      // Endless, no number and out of all measure among the points.
+      {{0, 0, 400, 300},
+       {},
+       {{{-10, 50}, {100, kEndless}, {150, 120}, {200, kNoNumber}, {250, 1e300}, {300, 200},
+         {410, 250}},
+        flat(150)},
+       {{0, 2}, {0, 5}, {1, 1}},
+       {3, 3, 3},
+       26},
+      // A grid too close for any text: left out.
+      {{0, 0, 100, 100}, {}, {flat(50)}, {{0, 0}}, {3}, 13},
+  };
+  for (double y = 4; y < 100; y += 4) cases[3].rules.push_back({false, y, 0, 100});
+  for (const Case& c : cases) {
+    Outcome outcome;
+    EXPECT_EQ(PlaceAll(c, outcome), "") << Shown(c);
+  }
+  // The label between two curves level with it stands nearer its own by the margin.
+  Outcome between;
+  EXPECT_EQ(PlaceAll(cases[0], between), "");
+  EXPECT_EQ(between.beside + between.joined, 1);
+  Outcome none;
+  EXPECT_EQ(PlaceAll(cases[3], none), "");
+  EXPECT_EQ(none.out, 1);
 }
 
 RC_GTEST_PROP(ChartPlacement, EveryLabelPassesTheTestOrIsJoinedInBoundedWork, ()) {
