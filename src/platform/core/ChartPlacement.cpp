@@ -123,6 +123,9 @@ double Nearest(const Pieces& pieces, const Box& box, double within, std::size_t&
 struct Measured {
   Pieces own;
   std::vector<Pieces> alike;
+  // The own parts' segments joined end to end, and the length along them up to each.
+  std::vector<std::pair<const Curve*, std::size_t>> segments;
+  std::vector<double> upTo = {0};
 };
 
 Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
@@ -132,6 +135,14 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
   if (label.alike != nullptr) {
     for (const Curve* other : *label.alike) {
       if (other != nullptr) m.alike.push_back(Clipped(*other, chart.plot, most));
+    }
+  }
+  for (const Curve& piece : m.own) {
+    for (std::size_t j = 0; j + 1 < piece.size(); ++j) {
+      m.segments.emplace_back(&piece, j);
+      const Point& a = piece[j];
+      const Point& b = piece[j + 1];
+      m.upTo.push_back(m.upTo.back() + std::hypot(b.first - a.first, b.second - a.second));
     }
   }
   return m;
@@ -289,11 +300,15 @@ class Tries {
         grid.emplace_back(x, y);
       }
     }
-    const auto far = [&](const Point& q) {
-      return std::hypot(q.first - from.first, q.second - from.second);
-    };
-    std::stable_sort(grid.begin(), grid.end(),
-                     [&](const Point& a, const Point& b) { return far(a) < far(b); });
+    std::vector<std::pair<double, Point>> far;
+    far.reserve(grid.size());
+    for (const Point& q : grid) {
+      const double dx = q.first - from.first, dy = q.second - from.second;
+      far.emplace_back(dx * dx + dy * dy, q);
+    }
+    std::stable_sort(far.begin(), far.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < far.size(); ++i) grid[i] = far[i].second;
     return grid;
   }
 
@@ -366,17 +381,8 @@ class Tries {
 
   // The places along the curve in the plot: the start, then a step further each way in turn.
   std::vector<Point> Spots(double half) const {
-    // The parts joined end to end, as lengths along them.
-    std::vector<std::pair<const Curve*, std::size_t>> segments;
-    std::vector<double> upTo = {0};
-    for (const Curve& piece : m_.own) {
-      for (std::size_t j = 0; j + 1 < piece.size(); ++j) {
-        segments.emplace_back(&piece, j);
-        const Point& a = piece[j];
-        const Point& b = piece[j + 1];
-        upTo.push_back(upTo.back() + std::hypot(b.first - a.first, b.second - a.second));
-      }
-    }
+    const auto& segments = m_.segments;
+    const auto& upTo = m_.upTo;
     const Point start = Start();
     if (segments.empty()) return {start};
     // The start's length along.
