@@ -362,6 +362,38 @@ TEST(ChartPlacement, FixedCases) {
   EXPECT_EQ(none.out, 1);
 }
 
+// A curve as long as a large page's plot can hold (a zigzag from edge to edge) where no place
+// passes: at one size the label tries no more than the points with their offsets, the places
+// beside the curve and the free room's grid twice allow, however long the curve.
+TEST(ChartPlacement, AnEndlesslyLongCurveCostsTheBoundedPlaces) {
+  Chart chart;
+  chart.plot = {0, 0, 4000, 4000};
+  for (double y = 3; y < 4000; y += 3) chart.rules.push_back({false, y, 0, 4000});
+  Curve zigzag;
+  for (int k = 0; k <= 400; ++k) zigzag.emplace_back(10 * k, k % 2 == 0 ? 1.0 : 3999.0);
+  chart.curves = {zigzag};
+  const std::vector<const Curve*> alike;
+  const cl::Placement p =
+      cl::PlaceLabel(chart, 1, [&](std::size_t) { return SizedLabel(zigzag, 200, 13, 3, alike); });
+  EXPECT_FALSE(p.shown);
+  EXPECT_LE(p.work.places, cl::kMostPoints * 2 + cl::kMostSpots * 8 * 7 + 2 * cl::kMostRooms);
+}
+
+// Two labels with room only far right of their curves, in one row: the first is joined to its
+// curve; the second's line would run through the first's text, so it is left out.
+TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
+  Case c;
+  c.plot = {0, 0, 400, 20};
+  for (double y = 3; y < 20; y += 3) c.rules.push_back({false, y, 0, 300});
+  c.curves = {{{0, 10}, {150, 10}}, {{0, 11.5}, {150, 11.5}}};
+  c.labels = {{0, 1}, {1, 1}};
+  c.letters = {3, 3};
+  Outcome outcome;
+  EXPECT_EQ(PlaceAll(c, outcome), "");
+  EXPECT_EQ(outcome.joined, 1);
+  EXPECT_EQ(outcome.out, 1);
+}
+
 RC_GTEST_PROP(ChartPlacement, EveryLabelPassesTheTestOrIsJoinedInBoundedWork, ()) {
   const Case c = *Cases();
   Outcome outcome;
