@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/ChartLabels.h"
+#include "platform/core/ChartPlacement.h"
 
 struct ScheduleEntry;
 struct SolutionRecord;
@@ -262,7 +263,11 @@ class PDFFanCurves {
   double labelShift = 0.0;
   const ScheduleEntry* searchedEntry = nullptr;  // the search's copy of its entry
 
+  // The most any curve label of the pages written so far cost to place.
+  const platform::chartlabels::Work& MostLabelWork() const { return mostLabelWork_; }
+
  private:
+  platform::chartlabels::Work mostLabelWork_;
   // Object offsets of the file, by object number; 0 until written.
   std::array<std::size_t, 22> objectOffset_{};
   std::size_t lengthAt_ = 0;     // where the pending stream's "/Length" line goes

@@ -14,6 +14,7 @@
 #include "output/PdfText.h"
 #include "platform/core/ChartCells.h"
 #include "platform/core/ChartLabels.h"
+#include "platform/core/ChartPlacement.h"
 
 using drawtext::Trunc;
 
@@ -53,12 +54,12 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
         {false, Trunc(height * fan.StaticEfficiency(solution.Flow) + chartBottom) + 0.0, at, r});
   }
   chart.curves = strokes;
-  // A text at the first clear place the offsets (for its width) give from the points of its
-  // curve, or beside the curve; else further off, beyond another stroke (the page has one
-  // size of text, where the screen writes smaller); else in the free room nearest its point;
-  // else across a curve; else where the first offset puts it, moved inside the curve area.
-  // With alike, the text is read as its own curve's among those: nearer it than any of them and
-  // within two and a half font heights of it.
+  // A text by the chart labels' one placement: at the first place the offsets (for its width)
+  // give from the points of its curve, or beside the curve, that is clear of every rule, stroke
+  // and label and read as its own curve's among the curves alike (nearer it than any of them and
+  // within two and a half font heights of it); else in the nearest clear room, joined to its
+  // curve by a line of its colour; else, where the curve area has no clear room, not at all.
+  // The page has one size of text, where the screen writes smaller.
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue,
                        const std::vector<const chartlabels::Curve*>* alike = nullptr,
@@ -73,26 +74,27 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     // A curve that is the same line as its own is none to tell it from.
     std::vector<const chartlabels::Curve*> told;
     if (alike != nullptr) told = chartlabels::TellApart(drawn != nullptr ? *drawn : along, *alike);
-    placing.alike = alike != nullptr ? &told : nullptr;
+    placing.alike = &told;
     placing.own = drawn;
     placing.reach = 2.5 * fontSize - 1;
+    placing.font = fontSize;
     placing.ink = {0, -0.2 * fontSize, width, 0.72 * fontSize};
-    auto found = chartlabels::Place(chart, placing);
-    if (!found) found = chartlabels::Beside(chart, placing, false);
-    if (!found) found = chartlabels::NearestRoom(chart, placing);
-    if (!found) found = chartlabels::Place(chart, placing, false);
-    const auto& [x, y] = along[std::min(at, along.size() - 1)];
-    const auto& [dx, dy] = placing.offsets.front();
-    const auto inside = [](double value, double low, double high) {
-      return std::max(low, std::min(value, high));
-    };
-    const auto anchor =
-        found.value_or(std::pair{inside(x + dx, chart.plot.left + 1 - placing.extent.left,
-                                        chart.plot.right - 1 - placing.extent.right),
-                                 inside(y + dy, chart.plot.low + 1 - placing.extent.low,
-                                        chart.plot.high - 1 - placing.extent.high)});
-    chart.placed.push_back(placing.extent.Moved(anchor.first, anchor.second));
-    PutColoured(anchor.first, anchor.second, text, red, green, blue);
+    const chartlabels::Placement placed =
+        chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return placing; });
+    mostLabelWork_ = {std::max(mostLabelWork_.places, placed.work.places),
+                      std::max(mostLabelWork_.segments, placed.work.segments)};
+    if (!placed.shown) return;
+    const auto& [x, y] = placed.anchor;
+    chart.placed.push_back(placing.extent.Moved(x, y));
+    PutColoured(x, y, text, red, green, blue);
+    if (placed.joint) {
+      // A hairline (a width of none: the thinnest the device draws), after its text.
+      const auto& [from, to] = *placed.joint;
+      DrawLine(red, green, blue, 0, Trunc(std::round(from.first)), Trunc(std::round(from.second)),
+               Trunc(std::round(to.first)), Trunc(std::round(to.second)));
+      // Later labels keep off it as off a stroke.
+      chart.curves.push_back({from, to});
+    }
   };
   // The curves a label in a colour could be taken for: every other curve of the colour, the
   // fan's as drawn and the closures (one of the same per cent is the same curve).

@@ -203,11 +203,11 @@ class PlotFanCurves {
   // strokes of the fan's curves, the system curve and the closure curves.
   platform::chartlabels::Chart LabelMarks() const;
   // A label along its own curve, nearest the point at, by the placer (preferred offsets tried
-  // first at each point); where no place is clear, at lastResort. Where alike is given, read as
-  // its own curve's among those: nearer it than any of them and within reach of it.
+  // first at each point); where no place beside it is clear, in clear room joined to it by a
+  // line. Where alike is given, read as its own curve's among those: nearer it than any of them
+  // and within reach of it.
   void PlaceLabel(const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
                   const std::function<plotlabels::Offsets(double, double)>& preferred,
-                  QPoint lastResort,
                   const std::vector<const platform::chartlabels::Curve*>* alike = nullptr,
                   double reach = 0);
   // The columns of CurveArea a fan curve is drawn through, with its heights in it, as

@@ -100,7 +100,6 @@ void PlotFanCurves::DrawLabelNearest(const std::vector<QPoint>& drawn, int colum
 
 void PlotFanCurves::PlaceCurveLabel(const chartlabels::Curve& own, std::size_t at,
                                     const QString& text, double rise, int shift) {
-  const auto& [x, y] = own[at];
   const std::vector<const chartlabels::Curve*> alike =
       Canvas != nullptr ? Alike(Canvas->font.color, text)
                         : std::vector<const chartlabels::Curve*>{};
@@ -110,8 +109,7 @@ void PlotFanCurves::PlaceCurveLabel(const chartlabels::Curve& own, std::size_t a
         return std::vector<std::pair<double, double>>{{shift, Trunc(-rise * FontHeight)},
                                                       {shift, HalfFont / 2}};
       },
-      QPoint(Trunc(x) + shift, Trunc(y - rise * FontHeight)), alike.empty() ? nullptr : &alike,
-      Reach());
+      alike.empty() ? nullptr : &alike, Reach());
 }
 
 chartlabels::Chart PlotFanCurves::LabelMarks() const {
@@ -154,9 +152,8 @@ chartlabels::Chart PlotFanCurves::LabelMarks() const {
 
 void PlotFanCurves::PlaceLabel(const chartlabels::Curve& own, std::size_t at, const QString& text,
                                const std::function<plotlabels::Offsets(double, double)>& preferred,
-                               QPoint lastResort,
                                const std::vector<const chartlabels::Curve*>* alike, double reach) {
   if (Canvas == nullptr || own.empty()) return;
-  labels_.Place(*Canvas, LabelMarks(), own, at, text, preferred, lastResort, HalfFont, ThickPen,
+  labels_.Place(*Canvas, LabelMarks(), own, at, text, preferred, HalfFont, ThickPen, ThinPen,
                 alike, reach);
 }

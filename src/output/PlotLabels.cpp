@@ -34,6 +34,9 @@ CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& mark
                        chartlabels::Cells(marks.plot),
                        chartlabels::Cells(marks.plot)});
     for (const chartlabels::Rule& r : marks.rules) kept_->lines.Mark(r);
+    // The labels placed so far and the lines joining them, which later labels keep off.
+    for (const chartlabels::Box& b : placed_) kept_->lines.Mark(b);
+    for (const chartlabels::Curve& j : joints_) kept_->lines.Mark(j);
   }
   for (std::size_t k = kept_->curves.size(); k < marks.curves.size(); ++k) {
     kept_->strokes.Mark(marks.curves[k]);
@@ -45,37 +48,40 @@ CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& mark
 void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& marks,
                              const chartlabels::Curve& own, std::size_t at, const QString& text,
                              const std::function<Offsets(double, double)>& preferred,
-                             QPoint lastResort, int halfFont, int thickPen,
+                             int halfFont, int thickPen, int thinPen,
                              const std::vector<const chartlabels::Curve*>* alike, double reach) {
   if (own.empty()) return;
   const int height = c.font.height;
-  chartlabels::Chart chart = marks;
-  chart.placed.insert(chart.placed.end(), placed_.begin(), placed_.end());
-  // The label keeps off its own curve's strokes too.
-  chart.curves.push_back(own);
-  // Everything drawn as cells, for all the places and fonts tried: the drawing's marks as kept,
-  // the labels placed and the label's own curve (where the marks lack it) added to a copy.
-  const Kept& kept = CellsOf(marks);
-  chartlabels::Cells lines = kept.lines, strokes = kept.strokes;
-  for (const chartlabels::Box& b : chart.placed) lines.Mark(b);
+  // Everything drawn as cells, for all the places and fonts tried: the drawing's marks, the
+  // labels placed and the lines joining them as kept, and the label's own curve (where the marks
+  // lack it: the label keeps off its own curve's strokes too) added to a copy.
+  Kept& kept = CellsOf(marks);
+  for (const chartlabels::Box& b : marks.placed) kept.lines.Mark(b);
+  std::optional<chartlabels::Cells> withOwn;
   if (std::find(marks.curves.begin(), marks.curves.end(), own) == marks.curves.end()) {
-    strokes.Mark(own);
+    withOwn.emplace(kept.strokes);
+    withOwn->Mark(own);
   }
-  chart.lines = &lines;
-  chart.strokes = &strokes;
+  chartlabels::Chart chart;
+  chart.plot = marks.plot;
+  chart.placed = marks.placed;
+  chart.placed.insert(chart.placed.end(), placed_.begin(), placed_.end());
+  chart.lines = &kept.lines;
+  chart.strokes = withOwn ? &*withOwn : &kept.strokes;
   const std::size_t named = std::min(at, own.size() - 1);
   // A curve that is the same line as its own is none to tell it from.
   std::vector<const chartlabels::Curve*> told;
   if (alike != nullptr) told = chartlabels::TellApart(own, *alike);
-  // Nearest points first, where the caller prefers it, then above the curve and below it, then
-  // beside it (a little further out each time, past a grid line) where a steep curve leaves no
-  // room over or under, then beyond a neighbouring stroke; where the chart leaves no room for
-  // the label at its height, in a lower font, down to a third of the chart's but never below
+  // The chart's font, then a tenth of it lower each time, down to a third of it but never below
   // the smallest a label is read in, so that it stays readable beside the axes' numbers.
   const int third = std::max(1, height / 3);
   const int lowest = std::max(third, std::min(kSmallestFont, height));
-  const auto next = [&](int h) { return h - std::max(1, height / 10); };
-  for (int h = height; h >= lowest; h = h > lowest ? std::max(lowest, next(h)) : 0) {
+  std::vector<int> heights;
+  for (int h = height; h >= lowest; h = h > lowest ? std::max(lowest, h - std::max(1, height / 10)) : 0) {
+    heights.push_back(h);
+  }
+  const auto sized = [&](std::size_t s) {
+    const int h = heights[s];
     c.font.height = h;
     const double w = c.TextWidth(text);
     const double th = c.TextHeight(text);
@@ -95,57 +101,46 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
     label.extent = {-2 - pen, -1 - pen, w + 2 + pen, th + 1 + pen};
     // Near enough to be read as its curve's: within one and a half of the chart's font heights.
     label.farthest = 1.5 * height;
-    if (alike != nullptr) {
-      // The text's ink, as a reader sees it against the curves.
-      const QFontMetrics fm(platform::qt::CellHeightFont(c.font.face, h, c.font.bold));
-      const QRect ink = fm.tightBoundingRect(text);
-      label.alike = &told;
-      label.reach = reach;
-      label.ink = {std::min(0, ink.left()) + 0.0, fm.ascent() + ink.top() + 0.0,
-                   std::max(ink.right() + 1, fm.horizontalAdvance(text)) + 0.0,
-                   fm.ascent() + ink.bottom() + 1.0};
-    }
+    // The text's ink, as a reader sees it against the curves.
+    const QFontMetrics fm(platform::qt::CellHeightFont(c.font.face, h, c.font.bold));
+    const QRect ink = fm.tightBoundingRect(text);
+    label.alike = &told;
+    label.reach = reach > 0 ? reach : 2.5 * height - 1;
+    label.font = h;
+    label.ink = {std::min(0, ink.left()) + 0.0, fm.ascent() + ink.top() + 0.0,
+                 std::max(ink.right() + 1, fm.horizontalAdvance(text)) + 0.0,
+                 fm.ascent() + ink.bottom() + 1.0};
     for (auto& [dx, dy] : label.offsets) {
       dx += dx > 0 ? pen : dx + w < 0 ? -pen : 0;
       dy += dy > 0 ? pen : dy + th < 0 ? -pen : 0;
     }
-    std::optional<std::pair<double, double>> place = chartlabels::AtPoints(chart, label);
-    // Beside its curve, else beside it beyond a neighbouring stroke or rule, still near it: the
-    // two found in one search.
-    if (!place) place = chartlabels::BesideEitherWay(chart, label);
-    // The free room nearest its point, where none is nearer its curve.
-    if (!place && h == lowest) place = chartlabels::NearestRoom(chart, label);
-    // Where no free room within reach is read as its own (a narrow chart crowded with closure
-    // curves), the free room nearest its point that is still nearer its own curve than any
-    // alike, further off: a curve through its text would leave it unread.
-    if (!place && h == lowest && label.alike != nullptr) {
-      chartlabels::Label further = label;
-      further.reach = HUGE_VAL;
-      place = chartlabels::NearestRoom(chart, further);
-      // None at all: the free room nearest its point, as a label told of no curve alike.
-      further.alike = nullptr;
-      if (!place) place = chartlabels::NearestRoom(chart, further);
-    }
-    // Crossing a curve is the last resort.
-    if (!place && h == lowest) place = chartlabels::Place(chart, label, false);
-    if (place) {
-      const int x = Trunc(std::round(place->first));
-      const int y = Trunc(std::round(place->second));
-      c.TextOut(x, y, text);
-      placed_.push_back(label.extent.Moved(x, y));
-      c.font.height = height;
-      return;
+    return label;
+  };
+  const chartlabels::Placement placement = chartlabels::PlaceLabel(chart, heights.size(), sized);
+  mostWork_ = {std::max(mostWork_.places, placement.work.places),
+               std::max(mostWork_.segments, placement.work.segments)};
+  if (placement.shown) {
+    const chartlabels::Label label = sized(placement.size);
+    const int x = Trunc(std::round(placement.anchor.first));
+    const int y = Trunc(std::round(placement.anchor.second));
+    c.TextOut(x, y, text);
+    placed_.push_back(label.extent.Moved(x, y));
+    kept.lines.Mark(placed_.back());
+    if (placement.joint) {
+      // After its text: from the box's edge where the text is written, to its curve.
+      const auto& [from, to] = *placement.joint;
+      const double fx = from.first + x - placement.anchor.first;
+      const double fy = from.second + y - placement.anchor.second;
+      const platform::qt::CanvasPen pen = c.pen;
+      c.pen = {c.font.color, std::max(1, thinPen), platform::qt::PenStyle::Solid};
+      c.MoveTo(Trunc(std::round(fx)), Trunc(std::round(fy)));
+      c.LineTo(Trunc(std::round(to.first)), Trunc(std::round(to.second)));
+      c.pen = pen;
+      joints_.push_back({{fx, fy}, to});
+      kept.lines.Mark(joints_.back());
     }
   }
   c.font.height = height;
-  // Nowhere clear: at the caller's last resort, but inside the curve area all the same.
-  const auto inside = [](double value, double low, double high) {
-    return std::max(low, std::min(value, high));
-  };
-  const double w = c.TextWidth(text);
-  const double th = c.TextHeight(text);
-  c.TextOut(Trunc(inside(lastResort.x(), marks.plot.left + 1, marks.plot.right - 1 - w)),
-            Trunc(inside(lastResort.y(), marks.plot.low + 1, marks.plot.high - 1 - th)), text);
 }
 
 }  // namespace plotlabels

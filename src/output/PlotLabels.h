@@ -5,7 +5,6 @@
 // of its own curve the chart names it at, inside the curve area, clear of all of them; in a
 // lower font where a tall narrow chart leaves no room at its height. The placer knows nothing
 // of the curves' figures: the chart hands it the strokes as it draws them.
-#include <QPoint>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "platform/core/ChartCells.h"
 #include "platform/core/ChartLabels.h"
+#include "platform/core/ChartPlacement.h"
 
 namespace platform::qt {
 class Canvas;
@@ -30,21 +30,27 @@ class CurveLabelPlacer {
   // A new drawing: no label placed yet.
   void Clear() {
     placed_.clear();
+    joints_.clear();
     kept_.reset();
+    mostWork_ = {};
   }
 
-  // Writes text on the canvas (in its font, or a lower one) along own, nearest its point at,
-  // clear of everything in marks and of the labels placed before; where no place is clear, at
-  // lastResort moved inside the curve area. preferred are tried first at each point (the
-  // common places above, below and beside the curve follow). halfFont sets the steps and gaps,
-  // thickPen the ink of the strokes. Where alike is given, the text is read as own's among
-  // those curves: it stands nearer own than any of them and within reach of it.
+  // Writes text on the canvas (in its font, or a lower one down to the least legible) by the
+  // chart labels' one placement: beside own, nearest its point at, clear of everything in marks
+  // and of the labels placed before and read as own's among alike (nearer own than any of them
+  // and within reach of it); where no such place is left, in the nearest clear room joined to own
+  // by a thin line of the text's colour; where the curve area has no clear room, not at all.
+  // preferred are tried first at each point (the common places above, below and beside the
+  // curve follow). halfFont sets the steps and gaps, thickPen the ink of the strokes, thinPen the
+  // joining line's.
   void Place(platform::qt::Canvas& c, const platform::chartlabels::Chart& marks,
              const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
-             const std::function<Offsets(double, double)>& preferred, QPoint lastResort,
-             int halfFont, int thickPen,
-             const std::vector<const platform::chartlabels::Curve*>* alike = nullptr,
+             const std::function<Offsets(double, double)>& preferred, int halfFont, int thickPen,
+             int thinPen, const std::vector<const platform::chartlabels::Curve*>* alike = nullptr,
              double reach = 0);
+
+  // The most any label of the drawing cost to place.
+  platform::chartlabels::Work MostWork() const { return mostWork_; }
 
   const std::vector<platform::chartlabels::Box>& Placed() const { return placed_; }
 
@@ -61,7 +67,10 @@ class CurveLabelPlacer {
   Kept& CellsOf(const platform::chartlabels::Chart& marks);
 
   std::vector<platform::chartlabels::Box> placed_;
+  // The lines that join labels standing off their curves to them: later labels keep off them.
+  std::vector<platform::chartlabels::Curve> joints_;
   std::optional<Kept> kept_;
+  platform::chartlabels::Work mostWork_;
 };
 
 }  // namespace plotlabels

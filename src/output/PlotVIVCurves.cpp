@@ -122,7 +122,6 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
     if (!closure.fan->empty()) alike.push_back(closure.fan);
     c.font.color = closure.colour;
     SetFont(0, FontHeight);
-    const auto& [x, y] = closure.points.back();
     // Past the curve's end, above its line as the chart writes it, or beside the end; a
     // little right of the end, so that the curve's last pixel stays out of the text.
     PlaceLabel(
@@ -134,6 +133,6 @@ void PlotFanCurves::DrawVIVCurves(const std::array<std::uint8_t, 5>& closureOn,
                                                         {-width / 2, -height - 2},
                                                         {-width / 2, 2}};
         },
-        QPoint(Trunc(x), Trunc(y) - FontHeight), &alike, Reach());
+        &alike, Reach());
   }
 }

@@ -46,15 +46,16 @@ inline bool ChooseType(TFormMainWindow& w, const char* type) {
   return true;
 }
 
-// Enters the duty on the Conditions page and makes the selection; there must be solutions.
+// Enters the duty on the Conditions page (at `open` of the middle size's wide-open volume) and
+// makes the selection; there must be solutions.
 inline void Select(TFormMainWindow& w, const char* type, int accessories,
-                   const CustomerTexts& texts) {
+                   const CustomerTexts& texts, double open = 0.7) {
   ASSERT_TRUE(ChooseType(w, type)) << type;
   int sizes = 0;
   while (fanDBF->GetFan(type, sizes)) ++sizes;
   const FanRecord record = *fanDBF->GetFan(type, sizes / 2);
   const FanData curve(record, false, true);
-  const double acfm = std::round(0.7 * record.WOV * 1750.0 / record.BaseRPM);
+  const double acfm = std::round(open * record.WOV * 1750.0 / record.BaseRPM);
   const double sp = std::round(curve.StaticPressure(acfm, 1750, 0.075, 100.0) * 100.0) / 100.0;
   w.EditCFM->setText(QString::number(acfm));
   w.EditSP->setText(QString::number(sp));

@@ -96,6 +96,25 @@ double NearestOther(const std::vector<QPoint>& own,
   return nearest;
 }
 
+// The line drawn right after a text, solid, in its colour: where it runs from the text to the
+// label's own curve (Joins), the line that joins a label standing off its curve to it.
+const RecordingCanvas::Op* JointOf(const RecordingCanvas& c, const RecordingCanvas::Op& text) {
+  const auto k = static_cast<std::size_t>(&text - c.ops.data());
+  if (k + 1 >= c.ops.size()) return nullptr;
+  const RecordingCanvas::Op& op = c.ops[k + 1];
+  return op.kind == RecordingCanvas::Kind::Line && op.pen.color == text.font.color &&
+                 op.pen.style == platform::qt::PenStyle::Solid
+             ? &op
+             : nullptr;
+}
+
+// Whether the joint runs from the text's box (its air and a pen's ink off its letters) to a
+// point of its own curve as drawn.
+bool Joins(const RecordingCanvas::Op& joint, const QRectF& text, const std::vector<QPoint>& own) {
+  return Distance(QPointF(joint.points[0]), text) <= 4 + plotFanCurves->ThickPen &&
+         Distance(own, QRectF(QPointF(joint.points[1]), QSizeF(0, 0))) <= 1.5;
+}
+
 // The curves of a recorded fan-curve chart as drawn: the longest stroke in the pressure's and
 // in the power's colour, and of the long black ones the first (the efficiency, drawn with the
 // fan's curves) and, with a system curve, the last. The chart draws the closure curves and
@@ -151,11 +170,18 @@ void ExpectLabelsInPlace(const RecordingCanvas& c, bool system, const std::strin
     ASSERT_EQ(found.size(), 1U) << what << ": \"" << text << "\" written " << found.size()
                                 << " times";
     const QRectF& r = found.front();
+    // Where it stands off its curve, joined to it.
+    const auto written = std::find_if(c.ops.begin(), c.ops.end(), [&](const auto& op) {
+      return op.kind == RecordingCanvas::Kind::Text && op.text.toStdString() == text &&
+             op.font.color == labels[i].colour;
+    });
+    const RecordingCanvas::Op* joint = written == c.ops.end() ? nullptr : JointOf(c, *written);
     EXPECT_TRUE(area.contains(r)) << what << ": \"" << text << "\" at " << r.left() << ","
                                   << r.top() << "-" << r.right() << "," << r.bottom()
                                   << " outside the curve area " << area.left() << "," << area.top()
                                   << "-" << area.right() << "," << area.bottom();
     const double off = Distance(*own[i], r);
+    if (joint != nullptr && Joins(*joint, r, *own[i])) continue;
     EXPECT_LE(off, 2.0 * plot.FontHeight)
         << what << ": \"" << text << "\" stands " << off << " px from its curve";
     // Read as its own curve's where others share its colour: SE and SYS, the pressure and power
@@ -259,6 +285,9 @@ int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::string& what
         op.font.color == QColor(Qt::blue) ? &fan.pressure : &fan.power};
     for (const chartstrokes::Stroke* s : others) alike.push_back(&s->points);
     const double theirs = NearestOther(own->points, alike, box->rect);
+    // Off in clear room, joined to its curve by a line, where no place beside it is clear.
+    const RecordingCanvas::Op* joint = JointOf(c, op);
+    if (joint != nullptr && Joins(*joint, box->rect, own->points)) continue;
     const bool beside = mine < theirs && (!withinReach || mine <= 2.5 * plot.FontHeight);
     apart += beside ? 0 : 1;
     EXPECT_TRUE(beside) << at << " at " << box->rect.left() << "," << box->rect.top() << "-"
@@ -273,14 +302,20 @@ class CurveLabelPlaces : public SampleProgram {
  protected:
   // The duty of the type selected in the units given, and the fan-curve window opened from
   // "VIV Curves" with all five closures or none, at the curves alone until a click.
-  void Open(const std::string& type, int accessories, bool metric, bool closures = false) {
+  // The duty at `open` of the middle size's wide-open volume; the closures' per cents where
+  // given instead of the dialog's own.
+  void Open(const std::string& type, int accessories, bool metric, bool closures = false,
+            double open = 0.7, const std::vector<const char*>& percents = {}) {
     SwitchUnits(false);
-    curveduty::Select(*w, type.c_str(), accessories, curveduty::kShort);
+    curveduty::Select(*w, type.c_str(), accessories, curveduty::kShort, open);
     if (HasFatalFailure()) return;
     SwitchUnits(metric);
     w->VIVCurves1Click();
     ASSERT_NE(FormVIVClosures, nullptr);
     for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(closures);
+    for (std::size_t k = 0; k < percents.size() && k < 5; ++k) {
+      FormVIVClosures->EditClosure[k]->setText(QString::fromLatin1(percents[k]));
+    }
     FormVIVClosures->ButtonAcceptVIVSettingsClick();
     graph = FormGraphSelectedOutput;
     ASSERT_TRUE(graph != nullptr && graph->isVisible());
@@ -653,50 +688,115 @@ TEST_F(CurveLabelPlaces, TheFiguresRowShowsEveryFigureWhole) {
   }
 }
 
+// The charts where a label once stood nearer another curve of its colour than its own, level
+// with one, past its reach or across two curves: a closure of 0 % among the five at a wide
+// window and a duty near wide open; the dialog's closures at a duty of 40 % in narrow tall
+// windows; clicks at a quarter to a third of the width at the least width pulled tall; the
+// landscape print. Every label, the per cents too, stands beside its own curve or off in clear
+// room joined to it, on screen, copied and printed.
+TEST_F(CurveLabelPlaces, LabelsOnceReadAsAnotherCurvesStandBesideTheirOwn) {
+  const struct {
+    const char* type;
+    bool metric;
+    double open;
+    QSize shape;
+    std::vector<const char*> percents;
+    std::vector<double> clicks;
+    bool printed;
+  } cases[] = {
+      {"H", false, 0.9, QSize(2400, 1200), {"0", "80", "60", "40", "100"}, {0.09}, false},
+      {"NVE", false, 0.4, QSize(600, 1900), {}, {-1, 0.16, 0.5}, false},
+      {"UC", true, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
+      {"XJ", true, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
+      {"HDW", false, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
+      {"J", false, 0.7, QSize(442, 1900), {}, {0.25, 0.31, 0.37}, false},
+      {"K", false, 0.7, QSize(442, 1900), {}, {0.25, 0.37}, false},
+      {"W", true, 0.7, QSize(442, 1900), {}, {0.25, 0.37}, false},
+      {"J", true, 0.4, QSize(1024, 768), {}, {0.4}, true},
+      {"JDW", true, 0.4, QSize(1024, 768), {}, {0.4}, true},
+  };
+  for (const auto& c : cases) {
+    // The dialog's own per cents where the case names none.
+    Open(c.type, 3, c.metric, true, c.open,
+         c.percents.empty() ? std::vector<const char*>{"100", "80", "60", "40", "20"} : c.percents);
+    if (HasFatalFailure()) return;
+    Resize(c.shape);
+    for (const double at : c.clicks) {
+      if (at >= 0) Click(at);
+      const std::string what =
+          name_ + " at " + std::to_string(c.open) + " " + shape_ +
+          (at < 0 ? " curves alone" : " clicked at " + std::to_string(at));
+      // Each surface checked right after it is drawn: the plotter then holds its layout.
+      const auto check = [&](const RecordingCanvas& drawn, const std::string& surface) {
+        ExpectClosureLabelsInPlace(drawn, what + " " + surface);
+        ExpectLabelsInPlace(drawn, graph->CurveOnly == 0, what + " " + surface, false);
+      };
+      check(Screen(), "screen");
+      check(Copied(), "copy");
+      if (c.printed) check(Printed(true), "printed landscape");
+    }
+    graph->close();
+  }
+}
+
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepFirstThird) { SweepTypes(0, 5); }
 
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondThird) { SweepTypes(5, 9); }
 
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepLastThird) { SweepTypes(9, 100); }
 
-// A label that finds no clear place at any font (the whole curve area taken) is written at the
-// caller's last resort, moved inside the curve area: never beside the frame or above it.
-TEST(CurveLabelPlacer, ALabelWithNoClearPlaceStillStandsInsideTheCurveArea) {
-  platform::chartlabels::Chart chart;
-  chart.plot = {10, 10, 210, 110};
-  chart.placed.push_back(chart.plot);  // nothing is clear
+// A label with no place beside its curve at any font stands in the clear room left, whole
+// inside the curve area, and a thin line of its colour joins its box's edge to its own curve;
+// where the curve area has no clear room at all, it is left out: never across a line, never
+// outside the frame.
+TEST(CurveLabelPlacer, ALabelWithNoPlaceBesideItsCurveIsJoinedToItOrLeftOut) {
   const platform::chartlabels::Curve own = {{20, 100}, {110, 40}, {200, 20}};
-  const struct {
-    QPoint lastResort;
-    bool moved;
-  } cases[] = {{{400, 60}, true}, {{60, -30}, true}, {{-50, 300}, true}, {{100, 50}, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.lastResort.x());
+  for (const bool room : {true, false}) {
+    SCOPED_TRACE(room ? "room far off" : "no room");
+    platform::chartlabels::Chart chart;
+    chart.plot = {10, 10, 410, 110};
+    // Level rules too close for any text over the curve, and right of it room or a label.
+    for (double y = 12; y < 110; y += 4) chart.rules.push_back({false, y, 10, 230});
+    chart.placed.push_back({230, 10, room ? 230.0 : 410.0, 110});
     RecordingCanvas canvas;
+    canvas.font.color = Qt::red;
     plotlabels::CurveLabelPlacer placer;
     placer.Place(
         canvas, chart, own, 1, QStringLiteral("SYS"),
         [](double, double) {
           return plotlabels::Offsets{{0, 0}};
         },
-        c.lastResort, 6, 1);
+        6, 1, 1);
     const RecordingCanvas::Op* text = canvas.FindText(QStringLiteral("SYS"));
+    const auto joint = std::find_if(canvas.ops.begin(), canvas.ops.end(), [](const auto& op) {
+      return op.kind == RecordingCanvas::Kind::Line;
+    });
+    if (!room) {
+      EXPECT_EQ(text, nullptr);
+      EXPECT_EQ(joint, canvas.ops.end());
+      continue;
+    }
     ASSERT_NE(text, nullptr);
     const QPoint at = text->points.front();
-    const int w = canvas.TextWidth(QStringLiteral("SYS"));
-    const int h = canvas.TextHeight(QStringLiteral("SYS"));
-    EXPECT_GT(at.x(), chart.plot.left);
-    EXPECT_LT(at.x() + w, chart.plot.right);
-    EXPECT_GT(at.y(), chart.plot.low);
-    EXPECT_LT(at.y() + h, chart.plot.high);
-    EXPECT_EQ(at != c.lastResort, c.moved);
+    const QRectF box(at, QSizeF(canvas.TextWidth(QStringLiteral("SYS")),
+                                canvas.TextHeight(QStringLiteral("SYS"))));
+    EXPECT_GT(box.left(), 230);
+    EXPECT_LT(box.right(), chart.plot.right);
+    EXPECT_GT(box.top(), chart.plot.low);
+    EXPECT_LT(box.bottom(), chart.plot.high);
+    ASSERT_NE(joint, canvas.ops.end());
+    EXPECT_EQ(joint->pen.color, QColor(Qt::red));
+    // From the box's edge (with its air) to the curve's end, the point of it nearest the box.
+    EXPECT_LE(Distance(QPointF(joint->points[0]), box), 4);
+    EXPECT_EQ(joint->points[1], QPoint(200, 20));
   }
 }
 
 // A chart of a large font (a big window's, above three times the smallest a label is read in)
 // crowded with level rules a band apart, the label's curve along one of them: where the bands
-// leave room for half the chart's font, the label is written lower than the chart's font; where
-// only the smallest font fits, it is still written no lower than a third of the chart's.
+// leave room for half the chart's font, the label is written lower than the chart's font, never
+// lower than a third of the chart's, and never across a rule: where only a lower font would
+// fit, it is left out.
 TEST(CurveLabelPlacer, ALabelShrinksToNoLessThanAThirdOfTheChartsFont) {
   const QString text = QStringLiteral("SYSTEM");
   for (const int font : {30, 36, 45}) {
@@ -718,12 +818,21 @@ TEST(CurveLabelPlacer, ALabelShrinksToNoLessThanAThirdOfTheChartsFont) {
           [](double, double th) {
             return plotlabels::Offsets{{0, -th - 2}, {0, 2}};
           },
-          QPoint(300, 100), font / 2, 1);
+          font / 2, 1, 1);
       const RecordingCanvas::Op* written = canvas.FindText(text);
-      ASSERT_NE(written, nullptr);
-      EXPECT_GE(written->font.height, font / 3);
+      // Where only a font below a third of the chart's fits, left out rather than written
+      // across the rules.
       if (fits > font / 3) {
-        EXPECT_LT(written->font.height, font);
+        ASSERT_NE(written, nullptr);
+      }
+      if (written == nullptr) continue;
+      EXPECT_GE(written->font.height, font / 3);
+      EXPECT_LT(written->font.height, font);
+      canvas.font.height = written->font.height;
+      const double top = written->points.front().y();
+      const double bottom = top + canvas.TextHeight(text);
+      for (const platform::chartlabels::Rule& r : chart.rules) {
+        EXPECT_FALSE(r.at > top && r.at < bottom) << "a rule at " << r.at << " through the text";
       }
     }
   }

@@ -667,10 +667,11 @@ inline void ExpectCurveLabelsShown(const platform::qt::RecordingCanvas& c, bool 
 
 // Every curve of a PDF page's chart keeps its label: written once within the chart (pressure
 // axis to power axis) and wholly inside its curve area, left of the efficiency axis, clear of
-// the band of the axis's per cents.
+// the band of the axis's per cents. A chart drawn too small for a label between its lines
+// (roomy false) writes it at most once: it leaves it out rather than write it across one.
 inline void ExpectPdfCurveLabelsShown(const std::vector<PdfLine>& lines,
                                       const std::vector<Box>& boxes, double pageHeight, bool system,
-                                      const std::string& what) {
+                                      const std::string& what, bool roomy = true) {
   const PdfChart chart = FindPdfChart(lines);
   ASSERT_TRUE(chart.found) << what << ": no chart";
   const QRectF within(QPointF(chart.left, pageHeight - chart.top),
@@ -682,8 +683,9 @@ inline void ExpectPdfCurveLabelsShown(const std::vector<PdfLine>& lines,
     for (const Box& b : boxes) {
       if (b.text == label.text && within.intersects(b.rect)) found.push_back(&b);
     }
-    EXPECT_EQ(found.size(), 1U) << what << ": the curve labelled \"" << label.text
-                                << "\" has one label in the chart";
+    EXPECT_TRUE(roomy ? found.size() == 1 : found.size() <= 1)
+        << what << ": the curve labelled \"" << label.text << "\" has " << found.size()
+        << " labels in the chart";
     for (const Box* b : found) {
       EXPECT_TRUE(area.contains(b->rect))
           << what << ": \"" << label.text << "\" at x " << b->rect.left() << "-" << b->rect.right()
@@ -838,6 +840,16 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
         EXPECT_FALSE(t.x < o.right && o.x < t.right && t.Bottom() < o.Top() && o.Bottom() < t.Top())
             << what << ": the closures' \"" << t.text << "\" and \"" << o.text << "\" meet";
       }
+      // Off in clear room where none beside its curve is clear: a hairline of its colour from
+      // its box to its own curve.
+      const bool joined = std::any_of(lines.begin(), lines.end(), [&](const PdfLine& l) {
+        if (l.width != 0 || l.r != red || l.b != 1 - red) return false;
+        pdfboxes::TextBox end;  // the line's end on the curve, as a box of no size
+        end.x = end.right = l.x2;
+        end.y = l.y2;
+        return PdfDistance({{l.x1, l.y1}}, t) <= 2.5 && PdfDistance(*curves[k], end) <= 1.5;
+      });
+      if (joined) continue;
       const bool beside = mine < theirs && mine <= 2.5 * t.size * t.scale;
       apart += beside ? 0 : 1;
       EXPECT_TRUE(beside) << what << ": the closure's \"" << t.text << "\" ("

@@ -29,6 +29,7 @@
 #include "output/GraphSelectedOutput.h"
 #include "output/PDFFanCurves.h"
 #include "output/VIVForm.h"
+#include "platform/core/ChartPlacement.h"
 #include "platform/qt/Desktop.h"
 
 namespace {
@@ -130,11 +131,18 @@ class CrowdedChartLabels : public sweepduty::DutyProgram {
     }
     const auto lines = pagesweep::PdfLines(pagesweep::PdfStream(path));
     const pdfboxes::Page page = pdfboxes::Read(path, 1);
-    pagesweep::ExpectPdfCurveLabelsShown(lines, pagesweep::PdfBoxes(page, 612), 612, true, what);
+    // Each label's placement within the bound, for as many curves alike as a chart draws.
+    const platform::chartlabels::Work most = platform::chartlabels::MostWork(16);
+    EXPECT_LE(pdfFanCurves->MostLabelWork().places, most.places) << what;
+    EXPECT_LE(pdfFanCurves->MostLabelWork().segments, most.segments) << what;
+    // A chart 180 points wide has its grid's columns narrower than a label: no clear room.
+    const bool roomy = width >= 300;
+    pagesweep::ExpectPdfCurveLabelsShown(lines, pagesweep::PdfBoxes(page, 612), 612, true, what,
+                                         roomy);
     // Read as their own curves' where the chart has room to tell them apart.
     if (beside) pagesweep::ExpectPdfBlackLabelsBesideTheirCurves(lines, page, what);
     if (closures) {
-      pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, 2);
+      pagesweep::ExpectPdfClosurePercentsInCurveArea(lines, page, what, roomy ? 2 : 0);
       if (beside) apart_ += pagesweep::ExpectPdfClosurePercentsBesideTheirCurves(lines, page, what);
     }
   }
@@ -235,9 +243,10 @@ TEST_F(CrowdedChartLabels, OrdinaryDutiesSweep) {
 
 // The chart drawn small (180 points wide, 90 to 200 high), where the curves' right ends crowd
 // their labels against the efficiency axis and the closure curves' per cents crowd them more:
-// each label stands inside the curve area, never in the band of the efficiency axis's per
-// cents beside it nor above the axes' tops, its last resort too (type J, 70 % of the middle
-// size's wide-open flow, metric and English, and type W in English).
+// each label written stands inside the curve area, never in the band of the efficiency axis's
+// per cents beside it nor above the axes' tops; where the grid leaves no clear room for it, it
+// is left out rather than written across a line (type J, 70 % of the middle size's wide-open
+// flow, metric and English, and type W in English).
 TEST_F(CrowdedChartLabels, SmallChartKeepsEveryLabelInsideTheCurveArea) {
   const struct {
     const char* type;

@@ -124,18 +124,20 @@ bool Cells::Free(const Box& box) const {
   return true;
 }
 
+std::pair<Cells, Cells> CellsOf(const Chart& chart) {
+  std::pair<Cells, Cells> cells{Cells(chart.plot), Cells(chart.plot)};
+  for (const Rule& r : chart.rules) cells.first.Mark(r);
+  for (const Box& b : chart.placed) cells.first.Mark(b);
+  for (const Curve& c : chart.curves) cells.second.Mark(c);
+  return cells;
+}
+
 std::optional<std::pair<double, double>> NearestRoom(const Chart& chart, const Label& label) {
   if (label.along == nullptr || label.along->empty()) return std::nullopt;
-  std::optional<Cells> lines, strokes;
-  if (chart.lines == nullptr || chart.strokes == nullptr) {
-    lines.emplace(chart.plot);
-    strokes.emplace(chart.plot);
-    for (const Rule& r : chart.rules) lines->Mark(r);
-    for (const Box& b : chart.placed) lines->Mark(b);
-    for (const Curve& c : chart.curves) strokes->Mark(c);
-  }
-  const Cells* layers[] = {chart.lines ? chart.lines : &*lines,
-                           chart.strokes ? chart.strokes : &*strokes};
+  std::optional<std::pair<Cells, Cells>> cells;
+  if (chart.lines == nullptr || chart.strokes == nullptr) cells.emplace(CellsOf(chart));
+  const Cells* layers[] = {chart.lines ? chart.lines : &cells->first,
+                           chart.strokes ? chart.strokes : &cells->second};
   const Box& e = label.extent;
   const auto& [atX, atY] = (*label.along)[std::min(label.at, label.along->size() - 1)];
   // A point far off the plot (a test point's figure out of all measure) is looked for from the

@@ -54,6 +54,9 @@ class Cells {
   std::vector<std::uint64_t> bits_;  // rows_ rows of words_ words, a bit a column
 };
 
+// The chart's rules and labels placed (lines) and curves (strokes) as cells.
+std::pair<Cells, Cells> CellsOf(const Chart& chart);
+
 // The anchor of the label nearest its named point (its box centred there) where the box stays
 // strictly inside the plot and meets no rule, label or curve of the chart, found in the chart's
 // cells (made here where it has none): a label's room off its curve where nothing on or beside

@@ -74,11 +74,31 @@ struct Label {
   // Its curve as drawn, where the points it may stand at are not all of it: the text is
   // measured from this one.
   const Curve* own = nullptr;
+  // The text's font height: the steps along the curve, the grid of free room and the margin by
+  // which it stands nearer its own curve than any alike are measured in it.
+  double font = 0;
 };
 
 // The distance between a curve (its points joined) and a box, 0 where it runs through it; where
 // it is further than `within`, some figure above `within`.
 double Distance(const Curve& curve, const Box& box, double within = HUGE_VAL);
+// The same, counting into `measured` the segments it looked at.
+double Distance(const Curve& curve, const Box& box, double within, std::size_t& measured);
+
+// The nearest two places of a curve and a box apart from it: the box's first, then the curve's;
+// `measured` counts the segments looked at. None for a curve of no point.
+std::optional<std::pair<std::pair<double, double>, std::pair<double, double>>> NearestPoints(
+    const Curve& curve, const Box& box, std::size_t& measured);
+
+// The part of the segment from a to b in the box, its edges included, as the fractions of the
+// segment where it comes in and goes out; none where it misses the box.
+std::optional<std::pair<double, double>> SegmentPart(const std::pair<double, double>& a,
+                                                    const std::pair<double, double>& b,
+                                                    const Box& box);
+
+// Whether the segment from a to b runs through the inside of the box.
+bool SegmentMeets(const std::pair<double, double>& a, const std::pair<double, double>& b,
+                  const Box& box);
 
 // Whether two curves are the same line: wherever both run (across the x both span), one's
 // height is within a unit of the other's (two closures of one per cent, a closure of none and

@@ -1,0 +1,525 @@
+#include "platform/core/ChartPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/core/ChartCells.h"
+#include "platform/core/ChartJoinedCells.h"
+
+namespace platform::chartlabels {
+
+namespace {
+
+// A curve as a reader sees it in the plot: the parts of it inside, each running from left to
+// right (where the curve turns back, a part ends), a point that is not a number ending one.
+using Pieces = std::vector<Curve>;
+
+bool WithinPlot(const Box& b, const Box& within) {
+  return b.left > within.left && b.right < within.right && b.low > within.low &&
+         b.high < within.high;
+}
+
+// An endless figure of a point, from its neighbour: so far off that the segment runs through the
+// plot as the endless one would, yet near enough for the clipped ends to keep their fractions.
+Point FiniteNear(const Point& point, const Point& neighbour) {
+  constexpr double kFar = 1e12;
+  const auto finite = [](double v, double from) {
+    return std::isinf(v) ? from + std::copysign(kFar, v) : v;
+  };
+  return {finite(point.first, neighbour.first), finite(point.second, neighbour.second)};
+}
+
+// The part of the segment a-b inside the box: the ends are computed from the nearer end of the
+// segment, so that a segment from far off keeps its place near the box.
+std::optional<std::pair<Point, Point>> Clip(const Point& a, const Point& b, const Box& box) {
+  const double dx = b.first - a.first, dy = b.second - a.second;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
+  const auto part = SegmentPart(a, b, box);
+  if (!part) return std::nullopt;
+  const auto [t0, t1] = *part;
+  const auto at = [&](double t) {
+    const Point p = t <= 0.5 ? Point{a.first + t * dx, a.second + t * dy}
+                             : Point{b.first - (1 - t) * dx, b.second - (1 - t) * dy};
+    return Point{std::clamp(p.first, box.left, box.right), std::clamp(p.second, box.low, box.high)};
+  };
+  return std::pair{at(t0), at(t1)};
+}
+
+// The curve inside the box, thinned to `most` segments at most.
+Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
+  Pieces pieces;
+  const auto add = [&](const Point& p, const Point& q) {
+    if (pieces.empty() || pieces.back().back() != p) pieces.push_back({p});
+    pieces.back().push_back(q);
+  };
+  const auto finite = [](const Point& p) { return !std::isnan(p.first) && !std::isnan(p.second); };
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const Point& p = curve[i];
+    if (!finite(p)) continue;
+    if (i + 1 == curve.size() || !finite(curve[i + 1])) {
+      // A point alone (its neighbours no number or none) is a piece of its own where it is inside.
+      const bool alone = i == 0 || !finite(curve[i - 1]);
+      if (alone && std::isfinite(p.first) && std::isfinite(p.second) && p.first >= box.left &&
+          p.first <= box.right && p.second >= box.low && p.second <= box.high) {
+        pieces.push_back({p});
+      }
+      continue;
+    }
+    const Point& q = curve[i + 1];
+    if (std::isinf(p.first + p.second) && std::isinf(q.first + q.second)) continue;
+    const auto part = Clip(FiniteNear(p, q), FiniteNear(q, p), box);
+    if (part) add(part->first, part->second);
+  }
+  // Thinned: every k-th point of a part kept, and its ends.
+  std::size_t segments = 0;
+  for (const Curve& piece : pieces) segments += piece.size() - 1;
+  if (segments > most) {
+    const std::size_t k = (segments + most - 1) / most + 1;
+    for (Curve& piece : pieces) {
+      Curve kept;
+      for (std::size_t j = 0; j < piece.size(); j += k) kept.push_back(piece[j]);
+      if (kept.back() != piece.back()) kept.push_back(piece.back());
+      piece = std::move(kept);
+    }
+  }
+  // Each part from left to right: split where it turns back, the parts running leftwards turned.
+  Pieces runs;
+  for (const Curve& piece : pieces) {
+    Curve run = {piece.front()};
+    int way = 0;
+    for (std::size_t j = 1; j < piece.size(); ++j) {
+      const double dx = piece[j].first - run.back().first;
+      const int turn = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+      if (way != 0 && turn != 0 && turn != way) {
+        const Point turned = run.back();
+        if (way < 0) std::reverse(run.begin(), run.end());
+        runs.push_back(std::move(run));
+        run = {turned};
+        way = 0;
+      }
+      if (way == 0) way = turn;
+      run.push_back(piece[j]);
+    }
+    if (way < 0) std::reverse(run.begin(), run.end());
+    runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+// The distance from a box to the nearest of the pieces, as Distance.
+double Nearest(const Pieces& pieces, const Box& box, double within, std::size_t& measured) {
+  double nearest = HUGE_VAL;
+  for (const Curve& piece : pieces) {
+    nearest = std::min(nearest, Distance(piece, box, std::min(within, nearest), measured));
+  }
+  return nearest;
+}
+
+// A label's curves as they are measured: its own and those alike, inside the plot.
+struct Measured {
+  Pieces own;
+  std::vector<Pieces> alike;
+  // The own parts' segments joined end to end, and the length along them up to each.
+  std::vector<std::pair<const Curve*, std::size_t>> segments;
+  std::vector<double> upTo = {0};
+};
+
+Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
+  Measured m;
+  const Curve* own = label.own != nullptr ? label.own : label.along;
+  if (own != nullptr) m.own = Clipped(*own, chart.plot, most);
+  if (label.alike != nullptr) {
+    for (const Curve* other : *label.alike) {
+      if (other != nullptr) m.alike.push_back(Clipped(*other, chart.plot, most));
+    }
+  }
+  for (const Curve& piece : m.own) {
+    for (std::size_t j = 0; j + 1 < piece.size(); ++j) {
+      m.segments.emplace_back(&piece, j);
+      const Point& a = piece[j];
+      const Point& b = piece[j + 1];
+      m.upTo.push_back(m.upTo.back() + std::hypot(b.first - a.first, b.second - a.second));
+    }
+  }
+  return m;
+}
+
+// Whether the text of a box tried stands within `reach` of its own curve and nearer it than any
+// alike by the margin.
+bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double reach,
+               std::size_t& measured) {
+  const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
+  const double mine = Nearest(m.own, ink, reach, measured);
+  if (!(mine <= reach)) return false;
+  const double clear = mine + Margin(label);
+  return std::none_of(m.alike.begin(), m.alike.end(), [&](const Pieces& other) {
+    return Nearest(other, ink, clear, measured) <= clear;
+  });
+}
+
+// The most units of plot whose rows are joined for the boxes beside a curve.
+constexpr double kJoinedArea = 1 << 21;
+
+double FontOf(const Label& label) {
+  return label.font > 0 ? label.font : label.extent.high - label.extent.low;
+}
+
+// The places one size of a label tries.
+class Tries {
+ public:
+  Tries(const Chart& chart, const Label& label, const Measured& measured, Work& work)
+      : chart_(chart), label_(label), m_(measured), work_(work) {}
+
+  bool Passes(const Box& b, double reach) {
+    ++work_.places;
+    if (!WithinPlot(b, chart_.plot)) return false;
+    // Past the first few boxes beside the curve (a label mostly stands at one of them), the
+    // rows are joined once for the box's height.
+    // Only where they are few: joining the rows of a large page's plot costs more than asking
+    // the boxes row by row.
+    if (spread_ && !joined_ && ++asked_ > 64) {
+      const Box& e = label_.extent;
+      const double r = 6 * (e.high - e.low) / 2 +
+                       2 * (std::abs(e.left) + std::abs(e.right) + std::abs(e.low) +
+                            std::abs(e.high));
+      const Box& s = *spread_;
+      const Box within{s.left - r, s.low - r, s.right + r, s.high + r};
+      if ((within.right - within.left) * (within.high - within.low) < kJoinedArea) {
+        joined_.emplace(*chart_.lines, *chart_.strokes, e.high - e.low, within);
+      } else {
+        spread_.reset();
+      }
+    }
+    if (!(joined_ ? joined_->Free(b) : chart_.Clear(b))) return false;
+    return ReadAsOwn(m_, label_, b, reach, work_.segments);
+  }
+
+  // The caller's own places at the points of the curve from the named one outwards.
+  std::optional<Point> AtPoints() {
+    if (label_.along == nullptr || label_.along->empty()) return std::nullopt;
+    const Curve& points = *label_.along;
+    const long n = static_cast<long>(points.size());
+    const long named = std::min(static_cast<long>(label_.at), n - 1);
+    // Points off the plot by more than a label's size hold no box inside it; of those near it, a
+    // bounded number are tried, the step growing with their count.
+    const Box& p = chart_.plot;
+    double off = 0;
+    for (const auto& [dx, dy] : label_.offsets) off = std::max({off, std::abs(dx), std::abs(dy)});
+    off += std::abs(label_.extent.right - label_.extent.left) +
+           std::abs(label_.extent.high - label_.extent.low);
+    const auto near = [&](const Point& q) {
+      return q.first >= p.left - off && q.first <= p.right + off && q.second >= p.low - off &&
+             q.second <= p.high + off;
+    };
+    const long given = std::max<long>(1, static_cast<long>(label_.step));
+    long count = 0;
+    for (long k = 0; k < n; k += given) count += near(points[static_cast<std::size_t>(k)]) ? 1 : 0;
+    const long step =
+        given * std::max<long>(1, (count + static_cast<long>(kMostPoints) - 1) /
+                                      static_cast<long>(kMostPoints));
+    const std::size_t offsets = std::min(label_.offsets.size(), kMostOffsets);
+    for (long d = 0; d < n; d += step) {
+      for (const int sign : {1, -1}) {
+        if (d == 0 && sign < 0) continue;
+        const long k = named + sign * d;
+        if (k < 0 || k >= n || !near(points[static_cast<std::size_t>(k)])) continue;
+        const auto& [x, y] = points[static_cast<std::size_t>(k)];
+        for (std::size_t o = 0; o < offsets; ++o) {
+          const auto& [dx, dy] = label_.offsets[o];
+          if (Passes(label_.extent.Moved(x + dx, y + dy), label_.reach)) {
+            return Point{x + dx, y + dy};
+          }
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Beside the curve: walked from the place nearest the named point both ways in steps of half
+  // the box's height (longer where the curve in the plot is longer than the most steps), the box
+  // tried over, under, right and left of it and at its four corners, touching it and then a half
+  // height further off each time up to three heights, no further than the label's farthest. A
+  // place whose way from the curve is clear of lines and curves wins over one beyond them.
+  std::optional<Point> Beside() {
+    const Box& e = label_.extent;
+    const double half = (e.high - e.low) / 2;
+    if (!(half > 0) || m_.own.empty()) return std::nullopt;
+    const std::vector<Point> spots = Spots(half);
+    if (spots.empty()) return std::nullopt;
+    Box spread{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const auto& [x, y] : spots) {
+      spread = {std::min(spread.left, x), std::min(spread.low, y), std::max(spread.right, x),
+                std::max(spread.high, y)};
+    }
+    spread_ = spread;
+    asked_ = 0;
+    constexpr std::pair<int, int> kDirections[] = {{0, 1}, {0, -1}, {1, 0},  {-1, 0},
+                                                   {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    std::optional<Point> beyond;
+    for (int k = 0; k <= 6; ++k) {
+      const double gap = k * half;
+      for (const auto& [x, y] : spots) {
+        for (const auto& [h, v] : kDirections) {
+          if (label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest) continue;
+          const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
+          const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
+          if (!Passes(e.Moved(x + dx, y + dy), label_.reach)) continue;
+          const double across = x + h * gap, up = y + v * gap;
+          if (gap > 0 && !(chart_.Clear({std::min(x, across), y, std::max(x, across), y}) &&
+                           chart_.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
+            if (!beyond) beyond = Point{x + dx, y + dy};
+            continue;
+          }
+          Done();
+          return Point{x + dx, y + dy};
+        }
+      }
+    }
+    Done();
+    return beyond;
+  }
+
+  // The grid of anchors over `within` in steps of a quarter of the font height (longer where
+  // the grid would hold more than the most), nearest `from` first.
+  std::vector<Point> Grid(const Box& within, const Point& from) const {
+    const Box& e = label_.extent;
+    const double left = within.left - e.left, right = within.right - e.right;
+    const double low = within.low - e.low, high = within.high - e.high;
+    std::vector<Point> grid;
+    if (!(left < right && low < high)) return grid;
+    double step = std::max(1.0, FontOf(label_) / 4);
+    const double cells = (right - left) * (high - low);
+    if (!std::isfinite(cells)) return grid;
+    step = std::max(step, std::sqrt(cells / static_cast<double>(kMostRooms)) * 1.01);
+    for (double y = low + step / 2; y < high; y += step) {
+      for (double x = left + step / 2; x < right && grid.size() < kMostRooms; x += step) {
+        grid.emplace_back(x, y);
+      }
+    }
+    std::vector<std::pair<double, Point>> far;
+    far.reserve(grid.size());
+    for (const Point& q : grid) {
+      const double dx = q.first - from.first, dy = q.second - from.second;
+      far.emplace_back(dx * dx + dy * dy, q);
+    }
+    std::stable_sort(far.begin(), far.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < far.size(); ++i) grid[i] = far[i].second;
+    return grid;
+  }
+
+  // The room nearest the start that passes within reach: near the curve where nothing beside
+  // it was clear.
+  std::optional<Point> RoomInReach() {
+    if (m_.own.empty()) return std::nullopt;
+    Box along{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const Curve& piece : m_.own) {
+      for (const auto& [x, y] : piece) {
+        along = {std::min(along.left, x), std::min(along.low, y), std::max(along.right, x),
+                 std::max(along.high, y)};
+      }
+    }
+    const Box& e = label_.extent;
+    const double r = label_.reach + (e.right - e.left) + (e.high - e.low);
+    const Box& p = chart_.plot;
+    const Box within{std::max(p.left, along.left - r), std::max(p.low, along.low - r),
+                     std::min(p.right, along.right + r), std::min(p.high, along.high + r)};
+    for (const Point& q : Grid(within, Start())) {
+      if (Passes(e.Moved(q.first, q.second), label_.reach)) return q;
+    }
+    return std::nullopt;
+  }
+
+  // The nearest clear room anywhere in the plot, nearer its own curve than any alike where such
+  // room is among the nearest, with the line that joins it to its own curve clear of the labels
+  // placed before.
+  std::optional<std::pair<Point, std::pair<Point, Point>>> Joined() {
+    if (m_.own.empty()) return std::nullopt;
+    const Box& e = label_.extent;
+    std::optional<std::pair<Point, std::pair<Point, Point>>> first;
+    std::size_t tried = 0;
+    for (const Point& q : Grid(chart_.plot, Start())) {
+      ++work_.places;
+      const Box b = e.Moved(q.first, q.second);
+      if (!WithinPlot(b, chart_.plot) || !chart_.Clear(b)) continue;
+      if (++tried > kMostJoinTries) break;
+      const auto joint = Joint(b);
+      if (!joint) continue;
+      if (ReadAsOwn(m_, label_, b, HUGE_VAL, work_.segments)) return std::pair{q, *joint};
+      if (!first) first = std::pair{q, *joint};
+    }
+    return first;
+  }
+
+ private:
+  // The place of the curve in the plot nearest the named point.
+  Point Start() const {
+    Point named{NAN, NAN};
+    if (label_.along != nullptr && !label_.along->empty()) {
+      named = (*label_.along)[std::min(label_.at, label_.along->size() - 1)];
+    }
+    Point best = m_.own.front().front();
+    if (std::isnan(named.first) || std::isnan(named.second)) return best;
+    const Box& p = chart_.plot;
+    const Point at{std::clamp(named.first, p.left, p.right), std::clamp(named.second, p.low, p.high)};
+    double nearest = HUGE_VAL;
+    for (const Curve& piece : m_.own) {
+      for (const Point& q : piece) {
+        const double d = std::hypot(q.first - at.first, q.second - at.second);
+        if (d < nearest) {
+          nearest = d;
+          best = q;
+        }
+      }
+    }
+    return best;
+  }
+
+  // The places along the curve in the plot: the start, then a step further each way in turn.
+  std::vector<Point> Spots(double half) const {
+    const auto& segments = m_.segments;
+    const auto& upTo = m_.upTo;
+    const Point start = Start();
+    if (segments.empty()) return {start};
+    // The start's length along.
+    double s0 = 0, nearest = HUGE_VAL;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      const Point& a = (*segments[i].first)[segments[i].second];
+      const double d = std::hypot(a.first - start.first, a.second - start.second);
+      if (d < nearest) {
+        nearest = d;
+        s0 = upTo[i];
+      }
+    }
+    const double total = upTo.back();
+    if (!std::isfinite(total)) return {start};
+    const double step = std::max(half, total / static_cast<double>(kMostSpots));
+    const auto at = [&](double s) {
+      const std::size_t i = std::min<std::size_t>(
+          static_cast<std::size_t>(std::upper_bound(upTo.begin(), upTo.end(), s) - upTo.begin()) -
+              1,
+          segments.size() - 1);
+      const Point& a = (*segments[i].first)[segments[i].second];
+      const Point& b = (*segments[i].first)[segments[i].second + 1];
+      const double length = upTo[i + 1] - upTo[i];
+      const double t = length > 0 ? std::clamp((s - upTo[i]) / length, 0.0, 1.0) : 0;
+      return Point{a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t};
+    };
+    std::vector<Point> spots = {start};
+    for (double k = 1; spots.size() < kMostSpots; ++k) {
+      const bool ahead = s0 + k * step <= total, back = s0 - k * step >= 0;
+      if (!ahead && !back) break;
+      if (ahead) spots.push_back(at(s0 + k * step));
+      if (back && spots.size() < kMostSpots) spots.push_back(at(s0 - k * step));
+    }
+    return spots;
+  }
+
+  // The line from the box's nearest edge to its curve's nearest point, clear of the labels
+  // placed before.
+  std::optional<std::pair<Point, Point>> Joint(const Box& b) {
+    std::optional<std::pair<Point, Point>> best;
+    double nearest = HUGE_VAL;
+    for (const Curve& piece : m_.own) {
+      const auto pair = NearestPoints(piece, b, work_.segments);
+      if (!pair) continue;
+      const double d = std::hypot(pair->first.first - pair->second.first,
+                                  pair->first.second - pair->second.second);
+      if (d < nearest) {
+        nearest = d;
+        best = pair;
+      }
+    }
+    if (!best) return std::nullopt;
+    const bool crosses = std::any_of(chart_.placed.begin(), chart_.placed.end(), [&](const Box& o) {
+      return SegmentMeets(best->first, best->second, o);
+    });
+    if (crosses) return std::nullopt;
+    return best;
+  }
+
+  const Chart& chart_;
+  const Label& label_;
+  const Measured& m_;
+  Work& work_;
+  void Done() {
+    joined_.reset();
+    spread_.reset();
+  }
+
+  std::optional<Box> spread_;  // of the places beside the curve, while they are tried
+  int asked_ = 0;
+  std::optional<JoinedCells> joined_;
+};
+
+}  // namespace
+
+double Margin(const Label& label) { return std::max(1.0, FontOf(label) / 8); }
+
+Work MostWork(std::size_t alike) {
+  // At each size the points with their offsets, the places beside the curve; at the least size
+  // the grid twice (in reach, then anywhere).
+  const std::size_t perSize = kMostPoints * kMostOffsets + kMostSpots * 8 * 7;
+  Work most;
+  most.places = kMostSizes * perSize + 2 * kMostRooms;
+  // Each place measures its own curve and each alike once; a joined room its joint too.
+  most.segments = most.places * (alike + 1) * kMostSegments + kMostJoinTries * kMostSegments;
+  return most;
+}
+
+bool Passes(const Chart& chart, const Label& label, const Box& tried) {
+  const Measured m = Measure(chart, label, std::numeric_limits<std::size_t>::max());
+  if (!WithinPlot(tried, chart.plot) || !chart.Clear(tried)) return false;
+  std::size_t measured = 0;
+  return ReadAsOwn(m, label, tried, label.reach > 0 ? label.reach : HUGE_VAL, measured);
+}
+
+Placement PlaceLabel(const Chart& given, std::size_t sizes,
+                     const std::function<Label(std::size_t)>& sizeAt) {
+  Placement placement;
+  sizes = std::min(sizes, kMostSizes);
+  if (sizes == 0) return placement;
+  // Cells for a chart that has none: every box is asked of them.
+  const Chart* asked = &given;
+  Chart withCells;
+  std::optional<std::pair<Cells, Cells>> cells;
+  if (given.lines == nullptr || given.strokes == nullptr) {
+    withCells = given;
+    cells.emplace(CellsOf(given));
+    withCells.lines = &cells->first;
+    withCells.strokes = &cells->second;
+    asked = &withCells;
+  }
+  const Chart& chart = *asked;
+  std::optional<Measured> measured;
+  for (std::size_t s = 0; s < sizes; ++s) {
+    Label label = sizeAt(s);
+    if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
+    if (!measured) measured = Measure(chart, label, kMostSegments);
+    Tries search(chart, label, *measured, placement.work);
+    std::optional<Point> place = search.AtPoints();
+    if (!place) place = search.Beside();
+    if (!place && s + 1 == sizes) place = search.RoomInReach();
+    if (place) {
+      placement.shown = true;
+      placement.size = s;
+      placement.anchor = *place;
+      return placement;
+    }
+    if (s + 1 == sizes) {
+      if (const auto joined = search.Joined()) {
+        placement.shown = true;
+        placement.size = s;
+        placement.anchor = joined->first;
+        placement.joint = joined->second;
+      }
+    }
+  }
+  return placement;
+}
+
+}  // namespace platform::chartlabels

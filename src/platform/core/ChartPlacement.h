@@ -1,0 +1,65 @@
+#pragma once
+// The one placement of a curve label, the same for every surface (a canvas in pixels, a PDF
+// page in points): the places a label tries are fixed in its own font's units, beside its own
+// curve as it runs inside the plot, and one test decides each of them. A place passes where the
+// label's box stands inside the plot, clear of every line, curve and label, its text within reach
+// of its own curve and nearer it than any curve alike by a clear margin. The first place that
+// passes wins, tried at the label's sizes from its own down to the least legible. Where none
+// passes, the label stands in the nearest clear room at the least size and a thin line joins it
+// to its own curve; where the plot has no clear room for it, it is left out. However many points
+// the curves hold and however far off the plot they run, a label tries a bounded number of
+// places and measures a bounded number of segments.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "platform/core/ChartLabels.h"
+
+namespace platform::chartlabels {
+
+using Point = std::pair<double, double>;
+
+// What a label's placement cost.
+struct Work {
+  std::size_t places = 0;    // boxes tried
+  std::size_t segments = 0;  // curves' segments measured against a box or a line
+};
+
+// The bounds on that work, whatever the chart.
+inline constexpr std::size_t kMostSizes = 12;
+inline constexpr std::size_t kMostOffsets = 16;      // a label's own places at a point
+inline constexpr std::size_t kMostPoints = 256;      // points tried with them, at a size
+inline constexpr std::size_t kMostSpots = 192;       // places along the curve, at a size
+inline constexpr std::size_t kMostRooms = 4096;      // places of the free room's grid
+inline constexpr std::size_t kMostSegments = 1024;   // of a curve inside the plot
+inline constexpr std::size_t kMostJoinTries = 64;    // clear rooms measured for a joined label
+
+// The most places and segments a label with `alike` curves alike may cost.
+Work MostWork(std::size_t alike);
+
+struct Placement {
+  bool shown = false;  // false: no clear room for it in the plot
+  std::size_t size = 0;  // which of the sizes is written
+  Point anchor{};
+  // Where the label stands off its curve: the line from its box's nearest edge to its curve's
+  // nearest point that joins them.
+  std::optional<std::pair<Point, Point>> joint;
+  Work work;
+};
+
+// The label at `sizes` sizes (sizeAt(0) its own, the last the least legible), each with its
+// points, offsets, extent, ink, reach, font and curves alike. The chart's cells are made here
+// where it has none. The joining line of a label placed before is among the chart's lines as its
+// caller hands them.
+Placement PlaceLabel(const Chart& chart, std::size_t sizes,
+                     const std::function<Label(std::size_t)>& sizeAt);
+
+// The margin by which a label's text stands nearer its own curve than any alike: a unit (the
+// place is rounded where it is written) and an eighth of its font height.
+double Margin(const Label& label);
+
+// The one test of a place for a label whose box is `tried`, its curves given as measured.
+bool Passes(const Chart& chart, const Label& label, const Box& tried);
+
+}  // namespace platform::chartlabels

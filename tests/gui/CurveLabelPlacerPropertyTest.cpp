@@ -1,0 +1,108 @@
+// The canvas placer on charts made up at random (a family of curves of one colour, some with
+// figures endless, no number or out of all measure, a grid now and then, plots from the least
+// to 1500 pixels each way, fonts at once and twice the size): every text written stands whole
+// inside the plot, crossed by no rule, curve or other text, and where a line of its colour
+// follows it, that line runs from its box to its own curve; no label costs more than the bound.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "output/PlotLabels.h"
+#include "platform/core/ChartLabels.h"
+#include "platform/core/ChartPlacement.h"
+#include "platform/qt/Canvas.h"
+
+namespace {
+
+namespace cl = platform::chartlabels;
+using platform::qt::RecordingCanvas;
+
+RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve, ()) {
+  const int w = *rc::gen::inRange(40, 1501), h = *rc::gen::inRange(40, 1501);
+  const int font = *rc::gen::element(13, 26);
+  cl::Chart marks;
+  marks.plot = {10, 10, 10.0 + w, 10.0 + h};
+  if (*rc::gen::arbitrary<bool>()) {
+    for (int k = 1; k < 7; ++k) {
+      marks.rules.push_back({true, 10 + k * w / 7.0, 10, 10.0 + h});
+      marks.rules.push_back({false, 10 + k * h / 7.0, 10, 10.0 + w});
+    }
+  }
+  const int count = *rc::gen::inRange(1, 6);
+  const double odd[] = {1e25, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()};
+  std::vector<cl::Curve> curves;
+  for (int k = 0; k < count; ++k) {
+    const double rise = *rc::gen::inRange(-30, 31) / 10.0, gap = *rc::gen::inRange(0, 40);
+    const int spoilt = *rc::gen::inRange(-20, 4);  // a point out of all measure, where not less than 0
+    cl::Curve c;
+    for (int x = 0; x <= w; x += 4) {
+      c.emplace_back(10 + x, 10 + h / 2.0 + rise * (x - w / 2.0) + k * gap);
+    }
+    if (spoilt >= 0) c[c.size() / 2].second = odd[spoilt % 3];
+    curves.push_back(std::move(c));
+  }
+  marks.curves = curves;
+  RecordingCanvas canvas;
+  canvas.font.height = font;
+  canvas.font.color = Qt::blue;
+  plotlabels::CurveLabelPlacer placer;
+  std::vector<const cl::Curve*> all;
+  for (const cl::Curve& c : curves) all.push_back(&c);
+  for (std::size_t k = 0; k < curves.size(); ++k) {
+    std::vector<const cl::Curve*> alike = all;
+    alike.erase(alike.begin() + static_cast<long>(k));
+    const std::size_t before = canvas.ops.size();
+    placer.Place(
+        canvas, marks, curves[k], *rc::gen::inRange<std::size_t>(0, curves[k].size()),
+        QString::number(20 * k) + "%",
+        [&](double, double th) {
+          return plotlabels::Offsets{{0, -th - 2}, {0, 2}};
+        },
+        font / 2, 1, 1, &alike, 2.5 * font - 1);
+    const cl::Work most = cl::MostWork(alike.size());
+    RC_ASSERT(placer.MostWork().places <= most.places);
+    RC_ASSERT(placer.MostWork().segments <= most.segments);
+    for (std::size_t i = before; i < canvas.ops.size(); ++i) {
+      const RecordingCanvas::Op& op = canvas.ops[i];
+      if (op.kind != RecordingCanvas::Kind::Text) continue;
+      canvas.font.height = op.font.height;
+      const cl::Box box{op.points[0].x() + 0.0, op.points[0].y() + 0.0,
+                        op.points[0].x() + canvas.TextWidth(op.text) + 0.0,
+                        op.points[0].y() + canvas.TextHeight(op.text) + 0.0};
+      canvas.font.height = font;
+      RC_ASSERT(op.font.height >= std::min(8, font));
+      RC_ASSERT(box.left > marks.plot.left && box.right < marks.plot.right &&
+                box.low > marks.plot.low && box.high < marks.plot.high);
+      for (const cl::Rule& r : marks.rules) RC_ASSERT_FALSE(r.Crosses(box));
+      for (const cl::Curve& c : curves) RC_ASSERT_FALSE(cl::CurveMeets(c, box));
+      // Of the labels placed, its own box (with its air) alone meets its text.
+      RC_ASSERT(std::count_if(placer.Placed().begin(), placer.Placed().end(),
+                              [&](const cl::Box& b) { return b.Meets(box); }) == 1);
+      if (i + 1 < canvas.ops.size() && canvas.ops[i + 1].kind == RecordingCanvas::Kind::Line) {
+        // Joined: from the box (its air) to its own curve.
+        const RecordingCanvas::Op& joint = canvas.ops[i + 1];
+        const cl::Box start{joint.points[0].x() - 4.0, joint.points[0].y() - 4.0,
+                            joint.points[0].x() + 4.0, joint.points[0].y() + 4.0};
+        RC_ASSERT(start.Meets(box));
+        const cl::Box end{joint.points[1].x() - 1.5, joint.points[1].y() - 1.5,
+                          joint.points[1].x() + 1.5, joint.points[1].y() + 1.5};
+        cl::Curve finite;
+        for (const auto& p : curves[k]) {
+          if (std::abs(p.second) < 1e9) finite.push_back(p);
+        }
+        RC_ASSERT(cl::Distance(finite, end) <= 1.5 || cl::Distance(curves[k], end) == 0);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,406 @@
+// The one placement of a curve label, on charts made up at random: families of curves of one
+// colour (bunched, crossing, from one point, the same line, steep, flat, far off the plot, with
+// figures out of all measure, endless or no number), plots from the least to 4000 units each
+// way, fonts at once and twice the size, the named point anywhere. Every label either stands at
+// a place that passes the one test (inside the plot, clear of every line, curve and label, within
+// reach of its own curve and nearer it than any alike by the margin) or in clear room with a
+// line to its own curve clear of every other label, or is left out where the plot has no clear
+// room at all; and no label costs more than the bound. The charts a shrink once found are cases
+// of their own.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ChartLabels.h"
+#include "platform/core/ChartPlacement.h"
+
+namespace {
+
+namespace cl = platform::chartlabels;
+using cl::Box;
+using cl::Chart;
+using cl::Curve;
+using cl::Label;
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+const bool kParamsSet = [] {
+  setenv("RC_PARAMS", "seed=2026121792 max_success=300", 0);
+  return true;
+}();
+
+// A label as a canvas sizes it: text `letters` wide at font `font` (y grows down), its box a
+// unit of air about the ink, its own places above and below its point.
+Label SizedLabel(const Curve& own, std::size_t at, double font, int letters,
+                 const std::vector<const Curve*>& alike) {
+  Label label;
+  label.along = &own;
+  label.at = at;
+  label.step = std::max<std::size_t>(1, static_cast<std::size_t>(font / 4));
+  const double w = 0.6 * font * letters;
+  label.ink = {0, 0.2 * font, w, 0.9 * font};
+  label.extent = {-1, -1, w + 1, font + 1};
+  label.offsets = {{0, -1.5 * font}, {0, font / 4}};
+  label.farthest = 1.5 * font;
+  label.alike = &alike;
+  label.reach = 2.5 * font - 1;
+  label.font = font;
+  return label;
+}
+
+// The sizes a canvas tries: its font, then a tenth of it less each time, down to 8.
+std::vector<double> Sizes(double font) {
+  std::vector<double> sizes;
+  for (double h = font; h >= 8; h -= std::max(1.0, std::floor(font / 10))) sizes.push_back(h);
+  if (sizes.empty() || sizes.back() > 8) sizes.push_back(8);
+  return sizes;
+}
+
+// The distance from a point to a box.
+double ToBox(const cl::Point& p, const Box& b) {
+  return std::hypot(std::max({b.left - p.first, 0.0, p.first - b.right}),
+                    std::max({b.low - p.second, 0.0, p.second - b.high}));
+}
+
+bool OnEdge(const cl::Point& p, const Box& b) {
+  const double e = 1e-6 * (1 + std::abs(b.right) + std::abs(b.high));
+  const bool inX = p.first >= b.left - e && p.first <= b.right + e;
+  const bool inY = p.second >= b.low - e && p.second <= b.high + e;
+  const bool onX = std::abs(p.first - b.left) <= e || std::abs(p.first - b.right) <= e;
+  const bool onY = std::abs(p.second - b.low) <= e || std::abs(p.second - b.high) <= e;
+  return inX && inY && (onX || onY);
+}
+
+// The distance from a text's ink to a curve as a reader sees it, inside the plot, measured
+// apart from the placement: the curve's segments near the ink walked a quarter unit at a time
+// (a figure off by an eighth at most). Endless or no number, a segment is passed over.
+double SeenDistance(const Curve& curve, const Box& ink, const Box& plot, double within) {
+  const Box near{std::max(plot.left, ink.left - within), std::max(plot.low, ink.low - within),
+                 std::min(plot.right, ink.right + within), std::min(plot.high, ink.high + within)};
+  double nearest = kEndless;
+  for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+    const cl::Point& a = curve[i];
+    const cl::Point& b = curve[i + 1];
+    if (!std::isfinite(a.first + a.second + b.first + b.second)) continue;
+    const auto part = cl::SegmentPart(a, b, near);
+    if (!part) continue;
+    const double length = std::hypot(b.first - a.first, b.second - a.second);
+    if (!std::isfinite(length)) continue;
+    const int steps = std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
+    for (int k = 0; k <= steps; ++k) {
+      const double t = part->first + (part->second - part->first) * k / steps;
+      nearest = std::min(nearest, ToBox({a.first + (b.first - a.first) * t,
+                                         a.second + (b.second - a.second) * t},
+                                        ink));
+    }
+  }
+  return nearest;
+}
+
+// A made-up chart: its plot, its rules, the curves of one family (all alike), the labels' curves
+// and named points, their widths and the font.
+struct Case {
+  Box plot;
+  std::vector<cl::Rule> rules;
+  std::vector<Curve> curves;
+  std::vector<std::pair<std::size_t, std::size_t>> labels;  // a curve, its named point
+  std::vector<int> letters;
+  double font = 13;
+};
+
+std::string Shown(const Case& c) {
+  std::string s = "plot " + std::to_string(c.plot.left) + "," + std::to_string(c.plot.low) + " " +
+                  std::to_string(c.plot.right - c.plot.left) + "x" +
+                  std::to_string(c.plot.high - c.plot.low) + " font " + std::to_string(c.font) +
+                  ", curves:";
+  for (const Curve& curve : c.curves) {
+    s += "\n ";
+    for (const auto& [x, y] : curve) s += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+  }
+  for (const auto& [k, at] : c.labels) s += "\n label on " + std::to_string(k) + " at " +
+                                            std::to_string(at);
+  return s;
+}
+
+// How the labels of a case stood: beside their curves, joined, left out.
+struct Outcome {
+  int beside = 0, joined = 0, out = 0;
+};
+
+// Every label of the case placed in turn, each checked: returns the first fault found.
+std::string PlaceAll(const Case& c, Outcome& outcome) {
+  Chart chart;
+  chart.plot = c.plot;
+  chart.rules = c.rules;
+  chart.curves = c.curves;
+  std::vector<std::pair<cl::Point, cl::Point>> joints;
+  std::vector<Box> boxes;
+  for (std::size_t i = 0; i < c.labels.size(); ++i) {
+    const auto& [k, at] = c.labels[i];
+    const Curve& own = c.curves[k];
+    std::vector<const Curve*> others;
+    for (std::size_t j = 0; j < c.curves.size(); ++j) {
+      if (j != k) others.push_back(&c.curves[j]);
+    }
+    const std::vector<const Curve*> alike = cl::TellApart(own, others);
+    const std::vector<double> sizes = Sizes(c.font);
+    const auto sizeAt = [&](std::size_t s) {
+      return SizedLabel(own, at, sizes[s], c.letters[i], alike);
+    };
+    const cl::Placement p = cl::PlaceLabel(chart, sizes.size(), sizeAt);
+    const std::string what = "label " + std::to_string(i) + ": ";
+    const cl::Work most = cl::MostWork(alike.size());
+    if (p.work.places > most.places || p.work.segments > most.segments) {
+      return what + "costs " + std::to_string(p.work.places) + " places and " +
+             std::to_string(p.work.segments) + " segments";
+    }
+    ++(!p.shown ? outcome.out : p.joint ? outcome.joined : outcome.beside);
+    if (!p.shown) {
+      // Left out only where its curve has no part in the plot or no box of its least size is
+      // clear: with the first label (no joint to keep clear of), a box grown by the grid's step
+      // that is clear holds a place of the grid that is.
+      const bool inPlot = std::any_of(own.begin(), own.end(), [&](const cl::Point& q) {
+        return q.first > c.plot.left && q.first < c.plot.right && q.second > c.plot.low &&
+               q.second < c.plot.high;
+      });
+      if (i > 0 || !inPlot) continue;
+      const Box& e = sizeAt(sizes.size() - 1).extent;
+      const double w = c.plot.right - c.plot.left, h = c.plot.high - c.plot.low;
+      const double step = std::max(c.font, std::sqrt(w * h / 4096) * 1.01 + 1);
+      const Box grown{e.left - step, e.low - step, e.right + step, e.high + step};
+      for (double y = c.plot.low - grown.low + 0.5; y + grown.high < c.plot.high; y += step) {
+        for (double x = c.plot.left - grown.left + 0.5; x + grown.right < c.plot.right;
+             x += step) {
+          if (chart.Clear(grown.Moved(x, y))) {
+            return what + "left out with room at " + std::to_string(x) + "," + std::to_string(y);
+          }
+        }
+      }
+      continue;
+    }
+    if (p.size >= sizes.size()) return what + "at no size";
+    const Label label = sizeAt(p.size);
+    const Box box = label.extent.Moved(p.anchor.first, p.anchor.second);
+    if (!(box.left > c.plot.left && box.right < c.plot.right && box.low > c.plot.low &&
+          box.high < c.plot.high)) {
+      return what + "outside the plot";
+    }
+    // Clear by the exact test of the chart's lists, each joint a line.
+    if (!chart.Clear(box)) return what + "crosses a line, a curve or a label";
+    for (const auto& [a, z] : joints) {
+      if (cl::SegmentMeets(a, z, box)) return what + "crossed by another label's joint";
+    }
+      // Measured by the whole curve too, where its figures hold fractions.
+      const auto isOrdinary = [](const Curve& curve) {
+        return std::all_of(curve.begin(), curve.end(), [](const cl::Point& q) {
+          return std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9;
+        });
+      };
+      const bool ordinary = isOrdinary(own);
+    if (!p.joint) {
+      if (!cl::Passes(chart, label, box)) return what + "at a place that fails the test";
+      const Box ink = label.ink.Moved(box.left - label.extent.left, box.low - label.extent.low);
+      if (ordinary && !(cl::Distance(own, ink) <= label.reach)) return what + "past its reach";
+      // Nearer its own curve than any alike by a unit and an eighth of its font, as seen.
+      const double margin = std::max(1.0, label.font / 8);
+      const double mine = SeenDistance(own, ink, c.plot, label.reach + margin);
+      if (ordinary && !(mine <= label.reach + 0.125)) return what + "past its reach as seen";
+      for (const Curve* other : alike) {
+        const double theirs = SeenDistance(*other, ink, c.plot, mine + margin);
+        if (ordinary && isOrdinary(*other) && theirs < mine + margin - 0.25) {
+          return what + "stands " + std::to_string(mine) + " from its own curve and " +
+                 std::to_string(theirs) + " from one alike";
+        }
+      }
+    } else {
+      const auto& [from, to] = *p.joint;
+      if (!OnEdge(from, box)) return what + "joint not from its box's edge";
+      const Box at{to.first, to.second, to.first, to.second};
+      if (ordinary && !(cl::Distance(own, at) < 1e-6 * (1 + std::abs(to.first) + std::abs(to.second)))) {
+        return what + "joint ends off its curve";
+      }
+      if (!(ToBox(to, c.plot) == 0)) return what + "joint ends outside the plot";
+      for (const Box& b : boxes) {
+        if (cl::SegmentMeets(from, to, b)) return what + "joint runs through another label";
+      }
+      joints.push_back(*p.joint);
+      chart.curves.push_back({from, to});
+    }
+    boxes.push_back(box);
+    chart.placed.push_back(box);
+  }
+  return {};
+}
+
+// A figure out of all measure, endless or no number now and then.
+rc::Gen<double> Odd(double ordinary) {
+  return rc::gen::weightedOneOf<double>(
+      {{12, rc::gen::just(ordinary)},
+       {1, rc::gen::element(1e17, -1e17, 1e300, std::numeric_limits<double>::max())},
+       {1, rc::gen::element(kEndless, -kEndless, kNoNumber)}});
+}
+
+// A family of curves of one colour over the plot.
+rc::Gen<std::vector<Curve>> Family(Box plot) {
+  return rc::gen::exec([plot] {
+    const double w = plot.right - plot.left, h = plot.high - plot.low;
+    const int kind = *rc::gen::inRange(0, 8);
+    const int count = *rc::gen::inRange(1, 6);
+    const int points = *rc::gen::inRange(2, 60);
+    const bool odd = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
+    // Far off the plot: moved by many plots.
+    const double far = kind == 7 ? *rc::gen::element(20.0, -20.0, 1e6) * h : 0;
+    std::vector<Curve> curves;
+    for (int k = 0; k < count; ++k) {
+      Curve curve;
+      const double gap = *rc::gen::inRange(0, 30) * 0.5;
+      const double slope = (*rc::gen::inRange(-40, 41)) / 10.0;
+      for (int i = 0; i < points; ++i) {
+        const double t = static_cast<double>(i) / (points - 1);
+        double x = plot.left - 0.1 * w + 1.2 * w * t, y = plot.low + h / 2;
+        switch (kind) {
+          case 0: y += 0.3 * h * std::sin(3 * t) + k * gap; break;           // bunched
+          case 1: y += slope * (x - plot.left - w / 2) * h / w + k; break;  // crossing
+          case 2:  // from one point
+            x = plot.left + w * t;
+            y = plot.low + h * 0.8 - (k + 1) * 0.2 * h * t * t;
+            break;
+          case 3: y += 0.2 * h * t + k * 0.4; break;          // the same line
+          case 4: y = plot.low + h * t * 40 - k * gap; break;  // steep
+          case 5: y = plot.low + h * 0.3 + k * (gap + 1); break;  // flat
+          case 6: y = plot.low + h * (1 - t * t) - k * gap * 2; break;
+          default: y += far + k * gap; break;
+        }
+        curve.emplace_back(x, odd ? *Odd(y) : y);
+      }
+      curves.push_back(std::move(curve));
+    }
+    return curves;
+  });
+}
+
+rc::Gen<Case> Cases() {
+  return rc::gen::exec([] {
+    Case c;
+    const double w = *rc::gen::weightedOneOf<int>(
+        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
+         {1, rc::gen::inRange(1500, 4001)}});
+    const double h = *rc::gen::weightedOneOf<int>(
+        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
+         {1, rc::gen::inRange(1500, 4001)}});
+    const double left = *rc::gen::inRange(0, 100), low = *rc::gen::inRange(0, 100);
+    c.plot = {left, low, left + w, low + h};
+    c.font = *rc::gen::element(13.0, 26.0);
+    // A grid now and then.
+    if (*rc::gen::arbitrary<bool>()) {
+      for (int k = 1; k < 7; ++k) {
+        c.rules.push_back({true, left + k * w / 7, low, low + h});
+        c.rules.push_back({false, low + k * h / 7, left, left + w});
+      }
+    }
+    c.curves = *Family(c.plot);
+    const int labels = *rc::gen::inRange(1, 7);
+    for (int i = 0; i < labels; ++i) {
+      const std::size_t k = *rc::gen::inRange<std::size_t>(0, c.curves.size());
+      const std::size_t at = *rc::gen::inRange<std::size_t>(0, c.curves[k].size() + 3);
+      c.labels.emplace_back(k, at);
+      c.letters.push_back(*rc::gen::inRange(2, 6));
+    }
+    return c;
+  });
+}
+
+// The charts that found faults, and the corners the generator reaches seldom: a curve alike
+// level with its own on either side (the label between them stands nearer its own by the
+// margin, or off it), a family from one point, a curve whose figures are endless or no number
+// or out of all measure, and a plot with no room for any label.
+TEST(ChartPlacement, FixedCases) {
+  const auto flat = [](double y) { return Curve{{0, y}, {200, y}}; };
+  Case cases[] = {
+      // Alike a font height above and below: no place between them passes level.
+      {{0, 0, 200, 120}, {}, {flat(60), flat(47), flat(73)}, {{0, 0}}, {3}, 13},
+      // Three curves from one point, the label named there.
+      {{0, 0, 300, 200},
+       {},
+       {{{10, 190}, {290, 10}}, {{10, 190}, {290, 100}}, {{10, 190}, {290, 180}}},
+       {{0, 0}, {1, 0}, {2, 0}},
+       {4, 4, 4},
+       13},
+      // Endless, no number and out of all measure among the points.
+      {{0, 0, 400, 300},
+       {},
+       {{{-10, 50}, {100, kEndless}, {150, 120}, {200, kNoNumber}, {250, 1e300}, {300, 200},
+         {410, 250}},
+        flat(150)},
+       {{0, 2}, {0, 5}, {1, 1}},
+       {3, 3, 3},
+       26},
+      // A grid too close for any text: left out.
+      {{0, 0, 100, 100}, {}, {flat(50)}, {{0, 0}}, {3}, 13},
+  };
+  for (double y = 4; y < 100; y += 4) cases[3].rules.push_back({false, y, 0, 100});
+  for (const Case& c : cases) {
+    Outcome outcome;
+    EXPECT_EQ(PlaceAll(c, outcome), "") << Shown(c);
+  }
+  // The label between two curves level with it stands nearer its own by the margin.
+  Outcome between;
+  EXPECT_EQ(PlaceAll(cases[0], between), "");
+  EXPECT_EQ(between.beside + between.joined, 1);
+  Outcome none;
+  EXPECT_EQ(PlaceAll(cases[3], none), "");
+  EXPECT_EQ(none.out, 1);
+}
+
+// A curve as long as a large page's plot can hold (a zigzag from edge to edge) where no place
+// passes: at one size the label tries no more than the points with their offsets, the places
+// beside the curve and the free room's grid twice allow, however long the curve.
+TEST(ChartPlacement, AnEndlesslyLongCurveCostsTheBoundedPlaces) {
+  Chart chart;
+  chart.plot = {0, 0, 4000, 4000};
+  for (double y = 3; y < 4000; y += 3) chart.rules.push_back({false, y, 0, 4000});
+  Curve zigzag;
+  for (int k = 0; k <= 400; ++k) zigzag.emplace_back(10 * k, k % 2 == 0 ? 1.0 : 3999.0);
+  chart.curves = {zigzag};
+  const std::vector<const Curve*> alike;
+  const cl::Placement p =
+      cl::PlaceLabel(chart, 1, [&](std::size_t) { return SizedLabel(zigzag, 200, 13, 3, alike); });
+  EXPECT_FALSE(p.shown);
+  EXPECT_LE(p.work.places, cl::kMostPoints * 2 + cl::kMostSpots * 8 * 7 + 2 * cl::kMostRooms);
+}
+
+// Two labels with room only far right of their curves, in one row: the first is joined to its
+// curve; the second's line would run through the first's text, so it is left out.
+TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
+  Case c;
+  c.plot = {0, 0, 400, 20};
+  for (double y = 3; y < 20; y += 3) c.rules.push_back({false, y, 0, 300});
+  c.curves = {{{0, 10}, {150, 10}}, {{0, 11.5}, {150, 11.5}}};
+  c.labels = {{0, 1}, {1, 1}};
+  c.letters = {3, 3};
+  Outcome outcome;
+  EXPECT_EQ(PlaceAll(c, outcome), "");
+  EXPECT_EQ(outcome.joined, 1);
+  EXPECT_EQ(outcome.out, 1);
+}
+
+RC_GTEST_PROP(ChartPlacement, EveryLabelPassesTheTestOrIsJoinedInBoundedWork, ()) {
+  const Case c = *Cases();
+  Outcome outcome;
+  const std::string fault = PlaceAll(c, outcome);
+  RC_TAG(outcome.beside > 0 ? "beside" : "", outcome.joined > 0 ? "joined" : "",
+         outcome.out > 0 ? "left out" : "");
+  if (!fault.empty()) RC_FAIL(fault + "\n" + Shown(c));
+}
+
+}  // namespace
