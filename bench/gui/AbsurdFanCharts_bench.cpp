@@ -2,7 +2,7 @@
 // measure (a workbook cell far too large, endless or no number: the import takes any float)
 // against an ordinary fan's, in English and metric units, the fan shown by Generate Specific
 // Fan RPM Curve at 1750 rpm (type J's fourth size, with inlet vanes) with its five closures and
-// its charts clicked across (at the left, the middle and the right of the curves) first: the
+// the chart clicked across (at the left, the middle and the right of the curves) first: the
 // fan-curve window's paint, click, copy and print; the Curve page's paint, copy, print and PDF; the
 // Proposal page's PDF; the record's first paint in the in-house curve graph and its paint in the
 // ranged curves. Prints and PDFs go into files, a copy's bitmap is drawn but not handed on. Each
@@ -66,7 +66,8 @@ const Figure kFigures[] = {{"x1", 1.0f, std::nullopt},
                            {"no number", 1.0f, std::numeric_limits<float>::quiet_NaN()}};
 
 // The program started on the sample data in a folder of its own with the fan's curve shown in
-// the fan-curve window, which is clicked across.
+// the fan-curve window. Each benchmark clicks across the chart it times, and only that one: a
+// click on an absurd fan's window may cost seconds.
 class Program {
  public:
   explicit Program(const benchmark::State& state) {
@@ -110,7 +111,6 @@ class Program {
     graph = FormGraphSelectedOutput;
     graph->resize(1080, 900);
     QApplication::processEvents();
-    ClickAcross(graph->PaintBoxCurves);
     hooks_.printDialog = [](QPrinter&) { return true; };
     hooks_.beginPrintJob = [this](QPrinter& p) {
       p.setOutputFormat(QPrinter::PdfFormat);
@@ -149,6 +149,8 @@ class Program {
     for (const double at : {0.05, 0.5, 0.95}) ClickAt(box, at);
   }
 
+  // The fan-curve window clicked across.
+  void ShowWindow() const { ClickAcross(graph->PaintBoxCurves); }
   // The main window on the page, the fan-curve window hidden; the Curve page clicked across.
   void ShowPage(int page) const {
     graph->hide();
@@ -176,6 +178,7 @@ void Label(benchmark::State& state) {
 
 void BM_AbsurdFanWindowPaint(benchmark::State& state) {
   Program program(state);
+  program.ShowWindow();
   TFormGraphSelectedOutput& graph = *program.graph;
   for (auto _ : state) {
     bench::PaintOnce(graph.PaintBoxCurves,
@@ -186,18 +189,21 @@ void BM_AbsurdFanWindowPaint(benchmark::State& state) {
 
 void BM_AbsurdFanWindowClick(benchmark::State& state) {
   Program program(state);
+  program.ShowWindow();
   for (auto _ : state) Program::ClickAt(program.graph->PaintBoxCurves, 0.95);
   Label(state);
 }
 
 void BM_AbsurdFanWindowCopy(benchmark::State& state) {
   Program program(state);
+  program.ShowWindow();
   for (auto _ : state) program.graph->CopytoClipboard1->trigger();
   Label(state);
 }
 
 void BM_AbsurdFanWindowPrint(benchmark::State& state) {
   Program program(state);
+  program.ShowWindow();
   for (auto _ : state) program.graph->Print1->trigger();
   Label(state);
 }
@@ -235,6 +241,7 @@ void BM_AbsurdFanCurvePagePdf(benchmark::State& state) {
 
 void BM_AbsurdFanProposalPdf(benchmark::State& state) {
   Program program(state);
+  program.ShowPage(PageCurve);
   program.ShowPage(PageProposal);
   for (auto _ : state) FormMainWindow->ToolButton6->click();
   Label(state);
