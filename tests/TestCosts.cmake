@@ -8,6 +8,7 @@ set(drovan_costs
   "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 150
   "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves" 60
   "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$" 60
+  "^Figures/AbsurdTestPoints\\." 30
   "^PageSweep\\..*OnScreen$" 20
   "^ToolsTest\\.PrintedRangedCurves" 18
   "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12

@@ -1,26 +1,36 @@
 // The charts of a fan whose first test point's pressure or power is a figure out of all
-// measure (a workbook cell far too large, endless: the import takes any float) against an
-// ordinary fan's: the fan-curve window's paint and the Curve page's PDF, the fan shown by
-// Generate Specific Fan RPM Curve at 1750 rpm (type J's fourth size); and the record's first
-// paint in the in-house curve graph and its paint in the ranged curves.
+// measure (a workbook cell far too large, endless or no number: the import takes any float)
+// against an ordinary fan's, in English and metric units, the fan shown by Generate Specific
+// Fan RPM Curve at 1750 rpm (type J's fourth size, with inlet vanes) with its five closures and
+// the chart clicked across (at the left, the middle and the right of the curves) first: the
+// fan-curve window's paint, click, copy and print; the Curve page's paint, copy, print and PDF; the
+// Proposal page's PDF; the record's first paint in the in-house curve graph and its paint in the
+// ranged curves. Prints and PDFs go into files, a copy's bitmap is drawn but not handed on. Each
+// case runs in a program of its own; one past its budget is named unfinished (BudgetedMain.h).
 // Target: each within twice the ordinary fan's time.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <cfloat>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "BenchPaths.h"
-#include "OffscreenMain.h"
+#include "BudgetedMain.h"
 #include "PaintOnce.h"
 #include "app/Startup.h"
 #include "engine/FanDBF.h"
@@ -28,8 +38,11 @@
 #include "inhouse/DatabaseGraph.h"
 #include "inhouse/RangedCurves.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Units.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
+#include "output/PlotFanCurves.h"
+#include "output/VIVForm.h"
 #include "platform/core/MessageRecorder.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Desktop.h"
@@ -37,82 +50,205 @@
 
 namespace {
 
-// The first test point's figure: as stored, or times these.
-constexpr float kTimes[] = {1.0f, 1e8f, 1e10f, 1e25f, std::numeric_limits<float>::infinity()};
-constexpr const char* kNames[] = {"x1", "x1e8", "x1e10", "x1e25", "x endless"};
+// The first test point's figure: as stored times a factor, or one of its own.
+struct Figure {
+  const char* name;
+  float times;
+  std::optional<float> set;
+};
+const Figure kFigures[] = {{"x1", 1.0f, std::nullopt},
+                           {"x1e8", 1e8f, std::nullopt},
+                           {"x1e10", 1e10f, std::nullopt},
+                           {"x1e18", 1e18f, std::nullopt},
+                           {"x1e25", 1e25f, std::nullopt},
+                           {"largest float", 1.0f, FLT_MAX},
+                           {"endless", 1.0f, std::numeric_limits<float>::infinity()},
+                           {"no number", 1.0f, std::numeric_limits<float>::quiet_NaN()}};
 
-// The program started on the sample data in a folder of its own with the fan's curve shown.
+// The program started on the sample data in a folder of its own with the fan's curve shown in
+// the fan-curve window. Each benchmark clicks across the chart it times, and only that one: a
+// click on an absurd fan's window may cost seconds.
 class Program {
  public:
-  Program(float times, bool power) {
+  explicit Program(const benchmark::State& state) {
+    const Figure& figure = kFigures[state.range(0)];
+    const bool power = state.range(1) != 0;
     setenv("DROVAN_DATA_DIR", (folder_.path() + "/Drovan").toLocal8Bit().constData(), 1);
     app::StartApplication(bench::SampleDir());
     TFormMainWindow& w = *FormMainWindow;
     w.show();
+    FormUnits->show();
+    if (state.range(2) != 0) {
+      FormUnits->ButtonMetricClick();
+    } else {
+      FormUnits->ButtonEnglishClick();
+    }
+    FormUnits->close();
     w.TabControl->setCurrentIndex(PageConditions);
     const int item = w.ComboBoxFanName->findText(QStringLiteral("J    "), Qt::MatchStartsWith);
     w.ComboBoxFanName->setCurrentIndex(item);
     w.ComboBoxFanNameChange();
     FanRecord* record = fanDBF->GetFan("J", 3);
+    // The record is packed: its figures are read and written by value.
+    const float stored = power ? record->TestBHP[0] : record->TestSP[0];
+    const float value = figure.set ? *figure.set : stored * figure.times;
     if (power) {
-      record->TestBHP[0] *= times;
+      record->TestBHP[0] = value;
     } else {
-      record->TestSP[0] *= times;
+      record->TestSP[0] = value;
     }
     schedule->Current().SpecificSize = record->Size;
     w.EditCFM->setText(QStringLiteral("0"));
     w.EditRPM->setText(QStringLiteral("1750"));
+    w.CheckBoxInletVanes->setChecked(true);
     w.ButtonGenerateRPMCurveClick();
+    // Every closure's curves, which the Selections page offers for a fan with inlet vanes.
+    w.TabControl->setCurrentIndex(PageSelections);
+    QApplication::processEvents();
+    w.VIVCurves1->trigger();
+    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(true);
+    FormVIVClosures->ButtonAcceptVIVSettings->click();
     graph = FormGraphSelectedOutput;
     graph->resize(1080, 900);
     QApplication::processEvents();
+    hooks_.printDialog = [](QPrinter&) { return true; };
+    hooks_.beginPrintJob = [this](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(folder_.filePath(QString("job%1.pdf").arg(++jobs_)));
+    };
+    hooks_.setClipboardImage = [](const QImage&) {};
+    // A new file each time: an old one would be asked about.
+    hooks_.saveFileDialog = [this](const platform::qt::FileDialogRequest&) {
+      return std::optional<QString>(folder_.filePath(QString("page%1.PDF").arg(++files_)));
+    };
+    scoped_.emplace(hooks_);
   }
-  ~Program() { app::ShutdownApplication(); }
+  ~Program() {
+    scoped_.reset();
+    app::ShutdownApplication();
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  void Paint() const {
-    bench::PaintOnce(graph->PaintBoxCurves,
-                     [&](platform::qt::Canvas& c) { graph->PaintBoxCurvesPaint(c); });
+  // A click at a fraction of the chart's width as the user makes it, with the events it leaves
+  // handled (the click paints the chart again).
+  static void ClickAt(platform::qt::PaintBox* box, double fraction) {
+    const PlotRect area = plotFanCurves->CurveArea;
+    const int x = area.left + static_cast<int>(fraction * area.Width());
+    const QPoint at(x, area.top + 10);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(box, &event);
+    }
+    QApplication::processEvents();
+  }
+  static void ClickAcross(platform::qt::PaintBox* box) {
+    box->Grab();
+    for (const double at : {0.05, 0.5, 0.95}) ClickAt(box, at);
+  }
+
+  // The fan-curve window clicked across.
+  void ShowWindow() const { ClickAcross(graph->PaintBoxCurves); }
+  // The main window on the page, the fan-curve window hidden; the Curve page clicked across.
+  void ShowPage(int page) const {
+    graph->hide();
+    TFormMainWindow& w = *FormMainWindow;
+    w.TabControl->setCurrentIndex(page);
+    QApplication::processEvents();
+    if (page == PageCurve) ClickAcross(w.PaintBoxCurves);
   }
 
   TFormGraphSelectedOutput* graph = nullptr;
-  QTemporaryDir folder_;
 
  private:
+  QTemporaryDir folder_;
   platform::MessageRecorder messages_;
+  platform::qt::DesktopHooks hooks_;
+  std::optional<platform::qt::ScopedDesktopHooks> scoped_;
+  int jobs_ = 0, files_ = 0;
 };
 
 void Label(benchmark::State& state) {
   state.SetLabel(std::string(state.range(1) != 0 ? "power " : "pressure ") +
-                 kNames[state.range(0)] + "; target: within twice the ordinary fan's (x1)");
+                 kFigures[state.range(0)].name + (state.range(2) != 0 ? ", metric" : ", English") +
+                 "; target: within twice the ordinary fan's (x1)");
 }
 
 void BM_AbsurdFanWindowPaint(benchmark::State& state) {
-  Program program(kTimes[state.range(0)], state.range(1) != 0);
-  for (auto _ : state) program.Paint();
+  Program program(state);
+  program.ShowWindow();
+  TFormGraphSelectedOutput& graph = *program.graph;
+  for (auto _ : state) {
+    bench::PaintOnce(graph.PaintBoxCurves,
+                     [&](platform::qt::Canvas& c) { graph.PaintBoxCurvesPaint(c); });
+  }
+  Label(state);
+}
+
+void BM_AbsurdFanWindowClick(benchmark::State& state) {
+  Program program(state);
+  program.ShowWindow();
+  for (auto _ : state) Program::ClickAt(program.graph->PaintBoxCurves, 0.95);
+  Label(state);
+}
+
+void BM_AbsurdFanWindowCopy(benchmark::State& state) {
+  Program program(state);
+  program.ShowWindow();
+  for (auto _ : state) program.graph->CopytoClipboard1->trigger();
+  Label(state);
+}
+
+void BM_AbsurdFanWindowPrint(benchmark::State& state) {
+  Program program(state);
+  program.ShowWindow();
+  for (auto _ : state) program.graph->Print1->trigger();
+  Label(state);
+}
+
+void BM_AbsurdFanCurvePagePaint(benchmark::State& state) {
+  Program program(state);
+  program.ShowPage(PageCurve);
+  TFormMainWindow& w = *FormMainWindow;
+  for (auto _ : state) {
+    bench::PaintOnce(w.PaintBoxCurves, [&](platform::qt::Canvas& c) { w.PaintBoxCurvesPaint(c); });
+  }
+  Label(state);
+}
+
+void BM_AbsurdFanCurvePageCopy(benchmark::State& state) {
+  Program program(state);
+  program.ShowPage(PageCurve);
+  for (auto _ : state) FormMainWindow->CB->trigger();
+  Label(state);
+}
+
+void BM_AbsurdFanCurvePagePrint(benchmark::State& state) {
+  Program program(state);
+  program.ShowPage(PageCurve);
+  for (auto _ : state) FormMainWindow->ToolButton5->click();
   Label(state);
 }
 
 void BM_AbsurdFanCurvePagePdf(benchmark::State& state) {
-  Program program(kTimes[state.range(0)], state.range(1) != 0);
-  program.graph->hide();
-  TFormMainWindow& w = *FormMainWindow;
-  w.TabControl->setCurrentIndex(PageCurve);
-  QApplication::processEvents();
-  // A new file each time: an old one would be asked about.
-  int files = 0;
-  platform::qt::DesktopHooks hooks;
-  hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) {
-    return std::optional<QString>(program.folder_.filePath(QString("curve%1.PDF").arg(++files)));
-  };
-  platform::qt::ScopedDesktopHooks scoped(hooks);
-  for (auto _ : state) w.ToolButton6Click();
+  Program program(state);
+  program.ShowPage(PageCurve);
+  for (auto _ : state) FormMainWindow->ToolButton6->click();
+  Label(state);
+}
+
+void BM_AbsurdFanProposalPdf(benchmark::State& state) {
+  Program program(state);
+  program.ShowPage(PageCurve);
+  program.ShowPage(PageProposal);
+  for (auto _ : state) FormMainWindow->ToolButton6->click();
   Label(state);
 }
 
 void BM_AbsurdFanCurveGraphPaint(benchmark::State& state) {
-  Program program(kTimes[state.range(0)], state.range(1) != 0);
+  Program program(state);
   TFormDatabaseGraph form;
   form.resize(900, 600);
   form.show();
@@ -129,7 +265,7 @@ void BM_AbsurdFanCurveGraphPaint(benchmark::State& state) {
 }
 
 void BM_AbsurdFanRangedCurvesPaint(benchmark::State& state) {
-  Program program(kTimes[state.range(0)], state.range(1) != 0);
+  Program program(state);
   TFormRangedCurves form;
   form.resize(900, 600);
   form.show();
@@ -143,17 +279,28 @@ void BM_AbsurdFanRangedCurvesPaint(benchmark::State& state) {
   Label(state);
 }
 
+// Each figure in the power, then in the pressure, in English and in metric units.
 void Figures(benchmark::internal::Benchmark* b) {
-  for (const int power : {0, 1}) {
-    for (int k = 0; k < static_cast<int>(std::size(kTimes)); ++k) b->Args({k, power});
+  b->ArgNames({"figure", "power", "metric"});
+  for (const int power : {1, 0}) {
+    for (const int metric : {0, 1}) {
+      for (int k = 0; k < static_cast<int>(std::size(kFigures)); ++k) b->Args({k, power, metric});
+    }
   }
   b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_AbsurdFanWindowPaint)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanWindowClick)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanWindowCopy)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanWindowPrint)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanCurvePagePaint)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanCurvePageCopy)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanCurvePagePrint)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanCurvePagePdf)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanProposalPdf)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanCurveGraphPaint)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanRangedCurvesPaint)->Apply(Figures);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return RunBenchmarksWithinBudget(argc, argv); }

@@ -1,26 +1,34 @@
 // A fan whose first test point holds a figure out of all measure (a workbook cell far too
-// large, endless or no number: the import takes any float), in its pressure or its power:
-// every chart of it is painted, copied, printed and written to PDF, and each ends as an
-// ordinary fan's does (a label's search that walked out to such a point would run past the
-// test's time limit). The fan-curve window, the Curve and Proposal pages, the in-house curve
-// graph and the ranged curves, in English units for the pressure and metric for the power.
+// large, endless or no number: the import takes any float), in its pressure or its power, in
+// English or metric units: every chart of it is painted, clicked across as a user does, then
+// copied, printed and written to PDF, and each ends as an ordinary fan's does (a label's search
+// that walked out to such a point would run past the test's time limit) with its bitmap, page
+// or file made. The fan-curve window with its closures, the Curve and Proposal pages, the
+// in-house curve graph and the ranged curves.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPoint>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "CurveDuty.h"
 #include "SampleProgram.h"
@@ -31,6 +39,8 @@
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
+#include "output/PlotFanCurves.h"
+#include "output/VIVForm.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/PaintBox.h"
 
@@ -46,18 +56,24 @@ struct Figure {
 // Named by its name in the test's name, the same in every build.
 void PrintTo(const Figure& figure, std::ostream* out) { *out << figure.name; }
 
-class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterface<Figure> {
+// The figure, whether it is the power's (else the pressure's) and whether the units are metric.
+using Case = std::tuple<Figure, bool, bool>;
+
+class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterface<Case> {
  protected:
   // Type J's fourth size with its first test point's pressure (or power) changed, shown by
-  // Generate Specific Fan RPM Curve at 1750 rpm in the fan-curve window and the result pages.
-  void Show(bool power) {
+  // Generate Specific Fan RPM Curve at 1750 rpm in the fan-curve window, with its five
+  // closures, and the result pages.
+  void Show() {
+    const auto& [given, power, metric] = GetParam();
+    SwitchUnits(metric);
     w->TabControl->setCurrentIndex(PageConditions);
     ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
     FanRecord* record = fanDBF->GetFan("J", 3);
     ASSERT_NE(record, nullptr);
     // The record is packed: its figures are read and written by value.
     const float stored = power ? record->TestBHP[0] : record->TestSP[0];
-    const float figure = GetParam().set ? *GetParam().set : stored * GetParam().times;
+    const float figure = given.set ? *given.set : stored * given.times;
     if (power) {
       record->TestBHP[0] = figure;
     } else {
@@ -66,96 +82,138 @@ class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterf
     schedule->Current().SpecificSize = record->Size;
     w->EditCFM->setText(QStringLiteral("0"));
     w->EditRPM->setText(QStringLiteral("1750"));
+    w->CheckBoxInletVanes->setChecked(true);
     w->ButtonGenerateRPMCurveClick();
+    // With every closure's curves, whose labels are each placed apart from the others: the
+    // Selections page offers them for a fan with inlet vanes.
+    w->TabControl->setCurrentIndex(PageSelections);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->VIVCurves1->isEnabled());
+    w->VIVCurves1->trigger();
+    ASSERT_TRUE(FormVIVClosures != nullptr && FormVIVClosures->isVisible());
+    for (QCheckBox* box : FormVIVClosures->CheckBoxClosure) box->setChecked(true);
+    QTest::mouseClick(FormVIVClosures->ButtonAcceptVIVSettings, Qt::LeftButton);
     graph = FormGraphSelectedOutput;
-    ASSERT_TRUE(graph != nullptr && graph->isVisible());
+    ASSERT_TRUE(graph != nullptr && graph->isVisible() && graph->ShowClosures);
+    what = std::string(power ? "power " : "pressure ") + given.name +
+           (metric ? " metric" : " English");
   }
 
-  // Every surface of every chart of the fan: each paint, copy, print and PDF ends, and each
-  // copy, print and PDF is made.
-  void DrawEverySurface(const std::string& what) {
-    QTemporaryDir dir;
-    int jobs = 0, copies = 0, files = 0;
+  // The chart painted, then clicks at the left, the middle and the right of its curves as the
+  // user makes them, each with the events it leaves handled (the click paints the chart again).
+  void ClickAcross(platform::qt::PaintBox* box) {
+    EXPECT_FALSE(box->Grab().isNull()) << what;
+    const PlotRect area = plotFanCurves->CurveArea;
+    for (const double at : {0.05, 0.5, 0.95}) {
+      const int x = area.left + static_cast<int>(at * area.Width());
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(x, area.top + 10));
+      QApplication::processEvents();
+    }
+  }
+
+  // Each copy is a bitmap and each print and PDF a file with pages in it.
+  void ExpectMade(int made) const {
+    EXPECT_EQ(copies, made) << what;
+    EXPECT_EQ(jobs, made) << what;
+    EXPECT_EQ(files, made) << what;
+    for (int k = 1; k <= made; ++k) {
+      EXPECT_GT(QFileInfo(dir.filePath(QString("job%1.pdf").arg(k))).size(), 0) << what << " " << k;
+      EXPECT_GT(QFileInfo(dir.filePath(QString("page%1.PDF").arg(k))).size(), 0)
+          << what << " " << k;
+    }
+  }
+
+  // The printer's pages go into PDF files, as they do on a machine with no printer.
+  platform::qt::DesktopHooks Hooks() {
     platform::qt::DesktopHooks hooks;
     hooks.printDialog = [](QPrinter&) { return true; };
-    hooks.beginPrintJob = [&](QPrinter& p) {
+    hooks.beginPrintJob = [this](QPrinter& p) {
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(dir.filePath(QString("job%1.pdf").arg(++jobs)));
     };
-    hooks.setClipboardImage = [&](const QImage& image) { copies += image.isNull() ? 0 : 1; };
-    hooks.saveFileDialog = [&](const platform::qt::FileDialogRequest&) {
+    hooks.setClipboardImage = [this](const QImage& image) { copies += image.isNull() ? 0 : 1; };
+    hooks.saveFileDialog = [this](const platform::qt::FileDialogRequest&) {
       return std::optional<QString>(dir.filePath(QString("page%1.PDF").arg(++files)));
     };
-    platform::qt::ScopedDesktopHooks scoped(hooks);
-    graph->PaintBoxCurves->Grab();
-    graph->CopytoClipboard1Click();
-    graph->Print1Click();
-    graph->PDFClick();
-    graph->hide();
-    for (const int page : {PageCurve, PageProposal}) {
-      w->TabControl->setCurrentIndex(page);
-      QApplication::processEvents();
-      (page == PageCurve ? w->PaintBoxCurves : w->PaintBoxProposal)->Grab();
-      w->CBClick();
-      w->ToolButton5Click();
-      w->ToolButton6Click();
-    }
-    EXPECT_EQ(copies, 3) << what;
-    EXPECT_EQ(jobs, 3) << what;
-    EXPECT_EQ(files, 3) << what;
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_TRUE(QFile::exists(dir.filePath(QString("job%1.pdf").arg(k)))) << what << " " << k;
-      EXPECT_TRUE(QFile::exists(dir.filePath(QString("page%1.PDF").arg(k)))) << what << " " << k;
-    }
-    // The maker's own charts of the record.
-    TFormDatabaseGraph curves;
-    curves.resize(900, 600);
-    curves.show();
-    curves.ComboBoxFanNames->setCurrentIndex(curves.ComboBoxFanNames->findText("J"));
-    curves.ComboBoxFanNamesChange();
-    curves.ListBoxFanSizes->setCurrentRow(3);
-    curves.ListBoxFanSizesClick();
-    curves.PaintBoxMain->Grab();
-    // Its read-out of a figure past what a whole number holds is that figure, not a number
-    // of the other sign.
-    for (const QLineEdit* figure : {curves.EditFlow, curves.EditSE}) {
-      EXPECT_FALSE(figure->text().startsWith('-')) << what << " " << figure->text().toStdString();
-    }
-    TFormRangedCurves ranged;
-    ranged.resize(900, 600);
-    ranged.show();
-    ranged.ComboBoxFanNames->setCurrentIndex(ranged.ComboBoxFanNames->findText("J"));
-    ranged.ComboBoxFanNamesChange();
-    ranged.ListBoxFanSizes->setCurrentRow(3);
-    ranged.ListBoxFanSizesClick();
-    ranged.PaintBoxGraph->Grab();
-    ranged.Print1Click();
-    EXPECT_EQ(jobs, 4) << what;
+    return hooks;
   }
 
   TFormGraphSelectedOutput* graph = nullptr;
+  std::string what;
+  QTemporaryDir dir;
+  int jobs = 0, copies = 0, files = 0;
 };
 
-TEST_P(AbsurdTestPoints, PressureChartsEndAsAnOrdinaryFansDo) {
-  Show(false);
+// Every surface of every chart of the fan: each paint, click, copy, print and PDF ends, and
+// each copy, print and PDF is made.
+TEST_P(AbsurdTestPoints, EveryChartEndsAsAnOrdinaryFansDo) {
+  Show();
   if (HasFatalFailure()) return;
-  DrawEverySurface(std::string("pressure ") + GetParam().name);
+  platform::qt::ScopedDesktopHooks scoped(Hooks());
+  ClickAcross(graph->PaintBoxCurves);
+  graph->CopytoClipboard1->trigger();
+  graph->Print1->trigger();
+  graph->AdobePDF->trigger();
+  ExpectMade(1);
+  graph->hide();
+  w->TabControl->setCurrentIndex(PageCurve);
+  QApplication::processEvents();
+  ClickAcross(w->PaintBoxCurves);
+  w->CB->trigger();
+  QTest::mouseClick(w->ToolButton5, Qt::LeftButton);
+  QTest::mouseClick(w->ToolButton6, Qt::LeftButton);
+  ExpectMade(2);
+  w->TabControl->setCurrentIndex(PageProposal);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->PaintBoxProposal->Grab().isNull()) << what;
+  w->CB->trigger();
+  QTest::mouseClick(w->ToolButton5, Qt::LeftButton);
+  QTest::mouseClick(w->ToolButton6, Qt::LeftButton);
+  ExpectMade(3);
+  // The maker's own charts of the record.
+  TFormDatabaseGraph curves;
+  curves.resize(900, 600);
+  curves.show();
+  curves.ComboBoxFanNames->setCurrentIndex(curves.ComboBoxFanNames->findText("J"));
+  curves.ComboBoxFanNamesChange();
+  curves.ListBoxFanSizes->setCurrentRow(3);
+  curves.ListBoxFanSizesClick();
+  EXPECT_FALSE(curves.PaintBoxMain->Grab().isNull()) << what;
+  // Its read-out of a figure past what a whole number holds is that figure, not a number
+  // of the other sign.
+  for (const QLineEdit* figure : {curves.EditFlow, curves.EditSE}) {
+    EXPECT_FALSE(figure->text().startsWith('-')) << what << " " << figure->text().toStdString();
+  }
+  TFormRangedCurves ranged;
+  ranged.resize(900, 600);
+  ranged.show();
+  ranged.ComboBoxFanNames->setCurrentIndex(ranged.ComboBoxFanNames->findText("J"));
+  ranged.ComboBoxFanNamesChange();
+  ranged.ListBoxFanSizes->setCurrentRow(3);
+  ranged.ListBoxFanSizesClick();
+  EXPECT_FALSE(ranged.PaintBoxGraph->Grab().isNull()) << what;
+  ranged.Print1->trigger();
+  EXPECT_EQ(jobs, 4) << what;
 }
 
-TEST_P(AbsurdTestPoints, PowerChartsInMetricUnitsEndAsAnOrdinaryFansDo) {
-  SwitchUnits(true);
-  Show(true);
-  if (HasFatalFailure()) return;
-  DrawEverySurface(std::string("power ") + GetParam().name);
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  const auto& [figure, power, metric] = info.param;
+  return std::string(figure.name) + (power ? "Power" : "Pressure") +
+         (metric ? "Metric" : "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, AbsurdTestPoints,
-    ::testing::Values(Figure{"Times1e8", 1e8f, std::nullopt},
-                      Figure{"Times1e10", 1e10f, std::nullopt},
-                      Figure{"Times1e25", 1e25f, std::nullopt}, Figure{"Largest", 1.0f, FLT_MAX},
-                      Figure{"Endless", 1.0f, std::numeric_limits<float>::infinity()},
-                      Figure{"NoNumber", 1.0f, std::numeric_limits<float>::quiet_NaN()}),
-    [](const ::testing::TestParamInfo<Figure>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(Figure{"Ordinary", 1.0f, std::nullopt},
+                          Figure{"Times1e8", 1e8f, std::nullopt},
+                          Figure{"Times1e10", 1e10f, std::nullopt},
+                          Figure{"Times1e18", 1e18f, std::nullopt},
+                          Figure{"Times1e25", 1e25f, std::nullopt},
+                          Figure{"Largest", 1.0f, FLT_MAX},
+                          Figure{"Endless", 1.0f, std::numeric_limits<float>::infinity()},
+                          Figure{"NoNumber", 1.0f, std::numeric_limits<float>::quiet_NaN()}),
+        ::testing::Bool(), ::testing::Bool()),
+    CaseName);
 
 }  // namespace
