@@ -288,8 +288,11 @@ TEST_F(FanCurveWindowClick, AClickMovesThePointOnlyWhereTheFanHasTestData) {
     // The point clicked: its flow, the curves' figures there, the fields filled.
     EXPECT_EQ(+s.Flow, FlowAt(x));
     EXPECT_EQ(graph->GraphFlow, FlowAt(x));
-    EXPECT_EQ(+s.StaticPressure, fan.StaticPressureAtFlow(s.Flow));
-    EXPECT_EQ(+s.BrakeHP, fan.BrakeHorsepowerAtFlow(s.Flow));
+    // The fan as the window holds it now: a page that fills the row's sound power changes the
+    // solution, and the window takes it anew.
+    const FanData& drawn = *graph->GraphFan;
+    EXPECT_EQ(+s.StaticPressure, drawn.StaticPressureAtFlow(s.Flow));
+    EXPECT_EQ(+s.BrakeHP, drawn.BrakeHorsepowerAtFlow(s.Flow));
     EXPECT_GT(+s.BrakeHP, 0.0);
     EXPECT_EQ(graph->CurveOnly, 0);
     EXPECT_FALSE(graph->EditFlow->text().isEmpty());
