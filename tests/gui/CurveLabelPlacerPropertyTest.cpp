@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "JoiningLineChart.h"
 #include "output/PlotLabels.h"
 #include "platform/core/ChartLabels.h"
 #include "platform/core/ChartPlacement.h"
@@ -139,21 +140,9 @@ RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve
 // leaves room under its curve only for a lower font. The same where the later label's marks
 // differ from the first's (the placer marks its cells anew, the line among them).
 TEST(CurveLabelPlacerCharts, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
-  const cl::Curve first = {{20, 110}, {40, 110}, {60, 110}};
-  cl::Curve later;
-  for (int x = 150; x <= 200; x += 5) later.emplace_back(x, 97);
-  cl::Chart marks;
-  marks.plot = {10, 10, 410, 210};
-  // Level rules 4 apart left of x 300, broken between x 150 and 200 from y 92 to 128.
-  for (double y = 12; y < 210; y += 4) {
-    if (y > 92 && y < 128) {
-      marks.rules.push_back({false, y, 10, 150});
-      marks.rules.push_back({false, y, 200, 300});
-    } else {
-      marks.rules.push_back({false, y, 10, 300});
-    }
-  }
-  marks.curves = {first, later};
+  const cl::Curve& first = joiningline::kFirst;
+  const cl::Curve& later = joiningline::kLater;
+  const cl::Chart marks = joiningline::Chart();
   const auto below = [](double, double) { return plotlabels::Offsets{{0, 2}}; };
   for (const bool sameMarks : {true, false}) {
     SCOPED_TRACE(sameMarks ? "the same marks" : "other marks");
