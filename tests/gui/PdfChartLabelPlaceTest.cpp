@@ -42,8 +42,8 @@ TEST(PdfChartLabelPlace, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
   EXPECT_GT(from.first, 300);
   EXPECT_EQ(from.second, 110);
   EXPECT_EQ(to, cl::Point(60, 110));
-  // Its first place, 5 over its points, would stand across the line.
-  const cl::Label small = PageLabel(later, 1, 8, 5);
+  // Its first place, 8 over its points, would stand across the line.
+  const cl::Label small = PageLabel(later, 1, 8, 8);
   const cl::Placement beside = pdflabels::PlaceOnPage(chart, small);
   ASSERT_TRUE(beside.shown);
   EXPECT_FALSE(beside.joint);
