@@ -5,12 +5,14 @@
 // rule, no curve (the closure curves' too) and no other label.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/FanData.h"
 #include "engine/SolutionRecord.h"
 #include "output/DrawText.h"
 #include "output/PDFFanCurves.h"
+#include "output/PdfLabelPlace.h"
 #include "output/PdfText.h"
 #include "platform/core/ChartCells.h"
 #include "platform/core/ChartLabels.h"
@@ -19,6 +21,17 @@
 using drawtext::Trunc;
 
 namespace chartlabels = platform::chartlabels;
+
+chartlabels::Placement pdflabels::PlaceOnPage(chartlabels::Chart& chart,
+                                              const chartlabels::Label& label) {
+  const chartlabels::Placement placed =
+      chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return label; });
+  if (!placed.shown) return placed;
+  chart.placed.push_back(label.extent.Moved(placed.anchor.first, placed.anchor.second));
+  // Later labels keep off its joining line as off a stroke.
+  if (placed.joint) chart.curves.push_back({placed.joint->first, placed.joint->second});
+  return placed;
+}
 
 void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
                                   const std::vector<chartlabels::Curve>& strokes,
@@ -79,21 +92,17 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.reach = 2.5 * fontSize - 1;
     placing.font = fontSize;
     placing.ink = {0, -0.2 * fontSize, width, 0.72 * fontSize};
-    const chartlabels::Placement placed =
-        chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return placing; });
+    const chartlabels::Placement placed = pdflabels::PlaceOnPage(chart, placing);
     mostLabelWork_ = {std::max(mostLabelWork_.places, placed.work.places),
                       std::max(mostLabelWork_.segments, placed.work.segments)};
     if (!placed.shown) return;
     const auto& [x, y] = placed.anchor;
-    chart.placed.push_back(placing.extent.Moved(x, y));
     PutColoured(x, y, text, red, green, blue);
     if (placed.joint) {
       // A hairline (a width of none: the thinnest the device draws), after its text.
       const auto& [from, to] = *placed.joint;
       DrawLine(red, green, blue, 0, Trunc(std::round(from.first)), Trunc(std::round(from.second)),
                Trunc(std::round(to.first)), Trunc(std::round(to.second)));
-      // Later labels keep off it as off a stroke.
-      chart.curves.push_back({from, to});
     }
   };
   // The curves a label in a colour could be taken for: every other curve of the colour, the

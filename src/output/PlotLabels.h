@@ -1,5 +1,5 @@
 #pragma once
-// The curve labels of a chart drawn on a canvas, placed by the one rule of the chart labels:
+// The curve labels of a chart drawn on a canvas, placed by the chart labels' one placement:
 // given what a drawing's labels keep off (its curve area, the rules, the strokes of its curves
 // and the numbers inside it) and the labels placed before, a label is written near the point
 // of its own curve the chart names it at, inside the curve area, clear of all of them; in a

@@ -1,20 +1,24 @@
 // The canvas placer on charts made up at random (a family of curves of one colour, some with
 // figures endless, no number or out of all measure, a grid now and then, plots from the least
 // to 1500 pixels each way, fonts at once and twice the size): every text written stands whole
-// inside the plot, crossed by no rule, curve or other text, and where a line of its colour
-// follows it, that line runs from its box to its own curve; no label costs more than the bound.
+// inside the plot, crossed by no rule, curve, other text or line joining an earlier text to its
+// curve, and where a line of its colour follows it, that line runs from its box to its own
+// curve; no label costs more than the bound.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "JoiningLineChart.h"
 #include "output/PlotLabels.h"
 #include "platform/core/ChartLabels.h"
 #include "platform/core/ChartPlacement.h"
@@ -24,6 +28,34 @@ namespace {
 
 namespace cl = platform::chartlabels;
 using platform::qt::RecordingCanvas;
+
+// The box of a text written on the canvas, at the font it was written in.
+cl::Box WrittenBox(RecordingCanvas& canvas, const RecordingCanvas::Op& op) {
+  const int font = canvas.font.height;
+  canvas.font.height = op.font.height;
+  const cl::Box box{op.points[0].x() + 0.0, op.points[0].y() + 0.0,
+                    op.points[0].x() + canvas.TextWidth(op.text) + 0.0,
+                    op.points[0].y() + canvas.TextHeight(op.text) + 0.0};
+  canvas.font.height = font;
+  return box;
+}
+
+// Whether a text written runs across a line drawn before it.
+bool AcrossAnEarlierLine(RecordingCanvas& canvas) {
+  for (std::size_t i = 0; i < canvas.ops.size(); ++i) {
+    if (canvas.ops[i].kind != RecordingCanvas::Kind::Text) continue;
+    const cl::Box box = WrittenBox(canvas, canvas.ops[i]);
+    for (std::size_t j = 0; j < i; ++j) {
+      const RecordingCanvas::Op& line = canvas.ops[j];
+      if (line.kind == RecordingCanvas::Kind::Line &&
+          cl::SegmentMeets({line.points[0].x(), line.points[0].y()},
+                           {line.points[1].x(), line.points[1].y()}, box)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve, ()) {
   const int w = *rc::gen::inRange(40, 1501), h = *rc::gen::inRange(40, 1501);
@@ -74,11 +106,7 @@ RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve
     for (std::size_t i = before; i < canvas.ops.size(); ++i) {
       const RecordingCanvas::Op& op = canvas.ops[i];
       if (op.kind != RecordingCanvas::Kind::Text) continue;
-      canvas.font.height = op.font.height;
-      const cl::Box box{op.points[0].x() + 0.0, op.points[0].y() + 0.0,
-                        op.points[0].x() + canvas.TextWidth(op.text) + 0.0,
-                        op.points[0].y() + canvas.TextHeight(op.text) + 0.0};
-      canvas.font.height = font;
+      const cl::Box box = WrittenBox(canvas, op);
       RC_ASSERT(op.font.height >= std::min(8, font));
       RC_ASSERT(box.left > marks.plot.left && box.right < marks.plot.right &&
                 box.low > marks.plot.low && box.high < marks.plot.high);
@@ -102,6 +130,40 @@ RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve
         RC_ASSERT(cl::Distance(finite, end) <= 1.5 || cl::Distance(curves[k], end) == 0);
       }
     }
+  }
+  RC_ASSERT_FALSE(AcrossAnEarlierLine(canvas));
+}
+
+// A long label whose curve lies among rules too close for text stands in the room far right,
+// joined to its curve by a line that runs through a window among the rules; a short label whose
+// curve runs along the window's top, written later, keeps off that line: lower where the line
+// leaves room under its curve only for a lower font. The same where the later label's marks
+// differ from the first's (the placer marks its cells anew, the line among them).
+TEST(CurveLabelPlacerCharts, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
+  const cl::Curve& first = joiningline::kFirst;
+  const cl::Curve& later = joiningline::kLater;
+  const cl::Chart marks = joiningline::Chart();
+  const auto below = [](double, double) { return plotlabels::Offsets{{0, 2}}; };
+  for (const bool sameMarks : {true, false}) {
+    SCOPED_TRACE(sameMarks ? "the same marks" : "other marks");
+    RecordingCanvas canvas;
+    canvas.font.height = 13;
+    canvas.font.color = Qt::blue;
+    plotlabels::CurveLabelPlacer placer;
+    placer.Place(canvas, marks, first, 2, QStringLiteral("FIRST CURVE"), below, 6, 1, 1);
+    const auto joint = std::find_if(canvas.ops.begin(), canvas.ops.end(), [](const auto& op) {
+      return op.kind == RecordingCanvas::Kind::Line;
+    });
+    ASSERT_NE(joint, canvas.ops.end());
+    // Through the window.
+    EXPECT_EQ(joint->points[0].y(), 110);
+    EXPECT_GT(joint->points[0].x(), 300);
+    EXPECT_EQ(joint->points[1], QPoint(60, 110));
+    cl::Chart laterMarks = marks;
+    if (!sameMarks) laterMarks.rules.push_back({true, 405, 10, 20});
+    placer.Place(canvas, laterMarks, later, 1, QStringLiteral("B"), below, 6, 1, 1);
+    ASSERT_NE(canvas.FindText(QStringLiteral("B")), nullptr);
+    EXPECT_FALSE(AcrossAnEarlierLine(canvas));
   }
 }
 

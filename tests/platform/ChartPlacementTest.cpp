@@ -323,43 +323,73 @@ rc::Gen<Case> Cases() {
 // The charts that found faults, and the corners the generator reaches seldom: a curve alike
 // level with its own on either side (the label between them stands nearer its own by the
 // margin, or off it), a family from one point, a curve whose figures are endless or no number
-// or out of all measure, and a plot with no room for any label.
+// or out of all measure, a curve running from the plot to such a figure or lying wholly off the
+// plot, and a plot with no room for any label. Each with the labels it leaves out, where that
+// is fixed: a label whose curve runs in a plot with room stands, however far off its named
+// point lies; one whose curve has no part in the plot does not.
 TEST(ChartPlacement, FixedCases) {
   const auto flat = [](double y) { return Curve{{0, y}, {200, y}}; };
-  Case cases[] = {
-      // Alike a font height above and below: no place between them passes level.
-      {{0, 0, 200, 120}, {}, {flat(60), flat(47), flat(73)}, {{0, 0}}, {3}, 13},
-      // Three curves from one point, the label named there.
-      {{0, 0, 300, 200},
-       {},
-       {{{10, 190}, {290, 10}}, {{10, 190}, {290, 100}}, {{10, 190}, {290, 180}}},
-       {{0, 0}, {1, 0}, {2, 0}},
-       {4, 4, 4},
-       13},
-      // Endless, no number and out of all measure among the points.
-      {{0, 0, 400, 300},
-       {},
-       {{{-10, 50}, {100, kEndless}, {150, 120}, {200, kNoNumber}, {250, 1e300}, {300, 200},
-         {410, 250}},
-        flat(150)},
-       {{0, 2}, {0, 5}, {1, 1}},
-       {3, 3, 3},
-       26},
-      // A grid too close for any text: left out.
-      {{0, 0, 100, 100}, {}, {flat(50)}, {{0, 0}}, {3}, 13},
+  const auto alone = [](Curve curve) {
+    return Case{{0, 0, 120, 90}, {}, {std::move(curve)}, {{0, 0}, {0, 1}}, {3, 3}, 13};
   };
-  for (double y = 4; y < 100; y += 4) cases[3].rules.push_back({false, y, 0, 100});
-  for (const Case& c : cases) {
+  constexpr int kAny = -1;
+  struct Fixed {
+    Case c;
+    int out;
+  };
+  std::vector<Fixed> cases = {
+      // Alike a font height above and below: no place between them passes level.
+      {{{0, 0, 200, 120}, {}, {flat(60), flat(47), flat(73)}, {{0, 0}}, {3}, 13}, 0},
+      // Three curves from one point, the label named there.
+      {{{0, 0, 300, 200},
+        {},
+        {{{10, 190}, {290, 10}}, {{10, 190}, {290, 100}}, {{10, 190}, {290, 180}}},
+        {{0, 0}, {1, 0}, {2, 0}},
+        {4, 4, 4},
+        13},
+       kAny},
+      // Endless, no number and out of all measure among the points.
+      {{{0, 0, 400, 300},
+        {},
+        {{{-10, 50}, {100, kEndless}, {150, 120}, {200, kNoNumber}, {250, 1e300}, {300, 200},
+          {410, 250}},
+         flat(150)},
+        {{0, 2}, {0, 5}, {1, 1}},
+        {3, 3, 3},
+        26},
+       kAny},
+      // A grid too close for any text: left out.
+      {{{0, 0, 100, 100}, {}, {flat(50)}, {{0, 0}}, {3}, 13}, 1},
+      // From inside the plot straight up, down or across to a figure past measure or endless,
+      // named at either end: beside its part in the plot.
+      {alone({{60, 40}, {60, 1e17}}), 0},
+      {alone({{60, 40}, {60, kEndless}}), 0},
+      {alone({{60, 40}, {60, -1e17}}), 0},
+      {alone({{60, 40}, {60, -kEndless}}), 0},
+      {alone({{60, 40}, {1e17, 40}}), 0},
+      {alone({{60, 40}, {kEndless, 40}}), 0},
+      {alone({{-kEndless, 40}, {60, 40}}), 0},
+      {alone({{60, 40}, {kEndless, kEndless}}), 0},
+      {alone({{-1e300, -1e300}, {60, 40}}), 0},
+      // Named at a point of no number amid its curve: beside the rest of it.
+      {alone({{20, 40}, {60, kNoNumber}, {100, 50}}), 0},
+      // A curve of one point that is no number, endless or past measure, or a curve wholly far
+      // off the plot: nothing of it in the plot to stand by.
+      {alone({{60, kNoNumber}}), 2},
+      {alone({{kNoNumber, 45}}), 2},
+      {alone({{60, kEndless}}), 2},
+      {alone({{1e17, 45}}), 2},
+      {alone({{0, 1e17}, {120, 1e17}}), 2},
+      {alone({{-kEndless, 3e4}, {kEndless, 3e4}}), 2},
+  };
+  for (double y = 4; y < 100; y += 4) cases[3].c.rules.push_back({false, y, 0, 100});
+  for (const auto& [c, out] : cases) {
     Outcome outcome;
     EXPECT_EQ(PlaceAll(c, outcome), "") << Shown(c);
+    if (out != kAny) {
+      EXPECT_EQ(outcome.out, out) << Shown(c);
+    }
   }
-  // The label between two curves level with it stands nearer its own by the margin.
-  Outcome between;
-  EXPECT_EQ(PlaceAll(cases[0], between), "");
-  EXPECT_EQ(between.beside + between.joined, 1);
-  Outcome none;
-  EXPECT_EQ(PlaceAll(cases[3], none), "");
-  EXPECT_EQ(none.out, 1);
 }
 
 // A curve as long as a large page's plot can hold (a zigzag from edge to edge) where no place

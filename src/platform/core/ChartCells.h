@@ -3,10 +3,7 @@
 // against all of it at once instead of against each rule, stroke and label in turn. Each thing
 // marks every cell it touches; a box none of whose cells is marked therefore meets none of it
 // (it may keep a unit further from a thing than an exact test would ask).
-#include <cmath>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,15 +27,6 @@ class Cells {
   // line it is.
   bool Free(const Box& box) const;
 
-  // The shift in whole units nearest no shift (the smallest distance, then the fewest rows)
-  // that moves the box where it stays strictly inside `within` and no cell of it is marked in
-  // any of the layers, all made over the same plot; none where there is no such place. Row by
-  // row, a row's cells of all layers joined once: the cost is that of the rows, not of every
-  // place tried. Where `accepts` is given, only a shift it accepts, no further than `farthest`.
-  static std::optional<std::pair<long, long>> NearestFree(
-      const std::vector<const Cells*>& layers, const Box& box, const Box& within,
-      const std::function<bool(long, long)>& accepts = {}, double farthest = HUGE_VAL);
-
  private:
   friend class JoinedCells;
   // The cells from the one holding `from` to the one holding `to`, or those of the open range
@@ -56,11 +44,5 @@ class Cells {
 
 // The chart's rules and labels placed (lines) and curves (strokes) as cells.
 std::pair<Cells, Cells> CellsOf(const Chart& chart);
-
-// The anchor of the label nearest its named point (its box centred there) where the box stays
-// strictly inside the plot and meets no rule, label or curve of the chart, found in the chart's
-// cells (made here where it has none): a label's room off its curve where nothing on or beside
-// the curve is clear. None where no room is left.
-std::optional<std::pair<double, double>> NearestRoom(const Chart& chart, const Label& label);
 
 }  // namespace platform::chartlabels

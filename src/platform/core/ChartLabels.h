@@ -1,11 +1,10 @@
 #pragma once
-// The one rule by which a chart's curve labels are kept readable, whatever draws the chart (a
-// canvas in pixels with y down, a PDF page in points with y up): a label stands at the point
-// of its curve the chart names it at, or at the nearest point where it stays inside the plot
-// and crosses no rule, no curve and no label placed before it, or else beside its curve
-// between or past its points; and a dotted line that would run through a number pauses
-// there. Every figure is in the caller's unit; "low" and "high" are the smaller and greater
-// y, whichever way y grows.
+// What a chart's curve labels are placed among, whatever draws the chart (a canvas in pixels
+// with y down, a PDF page in points with y up): the plot, its rules, its curves and the labels
+// placed before; a label's places and sizes; the measures a place is judged by (the distance
+// from a curve to a box, whether a curve alike is the same line); and the pause of a dotted line
+// at every number it would run through. The placement itself is PlaceLabel. Every figure is in
+// the caller's unit; "low" and "high" are the smaller and greater y, whichever way y grows.
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -51,8 +50,9 @@ struct Chart {
   // which Clear asks instead of the lists: a canvas's chart tries many boxes.
   const Cells* lines = nullptr;
   const Cells* strokes = nullptr;
-  // Whether a label's box may stand there; with curvesToo false it may cross a curve.
-  bool Clear(const Box& b, bool curvesToo = true) const;
+  // Whether a label's box may stand there: strictly inside the plot, meeting no rule, label or
+  // curve.
+  bool Clear(const Box& b) const;
 };
 
 struct Label {
@@ -63,11 +63,11 @@ struct Label {
   // moved by one of these.
   std::vector<std::pair<double, double>> offsets;
   Box extent;  // the text's room with its air, about its anchor
-  // Where positive, Beside stands the box no further than this from its curve.
+  // Where positive, a box beside its curve stands no further than this from it.
   double farthest = 0;
   // Where given, the curves alike its own (the chart's other curves of its colour) that a reader
   // could take it for: a place is clear only where the text itself (`ink`, about the anchor)
-  // stands nearer its own curve than any of them, by a unit at least, and within `reach` of it.
+  // stands nearer its own curve than any of them, by the margin at least, and within `reach` of it.
   const std::vector<const Curve*>* alike = nullptr;
   double reach = 0;
   Box ink;
@@ -108,35 +108,6 @@ bool SameLine(const Curve& own, const Curve& other);
 
 // The curves of `alike` a label on `own` is told of: all but those that are the same line.
 std::vector<const Curve*> TellApart(const Curve& own, const std::vector<const Curve*>& alike);
-
-// Whether a label's box tried at `tried` (its extent moved) is read as its own curve's among the
-// curves alike: always where the label names none.
-bool ReadAsOwn(const Label& label, const Box& tried);
-
-// The anchor of the label at the point nearest the named one (a step right before the step
-// left, at each point the offsets in order) whose box is clear; where no point has one,
-// beside its curve (Beside). With curvesToo false a box may cross a curve (a last resort):
-// then the points alone are tried. None when no place is clear.
-std::optional<std::pair<double, double>> Place(const Chart& chart, const Label& label,
-                                               bool curvesToo = true);
-
-// The anchor of the label's box beside its curve: the curve is walked from the named point
-// both ways in steps of half the box's height, between its points too, and at each place the
-// box is tried over, under, right and left of the curve and then at its four corners, first
-// touching the curve and then a half height further off each time, up to three heights, where
-// the way to it from the curve (across, then up or down) is clear too unless wayClear is
-// false (then a label may stand beyond another curve, a rule or a label), and no further than
-// the label's farthest. The smallest offset wins, then the place nearest the named point along
-// the curve. None when no place is clear.
-std::optional<std::pair<double, double>> Beside(const Chart& chart, const Label& label,
-                                                bool wayClear = true);
-
-// The points alone of Place: none where no point has a clear box.
-std::optional<std::pair<double, double>> AtPoints(const Chart& chart, const Label& label,
-                                                  bool curvesToo = true);
-
-// Beside with the way clear and, where that finds none, without it: the one search for both.
-std::optional<std::pair<double, double>> BesideEitherWay(const Chart& chart, const Label& label);
 
 // The runs of a line from x = from to x = to at y = at that are left when it pauses at every
 // box it runs through; the boxes hold their air.

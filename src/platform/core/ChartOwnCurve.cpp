@@ -1,5 +1,5 @@
-// Whether a label is read as its own curve's where curves alike run near it: by the distance
-// from its text to each of them.
+// What tells whether a label is read as its own curve's where curves alike run near it: the
+// distance from its text to a curve, and which curves alike are the same line as its own.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -208,17 +208,6 @@ bool SegmentMeets(const Point& a, const Point& b, const Box& box) {
   const double hair = 1e-9 * (1 + std::abs(box.right - box.left) + std::abs(box.high - box.low));
   const Box inside{box.left + hair, box.low + hair, box.right - hair, box.high - hair};
   return inside.left < inside.right && inside.low < inside.high && Touches(a, b, inside);
-}
-
-bool ReadAsOwn(const Label& label, const Box& tried) {
-  if (label.alike == nullptr || label.along == nullptr) return true;
-  const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
-  const double mine = Distance(label.own != nullptr ? *label.own : *label.along, ink, label.reach);
-  if (mine > label.reach) return false;
-  // A unit nearer its own than any other: the text's place is rounded where it is written.
-  return std::none_of(label.alike->begin(), label.alike->end(), [&](const Curve* other) {
-    return Distance(*other, ink, mine + 1) <= mine + 1;
-  });
 }
 
 }  // namespace platform::chartlabels
