@@ -44,6 +44,17 @@ void SettleWindow(int ms = 400) {
   }
 }
 
+// Events until the condition holds, for at most 40 s: the window manager frames, moves and resizes
+// a window when it gets to it, on a machine busy with other tests well over ten seconds later.
+template <class Condition>
+void SettleUntil(const Condition& holds) {
+  QElapsedTimer t;
+  t.start();
+  while (!holds() && t.elapsed() < 40000) SettleWindow(100);
+}
+
+bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
 // The whole program, started only in a child run.
 class WindowChild : public SampleProgram {
  protected:
@@ -57,11 +68,10 @@ class WindowChild : public SampleProgram {
 
 TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
   if (!InChildRole("wm")) GTEST_SKIP() << "runs under a window manager";
-  // The window manager frames the window a while after it is shown: on a machine busy with
-  // other tests that may take well over ten seconds.
-  for (int wait = 0; wait < 400 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
-  SettleWindow();
   const QRect screen = w->screen()->availableGeometry();
+  // Fitted again once framed: both settled before it is measured.
+  SettleUntil([&] { return Framed(*w) && screen.contains(w->frameGeometry()); });
+  SettleWindow();
   const QRect first = w->frameGeometry();
   EXPECT_TRUE(screen.contains(first));
   EXPECT_NE(first, w->geometry()) << "the window manager framed the window";
@@ -146,7 +156,7 @@ TEST(WindowPlacement, KeepsItsPlaceUnderAWindowManager) {
 
 TEST_F(WindowChild, TheFanCurveWindowAndTheUnitsFitWithTheirFrames) {
   if (!InChildRole("small")) GTEST_SKIP() << "runs under a window manager on a small screen";
-  for (int wait = 0; wait < 400 && w->frameGeometry() == w->geometry(); ++wait) SettleWindow(100);
+  SettleUntil([&] { return Framed(*w); });
   const QRect screen = w->screen()->availableGeometry();
   curveduty::Select(*w, "H", 2, curveduty::kShort);
   if (HasFatalFailure()) return;
@@ -155,15 +165,16 @@ TEST_F(WindowChild, TheFanCurveWindowAndTheUnitsFitWithTheirFrames) {
   TFormGraphSelectedOutput* graph = FormGraphSelectedOutput;
   ASSERT_TRUE(graph->isVisible());
   // Fitted once as it opens and again when framed: both settled before it is measured.
-  for (int wait = 0; wait < 400 && graph->frameGeometry() == graph->geometry(); ++wait)
-    SettleWindow(100);
+  SettleUntil([&] { return Framed(*graph) && screen.contains(graph->frameGeometry()); });
   SettleWindow();
   const QRect frame = graph->frameGeometry();
   EXPECT_NE(frame, graph->geometry()) << "the window manager framed the window";
   EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
                                       << "x" << frame.height();
   // A window the user moved, even partly off the screen, stays where it was put.
-  graph->move(frame.topLeft() + QPoint(40, 0));
+  const QPoint moved = frame.topLeft() + QPoint(40, 0);
+  graph->move(moved);
+  SettleUntil([&] { return graph->frameGeometry().topLeft() == moved; });
   SettleWindow();
   const QRect placed = graph->frameGeometry();
   QTest::mouseClick(graph->PaintBoxCurves, Qt::LeftButton, Qt::NoModifier,
@@ -172,10 +183,11 @@ TEST_F(WindowChild, TheFanCurveWindowAndTheUnitsFitWithTheirFrames) {
   EXPECT_EQ(graph->frameGeometry(), placed);
   graph->close();
   FormUnits->show();
-  for (int wait = 0; wait < 400 && FormUnits->frameGeometry() == FormUnits->geometry(); ++wait)
-    SettleWindow(100);
+  SettleUntil([&] { return Framed(*FormUnits) && screen.contains(FormUnits->frameGeometry()); });
   SettleWindow();
-  EXPECT_TRUE(screen.contains(FormUnits->frameGeometry()));
+  const QRect units = FormUnits->frameGeometry();
+  EXPECT_TRUE(screen.contains(units)) << units.x() << "," << units.y() << " " << units.width()
+                                      << "x" << units.height();
   FormUnits->close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLayout>
@@ -55,6 +56,7 @@ class FrameWatch : public QObject {
       }
     } else if (event->type() == QEvent::Expose) {
       Check();
+      if (armed_ && !asked_) AskForTheFrame();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -64,6 +66,7 @@ class FrameWatch : public QObject {
   // move or resize of the window, an expose of its native window, or be there at once.
   void Arm() {
     armed_ = true;
+    asked_ = false;
     WatchHandle();
     QTimer::singleShot(0, this, [this] { Check(); });
   }
@@ -73,6 +76,18 @@ class FrameWatch : public QObject {
       handle->installEventFilter(this);
       handle_ = handle;
     }
+  }
+  // On the screen and still without a frame: an X window manager that frames a window where it
+  // stands sends no configure for it, and the frame read before it was drawn is kept until the
+  // window next moves. The frame is moved a pixel from where it stands, so that it is read again
+  // with the move and the window then fitted with it.
+  void AskForTheFrame() {
+    if (handle_ == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    asked_ = true;
+    const QMargins frame = FrameMargins(window_);
+    const QPoint stands = window_.geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const int step = stands.y() > AvailableArea(window_).top() ? -1 : 1;
+    handle_->setFramePosition(stands + QPoint(0, step));
   }
   void Check() {
     if (!armed_ || !window_.isVisible()) return;
@@ -92,6 +107,7 @@ class FrameWatch : public QObject {
   std::function<void()> fit_;
   QPointer<QWindow> handle_;
   bool armed_ = false;
+  bool asked_ = false;
 };
 
 // A button's caption without its accelerator mark.
