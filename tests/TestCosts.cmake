@@ -63,6 +63,11 @@ set(drovan_long_tests
   "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$")
 list(JOIN drovan_long_tests "|" drovan_long_pattern)
 
+# The tests under a real X server and window manager run alone: on busy processors the manager
+# frames and places a window later than any wait a test can take for granted.
+set(drovan_alone_pattern
+  "^WindowPlacement\\.(KeepsItsPlaceUnderAWindowManager|TheFanCurveWindowAndTheUnitsFitWithTheirFrames)$")
+
 get_cmake_property(drovan_variables VARIABLES)
 foreach(list_name IN LISTS drovan_variables)
   if(NOT list_name MATCHES "_TESTS$")
@@ -76,6 +81,9 @@ foreach(list_name IN LISTS drovan_variables)
       set_tests_properties("${test}" PROPERTIES TIMEOUT ${drovan_long_limit})
     else()
       set_tests_properties("${test}" PROPERTIES TIMEOUT ${drovan_default_limit})
+    endif()
+    if(test MATCHES "${drovan_alone_pattern}")
+      set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
     endif()
     set(pairs ${drovan_costs})
     while(pairs)
