@@ -70,6 +70,15 @@ Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
       continue;
     }
     const Point& q = curve[i + 1];
+    // Mostly the segment lies inside: kept as it is, which is what clipping it would give.
+    const auto inside = [&](const Point& r) {
+      return r.first >= box.left && r.first <= box.right && r.second >= box.low &&
+             r.second <= box.high;
+    };
+    if (inside(p) && inside(q)) {
+      add(p, q);
+      continue;
+    }
     if (std::isinf(p.first + p.second) && std::isinf(q.first + q.second)) continue;
     const auto part = Clip(FiniteNear(p, q), FiniteNear(q, p), box);
     if (part) add(part->first, part->second);
@@ -88,7 +97,16 @@ Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
   }
   // Each part from left to right: split where it turns back, the parts running leftwards turned.
   Pieces runs;
-  for (const Curve& piece : pieces) {
+  for (Curve& piece : pieces) {
+    // Mostly a part never turns back: it is its own run.
+    const bool rightwards =
+        std::adjacent_find(piece.begin(), piece.end(), [](const Point& a, const Point& b) {
+          return b.first < a.first;
+        }) == piece.end();
+    if (rightwards) {
+      runs.push_back(std::move(piece));
+      continue;
+    }
     Curve run = {piece.front()};
     int way = 0;
     for (std::size_t j = 1; j < piece.size(); ++j) {
@@ -183,9 +201,8 @@ class Tries {
     // the boxes row by row.
     if (spread_ && !joined_ && ++asked_ > 64) {
       const Box& e = label_.extent;
-      const double r = 6 * (e.high - e.low) / 2 +
-                       2 * (std::abs(e.left) + std::abs(e.right) + std::abs(e.low) +
-                            std::abs(e.high));
+      const double r = 6 * (e.high - e.low) / 2 + 2 * (std::abs(e.left) + std::abs(e.right) +
+                                                       std::abs(e.low) + std::abs(e.high));
       const Box& s = *spread_;
       const Box within{s.left - r, s.low - r, s.right + r, s.high + r};
       if ((within.right - within.left) * (within.high - within.low) < kJoinedArea) {
@@ -218,9 +235,8 @@ class Tries {
     const long given = std::max<long>(1, static_cast<long>(label_.step));
     long count = 0;
     for (long k = 0; k < n; k += given) count += near(points[static_cast<std::size_t>(k)]) ? 1 : 0;
-    const long step =
-        given * std::max<long>(1, (count + static_cast<long>(kMostPoints) - 1) /
-                                      static_cast<long>(kMostPoints));
+    const long step = given * std::max<long>(1, (count + static_cast<long>(kMostPoints) - 1) /
+                                                    static_cast<long>(kMostPoints));
     const std::size_t offsets = std::min(label_.offsets.size(), kMostOffsets);
     for (long d = 0; d < n; d += step) {
       for (const int sign : {1, -1}) {
@@ -265,7 +281,9 @@ class Tries {
       for (const auto& [x, y] : spots) {
         for (const auto& [h, v] : kDirections) {
           if (label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest) continue;
-          const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
+          const double dx = h == 0  ? -(e.left + e.right) / 2
+                            : h > 0 ? gap - e.left
+                                    : -gap - e.right;
           const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
           if (!Passes(e.Moved(x + dx, y + dy), label_.reach)) continue;
           const double across = x + h * gap, up = y + v * gap;
@@ -365,7 +383,8 @@ class Tries {
     Point best = m_.own.front().front();
     if (std::isnan(named.first) || std::isnan(named.second)) return best;
     const Box& p = chart_.plot;
-    const Point at{std::clamp(named.first, p.left, p.right), std::clamp(named.second, p.low, p.high)};
+    const Point at{std::clamp(named.first, p.left, p.right),
+                   std::clamp(named.second, p.low, p.high)};
     double nearest = HUGE_VAL;
     for (const Curve& piece : m_.own) {
       for (const Point& q : piece) {
