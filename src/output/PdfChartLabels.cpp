@@ -60,6 +60,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // within two and a half font heights of it); else in the nearest clear room, joined to its
   // curve by a line of its colour; else, where the curve area has no clear room, not at all.
   // The page has one size of text, where the screen writes smaller.
+  // The curves as the page's labels measured them.
+  chartlabels::Clips clips;
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue,
                        const std::vector<const chartlabels::Curve*>* alike = nullptr,
@@ -79,8 +81,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.reach = 2.5 * fontSize - 1;
     placing.font = fontSize;
     placing.ink = {0, -0.2 * fontSize, width, 0.72 * fontSize};
-    const chartlabels::Placement placed =
-        chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return placing; });
+    const chartlabels::Placement placed = chartlabels::PlaceLabel(
+        chart, 1, [&](std::size_t) { return placing; }, &clips);
     mostLabelWork_ = {std::max(mostLabelWork_.places, placed.work.places),
                       std::max(mostLabelWork_.segments, placed.work.segments)};
     if (!placed.shown) return;

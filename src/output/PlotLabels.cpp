@@ -133,7 +133,8 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
     measured[s] = label;
     return label;
   };
-  const chartlabels::Placement placement = chartlabels::PlaceLabel(chart, heights.size(), sized);
+  const chartlabels::Placement placement =
+      chartlabels::PlaceLabel(chart, heights.size(), sized, &clips_);
   mostWork_ = {std::max(mostWork_.places, placement.work.places),
                std::max(mostWork_.segments, placement.work.segments)};
   if (placement.shown) {

@@ -1,8 +1,10 @@
 #include "platform/core/ChartPlacement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -139,23 +141,24 @@ double Nearest(const Pieces& pieces, const Box& box, double within, std::size_t&
 
 // A label's curves as they are measured: its own and those alike, inside the plot.
 struct Measured {
-  Pieces own;
-  std::vector<Pieces> alike;
+  const Pieces* own = nullptr;
+  std::vector<const Pieces*> alike;
   // The own parts' segments joined end to end, and the length along them up to each.
   std::vector<std::pair<const Curve*, std::size_t>> segments;
   std::vector<double> upTo = {0};
 };
 
-Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
+Measured Measure(const Chart& chart, const Label& label, std::size_t most, Clips& clips) {
+  static const Pieces kNone;
   Measured m;
   const Curve* own = label.own != nullptr ? label.own : label.along;
-  if (own != nullptr) m.own = Clipped(*own, chart.plot, most);
+  m.own = own != nullptr ? &clips.Of(*own, chart.plot, most) : &kNone;
   if (label.alike != nullptr) {
     for (const Curve* other : *label.alike) {
-      if (other != nullptr) m.alike.push_back(Clipped(*other, chart.plot, most));
+      if (other != nullptr) m.alike.push_back(&clips.Of(*other, chart.plot, most));
     }
   }
-  for (const Curve& piece : m.own) {
+  for (const Curve& piece : *m.own) {
     for (std::size_t j = 0; j + 1 < piece.size(); ++j) {
       m.segments.emplace_back(&piece, j);
       const Point& a = piece[j];
@@ -171,13 +174,16 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
 bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double reach,
                std::size_t& measured) {
   const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
-  const double mine = Nearest(m.own, ink, reach, measured);
+  const double mine = Nearest(*m.own, ink, reach, measured);
   if (!(mine <= reach)) return false;
   const double clear = mine + Margin(label);
-  return std::none_of(m.alike.begin(), m.alike.end(), [&](const Pieces& other) {
-    return Nearest(other, ink, clear, measured) <= clear;
+  return std::none_of(m.alike.begin(), m.alike.end(), [&](const Pieces* other) {
+    return Nearest(*other, ink, clear, measured) <= clear;
   });
 }
+
+// The most curves a drawing's labels keep clipped.
+constexpr std::size_t kMostKeptClips = 256;
 
 // The most units of plot whose rows are joined for the boxes beside a curve.
 constexpr double kJoinedArea = 1 << 21;
@@ -263,7 +269,7 @@ class Tries {
   std::optional<Point> Beside() {
     const Box& e = label_.extent;
     const double half = (e.high - e.low) / 2;
-    if (!(half > 0) || m_.own.empty()) return std::nullopt;
+    if (!(half > 0) || m_.own->empty()) return std::nullopt;
     const std::vector<Point> spots = Spots(half);
     if (spots.empty()) return std::nullopt;
     Box spread{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -333,9 +339,9 @@ class Tries {
   // The room nearest the start that passes within reach: near the curve where nothing beside
   // it was clear.
   std::optional<Point> RoomInReach() {
-    if (m_.own.empty()) return std::nullopt;
+    if (m_.own->empty()) return std::nullopt;
     Box along{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const Curve& piece : m_.own) {
+    for (const Curve& piece : *m_.own) {
       for (const auto& [x, y] : piece) {
         along = {std::min(along.left, x), std::min(along.low, y), std::max(along.right, x),
                  std::max(along.high, y)};
@@ -356,7 +362,7 @@ class Tries {
   // room is among the nearest, with the line that joins it to its own curve clear of the labels
   // placed before.
   std::optional<std::pair<Point, std::pair<Point, Point>>> Joined() {
-    if (m_.own.empty()) return std::nullopt;
+    if (m_.own->empty()) return std::nullopt;
     const Box& e = label_.extent;
     std::optional<std::pair<Point, std::pair<Point, Point>>> first;
     std::size_t tried = 0;
@@ -380,13 +386,13 @@ class Tries {
     if (label_.along != nullptr && !label_.along->empty()) {
       named = (*label_.along)[std::min(label_.at, label_.along->size() - 1)];
     }
-    Point best = m_.own.front().front();
+    Point best = m_.own->front().front();
     if (std::isnan(named.first) || std::isnan(named.second)) return best;
     const Box& p = chart_.plot;
     const Point at{std::clamp(named.first, p.left, p.right),
                    std::clamp(named.second, p.low, p.high)};
     double nearest = HUGE_VAL;
-    for (const Curve& piece : m_.own) {
+    for (const Curve& piece : *m_.own) {
       for (const Point& q : piece) {
         const double d = std::hypot(q.first - at.first, q.second - at.second);
         if (d < nearest) {
@@ -443,7 +449,7 @@ class Tries {
   std::optional<std::pair<Point, Point>> Joint(const Box& b) {
     std::optional<std::pair<Point, Point>> best;
     double nearest = HUGE_VAL;
-    for (const Curve& piece : m_.own) {
+    for (const Curve& piece : *m_.own) {
       const auto pair = NearestPoints(piece, b, work_.segments);
       if (!pair) continue;
       const double d = std::hypot(pair->first.first - pair->second.first,
@@ -490,15 +496,38 @@ Work MostWork(std::size_t alike) {
   return most;
 }
 
+const Pieces& Clips::Of(const Curve& curve, const Box& plot, std::size_t most) {
+  // The same points bit for bit: a point that is no number is the same as itself.
+  const auto same = [](const Curve& a, const Curve& b) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const Point& p, const Point& q) {
+      return bits(p.first) == bits(q.first) && bits(p.second) == bits(q.second);
+    });
+  };
+  const auto at =
+      std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k->curve == &curve; });
+  if (at != kept_.end()) {
+    Kept& k = **at;
+    if (!(k.plot == plot && k.most == most && same(k.points, curve))) {
+      k = {&curve, curve, plot, most, Clipped(curve, plot, most)};
+    }
+    return k.parts;
+  }
+  kept_.push_back(
+      std::make_unique<Kept>(Kept{&curve, curve, plot, most, Clipped(curve, plot, most)}));
+  return kept_.back()->parts;
+}
+
 bool Passes(const Chart& chart, const Label& label, const Box& tried) {
-  const Measured m = Measure(chart, label, std::numeric_limits<std::size_t>::max());
+  Clips clips;
+  const Measured m = Measure(chart, label, std::numeric_limits<std::size_t>::max(), clips);
   if (!WithinPlot(tried, chart.plot) || !chart.Clear(tried)) return false;
   std::size_t measured = 0;
   return ReadAsOwn(m, label, tried, label.reach > 0 ? label.reach : HUGE_VAL, measured);
 }
 
 Placement PlaceLabel(const Chart& given, std::size_t sizes,
-                     const std::function<Label(std::size_t)>& sizeAt) {
+                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips) {
   Placement placement;
   sizes = std::min(sizes, kMostSizes);
   if (sizes == 0) return placement;
@@ -514,11 +543,15 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     asked = &withCells;
   }
   const Chart& chart = *asked;
+  // Past what one drawing's curves hold, the kept ones are let go before any is measured.
+  Clips own;
+  if (clips == nullptr) clips = &own;
+  if (clips->Size() > kMostKeptClips) clips->Clear();
   std::optional<Measured> measured;
   for (std::size_t s = 0; s < sizes; ++s) {
     Label label = sizeAt(s);
     if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
-    if (!measured) measured = Measure(chart, label, kMostSegments);
+    if (!measured) measured = Measure(chart, label, kMostSegments, *clips);
     Tries search(chart, label, *measured, placement.work);
     std::optional<Point> place = search.AtPoints();
     if (!place) place = search.Beside();
