@@ -78,7 +78,14 @@ Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
              r.second <= box.high;
     };
     if (inside(p) && inside(q)) {
+      // And the points after it that are inside too, at once.
       add(p, q);
+      std::size_t j = i + 2;
+      while (j < curve.size() && inside(curve[j])) ++j;
+      Curve& piece = pieces.back();
+      piece.insert(piece.end(), curve.begin() + static_cast<long>(i) + 2,
+                   curve.begin() + static_cast<long>(j));
+      i = j - 2;
       continue;
     }
     if (std::isinf(p.first + p.second) && std::isinf(q.first + q.second)) continue;
@@ -158,6 +165,10 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most, Clips
       if (other != nullptr) m.alike.push_back(&clips.Of(*other, chart.plot, most));
     }
   }
+  std::size_t segments = 0;
+  for (const Curve& piece : *m.own) segments += piece.size() - 1;
+  m.segments.reserve(segments);
+  m.upTo.reserve(segments + 1);
   for (const Curve& piece : *m.own) {
     for (std::size_t j = 0; j + 1 < piece.size(); ++j) {
       m.segments.emplace_back(&piece, j);
