@@ -1,7 +1,7 @@
 // The curve labels of the PDF chart kept readable, the closure curves' per cents among them:
 // each stands inside the curve area (pressure axis to efficiency axis, flow axis to the axes'
-// tops, never among the efficiency axis's per cents beside it), at the point the chart names
-// it at, or at the nearest point of its curve, or else beside its curve, where it crosses no
+// tops, never among the efficiency axis's per cents beside it), placed by the chart labels' one
+// placement: beside its own curve, or off in clear room joined to it by a line, crossing no
 // rule, no curve (the closure curves' too) and no other label.
 #include <algorithm>
 #include <cmath>
@@ -23,9 +23,10 @@ using drawtext::Trunc;
 namespace chartlabels = platform::chartlabels;
 
 chartlabels::Placement pdflabels::PlaceOnPage(chartlabels::Chart& chart,
-                                              const chartlabels::Label& label) {
+                                              const chartlabels::Label& label,
+                                              chartlabels::Clips* clips) {
   const chartlabels::Placement placed =
-      chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return label; });
+      chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return label; }, clips);
   if (!placed.shown) return placed;
   chart.placed.push_back(label.extent.Moved(placed.anchor.first, placed.anchor.second));
   // Later labels keep off its joining line as off a stroke.
@@ -73,6 +74,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // within two and a half font heights of it); else in the nearest clear room, joined to its
   // curve by a line of its colour; else, where the curve area has no clear room, not at all.
   // The page has one size of text, where the screen writes smaller.
+  // The curves as the page's labels measured them.
+  chartlabels::Clips clips;
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue,
                        const std::vector<const chartlabels::Curve*>* alike = nullptr,
@@ -92,7 +95,7 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.reach = 2.5 * fontSize - 1;
     placing.font = fontSize;
     placing.ink = {0, -0.2 * fontSize, width, 0.72 * fontSize};
-    const chartlabels::Placement placed = pdflabels::PlaceOnPage(chart, placing);
+    const chartlabels::Placement placed = pdflabels::PlaceOnPage(chart, placing, &clips);
     mostLabelWork_ = {std::max(mostLabelWork_.places, placed.work.places),
                       std::max(mostLabelWork_.segments, placed.work.segments)};
     if (!placed.shown) return;

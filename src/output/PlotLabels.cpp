@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "output/DrawText.h"
 #include "platform/core/ChartCells.h"
@@ -21,12 +22,22 @@ namespace {
 // The smallest font a label is read in: a label is not written lower.
 constexpr int kSmallestFont = 8;
 
+// The same curve, point by point: a point that is no number the same as one that is none, so
+// that a curve holding one is still found among the marks and their cells kept.
+bool SameCurve(const chartlabels::Curve& a, const chartlabels::Curve& b) {
+  const auto same = [](double u, double v) { return u == v || (std::isnan(u) && std::isnan(v)); };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const auto& p, const auto& q) {
+    return same(p.first, q.first) && same(p.second, q.second);
+  });
+}
+
 }  // namespace
 
 CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& marks) {
-  const bool grown = kept_ && kept_->plot == marks.plot && kept_->rules == marks.rules &&
-                     kept_->curves.size() <= marks.curves.size() &&
-                     std::equal(kept_->curves.begin(), kept_->curves.end(), marks.curves.begin());
+  const bool grown =
+      kept_ && kept_->plot == marks.plot && kept_->rules == marks.rules &&
+      kept_->curves.size() <= marks.curves.size() &&
+      std::equal(kept_->curves.begin(), kept_->curves.end(), marks.curves.begin(), SameCurve);
   if (!grown) {
     kept_.emplace(Kept{marks.plot,
                        marks.rules,
@@ -47,8 +58,8 @@ CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& mark
 
 void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& marks,
                              const chartlabels::Curve& own, std::size_t at, const QString& text,
-                             const std::function<Offsets(double, double)>& preferred,
-                             int halfFont, int thickPen, int thinPen,
+                             const std::function<Offsets(double, double)>& preferred, int halfFont,
+                             int thickPen, int thinPen,
                              const std::vector<const chartlabels::Curve*>* alike, double reach) {
   if (own.empty()) return;
   const int height = c.font.height;
@@ -58,7 +69,8 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
   Kept& kept = CellsOf(marks);
   for (const chartlabels::Box& b : marks.placed) kept.lines.Mark(b);
   std::optional<chartlabels::Cells> withOwn;
-  if (std::find(marks.curves.begin(), marks.curves.end(), own) == marks.curves.end()) {
+  if (std::none_of(marks.curves.begin(), marks.curves.end(),
+                   [&](const chartlabels::Curve& drawn) { return SameCurve(drawn, own); })) {
     withOwn.emplace(kept.strokes);
     withOwn->Mark(own);
   }
@@ -77,12 +89,16 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
   const int third = std::max(1, height / 3);
   const int lowest = std::max(third, std::min(kSmallestFont, height));
   std::vector<int> heights;
-  for (int h = height; h >= lowest; h = h > lowest ? std::max(lowest, h - std::max(1, height / 10)) : 0) {
+  for (int h = height; h >= lowest;
+       h = h > lowest ? std::max(lowest, h - std::max(1, height / 10)) : 0) {
     heights.push_back(h);
   }
+  // Each size measured once: the placement asks for it, then the text is written at it.
+  std::vector<std::optional<chartlabels::Label>> measured(heights.size());
   const auto sized = [&](std::size_t s) {
     const int h = heights[s];
     c.font.height = h;
+    if (measured[s]) return *measured[s];
     const double w = c.TextWidth(text);
     const double th = c.TextHeight(text);
     chartlabels::Label label;
@@ -114,9 +130,11 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
       dx += dx > 0 ? pen : dx + w < 0 ? -pen : 0;
       dy += dy > 0 ? pen : dy + th < 0 ? -pen : 0;
     }
+    measured[s] = label;
     return label;
   };
-  const chartlabels::Placement placement = chartlabels::PlaceLabel(chart, heights.size(), sized);
+  const chartlabels::Placement placement =
+      chartlabels::PlaceLabel(chart, heights.size(), sized, &clips_);
   mostWork_ = {std::max(mostWork_.places, placement.work.places),
                std::max(mostWork_.segments, placement.work.segments)};
   if (placement.shown) {

@@ -32,6 +32,7 @@ class CurveLabelPlacer {
     placed_.clear();
     joints_.clear();
     kept_.reset();
+    clips_.Clear();
     mostWork_ = {};
   }
 
@@ -70,6 +71,8 @@ class CurveLabelPlacer {
   // The lines that join labels standing off their curves to them: later labels keep off them.
   std::vector<platform::chartlabels::Curve> joints_;
   std::optional<Kept> kept_;
+  // The curves as the drawing's labels measured them.
+  platform::chartlabels::Clips clips_;
   platform::chartlabels::Work mostWork_;
 };
 

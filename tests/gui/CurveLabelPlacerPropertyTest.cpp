@@ -9,7 +9,6 @@
 #include <rapidcheck/gtest.h>
 
 #include <QPoint>
-#include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
 #include "platform/core/ChartPlacement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -70,6 +72,22 @@ Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
       continue;
     }
     const Point& q = curve[i + 1];
+    // Mostly the segment lies inside: kept as it is, which is what clipping it would give.
+    const auto inside = [&](const Point& r) {
+      return r.first >= box.left && r.first <= box.right && r.second >= box.low &&
+             r.second <= box.high;
+    };
+    if (inside(p) && inside(q)) {
+      // And the points after it that are inside too, at once.
+      add(p, q);
+      std::size_t j = i + 2;
+      while (j < curve.size() && inside(curve[j])) ++j;
+      Curve& piece = pieces.back();
+      piece.insert(piece.end(), curve.begin() + static_cast<long>(i) + 2,
+                   curve.begin() + static_cast<long>(j));
+      i = j - 2;
+      continue;
+    }
     if (std::isinf(p.first + p.second) && std::isinf(q.first + q.second)) continue;
     const auto part = Clip(FiniteNear(p, q), FiniteNear(q, p), box);
     if (part) add(part->first, part->second);
@@ -88,7 +106,16 @@ Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
   }
   // Each part from left to right: split where it turns back, the parts running leftwards turned.
   Pieces runs;
-  for (const Curve& piece : pieces) {
+  for (Curve& piece : pieces) {
+    // Mostly a part never turns back: it is its own run.
+    const bool rightwards =
+        std::adjacent_find(piece.begin(), piece.end(), [](const Point& a, const Point& b) {
+          return b.first < a.first;
+        }) == piece.end();
+    if (rightwards) {
+      runs.push_back(std::move(piece));
+      continue;
+    }
     Curve run = {piece.front()};
     int way = 0;
     for (std::size_t j = 1; j < piece.size(); ++j) {
@@ -121,23 +148,28 @@ double Nearest(const Pieces& pieces, const Box& box, double within, std::size_t&
 
 // A label's curves as they are measured: its own and those alike, inside the plot.
 struct Measured {
-  Pieces own;
-  std::vector<Pieces> alike;
+  const Pieces* own = nullptr;
+  std::vector<const Pieces*> alike;
   // The own parts' segments joined end to end, and the length along them up to each.
   std::vector<std::pair<const Curve*, std::size_t>> segments;
   std::vector<double> upTo = {0};
 };
 
-Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
+Measured Measure(const Chart& chart, const Label& label, std::size_t most, Clips& clips) {
+  static const Pieces kNone;
   Measured m;
   const Curve* own = label.own != nullptr ? label.own : label.along;
-  if (own != nullptr) m.own = Clipped(*own, chart.plot, most);
+  m.own = own != nullptr ? &clips.Of(*own, chart.plot, most) : &kNone;
   if (label.alike != nullptr) {
     for (const Curve* other : *label.alike) {
-      if (other != nullptr) m.alike.push_back(Clipped(*other, chart.plot, most));
+      if (other != nullptr) m.alike.push_back(&clips.Of(*other, chart.plot, most));
     }
   }
-  for (const Curve& piece : m.own) {
+  std::size_t segments = 0;
+  for (const Curve& piece : *m.own) segments += piece.size() - 1;
+  m.segments.reserve(segments);
+  m.upTo.reserve(segments + 1);
+  for (const Curve& piece : *m.own) {
     for (std::size_t j = 0; j + 1 < piece.size(); ++j) {
       m.segments.emplace_back(&piece, j);
       const Point& a = piece[j];
@@ -153,13 +185,16 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most) {
 bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double reach,
                std::size_t& measured) {
   const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
-  const double mine = Nearest(m.own, ink, reach, measured);
+  const double mine = Nearest(*m.own, ink, reach, measured);
   if (!(mine <= reach)) return false;
   const double clear = mine + Margin(label);
-  return std::none_of(m.alike.begin(), m.alike.end(), [&](const Pieces& other) {
-    return Nearest(other, ink, clear, measured) <= clear;
+  return std::none_of(m.alike.begin(), m.alike.end(), [&](const Pieces* other) {
+    return Nearest(*other, ink, clear, measured) <= clear;
   });
 }
+
+// The most curves a drawing's labels keep clipped.
+constexpr std::size_t kMostKeptClips = 256;
 
 // The most units of plot whose rows are joined for the boxes beside a curve.
 constexpr double kJoinedArea = 1 << 21;
@@ -183,9 +218,8 @@ class Tries {
     // the boxes row by row.
     if (spread_ && !joined_ && ++asked_ > 64) {
       const Box& e = label_.extent;
-      const double r = 6 * (e.high - e.low) / 2 +
-                       2 * (std::abs(e.left) + std::abs(e.right) + std::abs(e.low) +
-                            std::abs(e.high));
+      const double r = 6 * (e.high - e.low) / 2 + 2 * (std::abs(e.left) + std::abs(e.right) +
+                                                       std::abs(e.low) + std::abs(e.high));
       const Box& s = *spread_;
       const Box within{s.left - r, s.low - r, s.right + r, s.high + r};
       if ((within.right - within.left) * (within.high - within.low) < kJoinedArea) {
@@ -218,9 +252,8 @@ class Tries {
     const long given = std::max<long>(1, static_cast<long>(label_.step));
     long count = 0;
     for (long k = 0; k < n; k += given) count += near(points[static_cast<std::size_t>(k)]) ? 1 : 0;
-    const long step =
-        given * std::max<long>(1, (count + static_cast<long>(kMostPoints) - 1) /
-                                      static_cast<long>(kMostPoints));
+    const long step = given * std::max<long>(1, (count + static_cast<long>(kMostPoints) - 1) /
+                                                    static_cast<long>(kMostPoints));
     const std::size_t offsets = std::min(label_.offsets.size(), kMostOffsets);
     for (long d = 0; d < n; d += step) {
       for (const int sign : {1, -1}) {
@@ -247,7 +280,7 @@ class Tries {
   std::optional<Point> Beside() {
     const Box& e = label_.extent;
     const double half = (e.high - e.low) / 2;
-    if (!(half > 0) || m_.own.empty()) return std::nullopt;
+    if (!(half > 0) || m_.own->empty()) return std::nullopt;
     const std::vector<Point> spots = Spots(half);
     if (spots.empty()) return std::nullopt;
     Box spread{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -265,7 +298,9 @@ class Tries {
       for (const auto& [x, y] : spots) {
         for (const auto& [h, v] : kDirections) {
           if (label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest) continue;
-          const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
+          const double dx = h == 0  ? -(e.left + e.right) / 2
+                            : h > 0 ? gap - e.left
+                                    : -gap - e.right;
           const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
           if (!Passes(e.Moved(x + dx, y + dy), label_.reach)) continue;
           const double across = x + h * gap, up = y + v * gap;
@@ -315,9 +350,9 @@ class Tries {
   // The room nearest the start that passes within reach: near the curve where nothing beside
   // it was clear.
   std::optional<Point> RoomInReach() {
-    if (m_.own.empty()) return std::nullopt;
+    if (m_.own->empty()) return std::nullopt;
     Box along{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const Curve& piece : m_.own) {
+    for (const Curve& piece : *m_.own) {
       for (const auto& [x, y] : piece) {
         along = {std::min(along.left, x), std::min(along.low, y), std::max(along.right, x),
                  std::max(along.high, y)};
@@ -338,7 +373,7 @@ class Tries {
   // room is among the nearest, with the line that joins it to its own curve clear of the labels
   // placed before.
   std::optional<std::pair<Point, std::pair<Point, Point>>> Joined() {
-    if (m_.own.empty()) return std::nullopt;
+    if (m_.own->empty()) return std::nullopt;
     const Box& e = label_.extent;
     std::optional<std::pair<Point, std::pair<Point, Point>>> first;
     std::size_t tried = 0;
@@ -362,12 +397,13 @@ class Tries {
     if (label_.along != nullptr && !label_.along->empty()) {
       named = (*label_.along)[std::min(label_.at, label_.along->size() - 1)];
     }
-    Point best = m_.own.front().front();
+    Point best = m_.own->front().front();
     if (std::isnan(named.first) || std::isnan(named.second)) return best;
     const Box& p = chart_.plot;
-    const Point at{std::clamp(named.first, p.left, p.right), std::clamp(named.second, p.low, p.high)};
+    const Point at{std::clamp(named.first, p.left, p.right),
+                   std::clamp(named.second, p.low, p.high)};
     double nearest = HUGE_VAL;
-    for (const Curve& piece : m_.own) {
+    for (const Curve& piece : *m_.own) {
       for (const Point& q : piece) {
         const double d = std::hypot(q.first - at.first, q.second - at.second);
         if (d < nearest) {
@@ -424,7 +460,7 @@ class Tries {
   std::optional<std::pair<Point, Point>> Joint(const Box& b) {
     std::optional<std::pair<Point, Point>> best;
     double nearest = HUGE_VAL;
-    for (const Curve& piece : m_.own) {
+    for (const Curve& piece : *m_.own) {
       const auto pair = NearestPoints(piece, b, work_.segments);
       if (!pair) continue;
       const double d = std::hypot(pair->first.first - pair->second.first,
@@ -471,15 +507,38 @@ Work MostWork(std::size_t alike) {
   return most;
 }
 
+const Pieces& Clips::Of(const Curve& curve, const Box& plot, std::size_t most) {
+  // The same points bit for bit: a point that is no number is the same as itself.
+  const auto same = [](const Curve& a, const Curve& b) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const Point& p, const Point& q) {
+      return bits(p.first) == bits(q.first) && bits(p.second) == bits(q.second);
+    });
+  };
+  const auto at =
+      std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k->curve == &curve; });
+  if (at != kept_.end()) {
+    Kept& k = **at;
+    if (!(k.plot == plot && k.most == most && same(k.points, curve))) {
+      k = {&curve, curve, plot, most, Clipped(curve, plot, most)};
+    }
+    return k.parts;
+  }
+  kept_.push_back(
+      std::make_unique<Kept>(Kept{&curve, curve, plot, most, Clipped(curve, plot, most)}));
+  return kept_.back()->parts;
+}
+
 bool Passes(const Chart& chart, const Label& label, const Box& tried) {
-  const Measured m = Measure(chart, label, std::numeric_limits<std::size_t>::max());
+  Clips clips;
+  const Measured m = Measure(chart, label, std::numeric_limits<std::size_t>::max(), clips);
   if (!WithinPlot(tried, chart.plot) || !chart.Clear(tried)) return false;
   std::size_t measured = 0;
   return ReadAsOwn(m, label, tried, label.reach > 0 ? label.reach : HUGE_VAL, measured);
 }
 
 Placement PlaceLabel(const Chart& given, std::size_t sizes,
-                     const std::function<Label(std::size_t)>& sizeAt) {
+                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips) {
   Placement placement;
   sizes = std::min(sizes, kMostSizes);
   if (sizes == 0) return placement;
@@ -495,11 +554,15 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     asked = &withCells;
   }
   const Chart& chart = *asked;
+  // Past what one drawing's curves hold, the kept ones are let go before any is measured.
+  Clips own;
+  if (clips == nullptr) clips = &own;
+  if (clips->Size() > kMostKeptClips) clips->Clear();
   std::optional<Measured> measured;
   for (std::size_t s = 0; s < sizes; ++s) {
     Label label = sizeAt(s);
     if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
-    if (!measured) measured = Measure(chart, label, kMostSegments);
+    if (!measured) measured = Measure(chart, label, kMostSegments, *clips);
     Tries search(chart, label, *measured, placement.work);
     std::optional<Point> place = search.AtPoints();
     if (!place) place = search.Beside();

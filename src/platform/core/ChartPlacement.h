@@ -11,8 +11,10 @@
 // places and measures a bounded number of segments.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/ChartLabels.h"
 
@@ -28,18 +30,18 @@ struct Work {
 
 // The bounds on that work, whatever the chart.
 inline constexpr std::size_t kMostSizes = 12;
-inline constexpr std::size_t kMostOffsets = 16;      // a label's own places at a point
-inline constexpr std::size_t kMostPoints = 256;      // points tried with them, at a size
-inline constexpr std::size_t kMostSpots = 192;       // places along the curve, at a size
-inline constexpr std::size_t kMostRooms = 4096;      // places of the free room's grid
-inline constexpr std::size_t kMostSegments = 1024;   // of a curve inside the plot
-inline constexpr std::size_t kMostJoinTries = 64;    // clear rooms measured for a joined label
+inline constexpr std::size_t kMostOffsets = 16;     // a label's own places at a point
+inline constexpr std::size_t kMostPoints = 256;     // points tried with them, at a size
+inline constexpr std::size_t kMostSpots = 192;      // places along the curve, at a size
+inline constexpr std::size_t kMostRooms = 4096;     // places of the free room's grid
+inline constexpr std::size_t kMostSegments = 1024;  // of a curve inside the plot
+inline constexpr std::size_t kMostJoinTries = 64;   // clear rooms measured for a joined label
 
 // The most places and segments a label with `alike` curves alike may cost.
 Work MostWork(std::size_t alike);
 
 struct Placement {
-  bool shown = false;  // false: no clear room for it in the plot
+  bool shown = false;    // false: no clear room for it in the plot
   std::size_t size = 0;  // which of the sizes is written
   Point anchor{};
   // Where the label stands off its curve: the line from its box's nearest edge to its curve's
@@ -48,12 +50,33 @@ struct Placement {
   Work work;
 };
 
+// The curves as a label measures them (their parts inside the plot, each running left to
+// right, thinned to `most` segments), kept across the labels of a drawing: mostly each label
+// measures the same curves as the one before. A curve is taken anew where its points changed.
+class Clips {
+ public:
+  const std::vector<Curve>& Of(const Curve& curve, const Box& plot, std::size_t most);
+  // Every curve let go; also where more are kept than a drawing holds.
+  void Clear() { kept_.clear(); }
+  std::size_t Size() const { return kept_.size(); }
+
+ private:
+  struct Kept {
+    const Curve* curve;
+    Curve points;
+    Box plot;
+    std::size_t most;
+    std::vector<Curve> parts;
+  };
+  std::vector<std::unique_ptr<Kept>> kept_;
+};
+
 // The label at `sizes` sizes (sizeAt(0) its own, the last the least legible), each with its
 // points, offsets, extent, ink, reach, font and curves alike. The chart's cells are made here
-// where it has none. The joining line of a label placed before is among the chart's lines as its
-// caller hands them.
+// where it has none; its curves are clipped into `clips` where given. The joining line of a label
+// placed before is among the chart's lines as its caller hands them.
 Placement PlaceLabel(const Chart& chart, std::size_t sizes,
-                     const std::function<Label(std::size_t)>& sizeAt);
+                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips = nullptr);
 
 // The margin by which a label's text stands nearer its own curve than any alike: a unit (the
 // place is rounded where it is written) and an eighth of its font height.
