@@ -1,6 +1,7 @@
 // Every form of the program other than its main windows on a 640 x 480 screen: it stands inside
-// the available area, its OK, Cancel and Close buttons whole in view, and Escape does what its
-// Cancel or Close button does, or closes it. The child run has the small screen.
+// the available area, its OK, Cancel and Close buttons whole in view, and Escape, from each page
+// of its tabs, does what its own Cancel or Close button does, or closes it; a page's Cancel, which
+// acts for its page alone, is not Escape's. The child run has the small screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,10 +11,15 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildRun.h"
@@ -49,14 +55,35 @@ class DialogsOnASmallScreen : public SampleProgram {
     return button.text().remove(QLatin1Char('&')).trimmed();
   }
 
-  // The button Escape stands for: Cancel in view, else Close.
+  // Whether the widget stands on a page of tabs, where a button acts for that page alone.
+  static bool OnATabPage(const QWidget& widget, const QWidget& form) {
+    for (const QWidget* up = widget.parentWidget(); up != nullptr && up != &form;
+         up = up->parentWidget()) {
+      if (qobject_cast<const QTabWidget*>(up) != nullptr) return true;
+    }
+    return false;
+  }
+
+  // The button Escape stands for: the form's own Cancel in view, else its own Close.
   static QPushButton* CancelButton(QWidget& form) {
     for (const char* caption : {"Cancel", "Close"}) {
       for (QPushButton* button : form.findChildren<QPushButton*>()) {
-        if (button->isVisible() && Caption(*button) == QLatin1String(caption)) return button;
+        if (button->isVisible() && !OnATabPage(*button, form) &&
+            Caption(*button) == QLatin1String(caption)) {
+          return button;
+        }
       }
     }
     return nullptr;
+  }
+
+  // The page chosen as the user chooses it, by a click on its tab.
+  static void ChoosePage(QTabWidget& tabs, int index) {
+    QTabBar& bar = *tabs.tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(index).center());
+    QApplication::processEvents();
+    ASSERT_EQ(tabs.currentIndex(), index);
+    ASSERT_TRUE(tabs.widget(index)->isVisible());
   }
 
   // What Cancel may change: whether the form is open and what its fields show.
@@ -115,26 +142,56 @@ TEST_F(DialogsOnASmallScreen, EachFitsWithItsButtonsInViewAndEscapeCancels) {
       EXPECT_TRUE(available.contains(onScreen)) << caption.toStdString();
       EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << caption.toStdString();
     }
-    // Escape against the form's own Cancel, each from the same field typed into.
-    std::vector<std::string> cancelled;
-    if (QPushButton* cancel = CancelButton(*form)) {
-      const std::vector<QString> texts = Texts(*form);
-      TypeIntoAField(*form);
-      cancel->click();
-      QApplication::processEvents();
-      cancelled = State(*form);
-      Open(*form);
-      if (HasFatalFailure()) return;
-      SetTexts(*form, texts);
+    // Escape against the form's own Cancel, each from the same page and field typed into; from
+    // the page first shown and from each page of its tabs.
+    std::vector<std::pair<QTabWidget*, int>> pages = {{nullptr, -1}};
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+      for (int index = 0; index < tabs->count(); ++index) pages.emplace_back(tabs, index);
     }
-    TypeIntoAField(*form);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form,
-                    Qt::Key_Escape);
-    QApplication::processEvents();
-    if (!cancelled.empty()) {
-      EXPECT_EQ(State(*form), cancelled);
-    } else {
-      EXPECT_FALSE(form->isVisible()) << "Escape closes it";
+    for (const auto& [tabs, index] : pages) {
+      const std::string page =
+          tabs != nullptr ? "on the page " + tabs->tabText(index).toStdString() : "as opened";
+      if (!form->isVisible()) Open(*form);
+      if (HasFatalFailure()) return;
+      const auto choose = [&, tabs = tabs, index = index] {
+        if (tabs != nullptr) ChoosePage(*tabs, index);
+      };
+      choose();
+      if (HasFatalFailure()) return;
+      const std::vector<QString> texts = Texts(*form);
+      std::vector<std::string> cancelled;
+      QPushButton* cancel = CancelButton(*form);
+      if (cancel != nullptr) {
+        TypeIntoAField(*form);
+        cancel->click();
+        QApplication::processEvents();
+        cancelled = State(*form);
+        Open(*form);
+        if (HasFatalFailure()) return;
+        choose();
+        if (HasFatalFailure()) return;
+        SetTexts(*form, texts);
+      }
+      // No button but the form's own Cancel or Close is Escape's: not a page's Cancel either.
+      std::vector<std::pair<std::string, std::unique_ptr<QSignalSpy>>> others;
+      for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (button == cancel) continue;
+        others.emplace_back(button->objectName().toStdString() + " \"" +
+                                Caption(*button).toStdString() + "\"",
+                            std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+      }
+      TypeIntoAField(*form);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form,
+                      Qt::Key_Escape);
+      QApplication::processEvents();
+      for (const auto& [name, spy] : others) {
+        EXPECT_EQ(spy->count(), 0) << page << ": Escape clicked " << name;
+      }
+      if (!cancelled.empty()) {
+        EXPECT_EQ(State(*form), cancelled) << page;
+      } else {
+        EXPECT_FALSE(form->isVisible()) << page << ": Escape closes it";
+      }
     }
     form->close();
     QApplication::processEvents();

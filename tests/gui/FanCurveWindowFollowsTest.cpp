@@ -1,9 +1,11 @@
 // The fan-curve window left open follows whatever the user does that changes the selection it
-// shows: a search of another duty, another row of the solution grid, a project opened, a stored
-// line run again, the next or previous fan, a curve generated for another size, other units.
-// With nothing but the event loop's turn after the action, the window shows the selected
-// solution as an opening of it shows it, and a click on its chart stores the figures of that
-// solution's own curves into it and into nothing else.
+// shows: a search of another duty or of the same fan at another speed, another row of the
+// solution grid, a project opened, a stored line run again, the next or previous fan, a curve
+// generated for another size, other units. The user acts in the main window, which is the
+// active one; the fan-curve window only stays in view. With nothing but the event loop's turn
+// after the action, the window shows the selected solution as an opening of it shows it, and a
+// click on its chart stores the figures of that solution's own curves into it and into nothing
+// else.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -55,6 +57,15 @@ std::string Named(const SolutionRecord* s) {
                             std::to_string(s->Speed) + " rpm";
 }
 
+// The fan alone, at whatever speed.
+std::string Fan(const SolutionRecord* s) {
+  return s == nullptr ? std::string("none")
+                      : std::to_string(s->FanSize) + " " + FixedText(s->ModelCode);
+}
+
+// What an action does to the selection.
+enum class Selects { AnotherFan, TheSameSolution, TheSameFanAtAnotherSpeed };
+
 class FanCurveWindowFollows : public StoredFanProgram {
  protected:
   // The duty typed on the Conditions page and Make Selection clicked.
@@ -104,6 +115,14 @@ class FanCurveWindowFollows : public StoredFanProgram {
       Store();
     }
   }
+  // The main window made the active one, as the user's click on it does; the fan-curve window
+  // stays open behind it.
+  void ActivateMainWindow() {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(graph->isVisible());
+    ASSERT_FALSE(graph->isActiveWindow());
+  }
   void ClickScheduleLine(int row) {
     w->TabControl->setCurrentIndex(PageSchedule);
     QApplication::processEvents();
@@ -121,9 +140,14 @@ class FanCurveWindowFollows : public StoredFanProgram {
     const std::unique_ptr<FanData> fan(NewSolutionFanData(*selected));
     ASSERT_NE(fan, nullptr) << what;
     const fancurvefigures::Texts texts = fancurvefigures::FigureTexts(*selected, *fan);
-    EXPECT_EQ(graph->EditFan->text(), texts[0]) << what;
-    EXPECT_EQ(graph->EditRPM->text(), texts[1]) << what;
-    EXPECT_EQ(graph->EditDensity->text(), texts[3]) << what;
+    const QLineEdit* const fields[] = {graph->EditFan,  graph->EditRPM, graph->EditWidth,
+                                       graph->EditDensity, graph->EditFlow, graph->EditSP,
+                                       graph->EditHP,   graph->EditSE};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      // The curves alone show no operating point's figures.
+      const QString expected = graph->CurveOnly != 0 && k >= 4 ? QString() : texts[k];
+      EXPECT_EQ(fields[k]->text(), expected) << what << ": field " << k;
+    }
     const QImage shown = Chart();
     graph->hide();
     graph->show();
@@ -192,15 +216,18 @@ TEST_F(FanCurveWindowFollows, EveryChangeOfTheSelectionIsShownAndClickedIntoItsO
     const char* name;
     // Before the window opens on H.
     std::function<void()> before;
-    // The user's action that selects another fan.
+    // The user's action, in the main window, that changes the selection.
     std::function<void()> action;
-    bool sameFan = false;
+    Selects selects = Selects::AnotherFan;
     // The window opened on the fan that `before` selected, with no search of H.
     bool openOnSelected = false;
   };
   const Way ways[] = {
       {"Make Selection of another duty", [] {},
        [&] { Search("W", "3000", "8", false); }},
+      // The same size found first again, in the same row, to run faster.
+      {"Make Selection of the same flow at a higher pressure", [] {},
+       [&] { Search("H", "11000", "6.25", true); }, Selects::TheSameFanAtAnotherSpeed},
       {"another row of the solution grid", [] {},
        [&] {
          w->TabControl->setCurrentIndex(PageSelections);
@@ -236,7 +263,7 @@ TEST_F(FanCurveWindowFollows, EveryChangeOfTheSelectionIsShownAndClickedIntoItsO
          w->ButtonNextFan->click();
          QApplication::processEvents();
        },
-       false, true},
+       Selects::AnotherFan, true},
       {"the previous fan",
        [&] {
          StoreWAndH();
@@ -246,7 +273,7 @@ TEST_F(FanCurveWindowFollows, EveryChangeOfTheSelectionIsShownAndClickedIntoItsO
          w->ButtonPreviousFan->click();
          QApplication::processEvents();
        },
-       false, true},
+       Selects::AnotherFan, true},
       {"a curve generated for another size", [] {},
        [&] {
          w->TabControl->setCurrentIndex(PageConditions);
@@ -262,7 +289,7 @@ TEST_F(FanCurveWindowFollows, EveryChangeOfTheSelectionIsShownAndClickedIntoItsO
          FormUnits->ButtonOK->click();
          QApplication::processEvents();
        },
-       true},
+       Selects::TheSameSolution},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
@@ -277,16 +304,28 @@ TEST_F(FanCurveWindowFollows, EveryChangeOfTheSelectionIsShownAndClickedIntoItsO
       OpenOnH();
     }
     if (HasFatalFailure()) return;
-    const std::string opened = Named(graph->GraphSolution);
+    const SolutionRecord* drawn = graph->GraphSolution;
+    const std::string opened = Named(drawn);
+    const std::string fan = Fan(drawn);
+    ActivateMainWindow();
+    if (HasFatalFailure()) return;
     const int paintsBefore = paints->count;
     way.action();
     if (HasFatalFailure()) return;
-    const std::string what = std::string(way.name) + ": " + opened + ", then " +
-                             Named(SelectedSolution());
-    if (way.sameFan) {
-      EXPECT_EQ(Named(SelectedSolution()), opened) << what;
-    } else {
-      EXPECT_NE(Named(SelectedSolution()), opened) << what << ": the action selected no other fan";
+    const SolutionRecord* selected = SelectedSolution();
+    const std::string what = std::string(way.name) + ": " + opened + ", then " + Named(selected);
+    switch (way.selects) {
+      case Selects::AnotherFan:
+        EXPECT_NE(Fan(selected), fan) << what << ": the action selected no other fan";
+        break;
+      case Selects::TheSameSolution:
+        EXPECT_EQ(Named(selected), opened) << what;
+        break;
+      case Selects::TheSameFanAtAnotherSpeed:
+        EXPECT_EQ(selected, drawn) << what << ": the fan is not in the same place";
+        EXPECT_EQ(Fan(selected), fan) << what;
+        EXPECT_NE(Named(selected), opened) << what << ": the fan runs at the same speed";
+        break;
     }
     ExpectShowsSelected(what, paintsBefore);
     ExpectClickStoresItsOwn(what);
