@@ -68,6 +68,28 @@ struct Range {
   }
 };
 
+// A click's flow on a chart of `width` columns: its column's share of the chart's flow, as the
+// click computes it.
+double ClickFlow(int column, double maxFlow, int width) { return column * maxFlow / width; }
+
+// Each flow strictly between low and high that a click takes on a chart of one to `columns`
+// columns.
+template <typename Take>
+void ForEachClickFlowBetween(double low, double high, double maxFlow, int columns,
+                             const Take& take) {
+  for (int width = 1; width <= columns; ++width) {
+    const int first = std::max(0, static_cast<int>(std::floor(low / maxFlow * width)));
+    const int last = std::min(width, static_cast<int>(std::ceil(high / maxFlow * width)));
+    for (int column = first; column <= last; ++column) {
+      const double q = ClickFlow(column, maxFlow, width);
+      if (q > low && q < high) take(q);
+    }
+  }
+}
+
+// Whether a figure is of another sign, or zero, at one flow than at the other.
+bool SignChanges(double a, double b) { return (a > 0.0) != (b > 0.0) || (a < 0.0) != (b < 0.0); }
+
 // The widest general figures (FormatValue) of a range: its ends, and just under each power of
 // ten inside it, where a figure has the most digits of its kind ("99.95" is "100.0").
 void AddGeneralTexts(const Range& range, std::vector<QString>& texts) {
@@ -116,23 +138,46 @@ std::array<std::vector<QString>, kFigures> WidestTexts(const SolutionRecord& sol
   for (int k = 0; k < kFigures; ++k) texts[k].push_back(own[k]);
   double from = 0.0, to = 0.0;
   if (!(maxFlow > 0.0) || !DataRange(fan, maxFlow, from, to)) return texts;
-  // A click takes the curves' figures at the flow of its column of the chart: the columns of
-  // the widest chart, whose first after no flow is the least flow a click takes, and the data's
-  // ends. Between two columns no figure goes much past what both show.
+  // A click takes the curves' figures at the flow of its column of a chart of any width up to
+  // the screen's: the columns of the widest chart, whose first after no flow is the least flow
+  // a click takes, and the data's ends. Between two of them no figure goes much past what both
+  // show, nor has more digits, but where one changes sign the figures between near zero, of
+  // ever more digits: there the flow of every column of every chart's width is taken.
   columns = std::max(columns, 1024);
   Range flow, pressure, power, efficiency;
   const double volume = Factor(factorslot::kVolume);
   const double pressureFactor = Factor(factorslot::kPressure);
   const double powerFactor = Factor(factorslot::kPower);
+  struct Figures {
+    double q = 0.0, pressure = 0.0, power = 0.0, efficiency = 0.0;
+  };
+  const auto take = [&](double q) {
+    const Figures f{q, fan.StaticPressureAtFlow(q), fan.BrakeHorsepowerAtFlow(q),
+                    fan.StaticEfficiency(q) * 100.0};
+    flow.Add(q * volume);
+    pressure.Add(f.pressure * pressureFactor);
+    power.Add(f.power * powerFactor);
+    efficiency.Add(f.efficiency);
+    return f;
+  };
   const int first = static_cast<int>(std::ceil(from / maxFlow * columns));
   const int last = static_cast<int>(std::floor(to / maxFlow * columns));
+  Figures previous;
+  bool taken = false;
   for (int column = first - 1; column <= last + 1; ++column) {
-    const double q = column < first ? from : column > last ? to : column * maxFlow / columns;
+    const double q =
+        column < first ? from : column > last ? to : ClickFlow(column, maxFlow, columns);
     if (!fan.HasCurvesAtFlow(q)) continue;
-    flow.Add(q * volume);
-    pressure.Add(fan.StaticPressureAtFlow(q) * pressureFactor);
-    power.Add(fan.BrakeHorsepowerAtFlow(q) * powerFactor);
-    efficiency.Add(fan.StaticEfficiency(q) * 100.0);
+    const Figures now = take(q);
+    if (taken && (SignChanges(previous.pressure, now.pressure) ||
+                  SignChanges(previous.power, now.power) ||
+                  SignChanges(previous.efficiency, now.efficiency))) {
+      ForEachClickFlowBetween(previous.q, q, maxFlow, columns, [&](double between) {
+        if (fan.HasCurvesAtFlow(between)) take(between);
+      });
+    }
+    previous = now;
+    taken = true;
   }
   if (flow.Empty()) return texts;
   flow.Widen();

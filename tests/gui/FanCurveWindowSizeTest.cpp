@@ -23,6 +23,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "FanCurveWindowSurfaces.h"
 #include "SampleProgram.h"
 #include "engine/FanDBF.h"
+#include "engine/FanData.h"
 #include "engine/Schedule.h"
 #include "mainwindow/CustomUnits.h"
 #include "mainwindow/MainWindow.h"
@@ -41,6 +43,7 @@
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
 #include "output/PlotFanCurves.h"
+#include "output/ResultPages.h"
 #include "output/VIVForm.h"
 #include "platform/qt/PaintBox.h"
 
@@ -350,6 +353,77 @@ TEST_F(FanCurveWindowSize, NegativeEfficienciesShowWhole) {
     negative += graph->EditSE->text().startsWith(QLatin1Char('-')) ? 1 : 0;
   }
   EXPECT_GT(negative, 0) << "no click gave a negative efficiency";
+  graph->close();
+}
+
+// A small fan, whose chart's columns lie less than a flow unit apart, its last test point's
+// pressure set below zero so that the chart, which ends at the first flow without pressure, has
+// its one negative static efficiency at its last column, and its last column but one a hair
+// above zero: an efficiency of more digits than any other. Its field is sized for those figures
+// too: the window at its least size, every column clicked.
+TEST_F(FanCurveWindowSize, ANegativeEfficiencyAtOneColumnShowsWhole) {
+  FanRecord* record = fanDBF->GetFan("J", 3);
+  ASSERT_NE(record, nullptr);
+  int points = 0;
+  while (points < 15 && record->TestRPM[points] != 0) ++points;
+  ASSERT_GT(points, 3);
+  // The record is packed: its figures are read and written by value.
+  for (int k = 0; k < points; ++k) record->FlowRate[k] = record->FlowRate[k] / 20;
+  const float shutOff = record->TestSP[0];
+  ASSERT_GT(shutOff, 0.0f);
+  // Below zero, so that the chart ends within the data.
+  record->TestSP[points - 1] = -0.5f * shutOff;
+  // The efficiency sought at the last column but one: all fifteen digits after three zeros.
+  constexpr double kLeast = 0.0001, kMost = 0.0009;
+  PlotRect area;
+  double end = 0.0;
+  const auto flowAt = [&](int x) { return (x - area.left) * end / area.Width(); };
+  const auto efficiencyAt = [&](int x) {
+    return graph->GraphFan->StaticEfficiency(flowAt(x)) * 100.0;
+  };
+  // The pressure for that efficiency where the chart stands now; the chart's end and the
+  // window's width move with it, so again until they stand.
+  for (int round = 0; round < 6; ++round) {
+    GenerateJ(3);
+    if (HasFatalFailure()) return;
+    Resize(QSize(1, 1));
+    windowsurfaces::Screen(*graph);
+    area = plotFanCurves->CurveArea;
+    end = plotFanCurves->MaxFlow;
+    ASSERT_LT(end, area.Width()) << "the columns lie a flow unit apart or more";
+    const double e = efficiencyAt(area.right - 1);
+    if (e >= kLeast && e <= kMost) break;
+    const SolutionRecord solution = *graph->GraphSolution;
+    const double q = flowAt(area.right - 1);
+    graph->close();
+    // The efficiency at a flow rises with the last point's pressure.
+    float low = -shutOff, high = 0.0f;
+    for (int step = 0; step < 60; ++step) {
+      const float middle = low + (high - low) / 2;
+      record->TestSP[points - 1] = middle;
+      const std::unique_ptr<FanData> fan(NewSolutionFanData(solution));
+      ASSERT_NE(fan, nullptr);
+      ASSERT_TRUE(fan->HasCurvesAtFlow(q));
+      const double at = fan->StaticEfficiency(q) * 100.0;
+      if (at >= kLeast && at <= kMost) break;
+      (at < kLeast ? low : high) = middle;
+    }
+  }
+  ASSERT_TRUE(graph->isVisible());
+  ASSERT_GE(efficiencyAt(area.right - 1), kLeast);
+  ASSERT_LE(efficiencyAt(area.right - 1), kMost);
+  ASSERT_LT(efficiencyAt(area.right), 0.0);
+  const QSize size = graph->size();
+  int negative = 0;
+  for (int x = area.left; x <= area.right; ++x) {
+    ClickAt(x);
+    const std::string at = "clicked at x " + std::to_string(x);
+    ASSERT_EQ(graph->size(), size) << at;
+    EXPECT_TRUE(CutField(*graph).empty()) << at << ": " << CutField(*graph);
+    if (graph->GraphFlow == flowAt(x))
+      negative += graph->EditSE->text().startsWith(QLatin1Char('-')) ? 1 : 0;
+  }
+  EXPECT_EQ(negative, 1) << "the efficiency is not negative at one column alone";
   graph->close();
 }
 
