@@ -146,7 +146,8 @@ class FanCurveWindowFollows : public StoredFanProgram {
     for (std::size_t k = 0; k < texts.size(); ++k) {
       // The curves alone show no operating point's figures.
       const QString expected = graph->CurveOnly != 0 && k >= 4 ? QString() : texts[k];
-      EXPECT_EQ(fields[k]->text(), expected) << what << ": field " << k;
+      EXPECT_EQ(fields[k]->text().toStdString(), expected.toStdString())
+          << what << ": field " << k;
     }
     const QImage shown = Chart();
     graph->hide();
