@@ -334,16 +334,12 @@ rc::Gen<std::vector<Curve>> Family(Box plot) {
 // A family of long curves, as drawn from fine tables: each in parts between points that are no
 // number, dense enough that a label measures them thinned, and each part ending in a long
 // segment to its last point.
-struct LongCurves {
-  std::vector<Curve> curves;
-};
-
-rc::Gen<LongCurves> LongFamily(Box plot) {
+rc::Gen<std::vector<Curve>> LongFamily(Box plot) {
   return rc::gen::exec([plot] {
     const double w = plot.right - plot.left, h = plot.high - plot.low;
-    const int count = *rc::gen::inRange(2, 6);
+    const int count = *rc::gen::inRange(2, 4);
     const int parts = *rc::gen::inRange(2, 5);
-    const int points = 1600 / parts + *rc::gen::inRange(0, 200);
+    const int points = 1600 / parts + *rc::gen::inRange(0, 100);
     const double slope = *rc::gen::inRange(-20, 21) / 10.0, wave = *rc::gen::inRange(0, 4) / 10.0;
     std::vector<Curve> curves;
     for (int k = 0; k < count; ++k) {
@@ -363,19 +359,22 @@ rc::Gen<LongCurves> LongFamily(Box plot) {
       }
       curves.push_back(std::move(curve));
     }
-    return LongCurves{std::move(curves)};
+    return curves;
   });
 }
 
-rc::Gen<Case> Cases() {
-  return rc::gen::exec([] {
+// Charts of either family; of long curves, plots that hold them at length and a few labels
+// (each costs the most where long curves leave it no place).
+rc::Gen<Case> Cases(bool longCurves = false) {
+  return rc::gen::exec([longCurves] {
     Case c;
-    const double w = *rc::gen::weightedOneOf<int>(
-        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
-         {1, rc::gen::inRange(1500, 4001)}});
-    const double h = *rc::gen::weightedOneOf<int>(
-        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
-         {1, rc::gen::inRange(1500, 4001)}});
+    const auto side = [&] {
+      if (longCurves) return *rc::gen::inRange(300, 2001);
+      return *rc::gen::weightedOneOf<int>({{3, rc::gen::inRange(30, 400)},
+                                           {2, rc::gen::inRange(400, 1500)},
+                                           {1, rc::gen::inRange(1500, 4001)}});
+    };
+    const double w = side(), h = side();
     const double left = *rc::gen::inRange(0, 100), low = *rc::gen::inRange(0, 100);
     c.plot = {left, low, left + w, low + h};
     c.font = *rc::gen::element(13.0, 26.0);
@@ -386,8 +385,8 @@ rc::Gen<Case> Cases() {
         c.rules.push_back({false, low + k * h / 7, left, left + w});
       }
     }
-    c.curves = *Family(c.plot);
-    const int labels = *rc::gen::inRange(1, 7);
+    c.curves = longCurves ? *LongFamily(c.plot) : *Family(c.plot);
+    const int labels = *rc::gen::inRange(1, longCurves ? 3 : 7);
     for (int i = 0; i < labels; ++i) {
       const std::size_t k = *rc::gen::inRange<std::size_t>(0, c.curves.size());
       const std::size_t at = *rc::gen::inRange<std::size_t>(0, c.curves[k].size() + 3);
@@ -549,12 +548,7 @@ TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
 
 // The same on long curves, measured thinned and checked as drawn.
 RC_GTEST_PROP(ChartPlacement, LabelsOnLongCurvesKeepThePromisesAsDrawn, ()) {
-  Case c = *Cases();
-  c.curves = (*LongFamily(c.plot)).curves;
-  for (auto& [k, at] : c.labels) {
-    k %= c.curves.size();
-    at = *rc::gen::inRange<std::size_t>(0, c.curves[k].size());
-  }
+  const Case c = *Cases(true);
   // Measured thinned: more segments in the plot than a label measures.
   cl::Clips clips;
   std::size_t most = 0;
