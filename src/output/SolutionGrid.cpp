@@ -108,7 +108,7 @@ SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollP
     const double diameter = record != nullptr ? record->FanDiameter : 0.0;
     const double tip =
         s.Speed * kPi * diameter / 12.0 * unittext::Factor(factorslot::kTipSpeed);
-    row[8] = platform::IntToStr(platform::WholeNumber(tip).value_or(0));
+    row[8] = std::isfinite(tip) ? platform::WholeToStr(tip) : "0";
     row[9] = SpeedLimitText(db, record, model, cls, input.METALTYPE, maxTemperatureF);
     s.StaticEff = RoundedEfficiency(s.StaticEff);
     row[10] = platform::FloatToStr(s.StaticEff);

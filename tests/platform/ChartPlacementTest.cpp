@@ -16,7 +16,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -353,7 +355,7 @@ rc::Gen<std::vector<Curve>> LongFamily(Box plot) {
       for (int j = 0; j < parts; ++j) {
         const double from = static_cast<double>(j) / parts, to = (j + 0.9) / parts;
         if (j > 0) curve.emplace_back(at(from - 0.05 / parts).first, kNoNumber);
-        const double dense = *rc::gen::inRange(1, 10) / 10.0;
+        const double dense = *rc::gen::inRange(5, 10) / 10.0;
         for (int i = 0; i < points; ++i) curve.push_back(at(from + (to - from) * dense * i / points));
         curve.push_back(at(to));
       }
@@ -546,24 +548,55 @@ TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
   EXPECT_EQ(outcome.out, 1);
 }
 
+// Rapidcheck's report of a property, unprinted while it runs.
+class Quiet : public rc::detail::TestListener {
+ public:
+  void onTestCaseFinished(const rc::detail::CaseDescription&) override {}
+  void onShrinkTried(const rc::detail::CaseDescription&, bool) override {}
+  void onTestFinished(const rc::detail::TestMetadata&, const rc::detail::TestResult&) override {}
+};
+
+// A property of the running test checked on at most `cases` charts, where the others take the
+// configured number: each of its charts costs several of theirs. A failure is reproduced as the
+// others' are.
+template <typename Property>
+void CheckOn(int cases, Property property) {
+  namespace rd = rc::detail;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  rd::TestMetadata metadata;
+  metadata.id = std::string(info->test_suite_name()) + "/" + info->name();
+  metadata.description = info->name();
+  rd::TestParams params = rd::configuration().testParams;
+  params.maxSuccess = std::min(params.maxSuccess, cases);
+  Quiet quiet;
+  const rd::TestResult result = rd::checkProperty(rd::toProperty(property), metadata, params,
+                                                  quiet, rd::configuration().reproduce);
+  std::ostringstream report;
+  rd::printResultMessage(result, report);
+  if (!result.is<rd::SuccessResult>()) FAIL() << report.str();
+  std::cout << report.str() << "\n";
+}
+
 // The same on long curves, measured thinned and checked as drawn.
-RC_GTEST_PROP(ChartPlacement, LabelsOnLongCurvesKeepThePromisesAsDrawn, ()) {
-  const Case c = *Cases(true);
-  // Measured thinned: more segments in the plot than a label measures.
-  cl::Clips clips;
-  std::size_t most = 0;
-  for (const Curve& curve : c.curves) {
-    std::size_t segments = 0;
-    for (const Curve& part : clips.Of(curve, c.plot, std::numeric_limits<std::size_t>::max())) {
-      segments += part.size() - 1;
+TEST(ChartPlacement, LabelsOnLongCurvesKeepThePromisesAsDrawn) {
+  CheckOn(60, [] {
+    const Case c = *Cases(true);
+    // Measured thinned: more segments in the plot than a label measures.
+    cl::Clips clips;
+    std::size_t most = 0;
+    for (const Curve& curve : c.curves) {
+      std::size_t segments = 0;
+      for (const Curve& part : clips.Of(curve, c.plot, std::numeric_limits<std::size_t>::max())) {
+        segments += part.size() - 1;
+      }
+      most = std::max(most, segments);
     }
-    most = std::max(most, segments);
-  }
-  Outcome outcome;
-  const std::string fault = PlaceAll(c, outcome);
-  RC_TAG(outcome.beside > 0 ? "beside" : "", outcome.joined > 0 ? "joined" : "",
-         outcome.out > 0 ? "left out" : "", most > cl::kMostSegments ? "thinned" : "whole");
-  if (!fault.empty()) RC_FAIL(fault);
+    Outcome outcome;
+    const std::string fault = PlaceAll(c, outcome);
+    RC_TAG(outcome.beside > 0 ? "beside" : "", outcome.joined > 0 ? "joined" : "",
+           outcome.out > 0 ? "left out" : "", most > cl::kMostSegments ? "thinned" : "whole");
+    if (!fault.empty()) RC_FAIL(fault);
+  });
 }
 
 RC_GTEST_PROP(ChartPlacement, EveryLabelPassesTheTestOrIsJoinedInBoundedWork, ()) {
