@@ -63,14 +63,7 @@ QString RoundedText(double value) { return GeneralText(FanDBF::Round2(value)); }
 
 QString GeneralText(double value) { return QString::fromStdString(platform::FloatToStr(value)); }
 
-QString WholeText(double v) {
-  if (!std::isfinite(v)) return QString();
-  const double whole = std::trunc(v);
-  // Only a figure a whole number holds is cast; one past it of either sign (a test point out of
-  // all measure) reads out in its own digits.
-  if (std::abs(whole) < 9e18) return QString::number(static_cast<long long>(whole));
-  return QString::number(whole, 'f', 0);
-}
+QString WholeText(double v) { return QString::fromStdString(platform::WholeToStr(v)); }
 
 void NotInteger(const std::string& text) {
   throw platform::ConvertError("'" + text + "' is not a valid integer value");

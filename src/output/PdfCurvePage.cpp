@@ -133,7 +133,7 @@ void PDFFanCurves::WriteCurveTitle(int margin) {
   if (!job.empty()) customerLine(job);
   line("OKV MODEL " + FixedText(searchedEntry->TYPE) + " SIZE " +
        platform::IntToStr(solution.FanSize) + " - " +
-       platform::IntToStr(static_cast<long long>(pdftext::Finite(solution.Width) + 0.5)) + "%");
+       platform::WholeToStr(pdftext::Finite(solution.Width) + 0.5) + "%");
 
   const double flowValue = solution.Flow * unitFactor[factorslot::kVolume];
   const double powerValue = operatingBhp * unitFactor[factorslot::kPower];

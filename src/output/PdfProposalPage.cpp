@@ -139,9 +139,9 @@ void PDFFanCurves::WriteProposalPage(int x, int top, int width, int height, int 
   cursorY -= lineStep;
   Put(s0, cursorY, platform::FloatToStr(solution.Speed));
   for (int k = 1; k <= 8; ++k) {
-    Put(column(k), cursorY, platform::IntToStr(static_cast<long long>(octaveBandLw[k - 1])));
+    Put(column(k), cursorY, platform::WholeToStr(octaveBandLw[k - 1]));
   }
-  Put(s0 + 0.747 * c, cursorY, platform::IntToStr(static_cast<long long>(soundPowerLwA + 0.5)));
+  Put(s0 + 0.747 * c, cursorY, platform::WholeToStr(soundPowerLwA + 0.5));
 
   WriteCurvePage(static_cast<int>(0.14 * pageWidth), static_cast<int>(0.4 * pageHeight),
                  static_cast<int>(0.74 * pageWidth), static_cast<int>(0.3 * pageHeight), e,

@@ -86,9 +86,9 @@ void PDFFanCurves::WriteSoundPage(int /*x*/, int top, int width, int height, int
 
   cursorY -= 1.3 * lineStep;
   for (int k = 0; k < 8; ++k) {
-    Put(bandX(k), cursorY, platform::IntToStr(static_cast<long long>(octaveBandLw[k])));
+    Put(bandX(k), cursorY, platform::WholeToStr(octaveBandLw[k]));
   }
-  Put(bandX(8), cursorY, platform::IntToStr(static_cast<long long>(soundPowerLwA + 0.5)));
+  Put(bandX(8), cursorY, platform::WholeToStr(soundPowerLwA + 0.5));
   Put(d, cursorY, platform::FloatToStr(solution.Speed));
 
   lineStep = 17;

@@ -38,8 +38,9 @@ std::string WholeUnitValue(double englishValue, double metricValue) {
 // The air-temperature field as a whole number; false when it holds none.
 bool WholeNumber(const std::string& text, long long& value) {
   try {
-    value = static_cast<long long>(std::trunc(platform::StrToFloat(text)));
-    return true;
+    const auto whole = platform::WholeNumber(platform::StrToFloat(text));
+    if (whole) value = *whole;
+    return whole.has_value();
   } catch (const std::exception&) {
     return false;
   }
@@ -251,7 +252,7 @@ void DrawProposalPage(platform::qt::Canvas& c, int W, int H, bool output, bool p
   c.TextOut(V, t, Text(platform::FloatToStr(s->Speed)));
   for (int i = 0; i < 8; ++i) {
     c.TextOut(Trunc(V + 0.083 * W * (i + 1)), t,
-              QString::number(static_cast<long long>(std::trunc(bands[i]))));
+              QString::fromStdString(platform::WholeToStr(bands[i])));
   }
   c.TextOut(Trunc(V + 0.747 * W), t, QString::number(RoundedLwA(lwa)));
 

@@ -197,7 +197,7 @@ void DrawSelectionsPage(platform::qt::Canvas& c, int W, int H, bool output, bool
   ry += 2 * L;
   std::string speedOrWidth;
   if (direct) {
-    speedOrWidth = platform::IntToStr(static_cast<long long>(in.DRIVERRPM));
+    speedOrWidth = platform::WholeToStr(in.DRIVERRPM);
   } else {
     // With nothing found, the entry's own width.
     const SolutionRecord* s = SelectedSolution();

@@ -59,8 +59,7 @@ double RoundedEfficiency(double staticEfficiency) {
 }
 
 long long RoundedLwA(double lwa) {
-  if (!std::isfinite(lwa)) return 0;
-  return static_cast<long long>(std::trunc(std::trunc(lwa * 10.0 + 5.0) * 0.1));
+  return platform::WholeNumber(std::trunc(lwa * 10.0 + 5.0) * 0.1).value_or(0);
 }
 
 SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollPosition,
@@ -109,7 +108,7 @@ SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollP
     const double diameter = record != nullptr ? record->FanDiameter : 0.0;
     const double tip =
         s.Speed * kPi * diameter / 12.0 * unittext::Factor(factorslot::kTipSpeed);
-    row[8] = platform::IntToStr(std::isfinite(tip) ? static_cast<long long>(std::trunc(tip)) : 0);
+    row[8] = std::isfinite(tip) ? platform::WholeToStr(tip) : "0";
     row[9] = SpeedLimitText(db, record, model, cls, input.METALTYPE, maxTemperatureF);
     s.StaticEff = RoundedEfficiency(s.StaticEff);
     row[10] = platform::FloatToStr(s.StaticEff);

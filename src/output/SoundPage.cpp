@@ -163,7 +163,7 @@ void DrawSoundPage(platform::qt::Canvas& c, int W, int H, bool output, bool prin
     }
     int bx = Trunc(0.22 * W + 10);
     for (double band : bands) {
-      c.TextOut(bx, yv, QString::number(static_cast<long long>(std::trunc(band))));
+      c.TextOut(bx, yv, QString::fromStdString(platform::WholeToStr(band)));
       bx += step;
     }
     c.TextOut(bx, yv, QString::number(RoundedLwA(lwa)));

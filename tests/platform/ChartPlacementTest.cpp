@@ -5,8 +5,9 @@
 // a place that passes the one test (inside the plot, clear of every line, curve and label, within
 // reach of its own curve and nearer it than any alike by the margin) or in clear room with a
 // line to its own curve clear of every other label, or is left out where the plot has no clear
-// room at all; and no label costs more than the bound. The charts a shrink once found are cases
-// of their own.
+// room at all; and no label costs more than the bound. The same on long curves in parts between
+// points that are no number, which a label measures thinned: checked against the curves as
+// drawn. The charts a shrink once found are cases of their own.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
@@ -15,7 +16,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,27 +84,57 @@ bool OnEdge(const cl::Point& p, const Box& b) {
   return inX && inY && (onX || onY);
 }
 
+// A curve as drawn: its parts between points that are no number, each a line of its own.
+std::vector<Curve> Drawn(const Curve& curve) {
+  std::vector<Curve> parts(1);
+  for (const cl::Point& q : curve) {
+    if (std::isnan(q.first) || std::isnan(q.second)) {
+      if (!parts.back().empty()) parts.emplace_back();
+    } else {
+      parts.back().push_back(q);
+    }
+  }
+  if (parts.back().empty()) parts.pop_back();
+  return parts;
+}
+
+// The distance from a box to a curve as drawn.
+double DrawnDistance(const Curve& curve, const Box& box) {
+  double nearest = kEndless;
+  for (const Curve& part : Drawn(curve)) nearest = std::min(nearest, cl::Distance(part, box));
+  return nearest;
+}
+
 // The distance from a text's ink to a curve as a reader sees it, inside the plot, measured
 // apart from the placement: the curve's segments near the ink walked a quarter unit at a time
-// (a figure off by an eighth at most). Endless or no number, a segment is passed over.
+// (a figure off by an eighth at most). Endless, a segment is passed over; no number, a point
+// splits the curve, and a point alone between such is a part of its own.
 double SeenDistance(const Curve& curve, const Box& ink, const Box& plot, double within) {
   const Box near{std::max(plot.left, ink.left - within), std::max(plot.low, ink.low - within),
                  std::min(plot.right, ink.right + within), std::min(plot.high, ink.high + within)};
   double nearest = kEndless;
-  for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
-    const cl::Point& a = curve[i];
-    const cl::Point& b = curve[i + 1];
-    if (!std::isfinite(a.first + a.second + b.first + b.second)) continue;
-    const auto part = cl::SegmentPart(a, b, near);
-    if (!part) continue;
-    const double length = std::hypot(b.first - a.first, b.second - a.second);
-    if (!std::isfinite(length)) continue;
-    const int steps = std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
-    for (int k = 0; k <= steps; ++k) {
-      const double t = part->first + (part->second - part->first) * k / steps;
-      nearest = std::min(nearest, ToBox({a.first + (b.first - a.first) * t,
-                                         a.second + (b.second - a.second) * t},
-                                        ink));
+  for (const Curve& line : Drawn(curve)) {
+    const cl::Point& p = line.front();
+    if (line.size() == 1 && p.first >= near.left && p.first <= near.right &&
+        p.second >= near.low && p.second <= near.high) {
+      nearest = std::min(nearest, ToBox(p, ink));
+    }
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+      const cl::Point& a = line[i];
+      const cl::Point& b = line[i + 1];
+      if (!std::isfinite(a.first + a.second + b.first + b.second)) continue;
+      const auto part = cl::SegmentPart(a, b, near);
+      if (!part) continue;
+      const double length = std::hypot(b.first - a.first, b.second - a.second);
+      if (!std::isfinite(length)) continue;
+      const int steps =
+          std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
+      for (int k = 0; k <= steps; ++k) {
+        const double t = part->first + (part->second - part->first) * k / steps;
+        nearest = std::min(nearest, ToBox({a.first + (b.first - a.first) * t,
+                                           a.second + (b.second - a.second) * t},
+                                          ink));
+      }
     }
   }
   return nearest;
@@ -200,17 +233,25 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
     for (const auto& [a, z] : joints) {
       if (cl::SegmentMeets(a, z, box)) return what + "crossed by another label's joint";
     }
-      // Measured by the whole curve too, where its figures hold fractions.
-      const auto isOrdinary = [](const Curve& curve) {
-        return std::all_of(curve.begin(), curve.end(), [](const cl::Point& q) {
-          return std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9;
-        });
-      };
-      const bool ordinary = isOrdinary(own);
+    // Measured by the whole curve as drawn too, where its figures hold fractions (a point that
+    // is no number splits it).
+    const auto isOrdinary = [](const Curve& curve) {
+      return std::all_of(curve.begin(), curve.end(), [](const cl::Point& q) {
+        return std::isnan(q.first) || std::isnan(q.second) ||
+               (std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9);
+      });
+    };
+    const bool ordinary = isOrdinary(own);
     if (!p.joint) {
-      if (!cl::Passes(chart, label, box)) return what + "at a place that fails the test";
       const Box ink = label.ink.Moved(box.left - label.extent.left, box.low - label.extent.low);
-      if (ordinary && !(cl::Distance(own, ink) <= label.reach)) return what + "past its reach";
+      // The one test measures the curves whole; a long curve the placement measured thinned, by
+      // a hair from the curve as drawn, and as seen below.
+      const auto isLong = [](const Curve* curve) { return curve->size() > cl::kMostSegments; };
+      const bool thinned = isLong(&own) || std::any_of(alike.begin(), alike.end(), isLong);
+      if (!thinned && !cl::Passes(chart, label, box)) {
+        return what + "at a place that fails the test";
+      }
+      if (ordinary && !(DrawnDistance(own, ink) <= label.reach)) return what + "past its reach";
       // Nearer its own curve than any alike by a unit and an eighth of its font, as seen.
       const double margin = std::max(1.0, label.font / 8);
       const double mine = SeenDistance(own, ink, c.plot, label.reach + margin);
@@ -226,8 +267,11 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
       const auto& [from, to] = *p.joint;
       if (!OnEdge(from, box)) return what + "joint not from its box's edge";
       const Box at{to.first, to.second, to.first, to.second};
-      if (ordinary && !(cl::Distance(own, at) < 1e-6 * (1 + std::abs(to.first) + std::abs(to.second)))) {
-        return what + "joint ends off its curve";
+      // On it within an eighth of a unit: a long curve is measured thinned, its bends cut by a
+      // hair.
+      const double off = DrawnDistance(own, at);
+      if (ordinary && !(off < 0.125 + 1e-6 * (std::abs(to.first) + std::abs(to.second)))) {
+        return what + "joint ends " + std::to_string(off) + " off its curve";
       }
       if (!(ToBox(to, c.plot) == 0)) return what + "joint ends outside the plot";
       for (const Box& b : boxes) {
@@ -289,15 +333,50 @@ rc::Gen<std::vector<Curve>> Family(Box plot) {
   });
 }
 
-rc::Gen<Case> Cases() {
-  return rc::gen::exec([] {
+// A family of long curves, as drawn from fine tables: each in parts between points that are no
+// number, dense enough that a label measures them thinned, and each part ending in a long
+// segment to its last point.
+rc::Gen<std::vector<Curve>> LongFamily(Box plot) {
+  return rc::gen::exec([plot] {
+    const double w = plot.right - plot.left, h = plot.high - plot.low;
+    const int count = *rc::gen::inRange(2, 4);
+    const int parts = *rc::gen::inRange(2, 5);
+    const int points = 1600 / parts + *rc::gen::inRange(0, 100);
+    const double slope = *rc::gen::inRange(-20, 21) / 10.0, wave = *rc::gen::inRange(0, 4) / 10.0;
+    std::vector<Curve> curves;
+    for (int k = 0; k < count; ++k) {
+      const double gap = *rc::gen::inRange(0, 30) * 0.5;
+      const auto at = [&](double t) {
+        const double x = plot.left - 0.1 * w + 1.2 * w * t;
+        return cl::Point{x, plot.low + h / 2 + wave * h * std::sin(3 * t) +
+                                slope * (x - plot.left - w / 2) * h / w / 2 + k * gap};
+      };
+      Curve curve;
+      for (int j = 0; j < parts; ++j) {
+        const double from = static_cast<double>(j) / parts, to = (j + 0.9) / parts;
+        if (j > 0) curve.emplace_back(at(from - 0.05 / parts).first, kNoNumber);
+        const double dense = *rc::gen::inRange(5, 10) / 10.0;
+        for (int i = 0; i < points; ++i) curve.push_back(at(from + (to - from) * dense * i / points));
+        curve.push_back(at(to));
+      }
+      curves.push_back(std::move(curve));
+    }
+    return curves;
+  });
+}
+
+// Charts of either family; of long curves, plots that hold them at length and a few labels
+// (each costs the most where long curves leave it no place).
+rc::Gen<Case> Cases(bool longCurves = false) {
+  return rc::gen::exec([longCurves] {
     Case c;
-    const double w = *rc::gen::weightedOneOf<int>(
-        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
-         {1, rc::gen::inRange(1500, 4001)}});
-    const double h = *rc::gen::weightedOneOf<int>(
-        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
-         {1, rc::gen::inRange(1500, 4001)}});
+    const auto side = [&] {
+      if (longCurves) return *rc::gen::inRange(300, 2001);
+      return *rc::gen::weightedOneOf<int>({{3, rc::gen::inRange(30, 400)},
+                                           {2, rc::gen::inRange(400, 1500)},
+                                           {1, rc::gen::inRange(1500, 4001)}});
+    };
+    const double w = side(), h = side();
     const double left = *rc::gen::inRange(0, 100), low = *rc::gen::inRange(0, 100);
     c.plot = {left, low, left + w, low + h};
     c.font = *rc::gen::element(13.0, 26.0);
@@ -308,8 +387,8 @@ rc::Gen<Case> Cases() {
         c.rules.push_back({false, low + k * h / 7, left, left + w});
       }
     }
-    c.curves = *Family(c.plot);
-    const int labels = *rc::gen::inRange(1, 7);
+    c.curves = longCurves ? *LongFamily(c.plot) : *Family(c.plot);
+    const int labels = *rc::gen::inRange(1, longCurves ? 3 : 7);
     for (int i = 0; i < labels; ++i) {
       const std::size_t k = *rc::gen::inRange<std::size_t>(0, c.curves.size());
       const std::size_t at = *rc::gen::inRange<std::size_t>(0, c.curves[k].size() + 3);
@@ -337,6 +416,11 @@ TEST(ChartPlacement, FixedCases) {
     Case c;
     int out;
   };
+  // Rules too close for text over a plot 500 wide, save for a window from 200 to 300.
+  std::vector<cl::Rule> window;
+  for (double y = 3; y < 200; y += 3) {
+    for (const double from : {0, 300}) window.push_back({false, y, from, from + 200});
+  }
   std::vector<Fixed> cases = {
       // Alike a font height above and below: no place between them passes level.
       {{{0, 0, 200, 120}, {}, {flat(60), flat(47), flat(73)}, {{0, 0}}, {3}, 13}, 0},
@@ -373,6 +457,15 @@ TEST(ChartPlacement, FixedCases) {
       {alone({{-1e300, -1e300}, {60, 40}}), 0},
       // Named at a point of no number amid its curve: beside the rest of it.
       {alone({{20, 40}, {60, kNoNumber}, {100, 50}}), 0},
+      // Split by a point of no number, the parts far apart, with room only between them: not
+      // beside a line across the gap that is not drawn.
+      {{{0, 0, 500, 200},
+        window,
+        {{{10, 100}, {60, 100}, {100, 100}, {250, kNoNumber}, {400, 100}, {450, 100}, {490, 100}}},
+        {{0, 3}, {0, 2}},
+        {3, 3},
+        13},
+       kAny},
       // A curve of one point that is no number, endless or past measure, or a curve wholly far
       // off the plot: nothing of it in the plot to stand by.
       {alone({{60, kNoNumber}}), 2},
@@ -409,6 +502,37 @@ TEST(ChartPlacement, AnEndlesslyLongCurveCostsTheBoundedPlaces) {
   EXPECT_LE(p.work.places, cl::kMostPoints * 2 + cl::kMostSpots * 8 * 7 + 2 * cl::kMostRooms);
 }
 
+// A curve of three parts between points that are no number, each running right and holding more
+// segments than a label measures in all: thinned, each part keeps its first and last point, and
+// no part runs across the gap a point of no number leaves.
+TEST(ChartPlacement, ThinningKeepsEachPartsEnds) {
+  const Box plot{0, 0, 4000, 1000};
+  Curve curve;
+  std::vector<std::pair<cl::Point, cl::Point>> ends;
+  for (int part = 0; part < 3; ++part) {
+    if (part > 0) curve.emplace_back(1300.0 * part - 50, kNoNumber);
+    const std::size_t first = curve.size();
+    // Dense, then a long last segment: dropping an end loses much of the line drawn.
+    for (int i = 0; i <= 700 + part; ++i) curve.emplace_back(1300.0 * part + i * 0.5, 300 + part);
+    curve.emplace_back(1300.0 * part + 1200, 700 - part);
+    ends.emplace_back(curve[first], curve.back());
+  }
+  for (const std::size_t most : {cl::kMostSegments, std::size_t{100}, std::size_t{3}}) {
+    SCOPED_TRACE(most);
+    cl::Clips clips;
+    const std::vector<Curve>& parts = clips.Of(curve, plot, most);
+    ASSERT_EQ(parts.size(), ends.size());
+    std::size_t segments = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      ASSERT_GE(parts[k].size(), 2u);
+      EXPECT_EQ(parts[k].front(), ends[k].first) << k;
+      EXPECT_EQ(parts[k].back(), ends[k].second) << k;
+      segments += parts[k].size() - 1;
+    }
+    EXPECT_LE(segments, most);
+  }
+}
+
 // Two labels with room only far right of their curves, in one row: the first is joined to its
 // curve; the second's line would run through the first's text, so it is left out.
 TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
@@ -422,6 +546,57 @@ TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
   EXPECT_EQ(PlaceAll(c, outcome), "");
   EXPECT_EQ(outcome.joined, 1);
   EXPECT_EQ(outcome.out, 1);
+}
+
+// Rapidcheck's report of a property, unprinted while it runs.
+class Quiet : public rc::detail::TestListener {
+ public:
+  void onTestCaseFinished(const rc::detail::CaseDescription&) override {}
+  void onShrinkTried(const rc::detail::CaseDescription&, bool) override {}
+  void onTestFinished(const rc::detail::TestMetadata&, const rc::detail::TestResult&) override {}
+};
+
+// A property of the running test checked on at most `cases` charts, where the others take the
+// configured number: each of its charts costs several of theirs. A failure is reproduced as the
+// others' are.
+template <typename Property>
+void CheckOn(int cases, Property property) {
+  namespace rd = rc::detail;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  rd::TestMetadata metadata;
+  metadata.id = std::string(info->test_suite_name()) + "/" + info->name();
+  metadata.description = info->name();
+  rd::TestParams params = rd::configuration().testParams;
+  params.maxSuccess = std::min(params.maxSuccess, cases);
+  Quiet quiet;
+  const rd::TestResult result = rd::checkProperty(rd::toProperty(property), metadata, params,
+                                                  quiet, rd::configuration().reproduce);
+  std::ostringstream report;
+  rd::printResultMessage(result, report);
+  if (!result.is<rd::SuccessResult>()) FAIL() << report.str();
+  std::cout << report.str() << "\n";
+}
+
+// The same on long curves, measured thinned and checked as drawn.
+TEST(ChartPlacement, LabelsOnLongCurvesKeepThePromisesAsDrawn) {
+  CheckOn(60, [] {
+    const Case c = *Cases(true);
+    // Measured thinned: more segments in the plot than a label measures.
+    cl::Clips clips;
+    std::size_t most = 0;
+    for (const Curve& curve : c.curves) {
+      std::size_t segments = 0;
+      for (const Curve& part : clips.Of(curve, c.plot, std::numeric_limits<std::size_t>::max())) {
+        segments += part.size() - 1;
+      }
+      most = std::max(most, segments);
+    }
+    Outcome outcome;
+    const std::string fault = PlaceAll(c, outcome);
+    RC_TAG(outcome.beside > 0 ? "beside" : "", outcome.joined > 0 ? "joined" : "",
+           outcome.out > 0 ? "left out" : "", most > cl::kMostSegments ? "thinned" : "whole");
+    if (!fault.empty()) RC_FAIL(fault);
+  });
 }
 
 RC_GTEST_PROP(ChartPlacement, EveryLabelPassesTheTestOrIsJoinedInBoundedWork, ()) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/core/Convert.h"
@@ -77,6 +79,40 @@ TEST(Convert, FloatToStrGeneralFormat) {
   EXPECT_EQ(FloatToStr(1e-5), "1E-5");
   EXPECT_EQ(FloatToStr(-2.5), "-2.5");
   EXPECT_EQ(FloatToStr(0.1 + 0.2), "0.3");
+}
+
+// A whole number is taken where a long long holds it, to the type's own bounds and no further,
+// and written in the figure's own digits past them: 2^63 itself is past them, -2^63 is not.
+TEST(Convert, WholeNumbersToTheTypesBounds) {
+  constexpr double kTop = 0x1p63;
+  const double endless = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    std::optional<long long> whole;
+    const char* text;
+  } cases[] = {
+      {12.96, 12, "12"},
+      {-12.96, -12, "-12"},
+      {-0.5, 0, "0"},
+      {std::nextafter(kTop, 0), 9223372036854774784LL, "9223372036854774784"},
+      {kTop, std::nullopt, "9223372036854775808"},
+      {std::nextafter(kTop, endless), std::nullopt, "9223372036854777856"},
+      {-kTop, LLONG_MIN, "-9223372036854775808"},
+      {std::nextafter(-kTop, -endless), std::nullopt, "-9223372036854777856"},
+      {-1e25, std::nullopt, "-10000000000000000905969664"},
+      {std::numeric_limits<double>::max(), std::nullopt, nullptr},
+      {endless, std::nullopt, ""},
+      {-endless, std::nullopt, ""},
+      {std::nan(""), std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WholeNumber(c.value), c.whole) << c.value;
+    if (c.text != nullptr) {
+      EXPECT_EQ(WholeToStr(c.value), c.text) << c.value;
+    } else {
+      EXPECT_EQ(WholeToStr(c.value).size(), 309u);
+    }
+  }
 }
 
 TEST(StringOrder, ModelCodes) {

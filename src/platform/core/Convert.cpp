@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -106,5 +109,23 @@ std::string FloatToStr(double value) {
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::optional<long long> WholeNumber(double value) {
+  // Both bounds are powers of two, exact as doubles: the test is the type's range itself.
+  static_assert(std::numeric_limits<long long>::digits == 63);
+  constexpr double kBound = 0x1p63;
+  const double whole = std::trunc(value);
+  if (!(whole >= -kBound && whole < kBound)) return std::nullopt;
+  return static_cast<long long>(whole);
+}
+
+std::string WholeToStr(double value) {
+  if (const auto whole = WholeNumber(value)) return IntToStr(*whole);
+  if (!std::isfinite(value)) return {};
+  char buf[400];
+  const auto result =
+      std::to_chars(buf, buf + sizeof buf, std::trunc(value), std::chars_format::fixed, 0);
+  return std::string(buf, result.ptr);
+}
 
 }  // namespace platform
