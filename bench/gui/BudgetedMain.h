@@ -4,7 +4,8 @@
 // unfinished, so that the others still run.
 // Where a case has a reference (another case of the run) and a most ratio, its time is checked
 // against the reference's: a case past the ratio, or left unfinished, is named at the end and the
-// run exits with 1.
+// run exits with 1. The times compared are the processor's, which other programs on a busy
+// machine leave as they are.
 // A run with --benchmark_list_tests, or one that is itself such a case's program, runs as usual.
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ namespace budgeted {
 // A case's reference: the name of the case it is measured against, or none.
 using Reference = std::function<QString(const QString& name)>;
 
-// The real time of the run's one case in milliseconds, from its JSON file; < 0 where it holds
+// The processor time of the run's one case in milliseconds, from its JSON file; < 0 where it holds
 // none (an error, a case that did not end).
 inline double CaseMilliseconds(const QString& file) {
   QFile in(file);
@@ -44,7 +45,7 @@ inline double CaseMilliseconds(const QString& file) {
     if (run.value("run_type").toString() == QStringLiteral("aggregate")) continue;
     const QString unit = run.value("time_unit").toString();
     const double scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1.0;
-    return run.value("real_time").toDouble() * scale;
+    return run.value("cpu_time").toDouble() * scale;
   }
   return -1.0;
 }
