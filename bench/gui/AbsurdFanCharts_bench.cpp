@@ -1,13 +1,16 @@
 // The charts of a fan whose first test point's pressure or power is a figure out of all
-// measure (a workbook cell far too large, endless or no number: the import takes any float)
+// measure (a workbook cell far too large, endless or no number: the import takes any float),
+// or whose test points' flows are (whole numbers that rise, a thousand or ten thousand times too
+// large, or a first flow of the largest a record holds, as a database edited by hand may have),
 // against an ordinary fan's, in English and metric units, the fan shown by Generate Specific
 // Fan RPM Curve at 1750 rpm (type J's fourth size, with inlet vanes) with its five closures and
 // the chart clicked across (at the left, the middle and the right of the curves) first: the
-// fan-curve window's paint, click, copy and print; the Curve page's paint, copy, print and PDF; the
-// Proposal page's PDF; the record's first paint in the in-house curve graph and its paint in the
-// ranged curves. Prints and PDFs go into files, a copy's bitmap is drawn but not handed on. Each
-// case runs in a program of its own; one past its budget is named unfinished (BudgetedMain.h).
-// Target: each within twice the ordinary fan's time.
+// fan-curve window's paint, click, copy, print and PDF; the Curve page's paint, copy, print and
+// PDF; the Proposal page's PDF; the record's first paint in the in-house curve graph and its paint
+// in the ranged curves. Prints and PDFs go into files, a copy's bitmap is drawn but not handed on.
+// Each case runs in a program of its own; one past its budget is named unfinished (BudgetedMain.h).
+// Target: each within twice the ordinary fan's time (figure 0 of its quantity and units); a case
+// past it, or unfinished, is named at the end and the run exits with 1.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -20,10 +23,13 @@
 #include <QPoint>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -64,6 +70,29 @@ const Figure kFigures[] = {{"x1", 1.0f, std::nullopt},
                            {"largest float", 1.0f, FLT_MAX},
                            {"endless", 1.0f, std::numeric_limits<float>::infinity()},
                            {"no number", 1.0f, std::numeric_limits<float>::quiet_NaN()}};
+// The test points' flows: each as stored times a factor, or the first one set.
+const Figure kFlowFigures[] = {{"x1", 1.0f, std::nullopt},
+                               {"x1e3", 1e3f, std::nullopt},
+                               {"x1e4", 1e4f, std::nullopt},
+                               {"first 4294967295", 1.0f, 4294967295.0f}};
+
+// Which of the first test point's figures is changed: range(1) of a case.
+enum Quantity { kPressure = 0, kPower = 1, kFlow = 2 };
+
+const Figure& FigureOf(const benchmark::State& state) {
+  return state.range(1) == kFlow ? kFlowFigures[state.range(0)] : kFigures[state.range(0)];
+}
+
+// The flows of the record's test points as the figure makes them.
+void ChangeFlows(FanRecord& record, const Figure& figure) {
+  for (int k = 0; k < 15; ++k) {
+    if (record.TestRPM[k] == 0) continue;
+    const uint32_t stored = record.FlowRate[k];
+    const double flow =
+        figure.set ? (k == 0 ? *figure.set : stored) : static_cast<double>(stored) * figure.times;
+    record.FlowRate[k] = static_cast<uint32_t>(std::min<double>(flow, UINT32_MAX));
+  }
+}
 
 // The program started on the sample data in a folder of its own with the fan's curve shown in
 // the fan-curve window. Each benchmark clicks across the chart it times, and only that one: a
@@ -71,8 +100,8 @@ const Figure kFigures[] = {{"x1", 1.0f, std::nullopt},
 class Program {
  public:
   explicit Program(const benchmark::State& state) {
-    const Figure& figure = kFigures[state.range(0)];
-    const bool power = state.range(1) != 0;
+    const Figure& figure = FigureOf(state);
+    const bool power = state.range(1) == kPower;
     setenv("DROVAN_DATA_DIR", (folder_.path() + "/Drovan").toLocal8Bit().constData(), 1);
     app::StartApplication(bench::SampleDir());
     TFormMainWindow& w = *FormMainWindow;
@@ -92,7 +121,9 @@ class Program {
     // The record is packed: its figures are read and written by value.
     const float stored = power ? record->TestBHP[0] : record->TestSP[0];
     const float value = figure.set ? *figure.set : stored * figure.times;
-    if (power) {
+    if (state.range(1) == kFlow) {
+      ChangeFlows(*record, figure);
+    } else if (power) {
       record->TestBHP[0] = value;
     } else {
       record->TestSP[0] = value;
@@ -171,8 +202,9 @@ class Program {
 };
 
 void Label(benchmark::State& state) {
-  state.SetLabel(std::string(state.range(1) != 0 ? "power " : "pressure ") +
-                 kFigures[state.range(0)].name + (state.range(2) != 0 ? ", metric" : ", English") +
+  const char* const quantities[] = {"pressure ", "power ", "flows "};
+  state.SetLabel(std::string(quantities[state.range(1)]) + FigureOf(state).name +
+                 (state.range(2) != 0 ? ", metric" : ", English") +
                  "; target: within twice the ordinary fan's (x1)");
 }
 
@@ -205,6 +237,13 @@ void BM_AbsurdFanWindowPrint(benchmark::State& state) {
   Program program(state);
   program.ShowWindow();
   for (auto _ : state) program.graph->Print1->trigger();
+  Label(state);
+}
+
+void BM_AbsurdFanWindowPdf(benchmark::State& state) {
+  Program program(state);
+  program.ShowWindow();
+  for (auto _ : state) program.graph->AdobePDF->trigger();
   Label(state);
 }
 
@@ -279,12 +318,15 @@ void BM_AbsurdFanRangedCurvesPaint(benchmark::State& state) {
   Label(state);
 }
 
-// Each figure in the power, then in the pressure, in English and in metric units.
+// Each figure in the power, then in the pressure, then each of the flows, in English and in
+// metric units.
 void Figures(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"figure", "power", "metric"});
-  for (const int power : {1, 0}) {
+  b->ArgNames({"figure", "quantity", "metric"});
+  for (const int quantity : {kPower, kPressure, kFlow}) {
+    const int count =
+        static_cast<int>(quantity == kFlow ? std::size(kFlowFigures) : std::size(kFigures));
     for (const int metric : {0, 1}) {
-      for (int k = 0; k < static_cast<int>(std::size(kFigures)); ++k) b->Args({k, power, metric});
+      for (int k = 0; k < count; ++k) b->Args({k, quantity, metric});
     }
   }
   b->Unit(benchmark::kMillisecond);
@@ -293,6 +335,7 @@ BENCHMARK(BM_AbsurdFanWindowPaint)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanWindowClick)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanWindowCopy)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanWindowPrint)->Apply(Figures);
+BENCHMARK(BM_AbsurdFanWindowPdf)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanCurvePagePaint)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanCurvePageCopy)->Apply(Figures);
 BENCHMARK(BM_AbsurdFanCurvePagePrint)->Apply(Figures);
@@ -303,4 +346,12 @@ BENCHMARK(BM_AbsurdFanRangedCurvesPaint)->Apply(Figures);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksWithinBudget(argc, argv); }
+// A case's reference: the ordinary fan's, of the same benchmark, quantity and units.
+QString Ordinary(const QString& name) {
+  QString reference = name;
+  reference.replace(QRegularExpression(QStringLiteral("/figure:\\d+/")),
+                    QStringLiteral("/figure:0/"));
+  return reference;
+}
+
+int main(int argc, char** argv) { return RunBenchmarksWithinBudget(argc, argv, Ordinary, 2.0); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/FanData.h"
@@ -76,6 +77,12 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   // The page has one size of text, where the screen writes smaller.
   // The curves as the page's labels measured them.
   chartlabels::Clips clips;
+  // The chart's rules, labels and curves as cells, made once for the page and marked with each
+  // label and joining line as it is placed: each label asks them, and making them anew for each
+  // label would cost more than its placement.
+  std::pair<chartlabels::Cells, chartlabels::Cells> cells = chartlabels::CellsOf(chart);
+  chart.lines = &cells.first;
+  chart.strokes = &cells.second;
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue,
                        const std::vector<const chartlabels::Curve*>* alike = nullptr,
@@ -99,6 +106,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     mostLabelWork_ = {std::max(mostLabelWork_.places, placed.work.places),
                       std::max(mostLabelWork_.segments, placed.work.segments)};
     if (!placed.shown) return;
+    cells.first.Mark(chart.placed.back());
+    if (placed.joint) cells.second.Mark(chart.curves.back());
     const auto& [x, y] = placed.anchor;
     PutColoured(x, y, text, red, green, blue);
     if (placed.joint) {

@@ -4,10 +4,12 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/FanData.h"
+#include "engine/SmoothSpline.h"
 #include "output/DrawText.h"
 #include "output/PDFFanCurves.h"
 #include "output/UnitText.h"
@@ -22,8 +24,35 @@ using drawtext::Trunc;
 
 namespace {
 
-// A flow walk that could only go on with a broken curve stops here.
-constexpr double kMaxFlowWalk = 1.0e8;
+// The most whole flows tried across a range before the step in which a curve ends is halved
+// down to one flow: about the columns of the widest chart, whatever the fan's flows.
+constexpr double kFlowSteps = 4096.0;
+
+// The least whole flow in [from, to] at which holds() does (taken to hold at `to`). The range is
+// stepped through in at most kFlowSteps steps, and the step in which holds() first does is halved
+// down to one flow: the same flow as one flow at a time, but for a turn that comes and goes
+// within one step (no wider than a pixel column).
+template <class Holds>
+double LeastWholeFlow(double from, double to, const Holds& holds) {
+  if (!(to > from) || holds(from)) return from;
+  const double step = std::max(1.0, std::ceil((to - from) / kFlowSteps));
+  const int steps = static_cast<int>(std::ceil((to - from) / step));
+  double before = from;  // the last flow tried at which it does not hold
+  for (int k = 1; k <= steps; ++k) {
+    const double q = k == steps ? to : from + k * step;
+    if (!holds(q)) {
+      before = q;
+      continue;
+    }
+    double after = q;
+    for (double mid = std::floor(before + (after - before) / 2); mid > before && mid < after;
+         mid = std::floor(before + (after - before) / 2)) {
+      (holds(mid) ? after : before) = mid;
+    }
+    return after;
+  }
+  return to;
+}
 
 // A window's chart is sized as if no taller than this times its width.
 constexpr double kTallestWindowChart = 1.4;
@@ -57,19 +86,27 @@ double PlotFanCurves::ColumnFlow(int i) const {
   return w > 0 ? i * MaxFlow / w : 0.0;
 }
 
+double PlotFanCurves::EndFlow() const {
+  if (Fan == nullptr || Fan->Record.BaseRPM == 0) return 0.0;
+  const SmoothSpline& s = Fan->SPCurve;
+  if (s.Count <= 0 || s.XData.empty()) return 0.0;
+  // Rating data that begin above no flow have no value below their first point: the curves
+  // start where the data do, and past the pressure's last point it has none either.
+  const double first = std::ceil(FirstFlow());
+  const double last = s.XData[static_cast<std::size_t>(s.Count) - 1] *
+                      (Fan->SPSpeed / Fan->Record.BaseRPM) * (Fan->SPWidth / 100.0);
+  if (!std::isfinite(first) || !std::isfinite(last)) return 0.0;
+  const double start =
+      LeastWholeFlow(0.0, first, [&](double q) { return q >= first || SP(q) > 0.0; });
+  if (!(SP(start) > 0.0)) return 0.0;  // no flow with pressure at all
+  const double beyond = std::max(start, std::floor(last) + 2.0);
+  return LeastWholeFlow(start, beyond, [&](double q) { return !(SP(q) > 0.0); });
+}
+
 void PlotFanCurves::SetFan(FanData* fan) {
   Fan = fan;
   fanStrokes_.clear();
-  double q = 0.0;
-  if (Fan != nullptr) {
-    // Rating data that begin above no flow have no value below their first point: the walk
-    // starts where the data do.
-    const double first = FirstFlow();
-    while (q < first && !(SP(q) > 0.0)) q += 1.0;
-    if (!(SP(q) > 0.0)) q = 0.0;  // no flow with pressure at all
-    while (q < kMaxFlowWalk && SP(q) > 0.0) q += 1.0;
-  }
-  MaxFlow = q;
+  MaxFlow = EndFlow();
   MaxStaticPressure = 0.0;
   MaxBrakeHorsepower = 0.0;
   const double pf = unittext::Factor(factorslot::kPressure);

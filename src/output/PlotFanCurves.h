@@ -143,6 +143,10 @@ class PlotFanCurves {
 
   // The lowest flow at which the fan's curves have values (0 for data from no flow on).
   double FirstFlow() const;
+  // The right end of the curves (MaxFlow): the first whole flow from where the pressure has a
+  // value on at which it is no longer positive; 0 where it never is. Found in a bounded number
+  // of steps whatever the fan's flows.
+  double EndFlow() const;
   // The operating point's internal flow whose lines the curve labels keep off; below 0 none.
   double MarkedFlow = -1.0;
   // The duty whose system curve the chart draws after the fan's curves (internal flow and

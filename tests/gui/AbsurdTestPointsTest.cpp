@@ -1,10 +1,12 @@
 // A fan whose first test point holds a figure out of all measure (a workbook cell far too
-// large, endless or no number: the import takes any float), in its pressure or its power, in
-// English or metric units: every chart of it is painted, clicked across as a user does, then
-// copied, printed and written to PDF, and each ends as an ordinary fan's does (a label's search
-// that walked out to such a point would run past the test's time limit) with its bitmap, page
-// or file made. The fan-curve window with its closures, the Curve and Proposal pages, the
-// in-house curve graph and the ranged curves.
+// large, endless or no number: the import takes any float), in its pressure or its power, or
+// whose test points' flows are out of measure (whole numbers that rise, a thousand or ten
+// thousand times too large, or a first flow of the largest a record holds, as a database edited
+// by hand may have), in English or metric units: every chart of it is painted, clicked across as
+// a user does, then copied, printed and written to PDF, and each ends as an ordinary fan's does
+// (a label's search that walked out to such a point, or a curve walked one flow at a time, would
+// run past the test's time limit) with its bitmap, page or file made. The fan-curve window with
+// its closures, the Curve and Proposal pages, the in-house curve graph and the ranged curves.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,8 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -56,8 +60,16 @@ struct Figure {
 // Named by its name in the test's name, the same in every build.
 void PrintTo(const Figure& figure, std::ostream* out) { *out << figure.name; }
 
-// The figure, whether it is the power's (else the pressure's) and whether the units are metric.
-using Case = std::tuple<Figure, bool, bool>;
+// Which of the record's figures is changed: the first test point's pressure or power (times the
+// figure, or set to it), or the test points' flows (each times the figure, or the first set).
+enum class Quantity { Pressure, Power, Flows };
+const char* const kQuantityNames[] = {"Pressure", "Power", "Flows"};
+void PrintTo(Quantity quantity, std::ostream* out) {
+  *out << kQuantityNames[static_cast<int>(quantity)];
+}
+
+// The figure, its quantity and whether the units are metric.
+using Case = std::tuple<Figure, Quantity, bool>;
 
 class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterface<Case> {
  protected:
@@ -65,7 +77,8 @@ class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterf
   // Generate Specific Fan RPM Curve at 1750 rpm in the fan-curve window, with its five
   // closures, and the result pages.
   void Show() {
-    const auto& [given, power, metric] = GetParam();
+    const auto& [given, quantity, metric] = GetParam();
+    const bool power = quantity == Quantity::Power;
     SwitchUnits(metric);
     w->TabControl->setCurrentIndex(PageConditions);
     ASSERT_TRUE(curveduty::ChooseType(*w, "J"));
@@ -74,7 +87,14 @@ class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterf
     // The record is packed: its figures are read and written by value.
     const float stored = power ? record->TestBHP[0] : record->TestSP[0];
     const float figure = given.set ? *given.set : stored * given.times;
-    if (power) {
+    if (quantity == Quantity::Flows) {
+      for (int k = 0; k < 15; ++k) {
+        if (record->TestRPM[k] == 0) continue;
+        const double flow = given.set ? (k == 0 ? *given.set : record->FlowRate[k])
+                                      : record->FlowRate[k] * static_cast<double>(given.times);
+        record->FlowRate[k] = static_cast<uint32_t>(std::min<double>(flow, UINT32_MAX));
+      }
+    } else if (power) {
       record->TestBHP[0] = figure;
     } else {
       record->TestSP[0] = figure;
@@ -95,7 +115,8 @@ class AbsurdTestPoints : public SampleProgram, public ::testing::WithParamInterf
     QTest::mouseClick(FormVIVClosures->ButtonAcceptVIVSettings, Qt::LeftButton);
     graph = FormGraphSelectedOutput;
     ASSERT_TRUE(graph != nullptr && graph->isVisible() && graph->ShowClosures);
-    what = std::string(power ? "power " : "pressure ") + given.name +
+    const char* const quantities[] = {"pressure ", "power ", "flows "};
+    what = std::string(quantities[static_cast<int>(quantity)]) + given.name +
            (metric ? " metric" : " English");
   }
 
@@ -197,8 +218,8 @@ TEST_P(AbsurdTestPoints, EveryChartEndsAsAnOrdinaryFansDo) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  const auto& [figure, power, metric] = info.param;
-  return std::string(figure.name) + (power ? "Power" : "Pressure") +
+  const auto& [figure, quantity, metric] = info.param;
+  return std::string(figure.name) + kQuantityNames[static_cast<int>(quantity)] +
          (metric ? "Metric" : "English");
 }
 
@@ -213,7 +234,15 @@ INSTANTIATE_TEST_SUITE_P(
                           Figure{"Largest", 1.0f, FLT_MAX},
                           Figure{"Endless", 1.0f, std::numeric_limits<float>::infinity()},
                           Figure{"NoNumber", 1.0f, std::numeric_limits<float>::quiet_NaN()}),
-        ::testing::Bool(), ::testing::Bool()),
+        ::testing::Values(Quantity::Pressure, Quantity::Power), ::testing::Bool()),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, AbsurdTestPoints,
+    ::testing::Combine(::testing::Values(Figure{"Times1e3", 1e3f, std::nullopt},
+                                         Figure{"Times1e4", 1e4f, std::nullopt},
+                                         Figure{"FirstLargest", 1.0f, 4294967295.0f}),
+                       ::testing::Values(Quantity::Flows), ::testing::Bool()),
     CaseName);
 
 }  // namespace

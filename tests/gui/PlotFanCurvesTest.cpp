@@ -6,16 +6,23 @@
 #include <QPainter>
 #include <QRect>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "OutputWorld.h"
 #include "PageSweep.h"
+#include "engine/FanDBF.h"
 #include "engine/FanData.h"
+#include "engine/FixedText.h"
 #include "engine/SearchTestDb.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
+#include "platform/core/MessageRecorder.h"
 #include "platform/qt/Canvas.h"
 
 using platform::qt::RecordingCanvas;
@@ -301,4 +308,51 @@ TEST_F(Fixture, RangedAndTorqueChartsPaintIntoBitmaps) {
     ranged.save(QString(dir) + "/ranged-curves.png");
     torque.save(QString(dir) + "/speed-torque.png");
   }
+}
+
+// The curves' right end is the flow that a walk of one flow at a time gives, for every record of
+// the sample database at its base speed, a lower speed and a closed-down width, though it is
+// found in a bounded number of steps.
+TEST(PlotFanCurvesEnd, IsTheOneFlowWalksOnEverySampleFan) {
+  const char* sample = std::getenv("DROVAN_SAMPLE_DIR");
+  ASSERT_TRUE(sample && std::filesystem::exists(std::filesystem::path(sample) / "fandbf.dat"));
+  platform::MessageRecorder quiet;
+  FanDBF db(sample);
+  PlotFanCurves plot;
+  int compared = 0;
+  for (FanRecord* rec = db.GetFan(nullptr, 0); rec; rec = db.NextFan()) {
+    FanData fan(*rec, false, true);
+    const double base = rec->BaseRPM;
+    for (const auto& [speed, width] : {std::pair{base, 100.0}, {0.6 * base, 100.0}, {base, 45.0}}) {
+      fan.SetConditions(speed, width, 0.075, speed, width);
+      plot.SetFan(&fan);
+      const auto pressure = [&](double q) { return fan.StaticPressureAtFlow(q) > 0.0; };
+      double q = 0.0;
+      while (q < plot.FirstFlow() && !pressure(q)) q += 1.0;
+      if (!pressure(q)) q = 0.0;
+      while (pressure(q)) q += 1.0;
+      EXPECT_EQ(plot.MaxFlow, q) << FixedText(rec->TypeName) << " " << rec->Size << " at " << speed
+                                 << " rpm, " << width << " %";
+      compared += q > 0.0;
+    }
+  }
+  EXPECT_GT(compared, 100);
+}
+
+// Flows out of measure, as an import takes them (whole numbers that rise) or a database edited by
+// hand holds them (flows that no longer rise): the curves run to the pressure's last test point
+// however far off it is, and a fan with no flow of positive pressure has none.
+TEST_F(Fixture, CurvesEndAtTheLastPointOfFlowsOutOfMeasure) {
+  FanRecord far = record;
+  for (uint32_t& flow : far.FlowRate) flow *= 100000;
+  FanData wide(far, false, true);
+  wide.SetConditions(1000, 100, 0.075, 1000, 100);
+  plot.SetFan(&wide);
+  EXPECT_EQ(plot.MaxFlow, 937500001.0);
+  FanRecord edited = record;
+  edited.FlowRate[0] = UINT32_MAX;
+  FanData broken(edited, false, true);
+  broken.SetConditions(1000, 100, 0.075, 1000, 100);
+  plot.SetFan(&broken);
+  EXPECT_EQ(plot.MaxFlow, 0.0);
 }

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -484,6 +485,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Broken{"BaseRPM", [](FanRecord& r) { r.BaseRPM = 0; }, false},
                       Broken{"WOV", [](FanRecord& r) { r.WOV = 0; }, false},
                       Broken{"OutletArea", [](FanRecord& r) { r.OutletArea = 0; }, true},
+                      // As a database edited by hand may hold: the flows no longer rise.
+                      Broken{"FirstFlowLargest", [](FanRecord& r) { r.FlowRate[0] = UINT32_MAX; },
+                             false},
                       Broken{"ClassSpeeds",
                              [](FanRecord& r) {
                                for (uint16_t& s : r.FanRPM) s = 0;
