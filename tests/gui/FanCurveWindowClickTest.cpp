@@ -419,6 +419,7 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
       EXPECT_EQ(+s.StaticEff, fan.StaticEfficiency(s.Flow) * 100.0);
       EXPECT_EQ(+s.StaticPressure, fan.StaticPressureAtFlow(s.Flow));
       EXPECT_EQ(+s.BrakeHP, fan.BrakeHorsepowerAtFlow(s.Flow));
+      EXPECT_EQ(+s.LwA, SolutionSoundPower(s, nullptr, nullptr));
       EXPECT_GT(+s.BrakeHP, 0.0);
     } else {
       EXPECT_GT(+s.Flow, 0.0);

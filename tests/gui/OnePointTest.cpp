@@ -233,6 +233,12 @@ TEST_F(OnePoint, LeavingTheCurvePagePutsTheWholeDutyPointBack) {
   const double clicked = s.BrakeHP;
   ASSERT_LT(+s.Flow, 11000.0 * 0.8) << "the click moved no point";
   ShowPage(PageCurve);
+  // The page shows the clicked point: its flow, and its own pressure, not the duty's.
+  CurvePageState clickedPoint = w->CurveState;
+  clickedPoint.operatingFlow = s.Flow;
+  clickedPoint.operatingPointMoved = true;
+  const PageContext ctx = w->MakePageContext();
+  EXPECT_EQ(BuildCurveTitle(w->CurveState, ctx), BuildCurveTitle(clickedPoint, ctx));
   ShowPage(PageSelections);
   EXPECT_EQ(+s.Flow, 11000.0);
   EXPECT_NE(+s.BrakeHP, clicked);
