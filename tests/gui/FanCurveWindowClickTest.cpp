@@ -284,6 +284,8 @@ TEST_F(FanCurveWindowClick, AClickMovesThePointOnlyWhereTheFanHasTestData) {
       EXPECT_EQ(graph->CurveOnly, 1);
       EXPECT_EQ(after, before);
       EXPECT_EQ(StoredPower(), searchedPower);
+      // Closed at the duty's flow, where the solution stands: nothing of it is written anew.
+      EXPECT_EQ(Bytes(s), solution);
       continue;
     }
     // The point clicked: its flow, the curves' figures there, the fields filled.
