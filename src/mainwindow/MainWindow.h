@@ -21,6 +21,7 @@
 #include "mainwindow/ShownFigures.h"
 #include "output/PageContext.h"
 #include "output/ResultPages.h"
+#include "output/SolutionGrid.h"
 
 class FanData;
 class QAction;
@@ -259,6 +260,14 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // ---- Result pages and output commands ----
   // Refills the solution grid, its scroll bar and cover panel from findSolution.
   void FillSolutionGrid();
+  void FillSolutionRows(GridEfficiency efficiency);
+  // The grid's rows follow the solutions they show: refilled, the solutions' own figures
+  // kept, wherever a solution, their number or the grid's scroll changed since its last fill.
+  void FollowSolutions();
+  // What the grid was last filled from.
+  std::string GridSolutionsTaken() const;
+  // A solution's point moved on its curves: the grid and the pages show it at once.
+  void ShowMovedPoint(const SolutionRecord& solution);
   // Shows the Selections page's warnings that are due, one box at a time and in their order:
   // the high elevation, then the grid's. Called outside any paint; while a box is open a
   // further call leaves the rest to the one already running.
@@ -343,6 +352,7 @@ class TFormMainWindow : public QMainWindow, public SoundSink {
   // ---- Members ----
   // Solution grid and page switches.
   bool GridMessagesOn = true;
+  std::string GridFilledFrom;  // GridSolutionsTaken() at the grid's last fill
   bool WheelSpeedWarningArmed = true;
   bool SpeedLimitWarningArmed = true;
   bool EmptyResultWarningArmed = true;

@@ -1,6 +1,7 @@
 // The result pages' handlers and the output commands of the main window: the solution grid,
 // the Selections, Curve, Proposal and Sound pages' enter, exit and paint steps, and Print,
 // ClipBoard and the PDF tool buttons. The drawing itself lives in src/output.
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "engine/FanData.h"
 #include "engine/FanDBF.h"
@@ -31,6 +34,7 @@
 #include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
 #include "output/SolutionGrid.h"
+#include "output/SolutionPoint.h"
 #include "output/VIVForm.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Canvas.h"
@@ -143,9 +147,20 @@ void TFormMainWindow::ConnectOutputHandlers() {
   CurrentPageContext = [this] { return MakePageContext(); };
   // The window of the moment: the hook outlives this one.
   CurrentResultsCheck = [] { return FormMainWindow == nullptr || FormMainWindow->ResultsMatchDatabase(); };
+  SolutionPointMoved = [](const SolutionRecord& s) {
+    if (FormMainWindow != nullptr) FormMainWindow->ShowMovedPoint(s);
+  };
+  // Whatever changed the solutions, the grid shows them before the next event is waited for.
+  if (const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+    const auto follow = [this] { platform::qt::RunHandler([this] { FollowSolutions(); }); };
+    connect(loop, &QAbstractEventDispatcher::awake, this, follow);
+    connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, follow);
+  }
 }
 
 PageContext TFormMainWindow::MakePageContext() {
+  // The pages print the grid's rows: as the solutions are now.
+  FollowSolutions();
   PageContext ctx;
   ctx.airTemperatureText = FieldText(EditTempF);
   ctx.startTemperatureText = FieldText(EditTemp);
@@ -192,6 +207,11 @@ PageContext TFormMainWindow::MakePageContext() {
 
 void TFormMainWindow::FillSolutionGrid() {
   if (!findSolution || !fanDBF) return;
+  FillSolutionRows(GridEfficiency::RoundedIntoSolutions);
+  ShowPageWarnings();
+}
+
+void TFormMainWindow::FillSolutionRows(GridEfficiency efficiency) {
   const int count = std::clamp(findSolution->SolutionCount, 0, FindSolution::kMaxSolutions);
   const int n = std::min(count, kGridRows);
   MoreFansScrollBar->blockSignals(true);
@@ -208,7 +228,8 @@ void TFormMainWindow::FillSolutionGrid() {
   PanelCover->raise();
 
   const SolutionGridFill fill =
-      FillSolutionCells(*findSolution, *fanDBF, MoreFansScrollBar->value(), SearchTemperatureF);
+      FillSolutionCells(*findSolution, *fanDBF, MoreFansScrollBar->value(), SearchTemperatureF,
+                        efficiency);
   for (int c = 0; c < 3; ++c) {
     SolutionGridHeaders[4 + c] = fill.powerHeaders[c];
     StringGridSolution->SetCell(4 + c, 0, ScreenText(fill.powerHeaders[c]));
@@ -225,7 +246,7 @@ void TFormMainWindow::FillSolutionGrid() {
   GridHasWheelSpeedClass = fill.hasWheelSpeedClass;
   GridHasSpeedLimitClass = fill.hasSpeedLimitClass;
   GridEmpty = n == 0;
-  ShowPageWarnings();
+  GridFilledFrom = GridSolutionsTaken();
 }
 
 void TFormMainWindow::ShowPageWarnings() {
@@ -344,6 +365,8 @@ void TFormMainWindow::CurveSheetShow() {
   CurveFanData.reset();
   if (CurrentSolution != nullptr) {
     CurveState.operatingFlow = CurrentSolution->Flow;
+    // A point moved off the duty, here or in the fan-curve window, shows its own pressure.
+    CurveState.operatingPointMoved = CurrentSolution->Flow != findSolution->SearchedEntry.ACFM;
     CurveFanData.reset(NewSolutionFanData(*CurrentSolution));
   }
   CurveState.fan = CurveFanData.get();
@@ -352,13 +375,12 @@ void TFormMainWindow::CurveSheetShow() {
 }
 
 void TFormMainWindow::CurveSheetExit() {
+  // The whole duty point goes back, on the selected solution's own curves; a duty flow beside
+  // the fan's test points holds no point there, and the solution keeps the one it has.
   SolutionRecord* s = SelectedSolution();
   if (s != nullptr && findSolution) {
-    s->Flow = findSolution->SearchedEntry.ACFM;
-    // A duty flow beside the fan's test points has no pressure on the curve to take.
-    if (CurveFanData && CurveFanData->HasCurvesAtFlow(s->Flow)) {
-      s->StaticPressure = CurveFanData->StaticPressureAtFlow(s->Flow);
-    }
+    const std::unique_ptr<FanData> fan(NewSolutionFanData(*s));
+    if (fan) MoveSolutionPoint(*s, *fan, findSolution->SearchedEntry.ACFM);
   }
   if (pdfFanCurves) pdfFanCurves->outputKind = OutputNone;
   CurveState.operatingPointMoved = false;
@@ -451,8 +473,7 @@ void TFormMainWindow::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   // leaves the duty's.
   CurveState.operatingPointMoved = true;
   CurveState.operatingFlow = flow;
-  s->Flow = CurveState.operatingFlow;
-  s->StaticPressure = CurveState.fan->StaticPressureAtFlow(CurveState.operatingFlow);
+  MoveSolutionPoint(*s, *CurveState.fan, flow);
   PaintBoxCurves->repaint();
 }
 

@@ -24,6 +24,7 @@
 #include "output/UnitText.h"
 #include "output/GlobalObjects.h"
 #include "output/PDFFanCurves.h"
+#include "output/SolutionGrid.h"
 #include "platform/core/Convert.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/Handler.h"
@@ -160,9 +161,11 @@ void TFormMainWindow::StoreChosenSolution(ScheduleEntry& entry) {
     entry.WIDTH = unittext::RoundHalfUp(chosen->Width);
   }
   SetFixedText(entry.CL, cell(2));
+  // Power, efficiency and sound of the one point the solution holds, the last two rounded as
+  // the grid shows them: the grid's text may not have been refilled since the point moved.
   entry.BHP = chosen->BrakeHP;
-  entry.SE = platform::StrToFloat(cell(10));
-  entry.LWA = platform::StrToFloat(cell(11));
+  entry.SE = RoundedEfficiency(chosen->StaticEff);
+  entry.LWA = static_cast<double>(RoundedLwA(chosen->LwA));
 }
 
 bool TFormMainWindow::WorkingRowSearched() const {

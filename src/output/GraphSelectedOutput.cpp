@@ -36,6 +36,7 @@
 #include "output/PdfFileDialog.h"
 #include "output/PlotFanCurves.h"
 #include "output/ResultPages.h"
+#include "output/SolutionPoint.h"
 #include "output/UnitText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
@@ -260,10 +261,11 @@ void TFormGraphSelectedOutput::ShowSelected() {
 }
 
 void TFormGraphSelectedOutput::FormClose() {
-  // A flow field that is no number raises the conversion error: flow and closures stay.
-  if (GraphSolution != nullptr && DrawsSelected() && CurrentPageContext) {
+  // The point goes back to the flow typed, with its figures; a flow field that is no number
+  // raises the conversion error: the point and the closures stay.
+  if (GraphSolution != nullptr && GraphFan != nullptr && DrawsSelected() && CurrentPageContext) {
     const double flow = platform::StrToFloat(CurrentPageContext().flowText);
-    GraphSolution->Flow = flow / Factor(factorslot::kVolume);
+    MoveSolutionPoint(*GraphSolution, *GraphFan, flow / Factor(factorslot::kVolume));
   }
   ShowClosures = 0;
 }
@@ -331,12 +333,8 @@ void TFormGraphSelectedOutput::PaintBoxCurvesPaint(platform::qt::Canvas& c) {
     }
     q -= 0.02 * plot->MaxFlow;
     // A walk that met no test point's flow has no point to write: the solution keeps its own.
-    if (GraphFan->HasCurvesAtFlow(q)) {
+    if (MoveSolutionPoint(s, *GraphFan, q)) {
       GraphFlow = q;
-      s.Flow = q;
-      s.StaticEff = previous * 100.0;
-      s.StaticPressure = GraphFan->StaticPressureAtFlow(q);
-      s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(q);
       TakenSolution = Selected();
     }
   }
@@ -445,11 +443,7 @@ void TFormGraphSelectedOutput::PaintBoxCurvesMouseDown(int x, int /*y*/) {
   // Beside the fan's test points the curves have no figures to take.
   if (!GraphFan->HasCurvesAtFlow(flow)) return;
   GraphFlow = flow;
-  SolutionRecord& s = *GraphSolution;
-  s.Flow = GraphFlow;
-  s.StaticPressure = GraphFan->StaticPressureAtFlow(GraphFlow);
-  s.BrakeHP = GraphFan->BrakeHorsepowerAtFlow(GraphFlow);
-  s.StaticEff = GraphFan->StaticEfficiency(GraphFlow) * 100.0;
+  MoveSolutionPoint(*GraphSolution, *GraphFan, GraphFlow);
   TakenSolution = Selected();
   CurveOnly = 0;
   PaintBoxCurves->repaint();

@@ -63,7 +63,7 @@ long long RoundedLwA(double lwa) {
 }
 
 SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollPosition,
-                                   int maxTemperatureF) {
+                                   int maxTemperatureF, GridEfficiency efficiency) {
   SolutionGridFill fill;
   fill.count = std::clamp(search.SolutionCount, 0, FindSolution::kMaxSolutions);
   fill.shown = std::min(fill.count, kGridRows);
@@ -110,8 +110,9 @@ SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollP
         s.Speed * kPi * diameter / 12.0 * unittext::Factor(factorslot::kTipSpeed);
     row[8] = std::isfinite(tip) ? platform::WholeToStr(tip) : "0";
     row[9] = SpeedLimitText(db, record, model, cls, input.METALTYPE, maxTemperatureF);
-    s.StaticEff = RoundedEfficiency(s.StaticEff);
-    row[10] = platform::FloatToStr(s.StaticEff);
+    const double shownEfficiency = RoundedEfficiency(s.StaticEff);
+    if (efficiency == GridEfficiency::RoundedIntoSolutions) s.StaticEff = shownEfficiency;
+    row[10] = platform::FloatToStr(shownEfficiency);
     row[11] = platform::IntToStr(RoundedLwA(s.LwA));
     row[12] = value(s.VaneTorque * unittext::Factor(factorslot::kTorque));
     row[13] = value(s.DamperTorque * unittext::Factor(factorslot::kTorque));

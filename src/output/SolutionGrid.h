@@ -24,12 +24,18 @@ struct SolutionGridFill {
 inline constexpr int kGridRows = 4;
 inline constexpr double kPi = 3.1415926577;
 
+// Whether a fill writes the efficiency it shows back into the solutions: a search's solution
+// takes its rounded figure at its showing; a point moved on the curves keeps its own, which the
+// grid shows rounded.
+enum class GridEfficiency { RoundedIntoSolutions, SolutionsKept };
+
 // The rows from solution scrollPosition on. Writes the rounded static efficiency back into each
-// displayed solution and, when watts are chosen and a displayed size needs more than 900 BHP,
-// switches the power unit to kilowatts first. The derate is read for the searched entry's metal
-// at maxTemperatureF.
+// displayed solution (unless kept) and, when watts are chosen and a displayed size needs more
+// than 900 BHP, switches the power unit to kilowatts first. The derate is read for the searched
+// entry's metal at maxTemperatureF.
 SolutionGridFill FillSolutionCells(FindSolution& search, FanDBF& db, int scrollPosition,
-                                   int maxTemperatureF);
+                                   int maxTemperatureF,
+                                   GridEfficiency efficiency = GridEfficiency::RoundedIntoSolutions);
 
 // Column 10: static efficiency truncated to hundredths after adding 0.0005.
 double RoundedEfficiency(double staticEfficiency);

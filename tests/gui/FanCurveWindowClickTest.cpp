@@ -2,8 +2,9 @@
 // operating point there and writes it into the selected solution; a click beside the test
 // points, where the curves have no figures, changes nothing on the window, its print, copy
 // and PDF, the Proposal page and its PDF, or the line Add stores. A flow typed beyond the
-// test points after the search, which closing the window puts into the solution, shows no
-// point on the pages, and the walk of a curve-only window writes none where it finds none.
+// test points after the search leaves the solution whole when the window closes; a flow beside
+// them shows no point on the pages, and the walk of a curve-only window writes none where it
+// finds none.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -283,6 +284,8 @@ TEST_F(FanCurveWindowClick, AClickMovesThePointOnlyWhereTheFanHasTestData) {
       EXPECT_EQ(graph->CurveOnly, 1);
       EXPECT_EQ(after, before);
       EXPECT_EQ(StoredPower(), searchedPower);
+      // Closed at the duty's flow, where the solution stands: nothing of it is written anew.
+      EXPECT_EQ(Bytes(s), solution);
       continue;
     }
     // The point clicked: its flow, the curves' figures there, the fields filled.
@@ -297,25 +300,37 @@ TEST_F(FanCurveWindowClick, AClickMovesThePointOnlyWhereTheFanHasTestData) {
     EXPECT_EQ(graph->CurveOnly, 0);
     EXPECT_FALSE(graph->EditFlow->text().isEmpty());
     EXPECT_NE(after, before);
-    // Closing restores the duty's flow; the clicked power stays and is stored.
-    const double clicked = s.BrakeHP;
-    EXPECT_EQ(StoredPower(), clicked);
+    // Closing puts the duty's point back whole: its flow and the curves' power there.
+    const double dutyPower = drawn.BrakeHorsepowerAtFlow(3048.0);
+    EXPECT_EQ(StoredPower(), dutyPower);
     EXPECT_EQ(+s.Flow, 3048.0);
   }
 }
 
 // 9000 ACFM typed after the search, beyond the last test point (about 5200 ACFM for the
-// solution's speeds): closing the window puts it into the solution. The pages then show the
-// curves without a point: no operating-point line, no system curve, no figure from beyond the
-// curves in a title or header.
-TEST_F(FanCurveWindowClick, AFlowBeyondTheTestPointsShowsNoPointOnThePages) {
+// solution's speeds): closing the window finds no point there and leaves the solution whole.
+// A solution whose flow lies beside its curves (a size's RPM curves whose test points begin
+// beyond every flow of the walk, at the line's 0 ACFM) shows no point on the pages: no
+// operating-point line, no system curve, no figure from beside the curves in a title or header.
+TEST_F(FanCurveWindowClick, AFlowBesideTheTestPointsShowsNoPointOnThePages) {
   OpenOnDuty();
   if (HasFatalFailure()) return;
+  const std::string searched = Bytes(findSolution->Solutions[findSolution->SelectedIndex]);
   w->EditCFM->setText(QStringLiteral("9000"));
   graph->close();
+  EXPECT_EQ(Bytes(findSolution->Solutions[findSolution->SelectedIndex]), searched);
+
+  NewProjectOnTypeJ();
+  if (HasFatalFailure()) return;
+  FanRecord* record = fanDBF->GetFan("J", 3);
+  ASSERT_NE(record, nullptr);
+  const FanRecord kept = *record;
+  for (int i = 0; i < 10; ++i) record->TestRPM[i] = 0;
+  GenerateRpmCurves();
+  if (HasFatalFailure()) return;
   const SolutionRecord& s = findSolution->Solutions[findSolution->SelectedIndex];
-  ASSERT_EQ(+s.Flow, 9000.0);
-  ASSERT_FALSE(graph->GraphFan->HasCurvesAtFlow(9000.0));
+  ASSERT_FALSE(graph->GraphFan->HasCurvesAtFlow(s.Flow)) << s.Flow;
+  graph->close();
 
   const auto noPoint = [](const RecordingCanvas& c, const std::string& what) {
     for (const auto& op : c.ops) {
@@ -353,13 +368,15 @@ TEST_F(FanCurveWindowClick, AFlowBeyondTheTestPointsShowsNoPointOnThePages) {
   }
   const std::string title = BuildCurveTitle(w->CurveState, ctx);
   EXPECT_FALSE(HasNegativeFigure(title)) << title;
-  EXPECT_EQ(title.find("9000"), std::string::npos) << title;
+  EXPECT_EQ(title.find(" " + unittext::Label(labelslot::kVolume) + " -- "), std::string::npos)
+      << title;
   EXPECT_EQ(title.find(power), std::string::npos) << title;
   for (const std::string& text : PdfTexts([&] { w->ToolButton6Click(); })) {
     EXPECT_FALSE(HasNegativeFigure(text)) << "Curve PDF: " << text;
   }
 
   w->TabControl->setCurrentIndex(PageSelections);
+  *record = kept;
 }
 
 // "Generate Specific Fan RPM Curve" for a size of type J: the window walks from a quarter of
@@ -368,8 +385,8 @@ TEST_F(FanCurveWindowClick, AFlowBeyondTheTestPointsShowsNoPointOnThePages) {
 // and the solution keeps its empty point. With the points past the eighth left out the
 // efficiency still rises where the data end: the walk's last step leaves them, and the point
 // written is the step before, on the data, with the curves' figures there. With all points it
-// finds one; leaving the Curve page then puts back the line's typed flow of 0 ACFM, where the
-// curves have no pressure: the walk's pressure stays.
+// finds one; leaving the Curve page then finds no point at the line's typed flow of 0 ACFM:
+// the walk's point stays whole.
 TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
   const struct {
     const char* what;
@@ -404,15 +421,17 @@ TEST_F(FanCurveWindowClick, TheRpmCurvesWalkWritesOnlyAPointOnTheCurves) {
       EXPECT_EQ(+s.StaticEff, fan.StaticEfficiency(s.Flow) * 100.0);
       EXPECT_EQ(+s.StaticPressure, fan.StaticPressureAtFlow(s.Flow));
       EXPECT_EQ(+s.BrakeHP, fan.BrakeHorsepowerAtFlow(s.Flow));
+      EXPECT_EQ(+s.LwA, SolutionSoundPower(s, nullptr, nullptr));
       EXPECT_GT(+s.BrakeHP, 0.0);
     } else {
       EXPECT_GT(+s.Flow, 0.0);
       EXPECT_GT(+s.StaticPressure, 0.0);
       const double walked = s.StaticPressure;
+      const double flow = s.Flow;
       w->TabControl->setCurrentIndex(PageCurve);
       QApplication::processEvents();
       w->TabControl->setCurrentIndex(PageSelections);
-      EXPECT_EQ(+s.Flow, 0.0);
+      EXPECT_EQ(+s.Flow, flow);
       EXPECT_EQ(+s.StaticPressure, walked);
     }
     graph->close();
