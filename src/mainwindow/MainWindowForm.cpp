@@ -107,7 +107,7 @@ TFormMainWindow::TFormMainWindow(QWidget* parent) : QMainWindow(parent) {
   FormMainWindow = this;
   // The window manager's frame is known only once the window is on the screen: the window is
   // fitted again then.
-  platform::qt::FitWhenShownAndFramed(*this, [this] { FitFrameToScreen(); });
+  platform::qt::RefitOnceFramed(*this, [this] { FitFrameToScreen(); });
 
   TabControl = Make<QTabWidget>(this, "TabControl");
   setCentralWidget(TabControl);

@@ -170,7 +170,7 @@ TFormGraphSelectedOutput::TFormGraphSelectedOutput(QWidget* parent) : QMainWindo
     connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, follow);
   }
   // Fitted before the window manager has framed the window, so once more with its own frame.
-  platform::qt::FitWhenShownAndFramed(*this, [this] {
+  platform::qt::RefitOnceFramed(*this, [this] {
     LayOutFigures();
     FitFrameToScreen(false);
   });

@@ -49,8 +49,10 @@ std::string Text(const QRect& r) {
 class XServerView {
  public:
   XServerView() {
+    // Only on an X server: the offscreen platform answers for X too, without a connection.
+    if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) return;
+    if (x11 == nullptr || x11->connection() == nullptr) return;
     connection_ = x11->connection();
     const char name[] = "_NET_FRAME_EXTENTS";
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(

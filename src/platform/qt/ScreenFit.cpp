@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -50,8 +51,13 @@ bool LeftAsItIs(const QWidget& window) {
 // Places one window at each of its shows, and again once the window manager has framed it.
 class FrameWatch : public QObject {
  public:
-  FrameWatch(QWidget& window, std::function<void()> fit)
-      : QObject(&window), window_(window), fit_(std::move(fit)), announced_(ServerFrameEvent()) {
+  // fitShown: fitted also at each show, not only once framed.
+  FrameWatch(QWidget& window, std::function<void()> fit, bool fitShown)
+      : QObject(&window),
+        window_(window),
+        fit_(std::move(fit)),
+        announced_(ServerFrameEvent()),
+        fitShown_(fitShown) {
     window.installEventFilter(this);
     // Watched from within its show: this show counts.
     if (window.isVisible()) Shown();
@@ -68,23 +74,36 @@ class FrameWatch : public QObject {
                  event->type() == announced_) {
         Check();
       }
+    } else if (event->type() == QEvent::Expose) {
+      Check();
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  // After the window's own show step: shown again, it stands where it stood when it was closed,
-  // whatever place the step gave it; fitted, and fitted again once framed.
+  // After the window's own show step: shown again, it stands where it stood when it was closed
+  // (moved in as far as the screen takes), whatever place the step gave it; fitted again once
+  // framed.
   void Shown() {
     // Once for each show, also where the watch was made from within it.
     if (placed_ || LeftAsItIs(window_)) return;
     placed_ = true;
-    if (stood_ && *stood_ != window_.geometry().topLeft()) {
-      window_.setGeometry(QRect(*stood_, window_.size()));
+    const QRect available = AvailableArea(window_);
+    if (stood_ && !available.isEmpty()) {
+      const QMargins frame = FrameMargins(window_);
+      const QRect back = GeometryInside(available, frame, window_.size(), window_.size(),
+                                        *stood_ - QPoint(frame.left(), frame.top()));
+      if (back != window_.geometry()) window_.setGeometry(back);
     }
-    fit_();
+    if (fitShown_) fit_();
+    // The frame may also be known once the window is on the screen, with no event of the
+    // window's own.
+    if (QWindow* handle = window_.windowHandle(); handle != nullptr && handle != handle_) {
+      handle->installEventFilter(this);
+      handle_ = handle;
+    }
     armed_ = true;
-    QTimer::singleShot(0, this, [this] { Check(); });
+    Check();
   }
   // The manager announced the frame, moved or resized the window, or had framed it already.
   void Check() {
@@ -100,6 +119,8 @@ class FrameWatch : public QObject {
   QWidget& window_;
   std::function<void()> fit_;
   QEvent::Type announced_;
+  bool fitShown_;
+  QPointer<QWindow> handle_;
   std::optional<QPoint> stood_;
   bool placed_ = false;
   bool armed_ = false;
@@ -238,7 +259,8 @@ class FormsOnScreen : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // Placed after the form's own show step, which may place it, at each show.
+    // Watched from its first show on: placed and fitted after its own show step, which may
+    // place it, at each show, and again once framed.
     if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
       auto* window = static_cast<QWidget*>(watched);
       if (IsForm(*window) && !window->property("drovanFitted").toBool()) {
@@ -249,9 +271,11 @@ class FormsOnScreen : public QObject {
         QObject::connect(escape, &QShortcut::activated, window, [guarded] {
           if (guarded) Escape(*guarded);
         });
-        FitWhenShownAndFramed(*window, [guarded] {
-          if (guarded) FitForm(*guarded);
-        });
+        new FrameWatch(
+            *window, [guarded] {
+              if (guarded) FitForm(*guarded);
+            },
+            true);
       }
     }
     return QObject::eventFilter(watched, event);
@@ -314,8 +338,8 @@ QRect AvailableArea(const QWidget& window) {
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-void FitWhenShownAndFramed(QWidget& window, std::function<void()> fit) {
-  new FrameWatch(window, std::move(fit));
+void RefitOnceFramed(QWidget& window, std::function<void()> fit) {
+  new FrameWatch(window, std::move(fit), false);
 }
 
 void FitFormsToScreen() {

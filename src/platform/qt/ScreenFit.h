@@ -35,11 +35,11 @@ void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred);
 // without a screen.
 QRect AvailableArea(const QWidget& window);
 
-// Runs fit at each show of the window, after its own show step, and once more when the window
-// manager has framed it, so that a fit made before the frame was known is made again with it. A
-// window shown again first stands where it stood when it was closed, whatever place its show
-// step gave it, so that it opens where it opened before; one the user has placed stays put.
-void FitWhenShownAndFramed(QWidget& window, std::function<void()> fit);
+// Runs fit once the window manager has framed the shown window, so that a fit made before the
+// frame was known is made again with it: once for each show, so a window the user has placed
+// since stays put. A window shown again stands where it stood when it was closed, whatever
+// place its show step gave it (moved in as far as the screen takes): it opens where it opened.
+void RefitOnceFramed(QWidget& window, std::function<void()> fit);
 
 // Every window of the program that is not a main window, as it is first shown: it stands inside
 // the available area with its frame, its content scrolled where it is larger than the area with
