@@ -228,6 +228,9 @@ TEST_F(EveryWindowChild, OpensInsideItsScreenAndStaysWhereItOpened) {
         const QPoint stands = managed && asked->frame ? at.frame.topLeft() : at.inner.topLeft();
         EXPECT_EQ(Text(QRect(stands, at.inner.size())), Text(QRect(asked->at, at.inner.size())))
             << "moved on a screen that holds it; its frame " << Text(at.frame);
+      } else if (roomy) {
+        EXPECT_FALSE(x.AskedPlace(*window)) << "left to the window manager, which placed it at "
+                                            << Text(at.frame);
       }
     }
     for (QWidget* window : windows) window->close();
