@@ -15,6 +15,7 @@ set(drovan_costs
   "^MainWindowWalk" 21
   "^TestsThatDependOnTheUserPassForAnOrdinaryUser$" 20
   "^WindowPlacement\\.TheFanCurveWindowAndTheUnitsFitWithTheirFrames$" 15
+  "^EveryWindowOnScreen\\.OpensInsideItsScreenAndStaysWhereItOpened$" 40
   "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
   "^EveryFanType/FigureSweep\\." 9
   "^Sample/SampleExchangeShard\\." 9
@@ -60,13 +61,14 @@ set(drovan_long_tests
   "^Exchange\\.(AWorkbookKeepsOnlyWhatTheImportUsesWithinItsBudget|PartsOfAnySize)"
   "^(MainWindowWalk_RapidCheck|MainWindowWalkReach|FanCurveWindowOutput)\\."
   "^PageSweep\\..*OnScreen$"
-  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$")
+  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$"
+  "^EveryWindowOnScreen\\.OpensInsideItsScreenAndStaysWhereItOpened$")
 list(JOIN drovan_long_tests "|" drovan_long_pattern)
 
 # The tests under a real X server and window manager run alone: on busy processors the manager
 # frames and places a window later than any wait a test can take for granted.
 set(drovan_alone_pattern
-  "^WindowPlacement\\.(KeepsItsPlaceUnderAWindowManager|TheFanCurveWindowAndTheUnitsFitWithTheirFrames)$")
+  "^(WindowPlacement\\.(KeepsItsPlaceUnderAWindowManager|TheFanCurveWindowAndTheUnitsFitWithTheirFrames)|EveryWindowOnScreen\\.OpensInsideItsScreenAndStaysWhereItOpened)$")
 
 get_cmake_property(drovan_variables VARIABLES)
 foreach(list_name IN LISTS drovan_variables)

@@ -384,7 +384,9 @@ TEST_F(RangedCurvesTest, NamesAreThereAtCreationAndAResizeLeavesTheChoice) {
   EXPECT_EQ(form->Fan()->Record.Size, fanDBF->GetFan(chosen.toStdString().c_str(), 0)->Size);
 }
 
-TEST_F(RangedCurvesTest, ShowPlacesTheWindowByTheLastPaint) {
+// Placed at its first show by the chart's size at the last paint (none yet: the screen's
+// middle); shown again, it opens where it opened, whatever size the chart has painted since.
+TEST_F(RangedCurvesTest, ShowPlacesTheWindowByTheLastPaintAndAShowAgainKeepsItsPlace) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   // Where the last paint puts the window, moved in only as far as the screen takes it whole.
   const auto placed = [&](QPoint wanted) {
@@ -394,15 +396,18 @@ TEST_F(RangedCurvesTest, ShowPlacesTheWindowByTheLastPaint) {
   };
   EXPECT_EQ(form->KeptWidth, 0);
   form->show();
-  EXPECT_EQ(form->pos(), placed(QPoint(screen.width() / 2, screen.height() / 2)));
+  const QPoint opened = form->pos();
+  EXPECT_EQ(opened, placed(QPoint(screen.width() / 2, screen.height() / 2)));
   EXPECT_TRUE(screen.contains(form->frameGeometry()));
   Paint();
   EXPECT_EQ(form->KeptWidth, form->PaintBoxGraph->width());
   EXPECT_EQ(form->KeptHeight, 400);
+  ASSERT_NE(placed(QPoint(screen.width() / 2 - form->KeptWidth / 2, screen.height() / 2 - 200)),
+            opened)
+      << "the last paint asks for another place";
   form->hide();
   form->show();
-  EXPECT_EQ(form->pos(), placed(QPoint(screen.width() / 2 - form->KeptWidth / 2,
-                                       screen.height() / 2 - 200)));
+  EXPECT_EQ(form->pos(), opened);
 }
 
 TEST_F(RangedCurvesTest, PrintedPageHasTitleLogoAndChart) {

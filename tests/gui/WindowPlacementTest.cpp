@@ -2,20 +2,17 @@
 // and its buttons keep their captions at scale factor 2. The checks that need another display or
 // scale run this test program again in a child process.
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
 #include <cmath>
 
 #include "ChildRun.h"
+#include "XServerRun.h"
 #include "CurveDuty.h"
 #include "SampleProgram.h"
 #include "engine/FindSolution.h"
@@ -95,54 +92,9 @@ TEST_F(WindowChild, KeepsItsPlaceInsideTheScreenUnderAWindowManager) {
 
 namespace {
 
-// Runs the child's test under a window manager on an X server of the size given (Xvfb and
-// openbox).
+// Under openbox on an X server of the size given.
 void RunUnderAWindowManager(const char* test, const char* role, const QString& screenSize) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-  ASSERT_FALSE(xvfb.isEmpty() || wm.isEmpty())
-      << "Xvfb or openbox is not installed: scripts/setup.sh installs them";
-  // A display number of this process's own: a server that stops at once found its number
-  // taken.
-  QProcess server;
-  QString display;
-  for (int attempt = 0; attempt < 5 && server.state() != QProcess::Running; ++attempt) {
-    display = QStringLiteral(":%1").arg(100 + (QCoreApplication::applicationPid() + attempt) % 400);
-    server.start(xvfb, {display, "-screen", "0", screenSize + "x24", "-nolisten", "tcp"});
-    server.waitForFinished(700);
-  }
-  ASSERT_EQ(server.state(), QProcess::Running);
-  // The server takes connections once its socket is there, and the manager has taken over
-  // once it announces itself on the root window.
-  const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
-  for (int wait = 0; wait < 100 && !QFile::exists(socket); ++wait) QThread::msleep(100);
-  QProcess manager;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", display);
-  manager.setProcessEnvironment(env);
-  manager.start(wm, {});
-  ASSERT_TRUE(manager.waitForStarted());
-  const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-  for (int wait = 0; wait < 100; ++wait) {
-    QThread::msleep(100);
-    if (xprop.isEmpty()) {
-      if (wait >= 15) break;
-      continue;
-    }
-    QProcess probe;
-    probe.start(xprop, {"-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"});
-    probe.waitForFinished(2000);
-    if (probe.readAll().contains("window id")) break;
-  }
-  // The X platform's D-Bus library keeps a buffer until exit, which a leak check would report.
-  QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-  if (!asan.isEmpty()) asan += ':';
-  RunChild(test, {QStringLiteral("DROVAN_WINDOW_CHILD=") + role, "QT_QPA_PLATFORM=xcb",
-                  "DISPLAY=" + display, "ASAN_OPTIONS=" + asan + "detect_leaks=0"});
-  manager.terminate();
-  manager.waitForFinished();
-  server.terminate();
-  server.waitForFinished();
+  xserverrun::RunOnAnXServer(test, role, screenSize);
 }
 
 }  // namespace

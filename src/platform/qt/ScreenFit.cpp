@@ -1,5 +1,7 @@
 #include "platform/qt/ScreenFit.h"
 
+#include "platform/qt/ServerFrame.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,81 +36,94 @@ QMargins Between(const QRect& outer, const QRect& inner) {
                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+// The frame round the window once the window manager has framed it: as the manager announces
+// it, else as the toolkit has learnt it (none before, and without a manager).
 QMargins OwnFrame(const QWidget& window) {
+  if (const std::optional<QMargins> announced = ServerFrame(window)) return *announced;
   return Between(window.frameGeometry(), window.geometry());
 }
 
-// Watches one window for the frame the window manager puts round it after each show.
+bool LeftAsItIs(const QWidget& window) {
+  return (window.windowState() &
+          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
+}
+
+// Places one window at each of its shows, and again once the window manager has framed it.
 class FrameWatch : public QObject {
  public:
-  FrameWatch(QWidget& window, std::function<void()> fit)
-      : QObject(&window), window_(window), fit_(std::move(fit)) {
+  // fitShown: fitted also at each show, not only once framed.
+  FrameWatch(QWidget& window, std::function<void()> fit, bool fitShown)
+      : QObject(&window),
+        window_(window),
+        fit_(std::move(fit)),
+        announced_(ServerFrameEvent()),
+        fitShown_(fitShown) {
     window.installEventFilter(this);
     // Watched from within its show: this show counts.
-    if (window.isVisible()) Arm();
+    if (window.isVisible()) Shown();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_) {
-      if (event->type() == QEvent::Show && !event->spontaneous()) {
-        Arm();
-      } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      if (event->type() == QEvent::ShowToParent) {
+        Shown();
+      } else if (event->type() == QEvent::HideToParent) {
+        stood_ = window_.geometry().topLeft();
+        placed_ = false;
+      } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                 event->type() == announced_) {
         Check();
       }
     } else if (event->type() == QEvent::Expose) {
       Check();
-      if (armed_ && !asked_) AskForTheFrame();
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  // Fitted again, once, when the window manager has drawn its frame: the frame may come with a
-  // move or resize of the window, an expose of its native window, or be there at once.
-  void Arm() {
-    armed_ = true;
-    asked_ = false;
-    WatchHandle();
-    QTimer::singleShot(0, this, [this] { Check(); });
-  }
-  void WatchHandle() {
-    QWindow* handle = window_.windowHandle();
-    if (handle != nullptr && handle != handle_) {
+  // After the window's own show step: shown again, it stands where it stood when it was closed
+  // (moved in as far as the screen takes), whatever place the step gave it; fitted again once
+  // framed.
+  void Shown() {
+    // Once for each show, also where the watch was made from within it.
+    if (placed_ || LeftAsItIs(window_)) return;
+    placed_ = true;
+    const QRect available = AvailableArea(window_);
+    if (stood_ && !available.isEmpty()) {
+      const QMargins frame = FrameMargins(window_);
+      const QRect back = GeometryInside(available, frame, window_.size(), window_.size(),
+                                        *stood_ - QPoint(frame.left(), frame.top()));
+      if (back != window_.geometry()) window_.setGeometry(back);
+    }
+    if (fitShown_) fit_();
+    // The frame may also be known once the window is on the screen, with no event of the
+    // window's own.
+    if (QWindow* handle = window_.windowHandle(); handle != nullptr && handle != handle_) {
       handle->installEventFilter(this);
       handle_ = handle;
     }
+    armed_ = true;
+    Check();
   }
-  // On the screen and still without a frame: an X window manager that frames a window where it
-  // stands sends no configure for it, and the frame read before it was drawn is kept until the
-  // window next moves. The frame is moved a pixel from where it stands, so that it is read again
-  // with the move and the window then fitted with it.
-  void AskForTheFrame() {
-    if (handle_ == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    asked_ = true;
-    const QMargins frame = FrameMargins(window_);
-    const QPoint stands = window_.geometry().topLeft() - QPoint(frame.left(), frame.top());
-    const int step = stands.y() > AvailableArea(window_).top() ? -1 : 1;
-    handle_->setFramePosition(stands + QPoint(0, step));
-  }
+  // The manager announced the frame, moved or resized the window, or had framed it already.
   void Check() {
     if (!armed_ || !window_.isVisible()) return;
     if (OwnFrame(window_).isNull()) return;
     armed_ = false;
     // After the event that told of the frame, with the window's geometry as it now stands.
     QTimer::singleShot(0, this, [this] {
-      if (window_.isVisible() && !(window_.windowState() & (Qt::WindowMaximized |
-                                                             Qt::WindowFullScreen |
-                                                             Qt::WindowMinimized))) {
-        fit_();
-      }
+      if (window_.isVisible() && !LeftAsItIs(window_)) fit_();
     });
   }
 
   QWidget& window_;
   std::function<void()> fit_;
+  QEvent::Type announced_;
+  bool fitShown_;
   QPointer<QWindow> handle_;
+  std::optional<QPoint> stood_;
+  bool placed_ = false;
   bool armed_ = false;
-  bool asked_ = false;
 };
 
 // A button's caption without its accelerator mark.
@@ -243,23 +259,23 @@ class FormsOnScreen : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // Fitted after the form's own show step, which may place it, and once it is on the screen.
+    // Watched from its first show on: placed and fitted after its own show step, which may
+    // place it, at each show, and again once framed.
     if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
       auto* window = static_cast<QWidget*>(watched);
-      if (IsForm(*window)) {
-        if (!window->property("drovanFitted").toBool()) {
-          window->setProperty("drovanFitted", true);
-          auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-          escape->setContext(Qt::WindowShortcut);
-          QPointer<QWidget> guarded(window);
-          QObject::connect(escape, &QShortcut::activated, window, [guarded] {
-            if (guarded) Escape(*guarded);
-          });
-          RefitOnceFramed(*window, [guarded] {
-            if (guarded) FitForm(*guarded);
-          });
-        }
-        FitForm(*window);
+      if (IsForm(*window) && !window->property("drovanFitted").toBool()) {
+        window->setProperty("drovanFitted", true);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        escape->setContext(Qt::WindowShortcut);
+        QPointer<QWidget> guarded(window);
+        QObject::connect(escape, &QShortcut::activated, window, [guarded] {
+          if (guarded) Escape(*guarded);
+        });
+        new FrameWatch(
+            *window, [guarded] {
+              if (guarded) FitForm(*guarded);
+            },
+            true);
       }
     }
     return QObject::eventFilter(watched, event);
@@ -299,23 +315,21 @@ QRect GeometryInside(const QRect& available, const QMargins& frame, QSize size, 
 
 void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred) {
   const QRect available = AvailableArea(window);
-  if (available.isEmpty() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
-                                                       Qt::WindowMinimized))) {
-    return;
-  }
+  if (available.isEmpty() || LeftAsItIs(window)) return;
   const QMargins frame = FrameMargins(window);
-  const QRect fitted =
-      GeometryInside(available, frame, size, least,
-                     centred ? std::nullopt : std::optional<QPoint>(window.frameGeometry().topLeft()));
-  if (OwnFrame(window).isNull()) {
-    // Until the window manager has drawn the frame, a move would place the window inside it
-    // where the frame should stand: the window inside its frame-to-be is placed instead.
-    if (fitted != window.geometry()) window.setGeometry(fitted);
+  // The window is placed by where it stands inside its frame, framed or not: its frame, or the
+  // frame it is to get, stands round it there.
+  const QPoint frameAt = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
+  const QRect fitted = GeometryInside(available, frame, size, least,
+                                      centred ? std::nullopt : std::optional<QPoint>(frameAt));
+  if (fitted == window.geometry()) return;
+  if (!centred && !window.testAttribute(Qt::WA_Moved) && OwnFrame(window).isNull()) {
+    // A window that chose no place of its own is placed by the window manager, if there is
+    // one: only sized until it is framed where the manager put it.
+    if (fitted.size() != window.size()) window.resize(fitted.size());
     return;
   }
-  if (fitted.size() != window.size()) window.resize(fitted.size());
-  const QPoint place = fitted.topLeft() - QPoint(frame.left(), frame.top());
-  if (place != window.frameGeometry().topLeft()) window.move(place);
+  window.setGeometry(fitted);
 }
 
 QRect AvailableArea(const QWidget& window) {
@@ -325,7 +339,7 @@ QRect AvailableArea(const QWidget& window) {
 }
 
 void RefitOnceFramed(QWidget& window, std::function<void()> fit) {
-  new FrameWatch(window, std::move(fit));
+  new FrameWatch(window, std::move(fit), false);
 }
 
 void FitFormsToScreen() {

@@ -1,0 +1,253 @@
+// Every window of the program, the in-house ones included, shown several times on a real X
+// server under openbox and with no window manager, on a short, a narrow and a large screen: it
+// opens with its frame inside the available area, stays where it opened at later showings, and
+// where the screen holds it opens where its own show step put it. Where a window stands and the
+// frame round it are read from the X server, not from what the toolkit has learnt of them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "SampleProgram.h"
+#include "XServerRun.h"
+#include "app/Startup.h"
+
+namespace {
+
+constexpr const char* kChildVariable = "DROVAN_WINDOW_CHILD";
+constexpr int kShowings = 3;
+
+// A window as the X server has it: where it stands, and the frame its manager put round it (the
+// window itself without a manager).
+struct OnScreen {
+  QRect inner;
+  QRect frame;
+  bool operator==(const OnScreen&) const = default;
+};
+
+std::string Text(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
+}
+
+class XServerView {
+ public:
+  XServerView() {
+    // Only on an X server: the offscreen platform answers for X too, without a connection.
+    if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    connection_ = x11->connection();
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
+    if (atom != nullptr) extents_ = atom->atom;
+    std::free(atom);
+  }
+  bool Connected() const { return connection_ != nullptr && extents_ != 0; }
+
+  OnScreen Of(const QWidget& window) const {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    OnScreen at;
+    xcb_get_geometry_reply_t* size =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr);
+    if (size == nullptr) return at;
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, id, size->root, 0, 0), nullptr);
+    if (place != nullptr) at.inner = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    std::free(place);
+    std::free(size);
+    at.frame = at.inner;
+    xcb_get_property_reply_t* frame = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, id, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    if (frame != nullptr && frame->format == 32 && xcb_get_property_value_length(frame) == 16) {
+      // Left, right, top, bottom.
+      const auto* m = static_cast<const uint32_t*>(xcb_get_property_value(frame));
+      at.frame = at.inner.adjusted(-static_cast<int>(m[0]), -static_cast<int>(m[2]),
+                                   static_cast<int>(m[1]), static_cast<int>(m[3]));
+    }
+    std::free(frame);
+    return at;
+  }
+
+  // The place the window asks the X server for as it is shown: where the window manager puts
+  // its frame's top left (north-west gravity) or the window itself (static); none when the
+  // window leaves its place to the manager.
+  struct Asked {
+    QPoint at;
+    bool frame = false;
+  };
+  std::optional<Asked> AskedPlace(const QWidget& window) const {
+    constexpr uint32_t kPosition = 1 | 4;  // given by the user or the program
+    constexpr uint32_t kGravity = 512;
+    constexpr uint32_t kNorthWest = 1;
+    xcb_get_property_reply_t* hints = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window.winId()),
+                         XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr);
+    std::optional<Asked> asked;
+    if (hints != nullptr && hints->format == 32 && xcb_get_property_value_length(hints) == 72) {
+      const auto* h = static_cast<const uint32_t*>(xcb_get_property_value(hints));
+      if ((h[0] & kPosition) != 0) {
+        asked = Asked{QPoint(static_cast<int32_t>(h[1]), static_cast<int32_t>(h[2])),
+                      (h[0] & kGravity) != 0 && h[17] == kNorthWest};
+      }
+    }
+    std::free(hints);
+    return asked;
+  }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  xcb_atom_t extents_ = 0;
+};
+
+// Where each window asked to be at its first show, before the program's screen rule sees it:
+// installed on the application after the rule, this watch is asked first.
+class ShownPlaces : public QObject {
+ public:
+  explicit ShownPlaces(const XServerView& x) : x_(x) {}
+  std::map<const QWidget*, std::optional<XServerView::Asked>> first;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
+      const auto* window = static_cast<const QWidget*>(watched);
+      if (window->isWindow() && !first.contains(window)) first[window] = x_.AskedPlace(*window);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const XServerView& x_;
+};
+
+class EveryWindowChild : public SampleProgram {
+ protected:
+  EveryWindowChild() { inHouseTools_ = true; }
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs in a child process";
+    SampleProgram::SetUp();
+  }
+
+  // Events until every window given stands still: framed where a manager frames it, where the
+  // program last put it (the manager has carried out every move asked), then unmoved a while,
+  // since the program fits a window again once it is framed.
+  void Settle(const std::vector<QWidget*>& windows) const {
+    const bool managed = qgetenv(kChildVariable) == "openbox";
+    std::vector<OnScreen> last;
+    QElapsedTimer all, still;
+    all.start();
+    still.start();
+    while (all.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(10);
+      std::vector<OnScreen> now;
+      bool settled = true;
+      for (const QWidget* window : windows) {
+        now.push_back(x.Of(*window));
+        settled = settled && (!managed || now.back().frame != now.back().inner) &&
+                 now.back().inner == window->geometry();
+      }
+      if (!settled || now != last) {
+        last = now;
+        still.restart();
+      } else if (still.elapsed() >= 300) {
+        return;
+      }
+    }
+  }
+
+  XServerView x;
+};
+
+QWidget* Form(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String(name)) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(EveryWindowChild, OpensInsideItsScreenAndStaysWhereItOpened) {
+  ASSERT_TRUE(x.Connected());
+  const bool managed = qgetenv(kChildVariable) == "openbox";
+  const QRect available = w->screen()->availableGeometry();
+  // A screen that holds every window where it opens of itself.
+  const bool roomy = available.width() >= 1920;
+  ShownPlaces places(x);
+  qApp->installEventFilter(&places);
+  std::vector<QWidget*> windows;
+  for (const app::FormStep& step : app::FormSteps()) {
+    if (step.atStart) continue;
+    step.create();
+    QWidget* form = Form(step.name);
+    ASSERT_NE(form, nullptr) << step.name;
+    windows.push_back(form);
+  }
+  Settle({w});
+  const OnScreen main = x.Of(*w);
+  EXPECT_TRUE(available.contains(main.frame)) << Text(main.frame);
+  EXPECT_TRUE(!managed || main.frame != main.inner) << "the window manager framed it";
+  std::map<const QWidget*, OnScreen> opened;
+  for (int showing = 0; showing < kShowings; ++showing) {
+    for (QWidget* window : windows) window->show();
+    Settle(windows);
+    for (const QWidget* window : windows) {
+      SCOPED_TRACE(window->objectName().toStdString() + " showing " + std::to_string(showing));
+      ASSERT_TRUE(window->isVisible());
+      const OnScreen at = x.Of(*window);
+      if (showing > 0) {
+        EXPECT_EQ(Text(at.frame), Text(opened[window].frame)) << "moved since it first opened";
+        continue;
+      }
+      opened[window] = at;
+      EXPECT_TRUE(!managed || at.frame != at.inner) << "the window manager framed it";
+      EXPECT_TRUE(available.contains(at.frame)) << Text(at.frame);
+      // The place asked for, where the window manager (or the server) puts the window.
+      const std::optional<XServerView::Asked>& asked = places.first[window];
+      if (roomy && asked) {
+        const QPoint stands = managed && asked->frame ? at.frame.topLeft() : at.inner.topLeft();
+        EXPECT_EQ(Text(QRect(stands, at.inner.size())), Text(QRect(asked->at, at.inner.size())))
+            << "moved on a screen that holds it; its frame " << Text(at.frame);
+      } else if (roomy) {
+        EXPECT_FALSE(x.AskedPlace(*window)) << "left to the window manager, which placed it at "
+                                            << Text(at.frame);
+      }
+    }
+    for (QWidget* window : windows) window->close();
+    QApplication::processEvents();
+  }
+  qApp->removeEventFilter(&places);
+}
+
+// Under openbox and with no window manager, on a short, a narrow and a large screen.
+TEST(EveryWindowOnScreen, OpensInsideItsScreenAndStaysWhereItOpened) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  for (const auto manager : {xserverrun::Manager::kOpenbox, xserverrun::Manager::kNone}) {
+    const bool openbox = manager == xserverrun::Manager::kOpenbox;
+    for (const char* size : {"640x480", "480x800", "1920x1080"}) {
+      SCOPED_TRACE(std::string(openbox ? "openbox " : "no window manager ") + size);
+      xserverrun::RunOnAnXServer("EveryWindowChild.OpensInsideItsScreenAndStaysWhereItOpened",
+                                 openbox ? "openbox" : "bare", QString::fromLatin1(size), manager);
+    }
+  }
+}
