@@ -29,6 +29,7 @@
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/UnitText.h"
+#include "platform/core/ChartPlacement.h"
 #include "platform/qt/Canvas.h"
 
 namespace pagesweep {
@@ -840,14 +841,30 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
         EXPECT_FALSE(t.x < o.right && o.x < t.right && t.Bottom() < o.Top() && o.Bottom() < t.Top())
             << what << ": the closures' \"" << t.text << "\" and \"" << o.text << "\" meet";
       }
-      // Off in clear room where none beside its curve is clear: a hairline of its colour from
-      // its box to its own curve.
+      // Off in clear room where none beside its curve is clear: a joining line (a dashed
+      // hairline of its colour lightened) from its box to its own curve, short, ending where
+      // no other closure curve of its colour stands within the label's margin.
       const bool joined = std::any_of(lines.begin(), lines.end(), [&](const PdfLine& l) {
-        if (l.width != 0 || l.r != red || l.b != 1 - red) return false;
+        if (l.width != 0 || !l.dashed || l.r != platform::chartlabels::JoinTint(red) ||
+            l.b != platform::chartlabels::JoinTint(1 - red)) {
+          return false;
+        }
         pdfboxes::TextBox end;  // the line's end on the curve, as a box of no size
         end.x = end.right = l.x2;
         end.y = l.y2;
-        return PdfDistance({{l.x1, l.y1}}, t) <= 2.5 && PdfDistance(*curves[k], end) <= 1.5;
+        if (PdfDistance({{l.x1, l.y1}}, t) > 2.5 || PdfDistance(*curves[k], end) > 1.5) {
+          return false;
+        }
+        const double font = t.size * t.scale;
+        EXPECT_LE(std::hypot(l.x2 - l.x1, l.y2 - l.y1),
+                  platform::chartlabels::kJoinReach * (2.5 * font - 1) + 1)
+            << what << ": the joining line of \"" << t.text << "\" runs long";
+        for (std::size_t j = 0; j < curves.size(); ++j) {
+          if (j == k || *curves[j] == *curves[k]) continue;
+          EXPECT_GT(PdfDistance(*curves[j], end), std::max(1.0, font / 8) - 0.75)
+              << what << ": the joining line of \"" << t.text << "\" ends beside another curve";
+        }
+        return true;
       });
       if (joined) continue;
       const bool beside = mine < theirs && mine <= 2.5 * t.size * t.scale;
