@@ -29,20 +29,21 @@ TEST(CurveLabelPlacer, ALabelWithNoPlaceBesideItsCurveIsJoinedToItOrLeftOut) {
   const cl::Curve beside = {{150, 23}, {200, 23}};
   const struct {
     const char* what;
-    double taken;  // right of the rules up to here taken by a label placed before
+    double rules;  // the rules run from the left to here
+    bool taken;    // the room right of them taken by a label placed before
     bool alike;
     bool joined;
-  } cases[] = {{"room near", 230, false, true},
-               {"room further than a joining line runs", 300, false, false},
-               {"no room", 410, false, false},
-               {"room near, its curve's end beside one alike", 230, true, false}};
+  } cases[] = {{"room near", 230, false, false, true},
+               {"room further than a joining line runs", 330, false, false, false},
+               {"no room", 230, true, false, false},
+               {"room near, its curve's end beside one alike", 230, false, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     cl::Chart chart;
     chart.plot = {10, 10, 410, 110};
-    // Level rules too close for any text over the curve, and right of it room or a label.
-    for (double y = 12; y < 110; y += 4) chart.rules.push_back({false, y, 10, 230});
-    if (c.taken > 230) chart.placed.push_back({230, 10, c.taken, 110});
+    // Level rules too close for any text over the curve, and right of them room or a label.
+    for (double y = 12; y < 110; y += 4) chart.rules.push_back({false, y, 10, c.rules});
+    if (c.taken) chart.placed.push_back({c.rules, 10, 410, 110});
     if (c.alike) chart.curves.push_back(beside);
     const std::vector<const cl::Curve*> alike = {&beside};
     RecordingCanvas canvas;
