@@ -96,12 +96,13 @@ double SeenDistance(const Curve& curve, const Box& ink, const Box& plot, double 
     if (!part) continue;
     const double length = std::hypot(b.first - a.first, b.second - a.second);
     if (!std::isfinite(length)) continue;
-    const int steps = std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
     for (int k = 0; k <= steps; ++k) {
       const double t = part->first + (part->second - part->first) * k / steps;
-      nearest = std::min(nearest, ToBox({a.first + (b.first - a.first) * t,
-                                         a.second + (b.second - a.second) * t},
-                                        ink));
+      nearest = std::min(
+          nearest,
+          ToBox({a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t}, ink));
     }
   }
   return nearest;
@@ -127,8 +128,8 @@ std::string Shown(const Case& c) {
     s += "\n ";
     for (const auto& [x, y] : curve) s += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
   }
-  for (const auto& [k, at] : c.labels) s += "\n label on " + std::to_string(k) + " at " +
-                                            std::to_string(at);
+  for (const auto& [k, at] : c.labels)
+    s += "\n label on " + std::to_string(k) + " at " + std::to_string(at);
   return s;
 }
 
@@ -167,21 +168,26 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
     ++(!p.shown ? outcome.out : p.joint ? outcome.joined : outcome.beside);
     if (!p.shown) {
       // Left out only where its curve has no part in the plot or no box of its least size is
-      // clear: with the first label (no joint to keep clear of), a box grown by the grid's step
-      // that is clear holds a place of the grid that is.
+      // clear within its reach of its curve (one further off would want a joining line, which
+      // may find no clear way or end too near a curve alike): with the first label (no joint to
+      // keep clear of) and no curve alike, a box grown by the grid's step that is clear and
+      // wholly within reach holds a place of the grid that passes.
       const bool inPlot = std::any_of(own.begin(), own.end(), [&](const cl::Point& q) {
         return q.first > c.plot.left && q.first < c.plot.right && q.second > c.plot.low &&
                q.second < c.plot.high;
       });
-      if (i > 0 || !inPlot) continue;
-      const Box& e = sizeAt(sizes.size() - 1).extent;
+      if (i > 0 || !inPlot || !alike.empty()) continue;
+      const Label least = sizeAt(sizes.size() - 1);
+      const Box& e = least.extent;
       const double w = c.plot.right - c.plot.left, h = c.plot.high - c.plot.low;
       const double step = std::max(c.font, std::sqrt(w * h / 4096) * 1.01 + 1);
       const Box grown{e.left - step, e.low - step, e.right + step, e.high + step};
       for (double y = c.plot.low - grown.low + 0.5; y + grown.high < c.plot.high; y += step) {
-        for (double x = c.plot.left - grown.left + 0.5; x + grown.right < c.plot.right;
-             x += step) {
-          if (chart.Clear(grown.Moved(x, y))) {
+        for (double x = c.plot.left - grown.left + 0.5; x + grown.right < c.plot.right; x += step) {
+          const Box room = grown.Moved(x, y);
+          const double across = std::hypot(room.right - room.left, room.high - room.low);
+          const double reach = least.reach > 0 ? least.reach : 2.5 * least.font;
+          if (chart.Clear(room) && cl::Distance(own, room) + across <= reach) {
             return what + "left out with room at " + std::to_string(x) + "," + std::to_string(y);
           }
         }
@@ -200,13 +206,13 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
     for (const auto& [a, z] : joints) {
       if (cl::SegmentMeets(a, z, box)) return what + "crossed by another label's joint";
     }
-      // Measured by the whole curve too, where its figures hold fractions.
-      const auto isOrdinary = [](const Curve& curve) {
-        return std::all_of(curve.begin(), curve.end(), [](const cl::Point& q) {
-          return std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9;
-        });
-      };
-      const bool ordinary = isOrdinary(own);
+    // Measured by the whole curve too, where its figures hold fractions.
+    const auto isOrdinary = [](const Curve& curve) {
+      return std::all_of(curve.begin(), curve.end(), [](const cl::Point& q) {
+        return std::abs(q.first) < 1e9 && std::abs(q.second) < 1e9;
+      });
+    };
+    const bool ordinary = isOrdinary(own);
     if (!p.joint) {
       if (!cl::Passes(chart, label, box)) return what + "at a place that fails the test";
       const Box ink = label.ink.Moved(box.left - label.extent.left, box.low - label.extent.low);
@@ -226,7 +232,8 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
       const auto& [from, to] = *p.joint;
       if (!OnEdge(from, box)) return what + "joint not from its box's edge";
       const Box at{to.first, to.second, to.first, to.second};
-      if (ordinary && !(cl::Distance(own, at) < 1e-6 * (1 + std::abs(to.first) + std::abs(to.second)))) {
+      if (ordinary &&
+          !(cl::Distance(own, at) < 1e-6 * (1 + std::abs(to.first) + std::abs(to.second)))) {
         return what + "joint ends off its curve";
       }
       if (!(ToBox(to, c.plot) == 0)) return what + "joint ends outside the plot";
@@ -269,17 +276,31 @@ rc::Gen<std::vector<Curve>> Family(Box plot) {
         const double t = static_cast<double>(i) / (points - 1);
         double x = plot.left - 0.1 * w + 1.2 * w * t, y = plot.low + h / 2;
         switch (kind) {
-          case 0: y += 0.3 * h * std::sin(3 * t) + k * gap; break;           // bunched
-          case 1: y += slope * (x - plot.left - w / 2) * h / w + k; break;  // crossing
-          case 2:  // from one point
+          case 0:
+            y += 0.3 * h * std::sin(3 * t) + k * gap;
+            break;  // bunched
+          case 1:
+            y += slope * (x - plot.left - w / 2) * h / w + k;
+            break;  // crossing
+          case 2:   // from one point
             x = plot.left + w * t;
             y = plot.low + h * 0.8 - (k + 1) * 0.2 * h * t * t;
             break;
-          case 3: y += 0.2 * h * t + k * 0.4; break;          // the same line
-          case 4: y = plot.low + h * t * 40 - k * gap; break;  // steep
-          case 5: y = plot.low + h * 0.3 + k * (gap + 1); break;  // flat
-          case 6: y = plot.low + h * (1 - t * t) - k * gap * 2; break;
-          default: y += far + k * gap; break;
+          case 3:
+            y += 0.2 * h * t + k * 0.4;
+            break;  // the same line
+          case 4:
+            y = plot.low + h * t * 40 - k * gap;
+            break;  // steep
+          case 5:
+            y = plot.low + h * 0.3 + k * (gap + 1);
+            break;  // flat
+          case 6:
+            y = plot.low + h * (1 - t * t) - k * gap * 2;
+            break;
+          default:
+            y += far + k * gap;
+            break;
         }
         curve.emplace_back(x, odd ? *Odd(y) : y);
       }
@@ -292,12 +313,12 @@ rc::Gen<std::vector<Curve>> Family(Box plot) {
 rc::Gen<Case> Cases() {
   return rc::gen::exec([] {
     Case c;
-    const double w = *rc::gen::weightedOneOf<int>(
-        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
-         {1, rc::gen::inRange(1500, 4001)}});
-    const double h = *rc::gen::weightedOneOf<int>(
-        {{3, rc::gen::inRange(30, 400)}, {2, rc::gen::inRange(400, 1500)},
-         {1, rc::gen::inRange(1500, 4001)}});
+    const double w = *rc::gen::weightedOneOf<int>({{3, rc::gen::inRange(30, 400)},
+                                                   {2, rc::gen::inRange(400, 1500)},
+                                                   {1, rc::gen::inRange(1500, 4001)}});
+    const double h = *rc::gen::weightedOneOf<int>({{3, rc::gen::inRange(30, 400)},
+                                                   {2, rc::gen::inRange(400, 1500)},
+                                                   {1, rc::gen::inRange(1500, 4001)}});
     const double left = *rc::gen::inRange(0, 100), low = *rc::gen::inRange(0, 100);
     c.plot = {left, low, left + w, low + h};
     c.font = *rc::gen::element(13.0, 26.0);
@@ -351,7 +372,12 @@ TEST(ChartPlacement, FixedCases) {
       // Endless, no number and out of all measure among the points.
       {{{0, 0, 400, 300},
         {},
-        {{{-10, 50}, {100, kEndless}, {150, 120}, {200, kNoNumber}, {250, 1e300}, {300, 200},
+        {{{-10, 50},
+          {100, kEndless},
+          {150, 120},
+          {200, kNoNumber},
+          {250, 1e300},
+          {300, 200},
           {410, 250}},
          flat(150)},
         {{0, 2}, {0, 5}, {1, 1}},
@@ -409,13 +435,14 @@ TEST(ChartPlacement, AnEndlesslyLongCurveCostsTheBoundedPlaces) {
   EXPECT_LE(p.work.places, cl::kMostPoints * 2 + cl::kMostSpots * 8 * 7 + 2 * cl::kMostRooms);
 }
 
-// Two labels with room only far right of their curves, in one row: the first is joined to its
-// curve; the second's line would run through the first's text, so it is left out.
+// Two labels with room only right of their curves' ends (further than their reach, within a
+// joining line's length), in one row: the first is joined to its curve; the second's line would
+// run through the first's text, so it is left out.
 TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
   Case c;
   c.plot = {0, 0, 400, 20};
   for (double y = 3; y < 20; y += 3) c.rules.push_back({false, y, 0, 300});
-  c.curves = {{{0, 10}, {150, 10}}, {{0, 11.5}, {150, 11.5}}};
+  c.curves = {{{0, 10}, {280, 10}}, {{0, 13.5}, {280, 13.5}}};
   c.labels = {{0, 1}, {1, 1}};
   c.letters = {3, 3};
   Outcome outcome;
