@@ -825,8 +825,28 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
       return std::stod(a->text) > std::stod(b->text);
     });
     EXPECT_LE(percents.size(), curves.size()) << what << ": more per cents than closure curves";
-    for (std::size_t k = 0; k < percents.size() && k < curves.size(); ++k) {
-      const pdfboxes::TextBox& t = *percents[k];
+    std::size_t next = 0;  // the first curve the next per cent may belong to
+    for (std::size_t n = 0; n < percents.size() && n < curves.size(); ++n) {
+      const pdfboxes::TextBox& t = *percents[n];
+      // Where a per cent is left out (no clear room near its curve), each written one belongs
+      // to the curve, of those after the last one's, its joining line ends on or it stands
+      // nearest.
+      std::size_t k = n;
+      if (percents.size() < curves.size()) {
+        pdfboxes::TextBox from = t;
+        for (const PdfLine& l : lines) {
+          if (l.dashed && l.width == 0 && PdfDistance({{l.x1, l.y1}}, t) <= 2.5) {
+            from.x = from.right = l.x2;
+            from.y = l.y2;
+            from.size = 0;
+          }
+        }
+        double best = 1e18;
+        for (std::size_t j = next; j < curves.size(); ++j) {
+          if (PdfDistance(*curves[j], from) < best) best = PdfDistance(*curves[j], from), k = j;
+        }
+      }
+      next = k + 1;
       const double mine = PdfDistance(*curves[k], t);
       double theirs = 1e18;
       for (std::size_t j = 0; j < curves.size(); ++j) {
@@ -836,7 +856,7 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
         }
       }
       // No two per cents of a colour meet.
-      for (std::size_t j = 0; j < k; ++j) {
+      for (std::size_t j = 0; j < n; ++j) {
         const pdfboxes::TextBox& o = *percents[j];
         EXPECT_FALSE(t.x < o.right && o.x < t.right && t.Bottom() < o.Top() && o.Bottom() < t.Top())
             << what << ": the closures' \"" << t.text << "\" and \"" << o.text << "\" meet";
