@@ -23,11 +23,23 @@ using drawtext::Trunc;
 
 namespace chartlabels = platform::chartlabels;
 
+namespace {
+
+// The longest run of a curve's strokes: the one another curve is the same line as or not.
+const chartlabels::Curve* Longest(const std::vector<chartlabels::Curve>& runs) {
+  const auto longest = std::max_element(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+    return a.back().first - a.front().first < b.back().first - b.front().first;
+  });
+  return longest == runs.end() ? nullptr : &*longest;
+}
+
+}  // namespace
+
 chartlabels::Placement pdflabels::PlaceOnPage(chartlabels::Chart& chart,
                                               const chartlabels::Label& label,
                                               chartlabels::Clips* clips) {
-  const chartlabels::Placement placed =
-      chartlabels::PlaceLabel(chart, 1, [&](std::size_t) { return label; }, clips);
+  const chartlabels::Placement placed = chartlabels::PlaceLabel(
+      chart, 1, [&](std::size_t) { return label; }, clips);
   if (!placed.shown) return placed;
   chart.placed.push_back(label.extent.Moved(placed.anchor.first, placed.anchor.second));
   // Later labels keep off its joining line as off a stroke.
@@ -86,7 +98,8 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
   const auto put = [&](const std::string& text, const chartlabels::Curve& along, std::size_t at,
                        const auto& offsets, int red, int green, int blue,
                        const std::vector<const chartlabels::Curve*>* alike = nullptr,
-                       const chartlabels::Curve* drawn = nullptr) {
+                       const chartlabels::Curve* drawn = nullptr,
+                       const chartlabels::Curve* same = nullptr) {
     const double width = pdftext::TextWidth(fontNumber, fontSize, text);
     chartlabels::Label placing;
     placing.along = &along;
@@ -96,7 +109,7 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     placing.extent = {-1, -0.2 * fontSize - 1, width + 1, 0.72 * fontSize + 1};
     // A curve that is the same line as its own is none to tell it from.
     std::vector<const chartlabels::Curve*> told;
-    if (alike != nullptr) told = chartlabels::TellApart(drawn != nullptr ? *drawn : along, *alike);
+    if (alike != nullptr) told = chartlabels::TellApart(same != nullptr ? *same : along, *alike);
     placing.alike = &told;
     placing.own = drawn;
     placing.reach = 2.5 * fontSize - 1;
@@ -111,10 +124,14 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
     const auto& [x, y] = placed.anchor;
     PutColoured(x, y, text, red, green, blue);
     if (placed.joint) {
-      // A hairline (a width of none: the thinnest the device draws), after its text.
+      // After its text, as every surface draws a joining line: its colour lightened, in short
+      // dashes, a hairline (a width of none: the thinnest the device draws).
       const auto& [from, to] = *placed.joint;
-      DrawLine(red, green, blue, 0, Trunc(std::round(from.first)), Trunc(std::round(from.second)),
-               Trunc(std::round(to.first)), Trunc(std::round(to.second)));
+      WriteLine(pdftext::Format("%2.1f %2.1f %2.1f RG [] 0 d 0 J 0 w [ 2 2 ] 0 d %d %d m %d %d l S",
+                                chartlabels::JoinTint(red), chartlabels::JoinTint(green),
+                                chartlabels::JoinTint(blue), Trunc(std::round(from.first)),
+                                Trunc(std::round(from.second)), Trunc(std::round(to.first)),
+                                Trunc(std::round(to.second))));
     }
   };
   // The curves a label in a colour could be taken for: every other curve of the colour, the
@@ -153,12 +170,18 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
         closure.red, 0, closure.blue, &alike);
   }
   // Every label keeps off every stroke of the curves, its own curve's too; it stands at the
-  // points of its curve.
-  std::vector<chartlabels::Curve> curves;
+  // points of its curve and is measured against its curve as drawn: its strokes' runs, a point
+  // that is no number between two.
+  std::vector<chartlabels::Curve> curves, drawn;
   for (const ChartLabel& label : labels) {
     chartlabels::Curve curve;
     for (const auto& [x, y] : *label.points) curve.emplace_back(x, y);
     curves.push_back(std::move(curve));
+    chartlabels::Curve& runs = drawn.emplace_back();
+    for (const chartlabels::Curve& run : label.drawn) {
+      if (!runs.empty()) runs.emplace_back(NAN, NAN);
+      runs.insert(runs.end(), run.begin(), run.end());
+    }
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ChartLabel& label = labels[i];
@@ -170,6 +193,6 @@ void PDFFanCurves::PutChartLabels(const std::vector<ChartLabel>& labels,
                                                         {label.dx, -fontSize - 2.0}};
         },
         label.red, label.green, label.blue, alike.empty() ? nullptr : &alike,
-        label.drawn.size() == 1 ? &label.drawn.front() : nullptr);
+        drawn[i].empty() ? nullptr : &drawn[i], Longest(label.drawn));
   }
 }

@@ -324,8 +324,7 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
       if (i == labelColumn) {
         labelled = true;
         labelFont();
-        DrawLabel(i, QStringLiteral("SE"), 1.5, 0,
-                  [&](int m) { return Trunc(H - H * SE(ColumnFlow(m))); });
+        DrawLabelNearest(efficiency, i, QStringLiteral("SE"), 1.5, 0);
         c.MoveTo(left + i, top + y);
       }
     }
@@ -394,8 +393,7 @@ void PlotFanCurves::DrawCurves(bool showSP, QColor spColour, bool showBHP, QColo
       if (i == labelColumn) {
         labelled = true;
         labelFont();
-        DrawLabel(i, pressureText, 1.5, 0,
-                  [&](int m) { return Trunc(H - H * SP(ColumnFlow(m)) * pf / PressureAxisMax); });
+        DrawLabelNearest(pressure, i, pressureText, 1.5, 0);
         c.MoveTo(left + i, top + y);
       }
     }
@@ -514,13 +512,15 @@ void PlotFanCurves::DrawSystemCurve(double flow, double staticPressure) {
   const std::vector<QPoint> points = SystemCurvePoints(flow, staticPressure);
   if (points.empty()) return;
   const int W = CurveArea.Width();
-  const double H = CurveArea.Height();
   c.MoveTo(CurveArea.left, CurveArea.bottom);
+  // The label measured against the curve as drawn: its points in the curve area's columns.
+  std::vector<QPoint> drawn;
+  drawn.reserve(points.size());
+  for (const QPoint& p : points) drawn.emplace_back(p.x() - CurveArea.left, p.y() - CurveArea.top);
   const auto label = [&](std::size_t i) {
     c.font.height = FontHeight;
     c.font.color = Qt::black;
-    DrawLabel(static_cast<int>(i), QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight),
-              [&](int k) { return Trunc(H - SystemCurveHeight(flow, staticPressure, k)); });
+    DrawLabelNearest(drawn, drawn[i].x(), QStringLiteral("SYS"), 1.3, -Trunc(1.3 * FontHeight));
     c.MoveTo(points[i].x(), points[i].y());
   };
   bool labelPending = true;

@@ -190,17 +190,15 @@ class PlotFanCurves {
   // The rules of the chart a label keeps off: frame, grid, ticks and the operating point's
   // lines.
   std::vector<platform::chartlabels::Rule> ChartRules() const;
-  // A curve's label at its column's point raised by rise font heights and moved by shift, or
-  // at the nearest column (above or below its curve, lower where it must) clear of the rules.
-  void DrawLabel(int column, const QString& text, double rise, int shift,
-                 const std::function<int(int)>& curveY);
   // The label of a curve drawn through `drawn` (columns of CurveArea with their heights in it,
-  // left to right) that does not reach the column it is named at (its data start past it, or
-  // it closes on the right edge before it): at its point nearest that column, as DrawLabel.
+  // left to right, its strokes joining them): at its point nearest the column it is named at,
+  // raised by rise font heights and moved by shift, or beside it further along (above or below
+  // it, lower where it must), clear of the rules. The label is measured against these points
+  // alone: the curve as drawn, never a stretch of it the chart does not draw.
   void DrawLabelNearest(const std::vector<QPoint>& drawn, int column, const QString& text,
                         double rise, int shift);
-  // DrawLabel's places about point `at` of the label's own curve, read as its own among the
-  // curves alike it (in the canvas font's colour).
+  // DrawLabelNearest's places about point `at` of the label's own curve, read as its own among
+  // the curves alike it (in the canvas font's colour).
   void PlaceCurveLabel(const platform::chartlabels::Curve& own, std::size_t at, const QString& text,
                        double rise, int shift);
   // What the labels keep off as the chart stands now: the curve area, the rules and the
@@ -235,7 +233,8 @@ class PlotFanCurves {
   // How far a label told of curves alike stands from its own at most: two and a half of the
   // chart's font heights, less the pixel its place is rounded by.
   double Reach() const { return 2.5 * FontHeight - 1; }
-  // The fan's curves as the labels keep off them, column by column since the last SetCanvas.
+  // The fan's curves as drawn (FanCurveColumns), which the labels keep off, since the last
+  // SetCanvas.
   mutable std::vector<platform::chartlabels::Curve> fanStrokes_;
   // The closure curves drawn since the last SetCanvas as drawn, which the labels keep off.
   std::vector<platform::chartlabels::Curve> closureCurves_;

@@ -68,15 +68,6 @@ std::vector<chartlabels::Rule> PlotFanCurves::ChartRules() const {
   return rules;
 }
 
-void PlotFanCurves::DrawLabel(int column, const QString& text, double rise, int shift,
-                              const std::function<int(int)>& curveY) {
-  if (Canvas == nullptr) return;
-  const int W = std::max(0, CurveArea.Width());
-  chartlabels::Curve own;
-  for (int i = 0; i <= W; ++i) own.emplace_back(CurveArea.left + i, CurveArea.top + curveY(i));
-  PlaceCurveLabel(own, static_cast<std::size_t>(std::clamp(column, 0, W)), text, rise, shift);
-}
-
 void PlotFanCurves::DrawLabelNearest(const std::vector<QPoint>& drawn, int column,
                                      const QString& text, double rise, int shift) {
   if (drawn.empty()) return;
@@ -120,22 +111,15 @@ chartlabels::Chart PlotFanCurves::LabelMarks() const {
                 static_cast<double>(EfficiencyAxisArea.left),
                 static_cast<double>(CurveArea.bottom)};
   chart.rules = ChartRules();
-  // The efficiency, power and pressure curves column by column (the same for every label of a
-  // drawing: kept from the first), the system curve and the closure curves as they are drawn.
+  // The efficiency, power and pressure curves as drawn (the same for every label of a drawing:
+  // kept from the first; the closures' labels, placed before the fan's curves are drawn, keep
+  // off them too), the system curve and the closure curves as they are drawn.
   if (fanStrokes_.empty()) {
-    const int W = std::max(0, CurveArea.Width());
-    const double H = CurveArea.Height();
-    fanStrokes_.resize(3);
-    for (int i = 0; i <= W; ++i) {
-      const double q = ColumnFlow(i);
-      const double x = CurveArea.left + i;
-      const double top = CurveArea.top;
-      fanStrokes_[0].emplace_back(x, top + Trunc(H - H * SE(q)));
-      fanStrokes_[1].emplace_back(
-          x, top + Trunc(H - H * BHP(q) * unittext::Factor(factorslot::kPower) / PowerAxisMax));
-      fanStrokes_[2].emplace_back(
-          x,
-          top + Trunc(H - H * SP(q) * unittext::Factor(factorslot::kPressure) / PressureAxisMax));
+    for (const FanCurve curve : {FanCurve::Efficiency, FanCurve::Power, FanCurve::Pressure}) {
+      chartlabels::Curve& stroke = fanStrokes_.emplace_back();
+      for (const QPoint& p : FanCurveColumns(curve)) {
+        stroke.emplace_back(CurveArea.left + p.x(), CurveArea.top + p.y());
+      }
     }
   }
   chart.curves = fanStrokes_;
@@ -154,6 +138,6 @@ void PlotFanCurves::PlaceLabel(const chartlabels::Curve& own, std::size_t at, co
                                const std::function<plotlabels::Offsets(double, double)>& preferred,
                                const std::vector<const chartlabels::Curve*>* alike, double reach) {
   if (Canvas == nullptr || own.empty()) return;
-  labels_.Place(*Canvas, LabelMarks(), own, at, text, preferred, HalfFont, ThickPen, ThinPen,
-                alike, reach);
+  labels_.Place(*Canvas, LabelMarks(), own, at, text, preferred, HalfFont, ThickPen, ThinPen, alike,
+                reach);
 }

@@ -1,5 +1,6 @@
 #include "output/PlotLabels.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
@@ -32,6 +33,13 @@ bool SameCurve(const chartlabels::Curve& a, const chartlabels::Curve& b) {
 }
 
 }  // namespace
+
+QColor JoinColour(const QColor& label) {
+  const auto tint = [](int channel) {
+    return static_cast<int>(std::lround(255 * chartlabels::JoinTint(channel / 255.0)));
+  };
+  return QColor(tint(label.red()), tint(label.green()), tint(label.blue()));
+}
 
 CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& marks) {
   const bool grown =
@@ -149,8 +157,10 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
       const auto& [from, to] = *placement.joint;
       const double fx = from.first + x - placement.anchor.first;
       const double fy = from.second + y - placement.anchor.second;
+      // As every surface draws a joining line: its colour lightened, in short dashes, with the
+      // thinnest pen the surface draws (half the curves' where theirs is thicker than one).
       const platform::qt::CanvasPen pen = c.pen;
-      c.pen = {c.font.color, std::max(1, thinPen), platform::qt::PenStyle::Solid};
+      c.pen = {JoinColour(c.font.color), std::max(1, thinPen / 2), platform::qt::PenStyle::Dash};
       c.MoveTo(Trunc(std::round(fx)), Trunc(std::round(fy)));
       c.LineTo(Trunc(std::round(to.first)), Trunc(std::round(to.second)));
       c.pen = pen;

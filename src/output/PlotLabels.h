@@ -5,6 +5,7 @@
 // of its own curve the chart names it at, inside the curve area, clear of all of them; in a
 // lower font where a tall narrow chart leaves no room at its height. The placer knows nothing
 // of the curves' figures: the chart hands it the strokes as it draws them.
+#include <QColor>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -21,6 +22,9 @@ class Canvas;
 }
 
 namespace plotlabels {
+
+// The colour a joining line is drawn in for a label of this colour.
+QColor JoinColour(const QColor& label);
 
 // The places a label tries first from each point of its curve, for the text's width and height.
 using Offsets = std::vector<std::pair<double, double>>;
@@ -40,7 +44,8 @@ class CurveLabelPlacer {
   // chart labels' one placement: beside own, nearest its point at, clear of everything in marks
   // and of the labels placed before and read as own's among alike (nearer own than any of them
   // and within reach of it); where no such place is left, in the nearest clear room joined to own
-  // by a thin line of the text's colour; where the curve area has no clear room, not at all.
+  // by a short joining line (JoinColour, dashed, thin) that crosses nothing; where the curve area
+  // has no such room, not at all.
   // preferred are tried first at each point (the common places above, below and beside the
   // curve follow). halfFont sets the steps and gaps, thickPen the ink of the strokes, thinPen the
   // joining line's.

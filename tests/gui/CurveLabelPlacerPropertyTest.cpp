@@ -9,6 +9,8 @@
 #include <rapidcheck/gtest.h>
 
 #include <QPoint>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "JoiningLineChart.h"
+#include "JoiningLineChecks.h"
 #include "output/PlotLabels.h"
 #include "platform/core/ChartLabels.h"
 #include "platform/core/ChartPlacement.h"
@@ -73,7 +76,8 @@ RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve
   std::vector<cl::Curve> curves;
   for (int k = 0; k < count; ++k) {
     const double rise = *rc::gen::inRange(-30, 31) / 10.0, gap = *rc::gen::inRange(0, 40);
-    const int spoilt = *rc::gen::inRange(-20, 4);  // a point out of all measure, where not less than 0
+    const int spoilt =
+        *rc::gen::inRange(-20, 4);  // a point out of all measure, where not less than 0
     cl::Curve c;
     for (int x = 0; x <= w; x += 4) {
       c.emplace_back(10 + x, 10 + h / 2.0 + rise * (x - w / 2.0) + k * gap);
@@ -115,18 +119,39 @@ RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve
       RC_ASSERT(std::count_if(placer.Placed().begin(), placer.Placed().end(),
                               [&](const cl::Box& b) { return b.Meets(box); }) == 1);
       if (i + 1 < canvas.ops.size() && canvas.ops[i + 1].kind == RecordingCanvas::Kind::Line) {
-        // Joined: from the box (its air) to its own curve.
+        // Joined: from the box (its air) to its own curve, as a joining line reads.
         const RecordingCanvas::Op& joint = canvas.ops[i + 1];
         const cl::Box start{joint.points[0].x() - 4.0, joint.points[0].y() - 4.0,
                             joint.points[0].x() + 4.0, joint.points[0].y() + 4.0};
         RC_ASSERT(start.Meets(box));
-        const cl::Box end{joint.points[1].x() - 1.5, joint.points[1].y() - 1.5,
-                          joint.points[1].x() + 1.5, joint.points[1].y() + 1.5};
-        cl::Curve finite;
-        for (const auto& p : curves[k]) {
-          if (std::abs(p.second) < 1e9) finite.push_back(p);
+        std::vector<joinchecks::Segment> lines;
+        for (const cl::Rule& r : marks.rules) {
+          lines.push_back(r.upright ? joinchecks::Segment{{r.at, r.from}, {r.at, r.to}}
+                                    : joinchecks::Segment{{r.from, r.at}, {r.to, r.at}});
         }
-        RC_ASSERT(cl::Distance(finite, end) <= 1.5 || cl::Distance(curves[k], end) == 0);
+        for (const cl::Curve& c : curves) {
+          for (std::size_t j = 0; j + 1 < c.size(); ++j) {
+            if (std::isfinite(c[j].first + c[j].second + c[j + 1].first + c[j + 1].second)) {
+              lines.emplace_back(c[j], c[j + 1]);
+            }
+          }
+        }
+        std::vector<QRectF> texts;
+        for (std::size_t j = 0; j < canvas.ops.size(); ++j) {
+          const RecordingCanvas::Op& other = canvas.ops[j];
+          if (j != i + 1 && other.kind == RecordingCanvas::Kind::Line) {
+            lines.push_back({{other.points[0].x(), other.points[0].y()},
+                             {other.points[1].x(), other.points[1].y()}});
+          }
+          if (j != i && other.kind == RecordingCanvas::Kind::Text) {
+            const cl::Box b = WrittenBox(canvas, other);
+            texts.emplace_back(QPointF(b.left, b.low), QPointF(b.right, b.high));
+          }
+        }
+        const std::string fault =
+            joinchecks::Fault(joint, op.font.color, op.font.height, 2.5 * font - 1, curves[k],
+                              lines, texts, cl::TellApart(curves[k], alike));
+        RC_ASSERT(fault == std::string());
       }
     }
   }
@@ -139,9 +164,9 @@ RC_GTEST_PROP(CurveLabelPlacerCharts, EveryTextWrittenIsClearAndJoinedToItsCurve
 // leaves room under its curve only for a lower font. The same where the later label's marks
 // differ from the first's (the placer marks its cells anew, the line among them).
 TEST(CurveLabelPlacerCharts, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
-  const cl::Curve& first = joiningline::kFirst;
+  const cl::Curve first = joiningline::First(262);
   const cl::Curve& later = joiningline::kLater;
-  const cl::Chart marks = joiningline::Chart();
+  const cl::Chart marks = joiningline::Chart(262);
   const auto below = [](double, double) { return plotlabels::Offsets{{0, 2}}; };
   for (const bool sameMarks : {true, false}) {
     SCOPED_TRACE(sameMarks ? "the same marks" : "other marks");
@@ -157,7 +182,7 @@ TEST(CurveLabelPlacerCharts, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
     // Through the window.
     EXPECT_EQ(joint->points[0].y(), 110);
     EXPECT_GT(joint->points[0].x(), 300);
-    EXPECT_EQ(joint->points[1], QPoint(60, 110));
+    EXPECT_EQ(joint->points[1], QPoint(262, 110));
     cl::Chart laterMarks = marks;
     if (!sameMarks) laterMarks.rules.push_back({true, 405, 10, 20});
     placer.Place(canvas, laterMarks, later, 1, QStringLiteral("B"), below, 6, 1, 1);

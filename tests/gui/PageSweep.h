@@ -29,6 +29,7 @@
 #include "output/PDFFanCurves.h"
 #include "output/PlotFanCurves.h"
 #include "output/UnitText.h"
+#include "platform/core/ChartPlacement.h"
 #include "platform/qt/Canvas.h"
 
 namespace pagesweep {
@@ -824,8 +825,28 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
       return std::stod(a->text) > std::stod(b->text);
     });
     EXPECT_LE(percents.size(), curves.size()) << what << ": more per cents than closure curves";
-    for (std::size_t k = 0; k < percents.size() && k < curves.size(); ++k) {
-      const pdfboxes::TextBox& t = *percents[k];
+    std::size_t next = 0;  // the first curve the next per cent may belong to
+    for (std::size_t n = 0; n < percents.size() && n < curves.size(); ++n) {
+      const pdfboxes::TextBox& t = *percents[n];
+      // Where a per cent is left out (no clear room near its curve), each written one belongs
+      // to the curve, of those after the last one's, its joining line ends on or it stands
+      // nearest.
+      std::size_t k = n;
+      if (percents.size() < curves.size()) {
+        pdfboxes::TextBox from = t;
+        for (const PdfLine& l : lines) {
+          if (l.dashed && l.width == 0 && PdfDistance({{l.x1, l.y1}}, t) <= 2.5) {
+            from.x = from.right = l.x2;
+            from.y = l.y2;
+            from.size = 0;
+          }
+        }
+        double best = 1e18;
+        for (std::size_t j = next; j < curves.size(); ++j) {
+          if (PdfDistance(*curves[j], from) < best) best = PdfDistance(*curves[j], from), k = j;
+        }
+      }
+      next = k + 1;
       const double mine = PdfDistance(*curves[k], t);
       double theirs = 1e18;
       for (std::size_t j = 0; j < curves.size(); ++j) {
@@ -835,19 +856,35 @@ inline int ExpectPdfClosurePercentsBesideTheirCurves(const std::vector<PdfLine>&
         }
       }
       // No two per cents of a colour meet.
-      for (std::size_t j = 0; j < k; ++j) {
+      for (std::size_t j = 0; j < n; ++j) {
         const pdfboxes::TextBox& o = *percents[j];
         EXPECT_FALSE(t.x < o.right && o.x < t.right && t.Bottom() < o.Top() && o.Bottom() < t.Top())
             << what << ": the closures' \"" << t.text << "\" and \"" << o.text << "\" meet";
       }
-      // Off in clear room where none beside its curve is clear: a hairline of its colour from
-      // its box to its own curve.
+      // Off in clear room where none beside its curve is clear: a joining line (a dashed
+      // hairline of its colour lightened) from its box to its own curve, short, ending where
+      // no other closure curve of its colour stands within the label's margin.
       const bool joined = std::any_of(lines.begin(), lines.end(), [&](const PdfLine& l) {
-        if (l.width != 0 || l.r != red || l.b != 1 - red) return false;
+        if (l.width != 0 || !l.dashed || l.r != platform::chartlabels::JoinTint(red) ||
+            l.b != platform::chartlabels::JoinTint(1 - red)) {
+          return false;
+        }
         pdfboxes::TextBox end;  // the line's end on the curve, as a box of no size
         end.x = end.right = l.x2;
         end.y = l.y2;
-        return PdfDistance({{l.x1, l.y1}}, t) <= 2.5 && PdfDistance(*curves[k], end) <= 1.5;
+        if (PdfDistance({{l.x1, l.y1}}, t) > 2.5 || PdfDistance(*curves[k], end) > 1.5) {
+          return false;
+        }
+        const double font = t.size * t.scale;
+        EXPECT_LE(std::hypot(l.x2 - l.x1, l.y2 - l.y1),
+                  platform::chartlabels::kJoinReach * (2.5 * font - 1) + 1)
+            << what << ": the joining line of \"" << t.text << "\" runs long";
+        for (std::size_t j = 0; j < curves.size(); ++j) {
+          if (j == k || *curves[j] == *curves[k]) continue;
+          EXPECT_GT(PdfDistance(*curves[j], end), std::max(1.0, font / 8) - 0.75)
+              << what << ": the joining line of \"" << t.text << "\" ends beside another curve";
+        }
+        return true;
       });
       if (joined) continue;
       const bool beside = mine < theirs && mine <= 2.5 * t.size * t.scale;

@@ -31,9 +31,9 @@ cl::Label PageLabel(const cl::Curve& along, std::size_t at, double width, double
 }
 
 TEST(PdfChartLabelPlace, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
-  const cl::Curve& first = joiningline::kFirst;
+  const cl::Curve first = joiningline::First(275);
   const cl::Curve& later = joiningline::kLater;
-  cl::Chart chart = joiningline::Chart();
+  cl::Chart chart = joiningline::Chart(275);
   const cl::Placement joined = pdflabels::PlaceOnPage(chart, PageLabel(first, 2, 80, 2));
   ASSERT_TRUE(joined.shown);
   ASSERT_TRUE(joined.joint);
@@ -41,7 +41,7 @@ TEST(PdfChartLabelPlace, ALaterLabelKeepsOffAnEarlierLabelsJoiningLine) {
   const auto [from, to] = *joined.joint;
   EXPECT_GT(from.first, 300);
   EXPECT_EQ(from.second, 110);
-  EXPECT_EQ(to, cl::Point(60, 110));
+  EXPECT_EQ(to, cl::Point(275, 110));
   // Its first place, 8 over its points, would stand across the line.
   const cl::Label small = PageLabel(later, 1, 8, 8);
   const cl::Placement beside = pdflabels::PlaceOnPage(chart, small);

@@ -160,8 +160,8 @@ std::string Shown(const Case& c) {
     s += "\n ";
     for (const auto& [x, y] : curve) s += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
   }
-  for (const auto& [k, at] : c.labels) s += "\n label on " + std::to_string(k) + " at " +
-                                            std::to_string(at);
+  for (const auto& [k, at] : c.labels)
+    s += "\n label on " + std::to_string(k) + " at " + std::to_string(at);
   return s;
 }
 
@@ -200,21 +200,26 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
     ++(!p.shown ? outcome.out : p.joint ? outcome.joined : outcome.beside);
     if (!p.shown) {
       // Left out only where its curve has no part in the plot or no box of its least size is
-      // clear: with the first label (no joint to keep clear of), a box grown by the grid's step
-      // that is clear holds a place of the grid that is.
+      // clear within its reach of its curve (one further off would want a joining line, which
+      // may find no clear way or end too near a curve alike): with the first label (no joint to
+      // keep clear of) and no curve alike, a box grown by the grid's step that is clear and
+      // wholly within reach holds a place of the grid that passes.
       const bool inPlot = std::any_of(own.begin(), own.end(), [&](const cl::Point& q) {
         return q.first > c.plot.left && q.first < c.plot.right && q.second > c.plot.low &&
                q.second < c.plot.high;
       });
-      if (i > 0 || !inPlot) continue;
-      const Box& e = sizeAt(sizes.size() - 1).extent;
+      if (i > 0 || !inPlot || !alike.empty()) continue;
+      const Label least = sizeAt(sizes.size() - 1);
+      const Box& e = least.extent;
       const double w = c.plot.right - c.plot.left, h = c.plot.high - c.plot.low;
       const double step = std::max(c.font, std::sqrt(w * h / 4096) * 1.01 + 1);
       const Box grown{e.left - step, e.low - step, e.right + step, e.high + step};
       for (double y = c.plot.low - grown.low + 0.5; y + grown.high < c.plot.high; y += step) {
-        for (double x = c.plot.left - grown.left + 0.5; x + grown.right < c.plot.right;
-             x += step) {
-          if (chart.Clear(grown.Moved(x, y))) {
+        for (double x = c.plot.left - grown.left + 0.5; x + grown.right < c.plot.right; x += step) {
+          const Box room = grown.Moved(x, y);
+          const double across = std::hypot(room.right - room.left, room.high - room.low);
+          const double reach = least.reach > 0 ? least.reach : 2.5 * least.font;
+          if (chart.Clear(room) && cl::Distance(own, room) + across <= reach) {
             return what + "left out with room at " + std::to_string(x) + "," + std::to_string(y);
           }
         }
@@ -313,17 +318,31 @@ rc::Gen<std::vector<Curve>> Family(Box plot) {
         const double t = static_cast<double>(i) / (points - 1);
         double x = plot.left - 0.1 * w + 1.2 * w * t, y = plot.low + h / 2;
         switch (kind) {
-          case 0: y += 0.3 * h * std::sin(3 * t) + k * gap; break;           // bunched
-          case 1: y += slope * (x - plot.left - w / 2) * h / w + k; break;  // crossing
-          case 2:  // from one point
+          case 0:
+            y += 0.3 * h * std::sin(3 * t) + k * gap;
+            break;  // bunched
+          case 1:
+            y += slope * (x - plot.left - w / 2) * h / w + k;
+            break;  // crossing
+          case 2:   // from one point
             x = plot.left + w * t;
             y = plot.low + h * 0.8 - (k + 1) * 0.2 * h * t * t;
             break;
-          case 3: y += 0.2 * h * t + k * 0.4; break;          // the same line
-          case 4: y = plot.low + h * t * 40 - k * gap; break;  // steep
-          case 5: y = plot.low + h * 0.3 + k * (gap + 1); break;  // flat
-          case 6: y = plot.low + h * (1 - t * t) - k * gap * 2; break;
-          default: y += far + k * gap; break;
+          case 3:
+            y += 0.2 * h * t + k * 0.4;
+            break;  // the same line
+          case 4:
+            y = plot.low + h * t * 40 - k * gap;
+            break;  // steep
+          case 5:
+            y = plot.low + h * 0.3 + k * (gap + 1);
+            break;  // flat
+          case 6:
+            y = plot.low + h * (1 - t * t) - k * gap * 2;
+            break;
+          default:
+            y += far + k * gap;
+            break;
         }
         curve.emplace_back(x, odd ? *Odd(y) : y);
       }
@@ -435,7 +454,12 @@ TEST(ChartPlacement, FixedCases) {
       // Endless, no number and out of all measure among the points.
       {{{0, 0, 400, 300},
         {},
-        {{{-10, 50}, {100, kEndless}, {150, 120}, {200, kNoNumber}, {250, 1e300}, {300, 200},
+        {{{-10, 50},
+          {100, kEndless},
+          {150, 120},
+          {200, kNoNumber},
+          {250, 1e300},
+          {300, 200},
           {410, 250}},
          flat(150)},
         {{0, 2}, {0, 5}, {1, 1}},
@@ -533,13 +557,14 @@ TEST(ChartPlacement, ThinningKeepsEachPartsEnds) {
   }
 }
 
-// Two labels with room only far right of their curves, in one row: the first is joined to its
-// curve; the second's line would run through the first's text, so it is left out.
+// Two labels with room only right of their curves' ends (further than their reach, within a
+// joining line's length), in one row: the first is joined to its curve; the second's line would
+// run through the first's text, so it is left out.
 TEST(ChartPlacement, AJoiningLineKeepsOffOtherLabels) {
   Case c;
   c.plot = {0, 0, 400, 20};
   for (double y = 3; y < 20; y += 3) c.rules.push_back({false, y, 0, 300});
-  c.curves = {{{0, 10}, {150, 10}}, {{0, 11.5}, {150, 11.5}}};
+  c.curves = {{{0, 10}, {280, 10}}, {{0, 13.5}, {280, 13.5}}};
   c.labels = {{0, 1}, {1, 1}};
   c.letters = {3, 3};
   Outcome outcome;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace platform::chartlabels {
 
@@ -69,31 +72,49 @@ void Cells::Mark(const Rule& rule) {
   for (long r = r0; r <= r1; ++r) MarkRun(r, c0, c1);
 }
 
+template <typename Visit>
+bool Cells::Segment(std::pair<double, double> a, std::pair<double, double> b, Visit&& visit) const {
+  auto [x0, y0] = a;
+  auto [x1, y1] = b;
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  // A segment meets a box whose side it touches: a point on a cell's left edge takes the cell
+  // left of it too.
+  long c0 = 0, c1 = 0;
+  if (!Columns(std::floor(x0) == x0 ? x0 - 1 : x0, x1, false, c0, c1)) return true;
+  // Column by column, the heights the segment takes while it crosses the column.
+  for (long c = c0; c <= c1; ++c) {
+    const double from = std::max(x0, static_cast<double>(left_ + c));
+    const double to = std::min(x1, static_cast<double>(left_ + c + 1));
+    const auto y = [&](double x) { return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+    const double ya = x1 == x0 ? y0 : y(from), yb = x1 == x0 ? y1 : y(to);
+    long r0 = 0, r1 = 0;
+    if (!Rows(std::min(ya, yb), std::max(ya, yb), false, r0, r1)) continue;
+    if (!visit(c, r0, r1)) return false;
+  }
+  return true;
+}
+
 void Cells::Mark(const Curve& curve) {
   for (std::size_t i = 0; i < curve.size(); ++i) {
-    auto [x0, y0] = curve[i];
-    auto [x1, y1] = i + 1 < curve.size() ? curve[i + 1] : curve[i];
-    if (x1 < x0) {
-      std::swap(x0, x1);
-      std::swap(y0, y1);
-    }
-    // A curve meets a box whose side it touches: a point on a cell's left edge marks the cell
-    // left of it too.
-    long c0 = 0, c1 = 0;
-    if (!Columns(std::floor(x0) == x0 ? x0 - 1 : x0, x1, false, c0, c1)) continue;
-    // Column by column, the heights the segment takes while it crosses the column.
-    for (long c = c0; c <= c1; ++c) {
-      const double from = std::max(x0, static_cast<double>(left_ + c));
-      const double to = std::min(x1, static_cast<double>(left_ + c + 1));
-      const auto y = [&](double x) {
-        return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-      };
-      const double ya = x1 == x0 ? y0 : y(from), yb = x1 == x0 ? y1 : y(to);
-      long r0 = 0, r1 = 0;
-      if (!Rows(std::min(ya, yb), std::max(ya, yb), false, r0, r1)) continue;
-      for (long r = r0; r <= r1; ++r) MarkRun(r, c, c);
-    }
+    Segment(curve[i], i + 1 < curve.size() ? curve[i + 1] : curve[i],
+            [&](long c, long r0, long r1) {
+              for (long r = r0; r <= r1; ++r) MarkRun(r, c, c);
+              return true;
+            });
   }
+}
+
+bool Cells::Free(const std::pair<double, double>& a, const std::pair<double, double>& b) const {
+  return Segment(a, b, [&](long c, long r0, long r1) {
+    const std::uint64_t bit = std::uint64_t{1} << (c % 64);
+    for (long r = r0; r <= r1; ++r) {
+      if ((bits_[static_cast<std::size_t>(r * words_ + c / 64)] & bit) != 0) return false;
+    }
+    return true;
+  });
 }
 
 void Cells::Mark(const Box& box) {

@@ -26,6 +26,8 @@ class Cells {
   // Whether no cell of the box's inside is marked; a box of no width or height is taken as the
   // line it is.
   bool Free(const Box& box) const;
+  // Whether no cell the segment from a to b passes through is marked.
+  bool Free(const std::pair<double, double>& a, const std::pair<double, double>& b) const;
 
  private:
   friend class JoinedCells;
@@ -34,6 +36,10 @@ class Cells {
   bool Columns(double from, double to, bool open, long& first, long& last) const;
   bool Rows(double from, double to, bool open, long& first, long& last) const;
   void MarkRun(long row, long first, long last);
+  // Each column the segment from a to b crosses, with the rows it takes there, handed to
+  // visit(column, first row, last row) until visit says false; false then.
+  template <typename Visit>
+  bool Segment(std::pair<double, double> a, std::pair<double, double> b, Visit&& visit) const;
   // The bits of word `word` from column first to column last.
   static std::uint64_t WordMask(long word, long first, long last);
 

@@ -351,13 +351,7 @@ class Tries {
   // it was clear.
   std::optional<Point> RoomInReach() {
     if (m_.own->empty()) return std::nullopt;
-    Box along{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const Curve& piece : *m_.own) {
-      for (const auto& [x, y] : piece) {
-        along = {std::min(along.left, x), std::min(along.low, y), std::max(along.right, x),
-                 std::max(along.high, y)};
-      }
-    }
+    const Box along = Along();
     const Box& e = label_.extent;
     const double r = label_.reach + (e.right - e.left) + (e.high - e.low);
     const Box& p = chart_.plot;
@@ -369,15 +363,20 @@ class Tries {
     return std::nullopt;
   }
 
-  // The nearest clear room anywhere in the plot, nearer its own curve than any alike where such
-  // room is among the nearest, with the line that joins it to its own curve clear of the labels
-  // placed before.
+  // The nearest clear room within a joining line's length of its own curve, nearer its own
+  // curve than any alike where such room is among the nearest, with a line that joins it to its
+  // own curve as a joining line does.
   std::optional<std::pair<Point, std::pair<Point, Point>>> Joined() {
     if (m_.own->empty()) return std::nullopt;
     const Box& e = label_.extent;
+    const double r = kJoinReach * label_.reach + (e.right - e.left) + (e.high - e.low);
+    const Box along = Along();
+    const Box& p = chart_.plot;
+    const Box within{std::max(p.left, along.left - r), std::max(p.low, along.low - r),
+                     std::min(p.right, along.right + r), std::min(p.high, along.high + r)};
     std::optional<std::pair<Point, std::pair<Point, Point>>> first;
     std::size_t tried = 0;
-    for (const Point& q : Grid(chart_.plot, Start())) {
+    for (const Point& q : Grid(within, Start())) {
       ++work_.places;
       const Box b = e.Moved(q.first, q.second);
       if (!WithinPlot(b, chart_.plot) || !chart_.Clear(b)) continue;
@@ -391,6 +390,18 @@ class Tries {
   }
 
  private:
+  // The room its own curve takes in the plot.
+  Box Along() const {
+    Box along{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const Curve& piece : *m_.own) {
+      for (const auto& [x, y] : piece) {
+        along = {std::min(along.left, x), std::min(along.low, y), std::max(along.right, x),
+                 std::max(along.high, y)};
+      }
+    }
+    return along;
+  }
+
   // The place of the curve in the plot nearest the named point.
   Point Start() const {
     Point named{NAN, NAN};
@@ -455,8 +466,10 @@ class Tries {
     return spots;
   }
 
-  // The line from the box's nearest edge to its curve's nearest point, clear of the labels
-  // placed before.
+  // The line from the box's nearest edge to its curve's nearest point, where it joins them as a
+  // joining line does: no longer than its most, crossing nothing on its way (its last units,
+  // where it meets its own curve's cells, apart), ending where no curve alike stands within the
+  // margin.
   std::optional<std::pair<Point, Point>> Joint(const Box& b) {
     std::optional<std::pair<Point, Point>> best;
     double nearest = HUGE_VAL;
@@ -470,11 +483,27 @@ class Tries {
         best = pair;
       }
     }
-    if (!best) return std::nullopt;
-    const bool crosses = std::any_of(chart_.placed.begin(), chart_.placed.end(), [&](const Box& o) {
-      return SegmentMeets(best->first, best->second, o);
-    });
+    if (!best || !(nearest <= kJoinReach * label_.reach)) return std::nullopt;
+    const auto& [from, to] = *best;
+    const bool crosses = std::any_of(chart_.placed.begin(), chart_.placed.end(),
+                                     [&](const Box& o) { return SegmentMeets(from, to, o); });
     if (crosses) return std::nullopt;
+    // Its own curve's cells, and a unit of the cells' rounding, at its end.
+    constexpr double kEnd = 2;
+    if (nearest > kEnd) {
+      const double t = 1 - kEnd / nearest;
+      const Point stop{from.first + (to.first - from.first) * t,
+                       from.second + (to.second - from.second) * t};
+      if (!chart_.lines->Free(from, stop) || !chart_.strokes->Free(from, stop)) {
+        return std::nullopt;
+      }
+    }
+    const Box end{to.first, to.second, to.first, to.second};
+    const double margin = Margin(label_);
+    const bool near = std::any_of(m_.alike.begin(), m_.alike.end(), [&](const Pieces* other) {
+      return Nearest(*other, end, margin, work_.segments) <= margin;
+    });
+    if (near) return std::nullopt;
     return best;
   }
 
@@ -502,8 +531,10 @@ Work MostWork(std::size_t alike) {
   const std::size_t perSize = kMostPoints * kMostOffsets + kMostSpots * 8 * 7;
   Work most;
   most.places = kMostSizes * perSize + 2 * kMostRooms;
-  // Each place measures its own curve and each alike once; a joined room its joint too.
-  most.segments = most.places * (alike + 1) * kMostSegments + kMostJoinTries * kMostSegments;
+  // Each place measures its own curve and each alike once; a joined room its joint and its
+  // joint's end against each alike too.
+  most.segments =
+      most.places * (alike + 1) * kMostSegments + kMostJoinTries * (alike + 1) * kMostSegments;
   return most;
 }
 

@@ -37,6 +37,17 @@ inline constexpr std::size_t kMostRooms = 4096;     // places of the free room's
 inline constexpr std::size_t kMostSegments = 1024;  // of a curve inside the plot
 inline constexpr std::size_t kMostJoinTries = 64;   // clear rooms measured for a joined label
 
+// A joining line reads as one, never as a curve: it runs from its label's box to its own curve
+// no longer than this many times the label's reach (four of the chart's font heights where the
+// reach is two and a half), crossing no rule, curve, label or other joining line on its way, and
+// ends where its own curve stands clear of every curve alike by the margin a label keeps.
+inline constexpr double kJoinReach = 1.6;
+// It is drawn on every surface in its label's colour taken this far towards white, in short
+// dashes, with the thinnest pen: lighter than any curve and unlike one.
+inline constexpr double kJoinTint = 0.5;
+// A channel of a joining line's colour (0 to 1) from its label's.
+inline constexpr double JoinTint(double channel) { return channel + (1 - channel) * kJoinTint; }
+
 // The most places and segments a label with `alike` curves alike may cost.
 Work MostWork(std::size_t alike);
 
@@ -45,7 +56,7 @@ struct Placement {
   std::size_t size = 0;  // which of the sizes is written
   Point anchor{};
   // Where the label stands off its curve: the line from its box's nearest edge to its curve's
-  // nearest point that joins them.
+  // nearest point that joins them, as a joining line is.
   std::optional<std::pair<Point, Point>> joint;
   Work work;
 };
