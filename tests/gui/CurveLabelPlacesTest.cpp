@@ -328,7 +328,6 @@ class CurveLabelPlaces : public SampleProgram {
 
   // The window at the shape named (the least width where it names kLeast), or the test stops.
   void Resize(const QSize& size) {
-    shape_ = windowshape::Name(size);
     ASSERT_TRUE(windowshape::Resize(*graph, size)) << name_;
     shape_ = windowshape::Name(graph->size());
   }
@@ -478,8 +477,8 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
 // the width, on screen and copied, every label (the closures' per cents too) once, inside the
 // curve area, near its curve, clear of every line and text, at a readable size.
 TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
-  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(kLeast, 1400), QSize(kLeast, 1100),
-                           QSize(kLeast, 1900)};
+  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(kLeast, 1400),
+                           QSize(kLeast, 1100), QSize(kLeast, 1900)};
   const struct {
     const char* type;
     int accessories;
@@ -523,8 +522,8 @@ TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
 // and with the point clicked at three places, on screen and copied; and printed both ways. In
 // parts of the types, which run side by side.
 void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) {
-  std::vector<QSize> shapes = {QSize(kLeast, 1900), QSize(1080, 1920), QSize(700, 1900),
-                               QSize(640, 1900), QSize(kLeast, 1400), QSize(kLeast, 1100)};
+  std::vector<QSize> shapes = {QSize(kLeast, 1900), QSize(1080, 1920),   QSize(700, 1900),
+                               QSize(640, 1900),    QSize(kLeast, 1400), QSize(kLeast, 1100)};
   for (const QSize& shape : kShapes) {
     if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(shape);
   }
