@@ -57,9 +57,11 @@ inline QScreen* LargeScreen() {
   return nullptr;
 }
 
-// The window given the shape as a user drags its corner, with the events that leaves handled,
-// on a screen that holds the shape with its frame; fails, naming the shape drawn and the
-// screen, unless the window is drawn at the shape asked.
+// The window given the shape as a user drags its corner, with the events that leaves handled:
+// first moved, where it would run past its screen, to the top left of a screen that holds the
+// shape with its frame (the large one where its own cannot). Fails, naming the shape drawn and
+// the screen, unless the window is drawn at the shape asked inside its screen, as the program
+// keeps every window it fits.
 [[nodiscard]] inline ::testing::AssertionResult Resize(QWidget& window, QSize shape) {
   // The fits that the window's show left to the event loop come first: they would undo it.
   QApplication::processEvents();
@@ -73,19 +75,24 @@ inline QScreen* LargeScreen() {
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
   const QSize outer = shape.grownBy(margins);
   const QScreen* screen = window.screen();
-  const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize();
-  if (outer.width() > room.width() || outer.height() > room.height()) {
-    if (const QScreen* large = LargeScreen()) window.move(large->availableGeometry().topLeft());
+  if (screen != nullptr && !screen->availableGeometry().contains(QRect(frame.topLeft(), outer))) {
+    const QSize room = screen->availableGeometry().size();
+    if (outer.width() > room.width() || outer.height() > room.height()) screen = LargeScreen();
+    if (screen != nullptr) window.move(screen->availableGeometry().topLeft());
   }
   window.resize(shape);
   QApplication::processEvents();
-  if (window.size() == shape) return ::testing::AssertionSuccess();
   screen = window.screen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  if (window.size() == shape && area.contains(window.frameGeometry())) {
+    return ::testing::AssertionSuccess();
+  }
   return ::testing::AssertionFailure()
          << "the window asked for " << Name(shape) << " is drawn at " << Name(window.size())
+         << " with its frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y()
          << " on the screen \""
          << (screen != nullptr ? screen->name().toStdString() : std::string("none")) << "\" of "
-         << (screen != nullptr ? Name(screen->availableGeometry().size()) : std::string("0x0"));
+         << Name(area.size()) << " at " << area.x() << "," << area.y();
 }
 
 }  // namespace windowshape
