@@ -63,8 +63,6 @@ inline QScreen* LargeScreen() {
 // the screen, unless the window is drawn at the shape asked inside its screen, as the program
 // keeps every window it fits.
 [[nodiscard]] inline ::testing::AssertionResult Resize(QWidget& window, QSize shape) {
-  // The fits that the window's show left to the event loop come first: they would undo it.
-  QApplication::processEvents();
   if (shape.width() == kLeastWidth) {
     window.resize(1, window.height());
     QApplication::processEvents();
@@ -82,6 +80,12 @@ inline QScreen* LargeScreen() {
   }
   window.resize(shape);
   QApplication::processEvents();
+  if (window.size() != shape) {
+    // A fit that the window's show left to the event loop undid the drag: dragged again, as a
+    // user does. Only then, so that the window is painted once for the shape.
+    window.resize(shape);
+    QApplication::processEvents();
+  }
   screen = window.screen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
   if (window.size() == shape && area.contains(window.frameGeometry())) {
