@@ -36,6 +36,7 @@
 
 #include "CurveDuty.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
 #include "inhouse/DatabaseGraph.h"
@@ -193,8 +194,8 @@ TEST_P(AbsurdTestPoints, EveryChartEndsAsAnOrdinaryFansDo) {
   ExpectMade(3);
   // The maker's own charts of the record.
   TFormDatabaseGraph curves;
-  curves.resize(900, 600);
   curves.show();
+  ASSERT_TRUE(windowshape::Resize(curves, QSize(900, 600))) << what;
   curves.ComboBoxFanNames->setCurrentIndex(curves.ComboBoxFanNames->findText("J"));
   curves.ComboBoxFanNamesChange();
   curves.ListBoxFanSizes->setCurrentRow(3);
@@ -206,8 +207,8 @@ TEST_P(AbsurdTestPoints, EveryChartEndsAsAnOrdinaryFansDo) {
     EXPECT_FALSE(figure->text().startsWith('-')) << what << " " << figure->text().toStdString();
   }
   TFormRangedCurves ranged;
-  ranged.resize(900, 600);
   ranged.show();
+  ASSERT_TRUE(windowshape::Resize(ranged, QSize(900, 600))) << what;
   ranged.ComboBoxFanNames->setCurrentIndex(ranged.ComboBoxFanNames->findText("J"));
   ranged.ComboBoxFanNamesChange();
   ranged.ListBoxFanSizes->setCurrentRow(3);

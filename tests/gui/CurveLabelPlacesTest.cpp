@@ -35,6 +35,7 @@
 #include "FanCurveWindowSurfaces.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
 #include "output/GraphSelectedOutput.h"
@@ -50,6 +51,9 @@ using platform::qt::RecordingCanvas;
 using namespace curvelabelchecks;
 
 namespace {
+
+// The window's least width, which its figures set for each fan and units.
+constexpr int kLeast = windowshape::kLeastWidth;
 
 // The window shapes: the usual landscape ones and the tall ones of a portrait monitor or of a
 // window pulled long.
@@ -80,10 +84,17 @@ class CurveLabelPlaces : public SampleProgram {
     name_ = type + (metric ? " metric" : " english") + (closures ? " closures" : "");
   }
 
+  // The window at the shape named (the least width where it names kLeast), or the test stops.
   void Resize(const QSize& size) {
-    graph->resize(size);
+    ASSERT_TRUE(windowshape::Resize(*graph, size)) << name_;
+    shape_ = windowshape::Name(graph->size());
+  }
+  // The window pulled as narrow as it goes at the height given (as low as it goes at 1): the
+  // shape it takes.
+  void Shrink(int height) {
+    graph->resize(1, height);
     QApplication::processEvents();
-    shape_ = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    shape_ = windowshape::Name(graph->size());
   }
 
   // A click at a fraction of the chart's width (beside the fan's data it leaves the point);
@@ -173,7 +184,7 @@ TEST_F(CurveLabelPlaces, FanCurveWindowAtEveryShape) {
     Open(duty.type, duty.accessories, duty.metric);
     if (HasFatalFailure()) return;
     for (const QSize& shape : kShapes) {
-      Resize(shape);
+      ASSERT_NO_FATAL_FAILURE(Resize(shape));
       const bool tall = shape.height() > shape.width();
       const std::string what = name_ + " " + shape_ + " curves alone";
       if (graph->CurveOnly != 0) {
@@ -209,7 +220,7 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
     Open(types[k], static_cast<int>(k % 8), k % 2 == 1);
     if (HasFatalFailure()) return;
     for (const QSize& shape : kShapes) {
-      Resize(shape);
+      ASSERT_NO_FATAL_FAILURE(Resize(shape));
       ExpectEverySurface(shape.height() > shape.width() ? fine : coarse,
                          shape == QSize(1080, 1920) ? std::vector<double>{0.21, 0.49, 0.81}
                                                     : std::vector<double>{},
@@ -224,8 +235,8 @@ void CurveLabelPlaces::SweepTypes(std::size_t from, std::size_t to) {
 // the width, on screen and copied, every label (the closures' per cents too) once, inside the
 // curve area, near its curve, clear of every line and text, at a readable size.
 TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
-  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400), QSize(442, 1100),
-                           QSize(442, 1900)};
+  const QSize kNarrow[] = {QSize(700, 1900), QSize(640, 1900), QSize(kLeast, 1400),
+                           QSize(kLeast, 1100), QSize(kLeast, 1900)};
   const struct {
     const char* type;
     int accessories;
@@ -235,7 +246,7 @@ TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
     Open(duty.type, duty.accessories, duty.metric, duty.closures);
     if (HasFatalFailure()) return;
     for (const QSize& shape : kNarrow) {
-      Resize(shape);
+      ASSERT_NO_FATAL_FAILURE(Resize(shape));
       const auto check = [&](const RecordingCanvas& c, bool system, const std::string& what) {
         ExpectLabelsInPlace(c, system, what);
         ExpectClosureLabelsInPlace(c, what);
@@ -269,8 +280,8 @@ TEST_F(CurveLabelPlaces, NarrowTallWindowsKeepEveryLabelLegible) {
 // and with the point clicked at three places, on screen and copied; and printed both ways. In
 // parts of the types, which run side by side.
 void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) {
-  std::vector<QSize> shapes = {QSize(442, 1900), QSize(1080, 1920), QSize(700, 1900),
-                               QSize(640, 1900), QSize(500, 1400),  QSize(442, 1100)};
+  std::vector<QSize> shapes = {QSize(kLeast, 1900), QSize(1080, 1920),   QSize(700, 1900),
+                               QSize(640, 1900),    QSize(kLeast, 1400), QSize(kLeast, 1100)};
   for (const QSize& shape : kShapes) {
     if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(shape);
   }
@@ -285,7 +296,7 @@ void CurveLabelPlaces::ClosurePercentsOfTypes(std::size_t from, std::size_t to) 
       for (std::size_t s = 0; s < shapes.size(); ++s) {
         if ((s >= 2 && (s + k) % 3 != 0) || (other && s >= 2)) continue;
         const QSize& shape = shapes[s];
-        Resize(shape);
+        ASSERT_NO_FATAL_FAILURE(Resize(shape));
         for (const double at : {-1.0, 0.3, 0.6, 0.9}) {
           if (at >= 0) Click(at);
           const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
@@ -325,10 +336,11 @@ TEST_F(CurveLabelPlaces, CrowdedClosurePercentsKeepClearOfEveryLine) {
   ASSERT_NE(type, types.end());
   Open(*type, static_cast<int>((type - types.begin()) % 8), true, true);
   if (HasFatalFailure()) return;
-  const std::pair<QSize, std::vector<double>> kClicks[] = {{QSize(442, 1900), {0.41, 0.65}},
-                                                           {QSize(500, 1900), {0.25, 0.41}}};
+  // Its least width (wider than 500) pulled tall.
+  const std::pair<QSize, std::vector<double>> kClicks[] = {
+      {QSize(kLeast, 1900), {0.25, 0.41, 0.65}}};
   for (const auto& [shape, clicks] : kClicks) {
-    Resize(shape);
+    ASSERT_NO_FATAL_FAILURE(Resize(shape));
     for (const double at : clicks) {
       Click(at);
       const std::string what = name_ + " " + shape_ + " clicked at " + std::to_string(at);
@@ -362,7 +374,7 @@ TEST_F(CurveLabelPlaces, AClosureOfNoneIsTheFansCurve) {
   ASSERT_TRUE(graph != nullptr && graph->isVisible());
   name_ = "J metric closures from 0 %";
   for (const QSize& shape : {QSize(1024, 768), QSize(700, 1900)}) {
-    Resize(shape);
+    ASSERT_NO_FATAL_FAILURE(Resize(shape));
     for (const double at : {-1.0, 0.5}) {
       if (at >= 0) Click(at);
       const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
@@ -389,11 +401,10 @@ TEST_F(CurveLabelPlaces, ClosurePercentsBesideTheirOwnCurvesSecondHalf) {
 TEST_F(CurveLabelPlaces, TheSmallestWindowKeepsItsCurvesAndLabels) {
   Open("J", 7, true, true);
   if (HasFatalFailure()) return;
-  Resize(QSize(1, 1));
+  Shrink(1);
   const QSize least = graph->size();
   for (const QSize& shape : {least, QSize(least.width(), 1900)}) {
-    Resize(shape);
-    shape_ = std::to_string(graph->width()) + "x" + std::to_string(graph->height());
+    ASSERT_NO_FATAL_FAILURE(Resize(shape));
     for (const double at : {-1.0, 0.2, 0.5, 0.8}) {
       if (at >= 0) Click(at);
       const std::string what = name_ + " " + shape_ + (at < 0 ? " curves alone" : " clicked");
@@ -427,10 +438,10 @@ TEST_F(CurveLabelPlaces, TheFiguresRowShowsEveryFigureWhole) {
         // The largest size's figures near wide open: the flow and the power take most digits.
         graph->PaintBoxCurvesMouseDown(plotFanCurves->CurveArea.right - 2, 10);
       }
-      Resize(QSize(1, 416));
+      Shrink(416);
       const int least = graph->width();
       for (const int width : {least, least + 40, 600, 742}) {
-        Resize(QSize(width, 700));
+        ASSERT_NO_FATAL_FAILURE(Resize(QSize(width, 700)));
         for (const double at : {-1.0, 0.15, 0.5, 0.85}) {
           if (at >= 0) Click(at);
           Screen();
@@ -467,9 +478,9 @@ TEST_F(CurveLabelPlaces, LabelsOnceReadAsAnotherCurvesStandBesideTheirOwn) {
       {"UC", true, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
       {"XJ", true, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
       {"HDW", false, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
-      {"J", false, 0.7, QSize(442, 1900), {}, {0.25, 0.31, 0.37}, false},
-      {"K", false, 0.7, QSize(442, 1900), {}, {0.25, 0.37}, false},
-      {"W", true, 0.7, QSize(442, 1900), {}, {0.25, 0.37}, false},
+      {"J", false, 0.7, QSize(kLeast, 1900), {}, {0.25, 0.31, 0.37}, false},
+      {"K", false, 0.7, QSize(kLeast, 1900), {}, {0.25, 0.37}, false},
+      {"W", true, 0.7, QSize(kLeast, 1900), {}, {0.25, 0.37}, false},
       {"J", true, 0.4, QSize(1024, 768), {}, {0.4}, true},
       {"JDW", true, 0.4, QSize(1024, 768), {}, {0.4}, true},
   };
@@ -478,7 +489,7 @@ TEST_F(CurveLabelPlaces, LabelsOnceReadAsAnotherCurvesStandBesideTheirOwn) {
     Open(c.type, 3, c.metric, true, c.open,
          c.percents.empty() ? std::vector<const char*>{"100", "80", "60", "40", "20"} : c.percents);
     if (HasFatalFailure()) return;
-    Resize(c.shape);
+    ASSERT_NO_FATAL_FAILURE(Resize(c.shape));
     for (const double at : c.clicks) {
       if (at >= 0) Click(at);
       const std::string what = name_ + " at " + std::to_string(c.open) + " " + shape_ +

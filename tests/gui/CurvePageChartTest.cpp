@@ -22,6 +22,7 @@
 #include "CurveDuty.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FindSolution.h"
 #include "mainwindow/MainWindow.h"
 #include "output/GlobalObjects.h"
@@ -41,10 +42,12 @@ class CurvePageChart : public SampleProgram {
  protected:
   // Type J in English units with every accessory and the customer's texts in capitals.
   void Select() { curveduty::Select(*w, "J", 7, curveduty::kCapitals); }
+  // The window at the shape named on its Curve page, or the test stops.
   void Show(const QSize& window) {
-    w->resize(window);
+    ASSERT_TRUE(windowshape::Resize(*w, window));
     w->TabControl->setCurrentIndex(PageCurve);
     QApplication::processEvents();
+    ASSERT_EQ(w->size(), window) << "the Curve page's show changed the window's shape";
   }
 
   RecordingCanvas Screen() const {
@@ -148,7 +151,7 @@ const std::vector<std::string> kCurveLabels = {"SE", "BHP", "SP"};
 // are drawn inside the chart, clear of the system curve and of every other stroke.
 TEST_F(CurvePageChart, LabelsKeepOffTheSystemCurveOnEverySurface) {
   Select();
-  Show(QSize(768, 1366));
+  ASSERT_NO_FATAL_FAILURE(Show(QSize(768, 1366)));
   std::vector<std::string> all = kCurveLabels;
   all.push_back("SYS");
   OnEverySurface("J 768x1366 searched duty", [&](const RecordingCanvas& c, const std::string& at) {
@@ -172,7 +175,7 @@ TEST_F(CurvePageChart, NarrowTallWindowsKeepTheLabelsLegible) {
   Select();
   for (const QSize& window :
        {QSize(700, 1900), QSize(640, 1900), QSize(500, 1400), QSize(442, 1100)}) {
-    Show(window);
+    ASSERT_NO_FATAL_FAILURE(Show(window));
     const std::string shape = "J " + std::to_string(w->width()) + "x" + std::to_string(w->height());
     const auto check = [&](const RecordingCanvas& c, const std::string& what) {
       ExpectLabelsThereAndClear(c, kCurveLabels, what);
@@ -206,7 +209,7 @@ TEST_F(CurvePageChart, NarrowTallWindowsKeepTheLabelsLegible) {
 TEST_F(CurvePageChart, AClickLeavesTheWindowsSizeAlone) {
   Select();
   for (const QSize& window : {QSize(442, 1100), QSize(1280, 900)}) {
-    Show(window);
+    ASSERT_NO_FATAL_FAILURE(Show(window));
     const QSize size = w->size();
     Screen();
     const PlotRect area = plotFanCurves->CurveArea;
@@ -234,7 +237,7 @@ TEST_F(CurvePageChart, ScreenLabelsInTheChartsFont) {
   const std::vector<std::string> all = {"SE", "BHP", "SP", "SYS"};
   for (const QSize& window : {QSize(640, 480), QSize(1280, 1024), QSize(1920, 1080),
                               QSize(768, 1366), QSize(640, 1440), QSize(1080, 1920)}) {
-    Show(window);
+    ASSERT_NO_FATAL_FAILURE(Show(window));
     const RecordingCanvas c = Screen();
     const int font = plotFanCurves->FontHeight;
     const std::string what =
@@ -257,7 +260,7 @@ TEST_F(CurvePageChart, ScreenLabelsInTheChartsFont) {
 // the chart leaves the frame.
 TEST_F(CurvePageChart, SteepSystemCurveEndsAtTheFrame) {
   Select();
-  Show(QSize(768, 1366));
+  ASSERT_NO_FATAL_FAILURE(Show(QSize(768, 1366)));
   for (const double at : {0.03, 0.05, 0.10}) {
     Click(at);
     const PlotFanCurves& plot = *plotFanCurves;
@@ -280,7 +283,7 @@ TEST_F(CurvePageChart, AClickBesideTheDataChangesNoFigure) {
     SwitchUnits(false);
     Select();
     SwitchUnits(metric);
-    Show(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(Show(QSize(1280, 1024)));
     const std::string units = metric ? "metric" : "english";
     const auto texts = [&] {
       Screen();

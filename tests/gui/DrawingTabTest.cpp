@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
@@ -58,8 +59,7 @@ class DrawingTab : public SampleProgram {
   // A belt-drive duty of an "H" fan; the selected solution is then made size 245 with a motor
   // column of 6.2 BHP at 1750 rpm, the case the tab's rules are written for.
   void SelectH245() {
-    w->resize(1600, 1000);
-    QApplication::processEvents();
+    ASSERT_TRUE(windowshape::Resize(*w, QSize(1600, 1000)));
     const int item = w->ComboBoxFanName->findText("H ", Qt::MatchStartsWith);
     ASSERT_GE(item, 0);
     w->ComboBoxFanName->setCurrentIndex(item);

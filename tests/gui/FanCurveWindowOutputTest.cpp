@@ -28,6 +28,7 @@
 #include "FanCurveWindowSurfaces.h"
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/Schedule.h"
 #include "mainwindow/MainWindow.h"
@@ -226,8 +227,7 @@ TEST_F(FanCurveWindowOutput, ClosureCurvesCrossNoLabelAndNoLabelsMeet) {
     Open(type, 1, kShort);
     const QSize first = graph->size();
     for (const QSize& size : {first, QSize(1200, 700), QSize(600, 800)}) {
-      graph->resize(size);
-      QApplication::processEvents();
+      ASSERT_TRUE(windowshape::Resize(*graph, size)) << name_;
       for (const double at : {0.15, 0.35, 0.55, 0.75, 0.95}) {
         Click(at);
         const std::string what = name_ + " " + std::to_string(size.width()) + "x" +
@@ -243,8 +243,7 @@ TEST_F(FanCurveWindowOutput, ClosureCurvesCrossNoLabelAndNoLabelsMeet) {
         }
       }
     }
-    graph->resize(first);
-    QApplication::processEvents();
+    ASSERT_TRUE(windowshape::Resize(*graph, first)) << name_;
     Click(0.55);
     ShotOfOutputs(name_ + "-closures");
     graph->close();
@@ -267,16 +266,14 @@ TEST_F(FanCurveWindowOutput, LongHeaderKeepsOnThePageAndClearOfTheAccessoryList)
                              std::to_string(k.accessories) + " accessories";
     const QSize first = graph->size();
     for (const QSize& size : {first, QSize(600, 800)}) {
-      graph->resize(size);
-      QApplication::processEvents();
+      ASSERT_TRUE(windowshape::Resize(*graph, size)) << name_;
       const RecordingCanvas copy = Copied();
       const std::string at =
           what + " copy " + std::to_string(size.width()) + "x" + std::to_string(size.height());
       ExpectReadable(copy, at);
       ExpectWholeHeader(copy, *k.texts, true, at);
     }
-    graph->resize(first);
-    QApplication::processEvents();
+    ASSERT_TRUE(windowshape::Resize(*graph, first)) << name_;
     for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::Legal, QPageSize::B5}) {
       for (const bool landscape : {false, true}) {
         const RecordingCanvas page = Printed(paper, landscape);
@@ -299,8 +296,7 @@ TEST_F(FanCurveWindowOutput, LongHeaderKeepsOnThePageAndClearOfTheAccessoryList)
 // the printed page), and the PDF's labels and closure per cents keep off the closure curves.
 TEST_F(FanCurveWindowOutput, TallWindowLabelsKeepOffEveryStrokeOnEverySurface) {
   Open("J", 7, kCapitals);
-  graph->resize(768, 1366);
-  QApplication::processEvents();
+  ASSERT_TRUE(windowshape::Resize(*graph, QSize(768, 1366))) << name_;
   for (int at = 5; at <= 95; at += 2) {
     Click(at / 100.0);
     const std::string what = "J 768x1366 clicked at " + std::to_string(at) + " %";
@@ -324,8 +320,7 @@ TEST_F(FanCurveWindowOutput, SteepSystemCurveEndsAtTheFrameOnEverySurface) {
     Open(type, 7, kCapitals);
     if (!first.isValid()) first = graph->size();
     for (const QSize& size : {first, QSize(768, 1366)}) {
-      graph->resize(size);
-      QApplication::processEvents();
+      ASSERT_TRUE(windowshape::Resize(*graph, size)) << name_;
       for (const double at : {0.03, 0.05, 0.10}) {
         ClickInData(at);
         const std::string what = name_ + " " + std::to_string(size.width()) + "x" +

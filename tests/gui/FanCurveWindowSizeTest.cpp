@@ -33,6 +33,7 @@
 #include "CurveDuty.h"
 #include "FanCurveWindowSurfaces.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/Schedule.h"
@@ -177,8 +178,8 @@ class FanCurveWindowOnANarrowScreen : public FanCurveWindowSize {
 }  // namespace
 
 // The window sized down as far as it goes, for fans of three types (a forward-curved, a radial
-// and an airfoil fan) in metric and English units, and for the first also asked for 442 x 1900
-// (its least width pulled tall): clicks every few pixels across the chart.
+// and an airfoil fan) in metric and English units, and for the first also at its least width
+// pulled 1900 tall: clicks every few pixels across the chart.
 TEST_F(FanCurveWindowSize, AClickAnywhereLeavesTheWindowsSizeAlone) {
   const struct {
     const char* type;
@@ -187,9 +188,13 @@ TEST_F(FanCurveWindowSize, AClickAnywhereLeavesTheWindowsSizeAlone) {
   for (const auto& fan : kFans) {
     Open(fan.type, fan.metric);
     if (HasFatalFailure()) return;
-    for (const QSize& shape : {QSize(1, 1), QSize(442, 1900)}) {
+    for (const QSize& shape : {QSize(1, 1), QSize(windowshape::kLeastWidth, 1900)}) {
       if (shape.height() > 1 && !fan.tall) continue;
-      Resize(shape);
+      if (shape.height() > 1) {
+        ASSERT_TRUE(windowshape::Resize(*graph, shape)) << name_;
+      } else {
+        Resize(shape);
+      }
       const std::string what =
           name_ + " " + std::to_string(graph->width()) + "x" + std::to_string(graph->height());
       EXPECT_TRUE(CutField(*graph).empty()) << what << " before a click: " << CutField(*graph);

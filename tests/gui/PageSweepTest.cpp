@@ -30,6 +30,7 @@
 #include "PdfTextBoxes.h"
 #include "SampleProgram.h"
 #include "SweepDuty.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
@@ -152,12 +153,12 @@ class PageSweep : public DutyProgram {
   // box's shape.
   void Screens() {
     for (const QSize& size : kWindowShapes) {
-      w->resize(size);
-      QApplication::processEvents();
+      ASSERT_TRUE(windowshape::Resize(*w, size)) << name_;
       const std::string at = name_ + " " + ShapeName(size);
       for (const ScreenPage& p : ScreenPages()) {
         w->TabControl->setCurrentIndex(p.index);
         QApplication::processEvents();
+        ASSERT_EQ(w->size(), size) << at << " " << p.name << ": the page's show changed the shape";
         RecordingCanvas c;
         c.surface = p.box->size();
         if (p.index == PageSelections) w->PaintBoxSelectionsPaint(c);
@@ -203,8 +204,7 @@ class PageSweep : public DutyProgram {
       const std::string listed = " " + std::to_string(count) + " accessories";
       for (const QSize& size : kWindowShapes) {
         if (size.height() <= size.width()) continue;
-        w->resize(size);
-        QApplication::processEvents();
+        ASSERT_TRUE(windowshape::Resize(*w, size)) << name_;
         CurveBitmap(w->PaintBoxCurves->size(), name_ + " " + ShapeName(size) + listed);
       }
       PageContext ctx = w->MakePageContext();
@@ -638,8 +638,7 @@ TEST_F(PageSweep, SoundScreenKeepsItsFontsWhereTheyFit) {
                {{1024, 1024}, false}, {{1080, 1920}, false}, {{640, 1024}, false}};
   w->TabControl->setCurrentIndex(PageSound);
   for (const auto& [window, fits] : cases) {
-    w->resize(window);
-    QApplication::processEvents();
+    ASSERT_TRUE(windowshape::Resize(*w, window)) << name_;
     RecordingCanvas c;
     c.surface = w->PaintBoxSoundOutput->size();
     w->PaintBoxSoundOutputPaint(c);

@@ -18,6 +18,7 @@
 #include "PdfCheck.h"
 #include "PdfTextBoxes.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
@@ -83,7 +84,7 @@ class ResultPagesLayout : public SampleProgram {
     } pages[] = {{PageSelections, "selections", 732}, {PageProposal, "proposal", 549}};
     // A desktop-sized window, as a person would see it (a change of units lays the window out
     // in its design size again).
-    w->resize(1600, 1000);
+    ASSERT_TRUE(windowshape::Resize(*w, QSize(1600, 1000)));
     for (const Page& p : pages) {
       w->TabControl->setCurrentIndex(p.index);
       QApplication::processEvents();

@@ -17,6 +17,7 @@
 
 #include "PageSweep.h"
 #include "SampleProgram.h"
+#include "WindowShape.h"
 #include "engine/FanDBF.h"
 #include "engine/FanData.h"
 #include "engine/FindSolution.h"
@@ -76,8 +77,7 @@ class ResultPagesProgram : public SampleProgram {
 
 TEST_F(ResultPagesProgram, EveryPageDrawsTheSelectionOnScreen) {
   // A desktop-sized window, as a person would see it.
-  w->resize(1600, 1000);
-  QApplication::processEvents();
+  ASSERT_TRUE(windowshape::Resize(*w, QSize(1600, 1000)));
   SelectOnSampleData();
   EXPECT_EQ(w->TabControl->currentIndex(), PageSelections);
   EXPECT_EQ(findSolution->SelectedIndex, 0);
@@ -223,8 +223,7 @@ TEST_F(ResultPagesProgram, FanCurveWindowLabelsKeepClearOfItsSystemCurveAndOpera
   };
   for (const QSize& size :
        {QSize(742, 700), QSize(1200, 700), QSize(600, 800), QSize(1600, 1000)}) {
-    graph->resize(size);
-    QApplication::processEvents();
+    ASSERT_TRUE(windowshape::Resize(*graph, size));
     for (const std::uint8_t showGrid : {std::uint8_t{0}, std::uint8_t{1}}) {
       plot.ShowGrid = showGrid;
       paint();
@@ -306,8 +305,7 @@ TEST_F(ResultPagesProgram, FanCurveWindowPrintsOneJobPerCopyAndCopiesItsChart) {
 }
 
 TEST_F(ResultPagesProgram, ClickOnTheCurvePageMovesTheOperatingPointUntilThePageIsLeft) {
-  w->resize(1600, 1000);
-  QApplication::processEvents();
+  ASSERT_TRUE(windowshape::Resize(*w, QSize(1600, 1000)));
   SelectOnSampleData();
   w->TabControl->setCurrentIndex(PageCurve);
   QApplication::processEvents();

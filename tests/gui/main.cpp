@@ -6,13 +6,27 @@
 #include <string>
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include "WindowShape.h"
 
 #include "app/AppInit.h"
 #include "platform/qt/Application.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, on its own screen and a large one beside it that holds every window shape a test
+  // names (WindowShape.h). A run given another platform or screens of its own keeps them.
+  QTemporaryDir screens;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    QFile configuration(screens.filePath(QStringLiteral("screens.json")));
+    if (screens.isValid() && configuration.open(QIODevice::WriteOnly) &&
+        configuration.write(windowshape::Configuration()) > 0 && configuration.flush()) {
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toUtf8());
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
   // Never the user's documents: a test that needs other data sets its own folder.
   QTemporaryDir dataRoot;
   if (qEnvironmentVariableIsEmpty("DROVAN_DATA_DIR")) {
