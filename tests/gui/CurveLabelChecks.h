@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -249,6 +250,9 @@ inline int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::strin
   }
   const DrawnCurves fan = CurvesOf(c, false);
   std::vector<std::pair<std::string, QRgb>> seen;
+  // Per colour: the per cents written, and the first curve the next one may belong to.
+  std::map<QRgb, std::size_t> written, next;
+  for (const auto& op : c.ops) written[op.font.color.rgb()] += isPercent(op) ? 1 : 0;
   int apart = 0;
   for (const auto& op : c.ops) {
     if (!isPercent(op)) continue;
@@ -260,16 +264,29 @@ inline int ExpectClosureLabelsInPlace(const RecordingCanvas& c, const std::strin
     EXPECT_EQ(std::count(seen.begin(), seen.end(), std::pair{text, op.font.color.rgb()}), 0)
         << at << " written twice in one colour";
     seen.emplace_back(text, op.font.color.rgb());
-    const chartstrokes::Stroke* own = nullptr;
-    std::vector<const chartstrokes::Stroke*> others;
-    std::size_t k = 0;
+    std::vector<const chartstrokes::Stroke*> ofColour;
     for (const chartstrokes::Stroke& s : closures) {
-      if (s.colour != op.font.color) continue;
-      if (k++ == order) {
-        own = &s;
-      } else {
-        others.push_back(&s);
+      if (s.colour == op.font.color) ofColour.push_back(&s);
+    }
+    // Where a per cent of the colour is left out (no clear room near its curve), each written
+    // one belongs to the curve, of those after the last one's, its joining line ends on or it
+    // stands nearest.
+    std::size_t& first = next[op.font.color.rgb()];
+    if (written[op.font.color.rgb()] < ofColour.size()) {
+      const RecordingCanvas::Op* joint = JointOf(c, op);
+      const QRectF from = joint != nullptr ? QRectF(QPointF(joint->points[1]), QSizeF(0, 0))
+                                           : QRectF(QPointF(op.points[0]), QSizeF(1, 1));
+      double best = std::numeric_limits<double>::infinity();
+      for (std::size_t j = first; j < ofColour.size(); ++j) {
+        const double off = Distance(ofColour[j]->points, from);
+        if (off < best) best = off, order = j;
       }
+    }
+    first = order + 1;
+    const chartstrokes::Stroke* own = order < ofColour.size() ? ofColour[order] : nullptr;
+    std::vector<const chartstrokes::Stroke*> others;
+    for (const chartstrokes::Stroke* s : ofColour) {
+      if (s != own) others.push_back(s);
     }
     EXPECT_NE(own, nullptr) << at << ": no closure curve of its own";
     // Its ink: of the boxes of its text the one nearest its anchor.

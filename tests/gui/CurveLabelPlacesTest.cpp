@@ -472,9 +472,11 @@ TEST_F(CurveLabelPlaces, LabelsOnceReadAsAnotherCurvesStandBesideTheirOwn) {
     std::vector<const char*> percents;
     std::vector<double> clicks;
     bool printed;
+    // Every label held a plain place beside its curve here: none is joined now.
+    bool plain = false;
   } cases[] = {
       {"H", false, 0.9, QSize(2400, 1200), {"0", "80", "60", "40", "100"}, {0.09}, false},
-      {"NVE", false, 0.4, QSize(600, 1900), {}, {-1, 0.16, 0.5}, false},
+      {"NVE", false, 0.4, QSize(600, 1900), {}, {-1, 0.16, 0.5}, false, true},
       {"UC", true, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
       {"XJ", true, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
       {"HDW", false, 0.4, QSize(600, 1900), {}, {-1, 0.5}, false},
@@ -498,6 +500,12 @@ TEST_F(CurveLabelPlaces, LabelsOnceReadAsAnotherCurvesStandBesideTheirOwn) {
       const auto check = [&](const RecordingCanvas& drawn, const std::string& surface) {
         ExpectClosureLabelsInPlace(drawn, what + " " + surface);
         ExpectLabelsInPlace(drawn, graph->CurveOnly == 0, what + " " + surface, false);
+        if (!c.plain) return;
+        for (const RecordingCanvas::Op& op : drawn.ops) {
+          if (op.kind != RecordingCanvas::Kind::Text || JointOf(drawn, op) == nullptr) continue;
+          ADD_FAILURE() << what << " " << surface << ": \"" << op.text.toStdString()
+                        << "\" is joined where a place beside its curve held it";
+        }
       };
       check(Screen(), "screen");
       check(Copied(), "copy");

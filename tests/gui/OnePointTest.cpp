@@ -224,25 +224,36 @@ class OnePoint : public StoredFanProgram {
 }  // namespace
 
 // A click at 30 % of the window's chart, then the Curve page shown and left: the duty point
-// comes back whole, and the window's fields, print and PDF show the power at 11000 ACFM.
+// comes back whole, and the window's fields, print and PDF show the power at 11000 ACFM. The
+// page's title names the clicked point in either unit system (metric titles print the pressure
+// the page is told of, English ones the record's).
 TEST_F(OnePoint, LeavingTheCurvePagePutsTheWholeDutyPointBack) {
-  SearchAndOpen();
-  if (HasFatalFailure()) return;
-  const SolutionRecord& s = *SelectedSolution();
-  ClickWindow(0.30);
-  const double clicked = s.BrakeHP;
-  ASSERT_LT(+s.Flow, 11000.0 * 0.8) << "the click moved no point";
-  ShowPage(PageCurve);
-  // The page shows the clicked point: its flow, and its own pressure, not the duty's.
-  CurvePageState clickedPoint = w->CurveState;
-  clickedPoint.operatingFlow = s.Flow;
-  clickedPoint.operatingPointMoved = true;
-  const PageContext ctx = w->MakePageContext();
-  EXPECT_EQ(BuildCurveTitle(w->CurveState, ctx), BuildCurveTitle(clickedPoint, ctx));
-  ShowPage(PageSelections);
-  EXPECT_EQ(+s.Flow, 11000.0);
-  EXPECT_NE(+s.BrakeHP, clicked);
-  ExpectOnePoint("the Curve page left");
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "English");
+    SearchH();
+    if (HasFatalFailure()) return;
+    SwitchUnits(metric);
+    OpenWindow();
+    if (HasFatalFailure()) return;
+    const SolutionRecord& s = *SelectedSolution();
+    ClickWindow(0.30);
+    const double clicked = s.BrakeHP;
+    ASSERT_LT(+s.Flow, 11000.0 * 0.8) << "the click moved no point";
+    ShowPage(PageCurve);
+    // The page shows the clicked point: its flow, and its own pressure, not the duty's.
+    CurvePageState clickedPoint = w->CurveState;
+    clickedPoint.operatingFlow = s.Flow;
+    clickedPoint.operatingPointMoved = true;
+    const PageContext ctx = w->MakePageContext();
+    EXPECT_EQ(BuildCurveTitle(w->CurveState, ctx), BuildCurveTitle(clickedPoint, ctx));
+    ShowPage(PageSelections);
+    EXPECT_EQ(+s.Flow, 11000.0);
+    EXPECT_NE(+s.BrakeHP, clicked);
+    if (!metric) ExpectOnePoint("the Curve page left");
+    graph->close();
+    QApplication::processEvents();
+    SwitchUnits(false);
+  }
 }
 
 // A click at 45 % of the window's chart with the main window on its Selections page, then Add
