@@ -26,27 +26,35 @@ double SquaredToSegment(const Point& p, const Point& a, const Point& b) {
   return dx * dx + dy * dy;
 }
 
-// Whether some part of `alike` holds a place within `within` of p: the segments of each part
-// about p's x are asked (a part runs left to right). Asking only some can miss one that holds
-// such a place, never find one that does not.
-bool Near(const Point& p, const std::vector<const std::vector<Curve>*>& alike, double within) {
+// Whether the segments of the part about p's x (it runs left to right) hold a place within
+// `within` of p. Asking only some can miss one that holds such a place, never find one that
+// does not.
+bool NearPart(const Point& p, const Curve& part, double within) {
   const double bound = within * within;
+  if (part.empty()) return false;
+  if (part.size() == 1) return SquaredToSegment(p, part.front(), part.front()) <= bound;
+  if (p.first < part.front().first - within || p.first > part.back().first + within) return false;
+  const auto after = std::lower_bound(part.begin(), part.end(), p.first,
+                                      [](const Point& q, double x) { return q.first < x; });
+  const std::size_t at = static_cast<std::size_t>(after - part.begin());
+  const std::size_t from = at >= 2 ? at - 2 : 0;
+  const std::size_t to = std::min(at + 1, part.size() - 1);
+  for (std::size_t i = from; i < to; ++i) {
+    if (SquaredToSegment(p, part[i], part[i + 1]) <= bound) return true;
+  }
+  return false;
+}
+
+// Whether some part of `alike` holds a place within `within` of p; the part that held the
+// place before is asked first (the places looked at follow one another along the curve).
+bool Near(const Point& p, const std::vector<const std::vector<Curve>*>& alike, double within,
+          const Curve*& last) {
+  if (last != nullptr && NearPart(p, *last, within)) return true;
   for (const std::vector<Curve>* parts : alike) {
     for (const Curve& part : *parts) {
-      if (part.empty()) continue;
-      if (part.size() == 1) {
-        if (SquaredToSegment(p, part.front(), part.front()) <= bound) return true;
-        continue;
-      }
-      if (p.first < part.front().first - within || p.first > part.back().first + within) continue;
-      const auto after =
-          std::lower_bound(part.begin(), part.end(), p.first,
-                           [](const Point& q, double x) { return q.first < x; });
-      const std::size_t at = static_cast<std::size_t>(after - part.begin());
-      const std::size_t from = at >= 2 ? at - 2 : 0;
-      const std::size_t to = std::min(at + 1, part.size() - 1);
-      for (std::size_t i = from; i < to; ++i) {
-        if (SquaredToSegment(p, part[i], part[i + 1]) <= bound) return true;
+      if (&part != last && NearPart(p, part, within)) {
+        last = &part;
+        return true;
       }
     }
   }
@@ -64,10 +72,11 @@ bool WithinMarginAlong(const std::vector<Curve>& own,
   const double step = margin;
   const double within = 0.45 * margin;
   std::size_t looked = 0;
+  const Curve* last = nullptr;
   for (const Curve& part : own) {
     if (part.empty()) continue;
     if (part.size() == 1) {
-      if (++looked > kMostSamples || !Near(part.front(), alike, within)) return false;
+      if (++looked > kMostSamples || !Near(part.front(), alike, within, last)) return false;
       continue;
     }
     for (std::size_t i = 0; i + 1 < part.size(); ++i) {
@@ -81,7 +90,7 @@ bool WithinMarginAlong(const std::vector<Curve>& own,
       for (std::size_t k = 0; k <= count; ++k) {
         const double t = count == 0 ? 0 : static_cast<double>(k) / static_cast<double>(count);
         const Point p{a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t};
-        if (++looked > kMostSamples || !Near(p, alike, within)) return false;
+        if (++looked > kMostSamples || !Near(p, alike, within, last)) return false;
       }
     }
   }
