@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/ChartCells.h"
+#include "platform/core/ChartCover.h"
 #include "platform/core/ChartJoinedCells.h"
 
 namespace platform::chartlabels {
@@ -590,10 +591,23 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
   if (clips == nullptr) clips = &own;
   if (clips->Size() > kMostKeptClips) clips->Clear();
   std::optional<Measured> measured;
+  // Where its own curve runs within the margin of curves alike all along, no place passes and no
+  // joining line ends clear of them: that size's search is skipped. Once shown at a margin, it
+  // holds at every larger one; where the test said no, a smaller margin is not asked again.
+  double coveredAt = HUGE_VAL, looseAt = -HUGE_VAL;
   for (std::size_t s = 0; s < sizes; ++s) {
     Label label = sizeAt(s);
     if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
     if (!measured) measured = Measure(chart, label, kMostSegments, *clips);
+    const double margin = Margin(label);
+    if (margin < coveredAt && margin > looseAt) {
+      if (WithinMarginAlong(*measured->own, measured->alike, margin)) {
+        coveredAt = margin;
+      } else {
+        looseAt = margin;
+      }
+    }
+    if (margin >= coveredAt) continue;
     Tries search(chart, label, *measured, placement.work);
     std::optional<Point> place = search.AtPoints();
     if (!place) place = search.Beside();
