@@ -16,13 +16,8 @@ using Point = std::pair<double, double>;
 constexpr std::size_t kMostSamples = 1 << 14;
 
 double SquaredToSegment(const Point& p, const Point& a, const Point& b) {
-  const double vx = b.first - a.first, vy = b.second - a.second;
-  const double length = vx * vx + vy * vy;
-  const double t =
-      length > 0 ? std::clamp(((p.first - a.first) * vx + (p.second - a.second) * vy) / length,
-                              0.0, 1.0)
-                 : 0;
-  const double dx = a.first + t * vx - p.first, dy = a.second + t * vy - p.second;
+  const Point q = NearestOn(p, a, b);
+  const double dx = q.first - p.first, dy = q.second - p.second;
   return dx * dx + dy * dy;
 }
 

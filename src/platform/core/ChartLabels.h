@@ -90,6 +90,11 @@ double Distance(const Curve& curve, const Box& box, double within, std::size_t& 
 std::optional<std::pair<std::pair<double, double>, std::pair<double, double>>> NearestPoints(
     const Curve& curve, const Box& box, std::size_t& measured);
 
+// The place of the segment from a to b nearest p.
+std::pair<double, double> NearestOn(const std::pair<double, double>& p,
+                                    const std::pair<double, double>& a,
+                                    const std::pair<double, double>& b);
+
 // The part of the segment from a to b in the box, its edges included, as the fractions of the
 // segment where it comes in and goes out; none where it misses the box.
 std::optional<std::pair<double, double>> SegmentPart(const std::pair<double, double>& a,

@@ -141,17 +141,6 @@ void NearSegments(const Curve& curve, const Box& box, double within, std::size_t
   }
 }
 
-// The place of a segment nearest a point.
-Point NearestOn(const Point& p, const Point& a, const Point& b) {
-  const double vx = b.first - a.first, vy = b.second - a.second;
-  const double length = vx * vx + vy * vy;
-  const double t =
-      length > 0 ? std::clamp(((p.first - a.first) * vx + (p.second - a.second) * vy) / length,
-                              0.0, 1.0)
-                 : 0;
-  return {a.first + t * vx, a.second + t * vy};
-}
-
 Point NearestIn(const Point& p, const Box& b) {
   return {std::clamp(p.first, b.left, b.right), std::clamp(p.second, b.low, b.high)};
 }
@@ -208,6 +197,16 @@ bool SegmentMeets(const Point& a, const Point& b, const Box& box) {
   const double hair = 1e-9 * (1 + std::abs(box.right - box.left) + std::abs(box.high - box.low));
   const Box inside{box.left + hair, box.low + hair, box.right - hair, box.high - hair};
   return inside.left < inside.right && inside.low < inside.high && Touches(a, b, inside);
+}
+
+Point NearestOn(const Point& p, const Point& a, const Point& b) {
+  const double vx = b.first - a.first, vy = b.second - a.second;
+  const double length = vx * vx + vy * vy;
+  const double t =
+      length > 0 ? std::clamp(((p.first - a.first) * vx + (p.second - a.second) * vy) / length,
+                              0.0, 1.0)
+                 : 0;
+  return {a.first + t * vx, a.second + t * vy};
 }
 
 }  // namespace platform::chartlabels
