@@ -1,10 +1,9 @@
 #include "platform/core/ChartPlacement.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -26,123 +25,30 @@ bool WithinPlot(const Box& b, const Box& within) {
          b.high < within.high;
 }
 
-// An endless figure of a point, from its neighbour: so far off that the segment runs through the
-// plot as the endless one would, yet near enough for the clipped ends to keep their fractions.
-Point FiniteNear(const Point& point, const Point& neighbour) {
-  constexpr double kFar = 1e12;
-  const auto finite = [](double v, double from) {
-    return std::isinf(v) ? from + std::copysign(kFar, v) : v;
-  };
-  return {finite(point.first, neighbour.first), finite(point.second, neighbour.second)};
-}
+// Pieces with the room each takes.
+struct Bounded {
+  const Pieces* pieces = nullptr;
+  const std::vector<Box>* bounds = nullptr;
+};
 
-// The part of the segment a-b inside the box: the ends are computed from the nearer end of the
-// segment, so that a segment from far off keeps its place near the box.
-std::optional<std::pair<Point, Point>> Clip(const Point& a, const Point& b, const Box& box) {
-  const double dx = b.first - a.first, dy = b.second - a.second;
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
-  const auto part = SegmentPart(a, b, box);
-  if (!part) return std::nullopt;
-  const auto [t0, t1] = *part;
-  const auto at = [&](double t) {
-    const Point p = t <= 0.5 ? Point{a.first + t * dx, a.second + t * dy}
-                             : Point{b.first - (1 - t) * dx, b.second - (1 - t) * dy};
-    return Point{std::clamp(p.first, box.left, box.right), std::clamp(p.second, box.low, box.high)};
-  };
-  return std::pair{at(t0), at(t1)};
-}
-
-// The curve inside the box, thinned to `most` segments at most.
-Pieces Clipped(const Curve& curve, const Box& box, std::size_t most) {
-  Pieces pieces;
-  const auto add = [&](const Point& p, const Point& q) {
-    if (pieces.empty() || pieces.back().back() != p) pieces.push_back({p});
-    pieces.back().push_back(q);
-  };
-  const auto finite = [](const Point& p) { return !std::isnan(p.first) && !std::isnan(p.second); };
-  for (std::size_t i = 0; i < curve.size(); ++i) {
-    const Point& p = curve[i];
-    if (!finite(p)) continue;
-    if (i + 1 == curve.size() || !finite(curve[i + 1])) {
-      // A point alone (its neighbours no number or none) is a piece of its own where it is inside.
-      const bool alone = i == 0 || !finite(curve[i - 1]);
-      if (alone && std::isfinite(p.first) && std::isfinite(p.second) && p.first >= box.left &&
-          p.first <= box.right && p.second >= box.low && p.second <= box.high) {
-        pieces.push_back({p});
-      }
-      continue;
-    }
-    const Point& q = curve[i + 1];
-    // Mostly the segment lies inside: kept as it is, which is what clipping it would give.
-    const auto inside = [&](const Point& r) {
-      return r.first >= box.left && r.first <= box.right && r.second >= box.low &&
-             r.second <= box.high;
-    };
-    if (inside(p) && inside(q)) {
-      // And the points after it that are inside too, at once.
-      add(p, q);
-      std::size_t j = i + 2;
-      while (j < curve.size() && inside(curve[j])) ++j;
-      Curve& piece = pieces.back();
-      piece.insert(piece.end(), curve.begin() + static_cast<long>(i) + 2,
-                   curve.begin() + static_cast<long>(j));
-      i = j - 2;
-      continue;
-    }
-    if (std::isinf(p.first + p.second) && std::isinf(q.first + q.second)) continue;
-    const auto part = Clip(FiniteNear(p, q), FiniteNear(q, p), box);
-    if (part) add(part->first, part->second);
-  }
-  // Thinned: every k-th point of a part kept, and its ends.
-  std::size_t segments = 0;
-  for (const Curve& piece : pieces) segments += piece.size() - 1;
-  if (segments > most) {
-    const std::size_t k = (segments + most - 1) / most + 1;
-    for (Curve& piece : pieces) {
-      Curve kept;
-      for (std::size_t j = 0; j < piece.size(); j += k) kept.push_back(piece[j]);
-      if (kept.back() != piece.back()) kept.push_back(piece.back());
-      piece = std::move(kept);
-    }
-  }
-  // Each part from left to right: split where it turns back, the parts running leftwards turned.
-  Pieces runs;
-  for (Curve& piece : pieces) {
-    // Mostly a part never turns back: it is its own run.
-    const bool rightwards =
-        std::adjacent_find(piece.begin(), piece.end(), [](const Point& a, const Point& b) {
-          return b.first < a.first;
-        }) == piece.end();
-    if (rightwards) {
-      runs.push_back(std::move(piece));
-      continue;
-    }
-    Curve run = {piece.front()};
-    int way = 0;
-    for (std::size_t j = 1; j < piece.size(); ++j) {
-      const double dx = piece[j].first - run.back().first;
-      const int turn = dx > 0 ? 1 : dx < 0 ? -1 : 0;
-      if (way != 0 && turn != 0 && turn != way) {
-        const Point turned = run.back();
-        if (way < 0) std::reverse(run.begin(), run.end());
-        runs.push_back(std::move(run));
-        run = {turned};
-        way = 0;
-      }
-      if (way == 0) way = turn;
-      run.push_back(piece[j]);
-    }
-    if (way < 0) std::reverse(run.begin(), run.end());
-    runs.push_back(std::move(run));
-  }
-  return runs;
-}
-
-// The distance from a box to the nearest of the pieces, as Distance.
-double Nearest(const Pieces& pieces, const Box& box, double within, std::size_t& measured) {
+// The distance from a box to the nearest of the pieces, as Distance. A piece whose room stands
+// further off than the nearest yet (or than `within`) is passed over: none of it is nearer.
+double Nearest(const Bounded& pieces, const Box& box, double within, std::size_t& measured) {
   double nearest = HUGE_VAL;
-  for (const Curve& piece : pieces) {
-    nearest = std::min(nearest, Distance(piece, box, std::min(within, nearest), measured));
+  const std::vector<Box>& bounds = *pieces.bounds;
+  const bool bounded = bounds.size() == pieces.pieces->size();
+  for (std::size_t i = 0; i < pieces.pieces->size(); ++i) {
+    const double limit = std::min(within, nearest);
+    const Box& b = bounded ? bounds[i] : box;
+    const double gapX = std::max({b.left - box.right, 0.0, box.left - b.right});
+    const double gapY = std::max({b.low - box.high, 0.0, box.low - b.high});
+    // With a little room for rounding: such a piece may stand at the limit exactly.
+    const double slack = 1e-9 * (1 + limit);
+    if (gapX > limit + slack || gapY > limit + slack ||
+        gapX * gapX + gapY * gapY > (limit + slack) * (limit + slack)) {
+      continue;
+    }
+    nearest = std::min(nearest, Distance((*pieces.pieces)[i], box, limit, measured));
   }
   return nearest;
 }
@@ -150,7 +56,9 @@ double Nearest(const Pieces& pieces, const Box& box, double within, std::size_t&
 // A label's curves as they are measured: its own and those alike, inside the plot.
 struct Measured {
   const Pieces* own = nullptr;
+  Bounded ownBounded;
   std::vector<const Pieces*> alike;
+  std::vector<Bounded> alikeBounded;
   // The own parts' segments joined end to end, and the length along them up to each.
   std::vector<std::pair<const Curve*, std::size_t>> segments;
   std::vector<double> upTo = {0};
@@ -160,10 +68,14 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most, Clips
   static const Pieces kNone;
   Measured m;
   const Curve* own = label.own != nullptr ? label.own : label.along;
+  static const std::vector<Box> kNoBounds;
   m.own = own != nullptr ? &clips.Of(*own, chart.plot, most) : &kNone;
+  m.ownBounded = {m.own, own != nullptr ? &clips.BoundsOf(*m.own) : &kNoBounds};
   if (label.alike != nullptr) {
     for (const Curve* other : *label.alike) {
-      if (other != nullptr) m.alike.push_back(&clips.Of(*other, chart.plot, most));
+      if (other == nullptr) continue;
+      m.alike.push_back(&clips.Of(*other, chart.plot, most));
+      m.alikeBounded.push_back({m.alike.back(), &clips.BoundsOf(*m.alike.back())});
     }
   }
   std::size_t segments = 0;
@@ -186,13 +98,45 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most, Clips
 bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double reach,
                std::size_t& measured) {
   const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
-  const double mine = Nearest(*m.own, ink, reach, measured);
+  const double mine = Nearest(m.ownBounded, ink, reach, measured);
   if (!(mine <= reach)) return false;
   const double clear = mine + Margin(label);
-  return std::none_of(m.alike.begin(), m.alike.end(), [&](const Pieces* other) {
-    return Nearest(*other, ink, clear, measured) <= clear;
+  return std::none_of(m.alikeBounded.begin(), m.alikeBounded.end(), [&](const Bounded& other) {
+    return Nearest(other, ink, clear, measured) <= clear;
   });
 }
+
+// Points handed out nearest a place first, those equally near in their own order; sorted a
+// batch at a time, as far as they are asked for: mostly a label asks for the first few only.
+class NearestFirst {
+ public:
+  NearestFirst(std::vector<Point> points, const Point& from) : points_(std::move(points)) {
+    keyed_.reserve(points_.size());
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+      const double dx = points_[i].first - from.first, dy = points_[i].second - from.second;
+      keyed_.emplace_back(dx * dx + dy * dy, i);
+    }
+  }
+  bool Next(Point& p) {
+    if (next_ == keyed_.size()) return false;
+    if (next_ == sorted_) {
+      const std::size_t batch =
+          std::min(std::max<std::size_t>(64, sorted_), keyed_.size() - sorted_);
+      const auto from = keyed_.begin() + static_cast<long>(sorted_);
+      const auto to = from + static_cast<long>(batch);
+      if (to != keyed_.end()) std::nth_element(from, to - 1, keyed_.end());
+      std::sort(from, to);
+      sorted_ += batch;
+    }
+    p = points_[keyed_[next_++].second];
+    return true;
+  }
+
+ private:
+  std::vector<Point> points_;
+  std::vector<std::pair<double, std::size_t>> keyed_;  // squared distance, then order
+  std::size_t sorted_ = 0, next_ = 0;
+};
 
 // The most curves a drawing's labels keep clipped.
 constexpr std::size_t kMostKeptClips = 256;
@@ -213,8 +157,14 @@ class Tries {
   bool Passes(const Box& b, double reach) {
     ++work_.places;
     if (!WithinPlot(b, chart_.plot)) return false;
-    // Past the first few boxes beside the curve (a label mostly stands at one of them), the
-    // rows are joined once for the box's height.
+    if (!Free(b)) return false;
+    return ReadAsOwn(m_, label_, b, reach, work_.segments);
+  }
+
+  // Whether the box meets no line, curve or label of the chart (it stands inside the plot).
+  bool Free(const Box& b) {
+    // Past the first few boxes beside the curve or in the free room (a label mostly stands at
+    // one of them), the rows are joined once for the box's height.
     // Only where they are few: joining the rows of a large page's plot costs more than asking
     // the boxes row by row.
     if (spread_ && !joined_ && ++asked_ > 64) {
@@ -229,8 +179,7 @@ class Tries {
         spread_.reset();
       }
     }
-    if (!(joined_ ? joined_->Free(b) : chart_.Clear(b))) return false;
-    return ReadAsOwn(m_, label_, b, reach, work_.segments);
+    return joined_ ? joined_->Free(b) : chart_.Clear(b);
   }
 
   // The caller's own places at the points of the curve from the named one outwards.
@@ -291,14 +240,22 @@ class Tries {
     }
     spread_ = spread;
     asked_ = 0;
+    joined_.reset();
     constexpr std::pair<int, int> kDirections[] = {{0, 1}, {0, -1}, {1, 0},  {-1, 0},
                                                    {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     std::optional<Point> beyond;
     for (int k = 0; k <= 6; ++k) {
       const double gap = k * half;
+      // The ways no further off than the label's farthest at this gap.
+      bool near[std::size(kDirections)];
+      for (std::size_t d = 0; d < std::size(kDirections); ++d) {
+        const auto& [h, v] = kDirections[d];
+        near[d] = !(label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest);
+      }
       for (const auto& [x, y] : spots) {
-        for (const auto& [h, v] : kDirections) {
-          if (label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest) continue;
+        for (std::size_t d = 0; d < std::size(kDirections); ++d) {
+          if (!near[d]) continue;
+          const auto& [h, v] = kDirections[d];
           const double dx = h == 0  ? -(e.left + e.right) / 2
                             : h > 0 ? gap - e.left
                                     : -gap - e.right;
@@ -321,31 +278,22 @@ class Tries {
 
   // The grid of anchors over `within` in steps of a quarter of the font height (longer where
   // the grid would hold more than the most), nearest `from` first.
-  std::vector<Point> Grid(const Box& within, const Point& from) const {
+  NearestFirst Grid(const Box& within, const Point& from) const {
     const Box& e = label_.extent;
     const double left = within.left - e.left, right = within.right - e.right;
     const double low = within.low - e.low, high = within.high - e.high;
     std::vector<Point> grid;
-    if (!(left < right && low < high)) return grid;
+    if (!(left < right && low < high)) return NearestFirst(std::move(grid), from);
     double step = std::max(1.0, FontOf(label_) / 4);
     const double cells = (right - left) * (high - low);
-    if (!std::isfinite(cells)) return grid;
+    if (!std::isfinite(cells)) return NearestFirst(std::move(grid), from);
     step = std::max(step, std::sqrt(cells / static_cast<double>(kMostRooms)) * 1.01);
     for (double y = low + step / 2; y < high; y += step) {
       for (double x = left + step / 2; x < right && grid.size() < kMostRooms; x += step) {
         grid.emplace_back(x, y);
       }
     }
-    std::vector<std::pair<double, Point>> far;
-    far.reserve(grid.size());
-    for (const Point& q : grid) {
-      const double dx = q.first - from.first, dy = q.second - from.second;
-      far.emplace_back(dx * dx + dy * dy, q);
-    }
-    std::stable_sort(far.begin(), far.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < far.size(); ++i) grid[i] = far[i].second;
-    return grid;
+    return NearestFirst(std::move(grid), from);
   }
 
   // The room nearest the start that passes within reach: near the curve where nothing beside
@@ -358,9 +306,15 @@ class Tries {
     const Box& p = chart_.plot;
     const Box within{std::max(p.left, along.left - r), std::max(p.low, along.low - r),
                      std::min(p.right, along.right + r), std::min(p.high, along.high + r)};
-    for (const Point& q : Grid(within, Start())) {
-      if (Passes(e.Moved(q.first, q.second), label_.reach)) return q;
+    NearestFirst grid = Grid(within, Start());
+    JoinFor(within);
+    for (Point q; grid.Next(q);) {
+      if (Passes(e.Moved(q.first, q.second), label_.reach)) {
+        Done();
+        return q;
+      }
     }
+    Done();
     return std::nullopt;
   }
 
@@ -377,16 +331,22 @@ class Tries {
                      std::min(p.right, along.right + r), std::min(p.high, along.high + r)};
     std::optional<std::pair<Point, std::pair<Point, Point>>> first;
     std::size_t tried = 0;
-    for (const Point& q : Grid(within, Start())) {
+    NearestFirst grid = Grid(within, Start());
+    JoinFor(within);
+    for (Point q; grid.Next(q);) {
       ++work_.places;
       const Box b = e.Moved(q.first, q.second);
-      if (!WithinPlot(b, chart_.plot) || !chart_.Clear(b)) continue;
+      if (!WithinPlot(b, chart_.plot) || !Free(b)) continue;
       if (++tried > kMostJoinTries) break;
       const auto joint = Joint(b);
       if (!joint) continue;
-      if (ReadAsOwn(m_, label_, b, HUGE_VAL, work_.segments)) return std::pair{q, *joint};
+      if (ReadAsOwn(m_, label_, b, HUGE_VAL, work_.segments)) {
+        first = std::pair{q, *joint};
+        break;
+      }
       if (!first) first = std::pair{q, *joint};
     }
+    Done();
     return first;
   }
 
@@ -501,9 +461,10 @@ class Tries {
     }
     const Box end{to.first, to.second, to.first, to.second};
     const double margin = Margin(label_);
-    const bool near = std::any_of(m_.alike.begin(), m_.alike.end(), [&](const Pieces* other) {
-      return Nearest(*other, end, margin, work_.segments) <= margin;
-    });
+    const bool near =
+        std::any_of(m_.alikeBounded.begin(), m_.alikeBounded.end(), [&](const Bounded& other) {
+          return Nearest(other, end, margin, work_.segments) <= margin;
+        });
     if (near) return std::nullopt;
     return best;
   }
@@ -515,6 +476,15 @@ class Tries {
   void Done() {
     joined_.reset();
     spread_.reset();
+  }
+  // The anchors of the boxes tried next lie within the box: their rows are joined once past the
+  // first few.
+  void JoinFor(const Box& within) {
+    const Box& e = label_.extent;
+    spread_ =
+        Box{within.left - e.left, within.low - e.low, within.right - e.right, within.high - e.high};
+    asked_ = 0;
+    joined_.reset();
   }
 
   std::optional<Box> spread_;  // of the places beside the curve, while they are tried
@@ -537,28 +507,6 @@ Work MostWork(std::size_t alike) {
   most.segments =
       most.places * (alike + 1) * kMostSegments + kMostJoinTries * (alike + 1) * kMostSegments;
   return most;
-}
-
-const Pieces& Clips::Of(const Curve& curve, const Box& plot, std::size_t most) {
-  // The same points bit for bit: a point that is no number is the same as itself.
-  const auto same = [](const Curve& a, const Curve& b) {
-    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const Point& p, const Point& q) {
-      return bits(p.first) == bits(q.first) && bits(p.second) == bits(q.second);
-    });
-  };
-  const auto at =
-      std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k->curve == &curve; });
-  if (at != kept_.end()) {
-    Kept& k = **at;
-    if (!(k.plot == plot && k.most == most && same(k.points, curve))) {
-      k = {&curve, curve, plot, most, Clipped(curve, plot, most)};
-    }
-    return k.parts;
-  }
-  kept_.push_back(
-      std::make_unique<Kept>(Kept{&curve, curve, plot, most, Clipped(curve, plot, most)}));
-  return kept_.back()->parts;
 }
 
 bool Passes(const Chart& chart, const Label& label, const Box& tried) {

@@ -67,6 +67,8 @@ struct Placement {
 class Clips {
  public:
   const std::vector<Curve>& Of(const Curve& curve, const Box& plot, std::size_t most);
+  // The room each of the parts that Of handed out takes, part by part.
+  const std::vector<Box>& BoundsOf(const std::vector<Curve>& parts) const;
   // Every curve let go; also where more are kept than a drawing holds.
   void Clear() { kept_.clear(); }
   std::size_t Size() const { return kept_.size(); }
@@ -78,7 +80,9 @@ class Clips {
     Box plot;
     std::size_t most;
     std::vector<Curve> parts;
+    std::vector<Box> bounds;
   };
+  static std::unique_ptr<Kept> Keep(const Curve& curve, const Box& plot, std::size_t most);
   std::vector<std::unique_ptr<Kept>> kept_;
 };
 
