@@ -10,12 +10,26 @@ namespace platform::chartlabels {
 
 namespace {
 
+// Whole numbers below and above a figure as std::floor and std::ceil give them, without their
+// call where the figure is one a plot's place can be (every box a label tries asks for four).
+constexpr double kWhole = 4503599627370496.0;  // 2^52: from here on every figure is whole
+double Floor(double v) {
+  if (!(std::abs(v) < kWhole)) return std::floor(v);
+  const double t = static_cast<double>(static_cast<long long>(v));
+  return t > v ? t - 1 : t;
+}
+double Ceil(double v) {
+  if (!(std::abs(v) < kWhole)) return std::ceil(v);
+  const double t = static_cast<double>(static_cast<long long>(v));
+  return t < v ? t + 1 : t;
+}
+
 // The cells a range covers: a point's cell is the one it lies in (a point on a cell's edge in
 // the cell above it); an open range's cells are those its inside reaches.
 bool Span(double from, double to, bool open, long origin, long count, long& first, long& last) {
   if (!(from <= to)) return false;  // also where either is not a number
-  const double a = std::floor(from);
-  const double b = open && to > from ? std::ceil(to) - 1 : std::floor(to);
+  const double a = Floor(from);
+  const double b = open && to > from ? Ceil(to) - 1 : Floor(to);
   const double lo = std::max(a - origin, 0.0);
   const double hi = std::min(b - origin, static_cast<double>(count - 1));
   if (lo > hi) return false;

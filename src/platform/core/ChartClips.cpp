@@ -159,14 +159,7 @@ std::unique_ptr<Clips::Kept> Clips::Keep(const Curve& curve, const Box& plot, st
   auto kept =
       std::make_unique<Kept>(Kept{&curve, curve, plot, most, Clipped(curve, plot, most), {}});
   kept->bounds.reserve(kept->parts.size());
-  for (const Curve& part : kept->parts) {
-    Box room{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const auto& [x, y] : part) {
-      room = {std::min(room.left, x), std::min(room.low, y), std::max(room.right, x),
-              std::max(room.high, y)};
-    }
-    kept->bounds.push_back(room);
-  }
+  for (const Curve& part : kept->parts) kept->bounds.push_back(RoomOf(part));
   return kept;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,136 @@ bool Near(const Point& p, const std::vector<const std::vector<Curve>*>& alike, d
   return false;
 }
 
+// The fractions of the segment a-b within `r` of the segment c-d, its edge included: the one
+// interval where the segment's line meets the round-ended band about c-d. None where they are
+// further apart.
+std::optional<std::pair<double, double>> WithinOf(const Point& a, const Point& b, const Point& c,
+                                                  const Point& d, double r) {
+  const double vx = b.first - a.first, vy = b.second - a.second;
+  double from = HUGE_VAL, to = -HUGE_VAL;
+  const auto take = [&](double t0, double t1) {
+    t0 = std::max(t0, 0.0);
+    t1 = std::min(t1, 1.0);
+    if (t0 > t1) return;
+    from = std::min(from, t0);
+    to = std::max(to, t1);
+  };
+  // The round ends: where the line stands within r of each end.
+  for (const Point& e : {c, d}) {
+    const double ex = a.first - e.first, ey = a.second - e.second;
+    const double qa = vx * vx + vy * vy, qb = 2 * (ex * vx + ey * vy);
+    const double qc = ex * ex + ey * ey - r * r;
+    if (qa == 0) {
+      if (qc <= 0) take(0, 1);
+      continue;
+    }
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) continue;
+    const double root = std::sqrt(disc);
+    take((-qb - root) / (2 * qa), (-qb + root) / (2 * qa));
+  }
+  // The band between them: within r across c-d and between its ends along it.
+  const double ux = d.first - c.first, uy = d.second - c.second;
+  const double length = std::hypot(ux, uy);
+  if (length > 0) {
+    const double nx = ux / length, ny = uy / length;
+    // Along and across c-d, at a and as the segment runs.
+    const double along = (a.first - c.first) * nx + (a.second - c.second) * ny;
+    const double alongStep = vx * nx + vy * ny;
+    const double across = -(a.first - c.first) * ny + (a.second - c.second) * nx;
+    const double acrossStep = -vx * ny + vy * nx;
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double start, double step, double low, double high) {
+      if (step == 0) {
+        if (start < low || start > high) t1 = -1;
+        return;
+      }
+      double e0 = (low - start) / step, e1 = (high - start) / step;
+      if (e0 > e1) std::swap(e0, e1);
+      t0 = std::max(t0, e0);
+      t1 = std::min(t1, e1);
+    };
+    clip(along, alongStep, 0, length);
+    clip(across, acrossStep, -r, r);
+    take(t0, t1);
+  }
+  if (from > to) return std::nullopt;
+  return std::pair{from, to};
+}
+
 }  // namespace
+
+Stretches ClearStretches(const std::vector<Curve>& own,
+                         const std::vector<const std::vector<Curve>*>& alike, double margin) {
+  Stretches stretches;
+  // A hair inside the margin, so that rounding never takes a clear place for a covered one.
+  const double r = margin - 1e-7 * (1 + margin);
+  const auto keep = [&](const Point& p, const Point& q) {
+    if (stretches.clear.empty() || stretches.clear.back().back() != p)
+      stretches.clear.push_back({p});
+    stretches.clear.back().push_back(q);
+  };
+  bool covered = false;
+  std::vector<std::pair<double, double>> within;
+  for (const Curve& part : own) {
+    if (part.size() == 1) {
+      // A point alone is within the margin where a segment alike is.
+      const Point& p = part.front();
+      bool near = false;
+      for (const std::vector<Curve>* parts : alike) {
+        for (const Curve& other : *parts) {
+          for (std::size_t j = 0; !near && j < other.size(); ++j) {
+            const Point& c = other[j];
+            const Point& d = other[j + 1 < other.size() ? j + 1 : j];
+            near = WithinOf(p, p, c, d, r).has_value();
+          }
+        }
+      }
+      covered = covered || near;
+      if (!near) stretches.clear.push_back({p});
+      continue;
+    }
+    for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+      const Point& a = part[i];
+      const Point& b = part[i + 1];
+      // The segments alike about its span, as far across as the margin.
+      const double left = std::min(a.first, b.first) - r, right = std::max(a.first, b.first) + r;
+      const double low = std::min(a.second, b.second) - r, high = std::max(a.second, b.second) + r;
+      within.clear();
+      for (const std::vector<Curve>* parts : alike) {
+        for (const Curve& other : *parts) {
+          if (other.empty()) continue;
+          auto k = std::lower_bound(other.begin(), other.end(), left,
+                                    [](const Point& q, double x) { return q.first < x; });
+          std::size_t j = k == other.begin() ? 0 : static_cast<std::size_t>(k - other.begin()) - 1;
+          for (; j < other.size() && other[j].first <= right; ++j) {
+            const Point& c = other[j];
+            const Point& d = other[j + 1 < other.size() ? j + 1 : j];
+            if (std::max(c.second, d.second) < low || std::min(c.second, d.second) > high) continue;
+            if (const auto t = WithinOf(a, b, c, d, r)) within.push_back(*t);
+          }
+        }
+      }
+      // What is left of the segment past the fractions within the margin.
+      std::sort(within.begin(), within.end());
+      double t = 0;
+      const auto at = [&](double f) {
+        return Point{a.first + (b.first - a.first) * f, a.second + (b.second - a.second) * f};
+      };
+      for (const auto& [t0, t1] : within) {
+        covered = true;
+        if (t0 > t) keep(t == 0 ? a : at(t), at(t0));
+        t = std::max(t, t1);
+      }
+      if (t < 1) keep(t == 0 ? a : at(t), b);
+    }
+  }
+  if (!covered) {
+    stretches.whole = true;
+    stretches.clear = own;
+  }
+  return stretches;
+}
 
 bool WithinMarginAlong(const std::vector<Curve>& own,
                        const std::vector<const std::vector<Curve>*>& alike, double margin) {

@@ -16,4 +16,18 @@ namespace platform::chartlabels {
 bool WithinMarginAlong(const std::vector<Curve>& own,
                        const std::vector<const std::vector<Curve>*>& alike, double margin);
 
+// The stretches of `own` (as above) that stand further than `margin` from every part of
+// `alike`, each a run of its points from left to right; none where the whole of it is within
+// the margin of them. Where a label's text is nearest its own curve at a place off these
+// stretches, a curve alike stands within the margin of that place too: the text is not nearer
+// its own curve by the margin there. The stretches hold every such place (their ends may reach a
+// hair into the margin). None is made where no place of `own` is within the margin: `whole` says
+// so, and the stretches are then all of it.
+struct Stretches {
+  bool whole = false;
+  std::vector<Curve> clear;
+};
+Stretches ClearStretches(const std::vector<Curve>& own,
+                         const std::vector<const std::vector<Curve>*>& alike, double margin);
+
 }  // namespace platform::chartlabels

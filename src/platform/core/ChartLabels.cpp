@@ -43,6 +43,15 @@ bool CurveMeets(const Curve& curve, const Box& b) {
   return false;
 }
 
+Box RoomOf(const Curve& curve) {
+  Box room{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (const auto& [x, y] : curve) {
+    room = {std::min(room.left, x), std::min(room.low, y), std::max(room.right, x),
+            std::max(room.high, y)};
+  }
+  return room;
+}
+
 bool Chart::Clear(const Box& b) const {
   if (!Inside(b, plot)) return false;
   if (lines != nullptr) {

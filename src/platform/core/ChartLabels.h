@@ -41,6 +41,9 @@ using Curve = std::vector<std::pair<double, double>>;
 // Whether the curve runs through the inside of the box.
 bool CurveMeets(const Curve& curve, const Box& b);
 
+// The room a curve's points take; an empty curve's is no room (its left past its right).
+Box RoomOf(const Curve& curve);
+
 struct Chart {
   Box plot;  // a label stays strictly inside
   std::vector<Rule> rules;
@@ -98,8 +101,8 @@ std::pair<double, double> NearestOn(const std::pair<double, double>& p,
 // The part of the segment from a to b in the box, its edges included, as the fractions of the
 // segment where it comes in and goes out; none where it misses the box.
 std::optional<std::pair<double, double>> SegmentPart(const std::pair<double, double>& a,
-                                                    const std::pair<double, double>& b,
-                                                    const Box& box);
+                                                     const std::pair<double, double>& b,
+                                                     const Box& box);
 
 // Whether the segment from a to b runs through the inside of the box.
 bool SegmentMeets(const std::pair<double, double>& a, const std::pair<double, double>& b,

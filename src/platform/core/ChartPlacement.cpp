@@ -93,21 +93,30 @@ Measured Measure(const Chart& chart, const Label& label, std::size_t most, Clips
   return m;
 }
 
+// Room for rounding where one distance is weighed against another measured apart.
+double Hair(double d) { return 1e-7 * (1 + d); }
+
 // Whether the text of a box tried stands within `reach` of its own curve and nearer it than any
-// alike by the margin.
+// alike by the margin. Where the stretches of its own curve clear of curves alike by the margin
+// are given, a text nearest its own curve off them is not.
 bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double reach,
-               std::size_t& measured) {
+               std::size_t& measured, const Bounded* stretches = nullptr) {
   const Box ink = label.ink.Moved(tried.left - label.extent.left, tried.low - label.extent.low);
   const double mine = Nearest(m.ownBounded, ink, reach, measured);
   if (!(mine <= reach)) return false;
+  if (stretches != nullptr) {
+    const double within = mine + Hair(mine);
+    if (!(Nearest(*stretches, ink, within, measured) <= within)) return false;
+  }
   const double clear = mine + Margin(label);
   return std::none_of(m.alikeBounded.begin(), m.alikeBounded.end(), [&](const Bounded& other) {
     return Nearest(other, ink, clear, measured) <= clear;
   });
 }
 
-// Points handed out nearest a place first, those equally near in their own order; sorted a
-// batch at a time, as far as they are asked for: mostly a label asks for the first few only.
+// Points handed out nearest a place first, those equally near in their own order, and only
+// those a test passes: the nearest few are sorted and asked one by one (mostly a label asks for
+// no more); past them, every point left is asked at once and only those that pass are sorted.
 class NearestFirst {
  public:
   NearestFirst(std::vector<Point> points, const Point& from) : points_(std::move(points)) {
@@ -117,26 +126,58 @@ class NearestFirst {
       keyed_.emplace_back(dx * dx + dy * dy, i);
     }
   }
-  bool Next(Point& p) {
-    if (next_ == keyed_.size()) return false;
-    if (next_ == sorted_) {
-      const std::size_t batch =
-          std::min(std::max<std::size_t>(64, sorted_), keyed_.size() - sorted_);
-      const auto from = keyed_.begin() + static_cast<long>(sorted_);
-      const auto to = from + static_cast<long>(batch);
-      if (to != keyed_.end()) std::nth_element(from, to - 1, keyed_.end());
-      std::sort(from, to);
-      sorted_ += batch;
+  template <typename Test>
+  bool Next(Point& p, Test&& passes) {
+    for (;;) {
+      if (next_ == sorted_) {
+        if (sorted_ == keyed_.size()) return false;
+        const auto from = keyed_.begin() + static_cast<long>(sorted_);
+        if (sorted_ == 0) {
+          const std::size_t batch = std::min<std::size_t>(kFirst, keyed_.size());
+          if (batch < keyed_.size()) std::nth_element(from, from + batch - 1, keyed_.end());
+          std::sort(from, from + static_cast<long>(batch));
+          sorted_ = batch;
+        } else {
+          asked_ += keyed_.size() - sorted_;
+          keyed_.erase(std::remove_if(from, keyed_.end(),
+                                      [&](const auto& k) { return !passes(points_[k.second]); }),
+                       keyed_.end());
+          std::sort(keyed_.begin() + static_cast<long>(sorted_), keyed_.end());
+          sorted_ = keyed_.size();
+          sifted_ = true;
+        }
+        continue;
+      }
+      const Point& q = points_[keyed_[next_++].second];
+      if (sifted_) {
+        p = q;
+        return true;
+      }
+      ++asked_;
+      if (passes(q)) {
+        p = q;
+        return true;
+      }
     }
-    p = points_[keyed_[next_++].second];
-    return true;
   }
+  // Only the points `keep` says yes to are handed out; asked before the first.
+  template <typename Keep>
+  void Only(Keep&& keep) {
+    std::erase_if(keyed_, [&](const auto& k) { return !keep(points_[k.second]); });
+  }
+  // How many points the test was asked of.
+  std::size_t Asked() const { return asked_; }
 
  private:
+  static constexpr std::size_t kFirst = 64;
   std::vector<Point> points_;
   std::vector<std::pair<double, std::size_t>> keyed_;  // squared distance, then order
-  std::size_t sorted_ = 0, next_ = 0;
+  std::size_t sorted_ = 0, next_ = 0, asked_ = 0;
+  bool sifted_ = false;
 };
+
+// The most parts whose rooms the free room's grid is sifted by.
+constexpr std::size_t kMostRoomsAsked = 64;
 
 // The most curves a drawing's labels keep clipped.
 constexpr std::size_t kMostKeptClips = 256;
@@ -151,14 +192,23 @@ double FontOf(const Label& label) {
 // The places one size of a label tries.
 class Tries {
  public:
-  Tries(const Chart& chart, const Label& label, const Measured& measured, Work& work)
-      : chart_(chart), label_(label), m_(measured), work_(work) {}
+  // `stretches`, where given: its own curve's stretches clear of curves alike by the margin.
+  Tries(const Chart& chart, const Label& label, const Measured& measured, Work& work,
+        const Bounded* stretches)
+      : chart_(chart), label_(label), m_(measured), work_(work), stretches_(stretches) {}
 
   bool Passes(const Box& b, double reach) {
     ++work_.places;
     if (!WithinPlot(b, chart_.plot)) return false;
     if (!Free(b)) return false;
-    return ReadAsOwn(m_, label_, b, reach, work_.segments);
+    return ReadAsOwn(m_, label_, b, reach, work_.segments, stretches_);
+  }
+
+  // Whether the label's box at the anchor stands inside the plot, clear of every line, curve
+  // and label.
+  bool Clear(const Point& anchor) {
+    const Box b = label_.extent.Moved(anchor.first, anchor.second);
+    return WithinPlot(b, chart_.plot) && Free(b);
   }
 
   // Whether the box meets no line, curve or label of the chart (it stands inside the plot).
@@ -252,14 +302,51 @@ class Tries {
         const auto& [h, v] = kDirections[d];
         near[d] = !(label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest);
       }
+      const auto offset = [&](std::size_t d) {
+        const auto& [h, v] = kDirections[d];
+        const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
+        const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
+        return Point{dx, dy};
+      };
+      // How far the texts of this gap's boxes reach from their spot, and how many they are.
+      double far = 0;
+      std::size_t ways = 0;
+      const Box& ink = label_.ink;
+      for (std::size_t d = 0; d < std::size(kDirections); ++d) {
+        if (!near[d]) continue;
+        ++ways;
+        const auto [dx, dy] = offset(d);
+        for (const double cx : {ink.left + dx, ink.right + dx}) {
+          for (const double cy : {ink.low + dy, ink.high + dy})
+            far = std::max(far, std::hypot(cx, cy));
+        }
+      }
       for (const auto& [x, y] : spots) {
+        // A text nearer its spot than any stretch clear of curves alike is nearest its own curve
+        // off them: where the spot stands further than twice the texts' reach from those
+        // stretches, that holds for every box of the gap.
+        if (stretches_ != nullptr) {
+          const Box at{x, y, x, y};
+          const double off = 2 * far + Hair(far);
+          if (!(Nearest(*stretches_, at, off, work_.segments) <= off)) {
+            work_.places += ways;
+            continue;
+          }
+        }
         for (std::size_t d = 0; d < std::size(kDirections); ++d) {
           if (!near[d]) continue;
           const auto& [h, v] = kDirections[d];
-          const double dx = h == 0  ? -(e.left + e.right) / 2
-                            : h > 0 ? gap - e.left
-                                    : -gap - e.right;
-          const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
+          const auto [dx, dy] = offset(d);
+          if (stretches_ != nullptr) {
+            const Box text = ink.Moved(x + dx, y + dy);
+            const double spot = std::hypot(std::max({text.left - x, 0.0, x - text.right}),
+                                           std::max({text.low - y, 0.0, y - text.high}));
+            const double within = spot + Hair(spot);
+            if (!(Nearest(*stretches_, text, within, work_.segments) <= within)) {
+              ++work_.places;
+              continue;
+            }
+          }
           if (!Passes(e.Moved(x + dx, y + dy), label_.reach)) continue;
           const double across = x + h * gap, up = y + v * gap;
           if (gap > 0 && !(chart_.Clear({std::min(x, across), y, std::max(x, across), y}) &&
@@ -307,15 +394,35 @@ class Tries {
     const Box within{std::max(p.left, along.left - r), std::max(p.low, along.low - r),
                      std::min(p.right, along.right + r), std::min(p.high, along.high + r)};
     NearestFirst grid = Grid(within, Start());
+    // A text further than its reach from every part of its own curve is out of its reach; from
+    // every stretch clear of curves alike, nearest its own curve off them. Asked of the parts'
+    // rooms where they are few.
+    const std::vector<Box>& rooms =
+        stretches_ != nullptr ? *stretches_->bounds : *m_.ownBounded.bounds;
+    if (rooms.size() <= kMostRoomsAsked) {
+      const double off = label_.reach + Hair(label_.reach);
+      const Box& ink = label_.ink;
+      grid.Only([&](const Point& q) {
+        const Box text = ink.Moved(q.first, q.second);
+        return std::any_of(rooms.begin(), rooms.end(), [&](const Box& b) {
+          const double gapX = std::max({b.left - text.right, 0.0, text.left - b.right});
+          const double gapY = std::max({b.low - text.high, 0.0, text.low - b.high});
+          return gapX * gapX + gapY * gapY <= off * off;
+        });
+      });
+    }
     JoinFor(within);
-    for (Point q; grid.Next(q);) {
-      if (Passes(e.Moved(q.first, q.second), label_.reach)) {
-        Done();
-        return q;
+    std::optional<Point> room;
+    for (Point q; grid.Next(q, [&](const Point& at) { return Clear(at); });) {
+      if (ReadAsOwn(m_, label_, e.Moved(q.first, q.second), label_.reach, work_.segments,
+                    stretches_)) {
+        room = q;
+        break;
       }
     }
+    work_.places += grid.Asked();
     Done();
-    return std::nullopt;
+    return room;
   }
 
   // The nearest clear room within a joining line's length of its own curve, nearer its own
@@ -333,19 +440,18 @@ class Tries {
     std::size_t tried = 0;
     NearestFirst grid = Grid(within, Start());
     JoinFor(within);
-    for (Point q; grid.Next(q);) {
-      ++work_.places;
+    for (Point q; grid.Next(q, [&](const Point& at) { return Clear(at); });) {
       const Box b = e.Moved(q.first, q.second);
-      if (!WithinPlot(b, chart_.plot) || !Free(b)) continue;
       if (++tried > kMostJoinTries) break;
       const auto joint = Joint(b);
       if (!joint) continue;
-      if (ReadAsOwn(m_, label_, b, HUGE_VAL, work_.segments)) {
+      if (ReadAsOwn(m_, label_, b, HUGE_VAL, work_.segments, stretches_)) {
         first = std::pair{q, *joint};
         break;
       }
       if (!first) first = std::pair{q, *joint};
     }
+    work_.places += grid.Asked();
     Done();
     return first;
   }
@@ -473,6 +579,7 @@ class Tries {
   const Label& label_;
   const Measured& m_;
   Work& work_;
+  const Bounded* stretches_;
   void Done() {
     joined_.reset();
     spread_.reset();
@@ -543,6 +650,9 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
   // joining line ends clear of them: that size's search is skipped. Once shown at a margin, it
   // holds at every larger one; where the test said no, a smaller margin is not asked again.
   double coveredAt = HUGE_VAL, looseAt = -HUGE_VAL;
+  std::optional<Stretches> stretches;
+  std::vector<Box> stretchBounds;
+  double stretchesAt = NAN;
   for (std::size_t s = 0; s < sizes; ++s) {
     Label label = sizeAt(s);
     if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
@@ -556,7 +666,18 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
       }
     }
     if (margin >= coveredAt) continue;
-    Tries search(chart, label, *measured, placement.work);
+    // Past the first size, the search is spared what its own curve's stretches within the margin
+    // of curves alike rule out; a size where no stretch is clear of them is skipped whole.
+    if (s > 0 && !(stretchesAt == margin)) {
+      stretches = ClearStretches(*measured->own, measured->alike, margin);
+      stretchesAt = margin;
+      stretchBounds.clear();
+      for (const Curve& part : stretches->clear) stretchBounds.push_back(RoomOf(part));
+    }
+    if (stretches && stretches->clear.empty()) continue;
+    const Bounded clear{stretches ? &stretches->clear : nullptr, &stretchBounds};
+    Tries search(chart, label, *measured, placement.work,
+                 stretches && !stretches->whole ? &clear : nullptr);
     std::optional<Point> place = search.AtPoints();
     if (!place) place = search.Beside();
     if (!place && s + 1 == sizes) place = search.RoomInReach();
