@@ -5,8 +5,11 @@
 // searched as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ChartCover.h"
@@ -50,9 +53,8 @@ cl::Placement Place(const Curve& own, const std::vector<Curve>& others) {
   chart.curves.push_back(own);
   std::vector<const Curve*> alike;
   for (const Curve& c : others) alike.push_back(&c);
-  return cl::PlaceLabel(chart, 12, [&](std::size_t s) {
-    return At(own, alike, 30.0 - 2 * static_cast<double>(s));
-  });
+  return cl::PlaceLabel(
+      chart, 12, [&](std::size_t s) { return At(own, alike, 30.0 - 2 * static_cast<double>(s)); });
 }
 
 TEST(ChartCover, ALabelOnCurvesLaidTogetherIsLeftOutAtAnOrdinaryCost) {
@@ -102,6 +104,93 @@ TEST(ChartCover, WithinTheMarginOnlyWhereEveryPlaceIs) {
     std::vector<const std::vector<Curve>*> alike;
     if (!c.alike->empty()) alike.push_back(c.alike);
     EXPECT_EQ(cl::WithinMarginAlong(c.own, alike, c.margin), c.within) << c.name;
+  }
+}
+
+// A curve out of measure crossing the plot upright at each of `at`, from far below it to far
+// above and back.
+Curve Upright(const std::vector<double>& at) {
+  Curve c;
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    const double from = k % 2 == 0 ? -1e12 : 1e12;
+    c.emplace_back(at[k], from);
+    c.emplace_back(at[k], -from);
+  }
+  return c;
+}
+
+TEST(ChartCover, ALabelOnUprightCrossingsTriesOnlyBesideTheOnesClearOfItsColour) {
+  // Nine crossings; the curves alike cross within a third of a unit of each but the fifth.
+  std::vector<double> own, near;
+  for (int k = 0; k < 9; ++k) {
+    own.push_back(50 + 100.0 * k);
+    near.push_back(own.back() + (k == 4 ? 45 : 0.3));
+  }
+  std::vector<double> nearer = near;
+  for (double& x : nearer) x -= 0.6;
+  nearer[4] = own[4] - 45;
+  const std::vector<Curve> others = {Upright(near), Upright(nearer)};
+  const cl::Placement placed = Place(Upright(own), others);
+  // It stands by the fifth, the others' places asked of no line or curve: one crossing of nine
+  // is searched.
+  ASSERT_TRUE(placed.shown);
+  EXPECT_GT(placed.anchor.first, own[4] - 45);
+  EXPECT_LT(placed.anchor.first, own[4] + 45);
+  EXPECT_LT(placed.work.asked, placed.work.places / 2);
+}
+
+TEST(ChartCover, ClearStretchesHoldEveryPlacePastTheMarginAndNoneWithinIt) {
+  const std::vector<Curve> low = {Flat(0, 0, 500, 7), Flat(0.5, 480, 1000, 13)};
+  // Own flat at 0, risen to 50 between 400 and 600.
+  Curve leaves = Flat(0);
+  for (auto& [x, y] : leaves) {
+    if (x > 400 && x < 600) y = 50;
+  }
+  struct Case {
+    std::string name;
+    Curve own;
+    std::vector<Curve> alike;
+    double margin;
+    bool whole;
+    std::vector<std::pair<double, double>> spans;  // each stretch's first and last x
+  } cases[] = {
+      {"laid along", Flat(0.25), low, 1, false, {}},
+      {"a curve two units off, margin three", Flat(2), {Flat(0)}, 3, false, {}},
+      {"a curve two units off, margin one and a half", Flat(2), {Flat(0)}, 1.5, true, {{0, 1000}}},
+      {"leaves in the middle", leaves, {Flat(0)}, 1, false, {{400.1, 599.9}}},
+      {"beyond their ends", Flat(0, 0, 1100), low, 4, false, {{1000 + std::sqrt(15.75), 1100}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<const std::vector<Curve>*> alike = {&c.alike};
+    const std::vector<Curve> own = {c.own};
+    const cl::Stretches got = cl::ClearStretches(own, alike, c.margin);
+    EXPECT_EQ(got.whole, c.whole) << c.name;
+    ASSERT_EQ(got.clear.size(), c.spans.size()) << c.name;
+    for (std::size_t k = 0; k < c.spans.size(); ++k) {
+      EXPECT_NEAR(got.clear[k].front().first, c.spans[k].first, 0.01) << c.name;
+      EXPECT_NEAR(got.clear[k].back().first, c.spans[k].second, 0.01) << c.name;
+    }
+    // Every place of the own curve past the margin of the curves alike stands on a stretch; none
+    // well within it does.
+    for (std::size_t i = 0; i + 1 < c.own.size(); ++i) {
+      for (int j = 0; j < 16; ++j) {
+        const double t = j / 16.0;
+        const auto& [ax, ay] = c.own[i];
+        const auto& [bx, by] = c.own[i + 1];
+        const double x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+        const Box at{x, y, x, y};
+        double apart = HUGE_VAL;
+        for (const Curve& other : c.alike) apart = std::min(apart, cl::Distance(other, at));
+        double onStretch = HUGE_VAL;
+        for (const Curve& part : got.clear) onStretch = std::min(onStretch, cl::Distance(part, at));
+        if (apart > c.margin) {
+          EXPECT_LT(onStretch, 1e-6) << c.name << " at " << x << "," << y;
+        }
+        if (apart < 0.99 * c.margin) {
+          EXPECT_GT(onStretch, 0) << c.name << " at " << x << "," << y;
+        }
+      }
+    }
   }
 }
 

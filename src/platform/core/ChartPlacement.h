@@ -26,6 +26,7 @@ using Point = std::pair<double, double>;
 struct Work {
   std::size_t places = 0;    // boxes tried
   std::size_t segments = 0;  // curves' segments measured against a box or a line
+  std::size_t asked = 0;     // boxes asked of the chart's lines and curves
 };
 
 // The bounds on that work, whatever the chart.
