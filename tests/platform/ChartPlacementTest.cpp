@@ -115,8 +115,8 @@ double SeenDistance(const Curve& curve, const Box& ink, const Box& plot, double 
   double nearest = kEndless;
   for (const Curve& line : Drawn(curve)) {
     const cl::Point& p = line.front();
-    if (line.size() == 1 && p.first >= near.left && p.first <= near.right &&
-        p.second >= near.low && p.second <= near.high) {
+    if (line.size() == 1 && p.first >= near.left && p.first <= near.right && p.second >= near.low &&
+        p.second <= near.high) {
       nearest = std::min(nearest, ToBox(p, ink));
     }
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -131,9 +131,9 @@ double SeenDistance(const Curve& curve, const Box& ink, const Box& plot, double 
           std::max(1, static_cast<int>(std::ceil(length * (part->second - part->first) * 4)));
       for (int k = 0; k <= steps; ++k) {
         const double t = part->first + (part->second - part->first) * k / steps;
-        nearest = std::min(nearest, ToBox({a.first + (b.first - a.first) * t,
-                                           a.second + (b.second - a.second) * t},
-                                          ink));
+        nearest = std::min(
+            nearest,
+            ToBox({a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t}, ink));
       }
     }
   }
@@ -375,7 +375,8 @@ rc::Gen<std::vector<Curve>> LongFamily(Box plot) {
         const double from = static_cast<double>(j) / parts, to = (j + 0.9) / parts;
         if (j > 0) curve.emplace_back(at(from - 0.05 / parts).first, kNoNumber);
         const double dense = *rc::gen::inRange(5, 10) / 10.0;
-        for (int i = 0; i < points; ++i) curve.push_back(at(from + (to - from) * dense * i / points));
+        for (int i = 0; i < points; ++i)
+          curve.push_back(at(from + (to - from) * dense * i / points));
         curve.push_back(at(to));
       }
       curves.push_back(std::move(curve));
@@ -594,8 +595,8 @@ void CheckOn(int cases, Property property) {
   rd::TestParams params = rd::configuration().testParams;
   params.maxSuccess = std::min(params.maxSuccess, cases);
   Quiet quiet;
-  const rd::TestResult result = rd::checkProperty(rd::toProperty(property), metadata, params,
-                                                  quiet, rd::configuration().reproduce);
+  const rd::TestResult result = rd::checkProperty(rd::toProperty(property), metadata, params, quiet,
+                                                  rd::configuration().reproduce);
   std::ostringstream report;
   rd::printResultMessage(result, report);
   if (!result.is<rd::SuccessResult>()) FAIL() << report.str();
@@ -622,6 +623,70 @@ TEST(ChartPlacement, LabelsOnLongCurvesKeepThePromisesAsDrawn) {
            outcome.out > 0 ? "left out" : "", most > cl::kMostSegments ? "thinned" : "whole");
     if (!fault.empty()) RC_FAIL(fault);
   });
+}
+
+// Curves of one colour out of measure: each crosses the plot upright at the same few places
+// from far below it to far above and back, the curves a few units apart or laid together there,
+// some leaving the others at one crossing.
+rc::Gen<std::vector<Curve>> Crossings(Box plot) {
+  return rc::gen::exec([plot] {
+    const double w = plot.right - plot.left;
+    const int count = *rc::gen::inRange(2, 6);
+    const int crossings = *rc::gen::inRange(1, 10);
+    std::vector<Curve> curves;
+    for (int k = 0; k < count; ++k) {
+      const double gap = *rc::gen::inRange(0, 16) * 0.25;
+      const int leaves = *rc::gen::inRange(-1, crossings);
+      const double away = *rc::gen::inRange(10, 60);
+      Curve curve;
+      for (int j = 0; j < crossings; ++j) {
+        const double x = plot.left + w * (j + 0.5) / crossings + k * gap + (j == leaves ? away : 0);
+        const double from = j % 2 == 0 ? -1e12 : 1e12;
+        curve.emplace_back(x, from);
+        curve.emplace_back(x, -from);
+      }
+      curves.push_back(std::move(curve));
+    }
+    return curves;
+  });
+}
+
+// Every label of every chart, ordinary or of curves crossing upright, stands where the search that
+// tries every place as asked puts it: what spares the search rules out only places that fail.
+RC_GTEST_PROP(ChartPlacement, TheSparedSearchFindsWhatEveryPlaceTriedFinds, ()) {
+  Case c = *Cases();
+  if (*rc::gen::arbitrary<bool>()) c.curves = *Crossings(c.plot);
+  for (auto& [k, at] : c.labels) {
+    k %= c.curves.size();
+    at %= c.curves[k].size() + 3;
+  }
+  Chart chart;
+  chart.plot = c.plot;
+  chart.rules = c.rules;
+  chart.curves = c.curves;
+  for (std::size_t i = 0; i < c.labels.size(); ++i) {
+    const auto& [k, at] = c.labels[i];
+    const Curve& own = c.curves[k];
+    std::vector<const Curve*> others;
+    for (std::size_t j = 0; j < c.curves.size(); ++j) {
+      if (j != k) others.push_back(&c.curves[j]);
+    }
+    const std::vector<const Curve*> alike = cl::TellApart(own, others);
+    const std::vector<double> sizes = Sizes(c.font);
+    const auto sizeAt = [&](std::size_t s) {
+      return SizedLabel(own, at, sizes[s], c.letters[i], alike);
+    };
+    const cl::Placement spared = cl::PlaceLabel(chart, sizes.size(), sizeAt);
+    const cl::Placement every = cl::PlaceLabel(chart, sizes.size(), sizeAt, nullptr, false);
+    RC_ASSERT(spared.shown == every.shown);
+    if (!every.shown) continue;
+    RC_ASSERT(spared.size == every.size);
+    RC_ASSERT(spared.anchor == every.anchor);
+    RC_ASSERT(spared.joint == every.joint);
+    // The next label keeps clear of this one.
+    const Label label = sizeAt(every.size);
+    chart.placed.push_back(label.extent.Moved(every.anchor.first, every.anchor.second));
+  }
 }
 
 RC_GTEST_PROP(ChartPlacement, EveryLabelPassesTheTestOrIsJoinedInBoundedWork, ()) {

@@ -133,8 +133,13 @@ class Tries {
  public:
   // `stretches`, where given: its own curve's stretches clear of curves alike by the margin.
   Tries(const Chart& chart, const Label& label, const Measured& measured, Work& work,
-        const Bounded* stretches)
-      : chart_(chart), label_(label), m_(measured), work_(work), stretches_(stretches) {}
+        const Bounded* stretches, bool spare)
+      : chart_(chart),
+        label_(label),
+        m_(measured),
+        work_(work),
+        stretches_(stretches),
+        spare_(spare) {}
 
   bool Passes(const Box& b, double reach) {
     ++work_.places;
@@ -339,7 +344,7 @@ class Tries {
     // rooms where they are few.
     const std::vector<Box>& rooms =
         stretches_ != nullptr ? *stretches_->bounds : *m_.ownBounded.bounds;
-    if (rooms.size() <= kMostRoomsAsked) {
+    if (spare_ && rooms.size() <= kMostRoomsAsked) {
       const double off = label_.reach + Hair(label_.reach);
       const Box& ink = label_.ink;
       grid.Only([&](const Point& q) {
@@ -520,6 +525,7 @@ class Tries {
   const Measured& m_;
   Work& work_;
   const Bounded* stretches_;
+  bool spare_;
   void Done() {
     joined_.reset();
     spread_.reset();
@@ -565,7 +571,7 @@ bool Passes(const Chart& chart, const Label& label, const Box& tried) {
 }
 
 Placement PlaceLabel(const Chart& given, std::size_t sizes,
-                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips) {
+                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips, bool spare) {
   Placement placement;
   sizes = std::min(sizes, kMostSizes);
   if (sizes == 0) return placement;
@@ -598,7 +604,7 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
     if (!measured) measured = Measure(chart, label, kMostSegments, *clips);
     const double margin = Margin(label);
-    if (margin < coveredAt && margin > looseAt) {
+    if (spare && margin < coveredAt && margin > looseAt) {
       if (WithinMarginAlong(*measured->own, measured->alike, margin)) {
         coveredAt = margin;
       } else {
@@ -608,7 +614,7 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     if (margin >= coveredAt) continue;
     // Past the first size, the search is spared what its own curve's stretches within the margin
     // of curves alike rule out; a size where no stretch is clear of them is skipped whole.
-    if (s > 0 && !(stretchesAt == margin)) {
+    if (spare && s > 0 && !(stretchesAt == margin)) {
       stretches = ClearStretches(*measured->own, measured->alike, margin);
       stretchesAt = margin;
       stretchBounds.clear();
@@ -617,7 +623,7 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     if (stretches && stretches->clear.empty()) continue;
     const Bounded clear{stretches ? &stretches->clear : nullptr, &stretchBounds};
     Tries search(chart, label, *measured, placement.work,
-                 stretches && !stretches->whole ? &clear : nullptr);
+                 stretches && !stretches->whole ? &clear : nullptr, spare);
     std::optional<Point> place = search.AtPoints();
     if (!place) place = search.Beside();
     if (!place && s + 1 == sizes) place = search.RoomInReach();

@@ -91,8 +91,11 @@ class Clips {
 // points, offsets, extent, ink, reach, font and curves alike. The chart's cells are made here
 // where it has none; its curves are clipped into `clips` where given. The joining line of a label
 // placed before is among the chart's lines as its caller hands them.
+// Where `spare` is false, every place is tried as asked, none passed over for what its curves
+// alike or the curves' rooms rule out: the search finds the same place either way.
 Placement PlaceLabel(const Chart& chart, std::size_t sizes,
-                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips = nullptr);
+                     const std::function<Label(std::size_t)>& sizeAt, Clips* clips = nullptr,
+                     bool spare = true);
 
 // The margin by which a label's text stands nearer its own curve than any alike: a unit (the
 // place is rounded where it is written) and an eighth of its font height.
