@@ -16,6 +16,14 @@ using Point = std::pair<double, double>;
 // Places looked at in all, past which the test gives up (and the search runs as it would).
 constexpr std::size_t kMostSamples = 1 << 14;
 
+// Pairs of segments the stretches measure in all, past which they are not known (and the search
+// runs as it would).
+constexpr std::size_t kMostPairs = 1 << 16;
+
+// Places a segment of its own curve holds on average, past which the cover is measured segment
+// by segment.
+constexpr double kPlacesASegment = 16;
+
 double SquaredToSegment(const Point& p, const Point& a, const Point& b) {
   const Point q = NearestOn(p, a, b);
   const double dx = q.first - p.first, dy = q.second - p.second;
@@ -119,6 +127,14 @@ std::optional<std::pair<double, double>> WithinOf(const Point& a, const Point& b
 Stretches ClearStretches(const std::vector<Curve>& own,
                          const std::vector<const std::vector<Curve>*>& alike, double margin) {
   Stretches stretches;
+  // Past the most pairs of segments measured, nothing is known: all of it is taken as clear.
+  std::size_t pairs = 0;
+  const auto unknown = [&] {
+    Stretches all;
+    all.whole = true;
+    all.clear = own;
+    return all;
+  };
   // A hair inside the margin, so that rounding never takes a clear place for a covered one.
   const double r = margin - 1e-7 * (1 + margin);
   const auto keep = [&](const Point& p, const Point& q) {
@@ -139,6 +155,7 @@ Stretches ClearStretches(const std::vector<Curve>& own,
             const Point& c = other[j];
             const Point& d = other[j + 1 < other.size() ? j + 1 : j];
             near = WithinOf(p, p, c, d, r).has_value();
+            if (++pairs > kMostPairs) return unknown();
           }
         }
       }
@@ -163,6 +180,7 @@ Stretches ClearStretches(const std::vector<Curve>& own,
             const Point& c = other[j];
             const Point& d = other[j + 1 < other.size() ? j + 1 : j];
             if (std::max(c.second, d.second) < low || std::min(c.second, d.second) > high) continue;
+            if (++pairs > kMostPairs) return unknown();
             if (const auto t = WithinOf(a, b, c, d, r)) within.push_back(*t);
           }
         }
@@ -191,6 +209,21 @@ Stretches ClearStretches(const std::vector<Curve>& own,
 bool WithinMarginAlong(const std::vector<Curve>& own,
                        const std::vector<const std::vector<Curve>*>& alike, double margin) {
   if (own.empty() || alike.empty() || !(margin > 0)) return false;
+  // A curve of few long segments (one out of measure, crossing the plot) is measured segment by
+  // segment against the segments alike about it, at once and exactly; a curve of many short
+  // ones is looked at place by place, where mostly the first places tell it leaves the others.
+  double length = 0;
+  std::size_t segments = 0;
+  for (const Curve& part : own) {
+    for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+      length += std::hypot(part[i + 1].first - part[i].first, part[i + 1].second - part[i].second);
+      ++segments;
+    }
+  }
+  if (static_cast<double>(segments) * kPlacesASegment < length / margin) {
+    const Stretches stretches = ClearStretches(own, alike, margin);
+    return !stretches.whole && stretches.clear.empty();
+  }
   // Every place of a segment stands within half a step of a place looked at, so places each
   // within the rest of the margin (less a little for rounding) of a curve alike keep the whole
   // segment within the margin.

@@ -21,8 +21,9 @@ bool WithinMarginAlong(const std::vector<Curve>& own,
 // the margin of them. Where a label's text is nearest its own curve at a place off these
 // stretches, a curve alike stands within the margin of that place too: the text is not nearer
 // its own curve by the margin there. The stretches hold every such place (their ends may reach a
-// hair into the margin). None is made where no place of `own` is within the margin: `whole` says
-// so, and the stretches are then all of it.
+// hair into the margin). None is made where no place of `own` is within the margin, or where
+// they would measure more pairs of segments than a bounded number: `whole` says so, and the
+// stretches are then all of it.
 struct Stretches {
   bool whole = false;
   std::vector<Curve> clear;
