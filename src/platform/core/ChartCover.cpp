@@ -18,7 +18,7 @@ constexpr std::size_t kMostSamples = 1 << 14;
 
 // Pairs of segments the stretches measure in all, past which they are not known (and the search
 // runs as it would).
-constexpr std::size_t kMostPairs = 1 << 16;
+constexpr std::size_t kMostPairs = 1 << 10;
 
 // Places a segment of its own curve holds on average, past which the cover is measured segment
 // by segment.
@@ -206,12 +206,7 @@ Stretches ClearStretches(const std::vector<Curve>& own,
   return stretches;
 }
 
-bool WithinMarginAlong(const std::vector<Curve>& own,
-                       const std::vector<const std::vector<Curve>*>& alike, double margin) {
-  if (own.empty() || alike.empty() || !(margin > 0)) return false;
-  // A curve of few long segments (one out of measure, crossing the plot) is measured segment by
-  // segment against the segments alike about it, at once and exactly; a curve of many short
-  // ones is looked at place by place, where mostly the first places tell it leaves the others.
+bool FewLongSegments(const std::vector<Curve>& own, double margin) {
   double length = 0;
   std::size_t segments = 0;
   for (const Curve& part : own) {
@@ -220,7 +215,16 @@ bool WithinMarginAlong(const std::vector<Curve>& own,
       ++segments;
     }
   }
-  if (static_cast<double>(segments) * kPlacesASegment < length / margin) {
+  return segments > 0 && static_cast<double>(segments) * kPlacesASegment < length / margin;
+}
+
+bool WithinMarginAlong(const std::vector<Curve>& own,
+                       const std::vector<const std::vector<Curve>*>& alike, double margin) {
+  if (own.empty() || alike.empty() || !(margin > 0)) return false;
+  // A curve of few long segments (one out of measure, crossing the plot) is measured segment by
+  // segment against the segments alike about it, at once and exactly; a curve of many short
+  // ones is looked at place by place, where mostly the first places tell it leaves the others.
+  if (FewLongSegments(own, margin)) {
     const Stretches stretches = ClearStretches(own, alike, margin);
     return !stretches.whole && stretches.clear.empty();
   }

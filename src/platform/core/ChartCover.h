@@ -28,6 +28,10 @@ struct Stretches {
   bool whole = false;
   std::vector<Curve> clear;
 };
+// Whether `own` is of few segments for its length in margins (a curve out of measure crossing
+// the plot): there its stretches are measured at little cost.
+bool FewLongSegments(const std::vector<Curve>& own, double margin);
+
 Stretches ClearStretches(const std::vector<Curve>& own,
                          const std::vector<const std::vector<Curve>*>& alike, double margin);
 

@@ -115,6 +115,9 @@ bool ReadAsOwn(const Measured& m, const Label& label, const Box& tried, double r
   });
 }
 
+// The most stretches of its own curve clear of curves alike that a search is spared by.
+constexpr std::size_t kMostStretches = 16;
+
 // The most parts whose rooms the free room's grid is sifted by.
 constexpr std::size_t kMostRoomsAsked = 64;
 
@@ -614,11 +617,17 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     if (margin >= coveredAt) continue;
     // Past the first size, the search is spared what its own curve's stretches within the margin
     // of curves alike rule out; a size where no stretch is clear of them is skipped whole.
-    if (spare && s > 0 && !(stretchesAt == margin)) {
+    if (spare && s > 0 && !(stretchesAt == margin) && FewLongSegments(*measured->own, margin)) {
       stretches = ClearStretches(*measured->own, measured->alike, margin);
       stretchesAt = margin;
       stretchBounds.clear();
       for (const Curve& part : stretches->clear) stretchBounds.push_back(RoomOf(part));
+      // Many stretches, or stretches holding much of the curve, cost each place more than they
+      // spare it: the search then runs as it would (but where there is none).
+      std::size_t kept = 0, all = 0;
+      for (const Curve& part : stretches->clear) kept += part.size();
+      for (const Curve& part : *measured->own) all += part.size();
+      if (stretches->clear.size() > kMostStretches || kept * 4 > all) stretches->whole = true;
     }
     if (stretches && stretches->clear.empty()) continue;
     const Bounded clear{stretches ? &stretches->clear : nullptr, &stretchBounds};
