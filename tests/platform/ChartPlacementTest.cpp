@@ -170,6 +170,15 @@ struct Outcome {
   int beside = 0, joined = 0, out = 0;
 };
 
+// The curves of the case a label on curve k is told apart from.
+std::vector<const Curve*> AlikeOf(const Case& c, std::size_t k) {
+  std::vector<const Curve*> others;
+  for (std::size_t j = 0; j < c.curves.size(); ++j) {
+    if (j != k) others.push_back(&c.curves[j]);
+  }
+  return cl::TellApart(c.curves[k], others);
+}
+
 // Every label of the case placed in turn, each checked: returns the first fault found.
 std::string PlaceAll(const Case& c, Outcome& outcome) {
   Chart chart;
@@ -181,11 +190,7 @@ std::string PlaceAll(const Case& c, Outcome& outcome) {
   for (std::size_t i = 0; i < c.labels.size(); ++i) {
     const auto& [k, at] = c.labels[i];
     const Curve& own = c.curves[k];
-    std::vector<const Curve*> others;
-    for (std::size_t j = 0; j < c.curves.size(); ++j) {
-      if (j != k) others.push_back(&c.curves[j]);
-    }
-    const std::vector<const Curve*> alike = cl::TellApart(own, others);
+    const std::vector<const Curve*> alike = AlikeOf(c, k);
     const std::vector<double> sizes = Sizes(c.font);
     const auto sizeAt = [&](std::size_t s) {
       return SizedLabel(own, at, sizes[s], c.letters[i], alike);
@@ -667,11 +672,7 @@ RC_GTEST_PROP(ChartPlacement, TheSparedSearchFindsWhatEveryPlaceTriedFinds, ()) 
   for (std::size_t i = 0; i < c.labels.size(); ++i) {
     const auto& [k, at] = c.labels[i];
     const Curve& own = c.curves[k];
-    std::vector<const Curve*> others;
-    for (std::size_t j = 0; j < c.curves.size(); ++j) {
-      if (j != k) others.push_back(&c.curves[j]);
-    }
-    const std::vector<const Curve*> alike = cl::TellApart(own, others);
+    const std::vector<const Curve*> alike = AlikeOf(c, k);
     const std::vector<double> sizes = Sizes(c.font);
     const auto sizeAt = [&](std::size_t s) {
       return SizedLabel(own, at, sizes[s], c.letters[i], alike);
