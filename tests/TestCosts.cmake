@@ -1,32 +1,6 @@
 # Read by ctest after the test programs' lists of tests: each test gets its time limit, and the
-# long tests start first, so that on
-# few processors no long test is left to run alone at the end. ctest times each run and orders
-# the next by those times; these rough figures (seconds of a sanitized run) order a first run.
-set(drovan_costs
-  "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
-  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
-  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 150
-  "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves" 60
-  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$" 60
-  "^Figures/AbsurdTestPoints\\." 30
-  "^PageSweep\\..*OnScreen$" 20
-  "^ToolsTest\\.PrintedRangedCurves" 18
-  "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
-  "^MainWindowWalk" 21
-  "^TestsThatDependOnTheUserPassForAnOrdinaryUser$" 20
-  "^WindowPlacement\\.TheFanCurveWindowAndTheUnitsFitWithTheirFrames$" 15
-  "^EveryWindowOnScreen\\.OpensInsideItsScreenAndStaysWhereItOpened$" 40
-  "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
-  "^EveryFanType/FigureSweep\\." 9
-  "^Sample/SampleExchangeShard\\." 9
-  "^DimensionTables\\.Sweep" 9
-  "^FullDataBase\\." 8
-  "^Slices/OfferedSweep\\." 7
-  "^PageSweep\\." 6
-  "^(HousingDrawingSweep|OfferedSweepCases|SideSweep|SideLevelSweep|SideAnnotationSheets)\\." 6
-  "^(ProgramExit|ExitTest|ProjectFileTest|RangedCurvesTest|ConditionsFigures)\\." 5
-  "^(PdfPages|ResultPages|ResultPagesProgram|ResultPagesLayout|ConditionsRoundTrip)\\." 4
-  "^(PageWarnings|Arr348Drawings|SampleDatabase|SideAnnotationDrawings)\\." 3)
+# long tests start first (TestCostTable.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/TestCostTable.cmake)
 
 # The sweeps: many drawings, pages, records, walks or megabytes through paths that shorter tests
 # also take, checked for figures, layout, bytes and budgets. The test command runs them in both
@@ -87,13 +61,6 @@ foreach(list_name IN LISTS drovan_variables)
     if(test MATCHES "${drovan_alone_pattern}")
       set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
     endif()
-    set(pairs ${drovan_costs})
-    while(pairs)
-      list(POP_FRONT pairs pattern cost)
-      if(test MATCHES "${pattern}")
-        set_tests_properties("${test}" PROPERTIES COST ${cost})
-        break()
-      endif()
-    endwhile()
+    drovan_cost("${test}")
   endforeach()
 endforeach()
