@@ -3,6 +3,7 @@
 
     check-test-run.py BUILD [BUILD...]
     check-test-run.py --limits BUILD
+    check-test-run.py --costs BUILD
 
 
 Each BUILD is a build folder whose ctest run wrote test-run.xml (ctest --output-junit). A run
@@ -10,9 +11,12 @@ fails when a test its build lists has no time limit, did not run, failed, ran pa
 limit (those tests are named together), was disabled, or was skipped for any reason but
 these: a picture written on request (DROVAN_SCREENSHOTS unset), the half of a test that its
 parent runs in a child process, and, where the check does not run as the super-user, what only
-the super-user may do. Given two or more folders, they must list the same tests."""
+the super-user may do. Given two or more folders, they must list the same tests. With
+--limits, only that every test has a time limit; with --costs, that every test the cost table
+(tests/TestCostTable.cmake) names has the cost it gives, so that ctest starts it among the first."""
 import json
 import os
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -38,6 +42,38 @@ def listed_tests(build):
         limits = [p["value"] for p in test.get("properties", []) if p["name"] == "TIMEOUT"]
         listed[test["name"]] = float(limits[0]) if limits else 0
     return listed
+
+
+# The long tests' costs (tests/TestCostTable.cmake), by which ctest starts them first.
+COST_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                          "TestCostTable.cmake")
+
+
+def cost_table(path=COST_TABLE):
+    """The table's (pattern, cost) pairs in order, the patterns as CMake writes them unquoted."""
+    with open(path) as f:
+        text = f.read()
+    body = text[text.index("set(drovan_costs"):]
+    body = body[:body.index(")\n")]
+    return [(re.sub(r"\\(.)", r"\1", pattern), float(cost))
+            for pattern, cost in re.findall(r'"((?:[^"\\]|\\.)*)"\s+(\d+)', body)]
+
+
+def uncosted(build, table):
+    """The tests whose cost is not the one the table's first matching pattern gives them: such a
+    long test may start last and run alone at the end."""
+    out = subprocess.run(["ctest", "--show-only=json-v1"], cwd=build, check=True,
+                         capture_output=True, text=True).stdout
+    found = []
+    for test in json.loads(out)["tests"]:
+        costs = [float(p["value"]) for p in test.get("properties", []) if p["name"] == "COST"]
+        for pattern, cost in table:
+            if re.search(pattern, test["name"]):
+                if costs != [cost]:
+                    found.append(f"{test['name']}: cost {costs[0] if costs else 'none'}, "
+                                 f"not the table's {cost:g}")
+                break
+    return found
 
 
 def unlimited(limits):
@@ -96,11 +132,17 @@ def check_run(build):
 
 
 def main(builds):
-    if not builds or builds == ["--limits"]:
+    if not builds or builds in (["--limits"], ["--costs"]):
         print(__doc__, file=sys.stderr)
         return 2
     if builds[0] == "--limits":
         problems = [p for build in builds[1:] for p in unlimited(listed_tests(build))]
+        for p in problems:
+            print(p, file=sys.stderr)
+        return 1 if problems else 0
+    if builds[0] == "--costs":
+        table = cost_table()
+        problems = [p for build in builds[1:] for p in uncosted(build, table)]
         for p in problems:
             print(p, file=sys.stderr)
         return 1 if problems else 0

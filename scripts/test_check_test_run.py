@@ -180,6 +180,22 @@ class TestRunCheck(unittest.TestCase):
         self.assertFails("A.C: no time limit", "--limits", unlimited)
         self.assertPasses("--limits", folder)
 
+    def test_a_long_test_without_the_cost_of_the_table_fails(self):
+        # The table's patterns as ctest matches them: the ordinary user's run and a sweep's
+        # thirds by the start of their names; a test the table does not name needs no cost.
+        long_tests = ["TestsThatDependOnTheUserPassForAnOrdinaryUser",
+                      "CurveLabelPlaces.EveryTypeShapeAndClickSweepFirstThird"]
+        listed = [f'add_test("{t}" "true")' for t in long_tests + ["A.B"]]
+        costed = self.folder_of("costed", listed + [
+            f'set_tests_properties("{long_tests[0]}" PROPERTIES COST 20)',
+            f'set_tests_properties("{long_tests[1]}" PROPERTIES COST 150)'])
+        self.assertPasses("--costs", costed)
+        kept = f'set_tests_properties("{long_tests[1]}" PROPERTIES COST 150)'
+        for name, line in [("uncosted", ""),
+                           ("miscosted", f'set_tests_properties("{long_tests[0]}" PROPERTIES COST 3)')]:
+            folder = self.folder_of(name, listed + [line, kept])
+            self.assertFails(f"{long_tests[0]}: cost ", "--costs", folder)
+
     # The test command (the Makefile's test target or one of its halves, its builds taken as
     # made) on folders of made-up tests, in a zone half an hour off the hour: the sanitized half
     # starts only after the optimised half passed, even under -j, so a test of the first half that
