@@ -4,30 +4,39 @@
 # tests of the programs' lists (TestCosts.cmake) and by tests/CMakeLists.txt for those it adds
 # itself, which ctest lists only after the files it reads.
 set(drovan_costs
-  "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 30
-  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 30
-  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 150
-  "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves" 60
-  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$" 60
-  "^Figures/AbsurdTestPoints\\." 30
-  "^PageSweep\\..*OnScreen$" 20
-  "^ToolsTest\\.PrintedRangedCurves" 18
-  "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 12
-  "^MainWindowWalk" 21
-  "^TestsThatDependOnTheUserPassForAnOrdinaryUser$" 20
-  "^WindowPlacement\\.TheFanCurveWindowAndTheUnitsFitWithTheirFrames$" 15
-  "^EveryWindowOnScreen\\.OpensInsideItsScreenAndStaysWhereItOpened$" 40
-  "^SideAnnotationDrawings/NoOfferedDrawing\\." 10
-  "^EveryFanType/FigureSweep\\." 9
-  "^Sample/SampleExchangeShard\\." 9
-  "^DimensionTables\\.Sweep" 9
-  "^FullDataBase\\." 8
-  "^Slices/OfferedSweep\\." 7
+  "^CurveLabelPlaces\\.EveryTypeShapeAndClickSweep" 125
+  "^CurveLabelPlaces\\.ClosurePercentsBesideTheirOwnCurves" 115
+  "^CrowdedChartLabels\\.OrdinaryDutiesSweep$" 60
+  "^FanCurveWindowOutput\\.TallWindowLabelsKeepOffEveryStrokeOnEverySurface$" 58
+  "^CurvePageChart\\.LabelsKeepOffTheSystemCurveOnEverySurface$" 54
+  "^Exchange\\.(AWorkbookKeeps|PartsOfAnySize)" 50
+  "^PageSweep\\.(RadialBladeBeltDrive|HotGasRadialTipMetric|TypeJBeltDriveMetric)OnScreen$" 35
+  "^TestsThatDependOnTheUserPassForAnOrdinaryUser$" 40
+  "^CurveLabelPlaces\\.FanCurveWindowAtEveryShape$" 34
+  "^MainWindowWalk" 25
+  "^EveryWindowOnScreen\\.OpensInsideItsScreenAndStaysWhereItOpened$" 27
+  "^SideAnnotationDrawings/NoOfferedDrawing\\." 15
+  "^ToolsTest\\.PrintedRangedCurves" 23
+  "^FanCurveWindowOutput\\." 20
+  "^SheetInk\\.FindsWhatThePlainSearchFindsOnSheetsPlacedApart$" 22
+  "^TestRunCheck$" 19
+  "^ProgramResultsCleared\\." 16
+  "^CurveLabelPlaces\\." 15
+  "^PageSweep\\..*OnScreen$" 12
+  "^FanCurveWindowSize\\.AClickAnywhereLeavesTheWindowsSizeAlone$" 12
+  "^EveryFanType/FigureSweep\\." 12
+  "^WindowPlacement\\.TheFanCurveWindowAndTheUnitsFitWithTheirFrames$" 11
+  "^Sample/SampleExchangeShard\\." 11
+  "^Figures/AbsurdTestPoints\\." 9
+  "^Exchange\\.(ACellPastTheLimits|ALargeWorkbook|AHostileWorkbook)" 9
+  "^DimensionTables\\.Sweep" 8
   "^PageSweep\\." 6
   "^(HousingDrawingSweep|OfferedSweepCases|SideSweep|SideLevelSweep|SideAnnotationSheets)\\." 6
   "^(ProgramExit|ExitTest|ProjectFileTest|RangedCurvesTest|ConditionsFigures)\\." 5
+  "^FullDataBase\\." 5
   "^(PdfPages|ResultPages|ResultPagesProgram|ResultPagesLayout|ConditionsRoundTrip)\\." 4
-  "^(PageWarnings|Arr348Drawings|SampleDatabase|SideAnnotationDrawings)\\." 3)
+  "^(PageWarnings|Arr348Drawings|SampleDatabase|SideAnnotationDrawings)\\." 3
+  "^Slices/OfferedSweep\\." 3)
 
 # The cost of the test named, where the table gives one.
 function(drovan_cost test)
