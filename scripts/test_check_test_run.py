@@ -3,6 +3,7 @@
 the tests (ctest reads it as it reads a real build's) and whose test-run.xml records a run in
 ctest's JUnit form."""
 import os
+import re
 import runpy
 import shutil
 import signal
@@ -183,18 +184,20 @@ class TestRunCheck(unittest.TestCase):
     def test_a_long_test_without_the_cost_of_the_table_fails(self):
         # The table's patterns as ctest matches them: the ordinary user's run and a sweep's
         # thirds by the start of their names; a test the table does not name needs no cost.
-        long_tests = ["TestsThatDependOnTheUserPassForAnOrdinaryUser",
-                      "CurveLabelPlaces.EveryTypeShapeAndClickSweepFirstThird"]
-        listed = [f'add_test("{t}" "true")' for t in long_tests + ["A.B"]]
+        table = runpy.run_path(CHECK)["cost_table"]()
+        long_tests = {name: next(cost for pattern, cost in table if re.search(pattern, name))
+                      for name in ["TestsThatDependOnTheUserPassForAnOrdinaryUser",
+                                   "CurveLabelPlaces.EveryTypeShapeAndClickSweepFirstThird"]}
+        first, second = long_tests
+        listed = [f'add_test("{t}" "true")' for t in [*long_tests, "A.B"]]
+        kept = f'set_tests_properties("{second}" PROPERTIES COST {long_tests[second]:g})'
         costed = self.folder_of("costed", listed + [
-            f'set_tests_properties("{long_tests[0]}" PROPERTIES COST 20)',
-            f'set_tests_properties("{long_tests[1]}" PROPERTIES COST 150)'])
+            f'set_tests_properties("{first}" PROPERTIES COST {long_tests[first]:g})', kept])
         self.assertPasses("--costs", costed)
-        kept = f'set_tests_properties("{long_tests[1]}" PROPERTIES COST 150)'
         for name, line in [("uncosted", ""),
-                           ("miscosted", f'set_tests_properties("{long_tests[0]}" PROPERTIES COST 3)')]:
+                           ("miscosted", f'set_tests_properties("{first}" PROPERTIES COST 1)')]:
             folder = self.folder_of(name, listed + [line, kept])
-            self.assertFails(f"{long_tests[0]}: cost ", "--costs", folder)
+            self.assertFails(f"{first}: cost ", "--costs", folder)
 
     # The test command (the Makefile's test target or one of its halves, its builds taken as
     # made) on folders of made-up tests, in a zone half an hour off the hour: the sanitized half
