@@ -121,7 +121,13 @@ void PainterCanvas::ApplyBrush() {
 }
 
 void PainterCanvas::ApplyFont() {
-  painter_.setFont(CellHeightFont(font.face, font.height, font.bold));
+  if (applied_ && applied_->face == font.face && applied_->height == font.height &&
+      applied_->bold == font.bold && painter_.font() == applied_->font) {
+    return;
+  }
+  applied_ = Applied{font.face, font.height, font.bold,
+                     CellHeightFont(font.face, font.height, font.bold)};
+  painter_.setFont(applied_->font);
 }
 
 void PainterCanvas::TextOut(int x, int y, const QString& text) {

@@ -4,11 +4,13 @@
 // top-left corner of its cell; a font's height is its cell height in pixels (the line height),
 // its angle turns the text counter-clockwise about that corner.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -118,6 +120,15 @@ class PainterCanvas : public Canvas {
   void ApplyBrush();
   void ApplyFont();
   QPainter& painter_;
+  // The canvas font last handed to the painter, and the QFont it became: handed again only where
+  // either changed (a label measured at each of its sizes asks for it twice a size).
+  struct Applied {
+    QString face;
+    int height = 0;
+    bool bold = false;
+    QFont font;
+  };
+  std::optional<Applied> applied_;
 };
 
 // A QFont of the canvas font's mapped face whose line height is the given cell height.
