@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/ChartCells.h"
+#include "platform/core/ChartJoinedCells.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TEST(ChartLabels, ALinePausesAtEveryBoxItRunsThrough) {
 namespace {
 
 using platform::chartlabels::Cells;
+using platform::chartlabels::JoinedCells;
 
 // A chart of rules on and off whole units, random curves and labels placed, with its cells.
 struct CellChart {
@@ -150,4 +152,54 @@ TEST(ChartCells, ThingsOfNoExtentAndThingsOutsideThePlot) {
   EXPECT_TRUE(cells.Free(Box{45, 59, 46, 60}));  // beside the point, only touching it
   cells.Clear();
   EXPECT_TRUE(cells.Free(Box{11, 21, 60, 80}));
+}
+
+// The cells joined for boxes of one size answer every box as the two layers do, and tell most
+// boxes that meet something so from their first cell, none that meets nothing: boxes of that
+// size on whole units and off them, near the reach's edges and the plot's, and boxes of other
+// sizes, over charts and sizes from a thread of a unit to past a word of columns.
+TEST(ChartCells, JoinedCellsAnswerEveryBoxAsTheLayersDo) {
+  const std::pair<double, double> sizes[] = {{1, 0.5},  {3, 7},     {9, 20},   {9.5, 20.25},
+                                             {12, 41},  {21, 64},   {21, 65.5}, {16, 130},
+                                             {0.25, 2}, {30, 1e-9}, {2, 199}};
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    const CellChart chart(seed);
+    std::mt19937 random(seed * 104729);
+    const auto uniform = [&](double from, double to) {
+      return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    for (const auto& [height, width] : sizes) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << width << " by " << height);
+      const Box reach{uniform(-20, 60), uniform(-20, 40), uniform(120, 220), uniform(100, 170)};
+      const JoinedCells joined(chart.lines, chart.strokes, height, width, reach);
+      int free = 0, taken = 0, told = 0;
+      for (int k = 0; k < 3000; ++k) {
+        double left = uniform(reach.left - 10, reach.right + 10);
+        double low = uniform(reach.low - 10, reach.high + 10);
+        if (k % 3 == 0) left = std::round(left);
+        if (k % 5 == 0) low = std::round(low);
+        // Mostly the size joined for, its sides rounded as a box moved there is; now and then
+        // another.
+        const double w = k % 9 == 0 ? std::round(uniform(0, 80)) : width;
+        const double h = k % 13 == 0 ? std::round(uniform(0, 25)) : height;
+        const Box b{left, low, left + w, low + h};
+        const bool layers = chart.lines.Free(b) && chart.strokes.Free(b);
+        ASSERT_EQ(joined.Free(b), layers)
+            << b.left << "," << b.low << "-" << b.right << "," << b.high;
+        if (joined.Meets(b)) {
+          ASSERT_FALSE(layers) << b.left << "," << b.low << "-" << b.right << "," << b.high;
+          ++told;
+        }
+        (layers ? free : taken) += 1;
+      }
+      EXPECT_GT(taken, 0);
+      // A thread of a box meets mostly what its first cell misses.
+      if (width >= 3 && height >= 3) {
+        EXPECT_GT(told, taken / 2) << told << " of " << taken;
+      }
+      if (width * height < 400) {
+        EXPECT_GT(free, 0);
+      }
+    }
+  }
 }

@@ -8,47 +8,6 @@
 
 namespace platform::chartlabels {
 
-namespace {
-
-// Whole numbers below and above a figure as std::floor and std::ceil give them, without their
-// call where the figure is one a plot's place can be (every box a label tries asks for four).
-constexpr double kWhole = 4503599627370496.0;  // 2^52: from here on every figure is whole
-double Floor(double v) {
-  if (!(std::abs(v) < kWhole)) return std::floor(v);
-  const double t = static_cast<double>(static_cast<long long>(v));
-  return t > v ? t - 1 : t;
-}
-double Ceil(double v) {
-  if (!(std::abs(v) < kWhole)) return std::ceil(v);
-  const double t = static_cast<double>(static_cast<long long>(v));
-  return t < v ? t + 1 : t;
-}
-
-// The cells a range covers: a point's cell is the one it lies in (a point on a cell's edge in
-// the cell above it); an open range's cells are those its inside reaches.
-bool Span(double from, double to, bool open, long origin, long count, long& first, long& last) {
-  if (!(from <= to)) return false;  // also where either is not a number
-  const double a = Floor(from);
-  const double b = open && to > from ? Ceil(to) - 1 : Floor(to);
-  const double lo = std::max(a - origin, 0.0);
-  const double hi = std::min(b - origin, static_cast<double>(count - 1));
-  if (lo > hi) return false;
-  first = static_cast<long>(lo);
-  last = static_cast<long>(hi);
-  return true;
-}
-
-constexpr std::uint64_t kAll = ~std::uint64_t{0};
-
-}  // namespace
-
-std::uint64_t Cells::WordMask(long word, long first, long last) {
-  const long from = std::max(first - word * 64, 0L);
-  const long to = std::min(last - word * 64, 63L);
-  const std::uint64_t high = to == 63 ? kAll : (std::uint64_t{1} << (to + 1)) - 1;
-  return high & (kAll << from);
-}
-
 Cells::Cells(const Box& plot) {
   if (!(plot.left < plot.right && plot.low < plot.high)) return;
   left_ = static_cast<long>(std::floor(plot.left));
@@ -57,14 +16,6 @@ Cells::Cells(const Box& plot) {
   rows_ = static_cast<long>(std::ceil(plot.high)) - low_ + 1;
   words_ = (columns_ + 63) / 64;
   bits_.assign(static_cast<std::size_t>(rows_ * words_), 0);
-}
-
-bool Cells::Columns(double from, double to, bool open, long& first, long& last) const {
-  return Span(from, to, open, left_, columns_, first, last);
-}
-
-bool Cells::Rows(double from, double to, bool open, long& first, long& last) const {
-  return Span(from, to, open, low_, rows_, first, last);
 }
 
 void Cells::MarkRun(long row, long first, long last) {
@@ -146,11 +97,17 @@ bool Cells::Free(const Box& box) const {
   if (!Columns(box.left, box.right, true, c0, c1) || !Rows(box.low, box.high, true, r0, r1)) {
     return true;
   }
+  // The first and last words' columns, the same in every row.
+  const long w0 = c0 / 64, w1 = c1 / 64;
+  const std::uint64_t first = WordMask(w0, c0, c1), last = WordMask(w1, c0, c1);
   for (long r = r0; r <= r1; ++r) {
     const std::uint64_t* line = bits_.data() + r * words_;
-    for (long w = c0 / 64; w <= c1 / 64; ++w) {
-      if ((line[w] & WordMask(w, c0, c1)) != 0) return false;
+    if ((line[w0] & first) != 0) return false;
+    if (w1 == w0) continue;
+    for (long w = w0 + 1; w < w1; ++w) {
+      if (line[w] != 0) return false;
     }
+    if ((line[w1] & last) != 0) return false;
   }
   return true;
 }

@@ -172,12 +172,13 @@ class Tries {
       const Box& s = *spread_;
       const Box within{s.left - r, s.low - r, s.right + r, s.high + r};
       if ((within.right - within.left) * (within.high - within.low) < kJoinedArea) {
-        joined_.emplace(*chart_.lines, *chart_.strokes, e.high - e.low, within);
+        joined_.emplace(*chart_.lines, *chart_.strokes, e.high - e.low, e.right - e.left, within);
       } else {
         spread_.reset();
       }
     }
-    return joined_ ? joined_->Free(b) : chart_.Clear(b);
+    if (!joined_) return chart_.Clear(b);
+    return !joined_->Meets(b) && joined_->Free(b);
   }
 
   // The caller's own places at the points of the curve from the named one outwards.
@@ -250,12 +251,13 @@ class Tries {
         const auto& [h, v] = kDirections[d];
         near[d] = !(label_.farthest > 0 && std::hypot(h * gap, v * gap) > label_.farthest);
       }
-      const auto offset = [&](std::size_t d) {
+      Point offset[std::size(kDirections)];
+      for (std::size_t d = 0; d < std::size(kDirections); ++d) {
         const auto& [h, v] = kDirections[d];
         const double dx = h == 0 ? -(e.left + e.right) / 2 : h > 0 ? gap - e.left : -gap - e.right;
         const double dy = v == 0 ? -(e.low + e.high) / 2 : v > 0 ? gap - e.low : -gap - e.high;
-        return Point{dx, dy};
-      };
+        offset[d] = {dx, dy};
+      }
       // How far the texts of this gap's boxes reach from their spot, and how many they are.
       double far = 0;
       std::size_t ways = 0;
@@ -263,7 +265,7 @@ class Tries {
       for (std::size_t d = 0; d < std::size(kDirections); ++d) {
         if (!near[d]) continue;
         ++ways;
-        const auto [dx, dy] = offset(d);
+        const auto [dx, dy] = offset[d];
         for (const double cx : {ink.left + dx, ink.right + dx}) {
           for (const double cy : {ink.low + dy, ink.high + dy})
             far = std::max(far, std::hypot(cx, cy));
@@ -284,18 +286,20 @@ class Tries {
         for (std::size_t d = 0; d < std::size(kDirections); ++d) {
           if (!near[d]) continue;
           const auto& [h, v] = kDirections[d];
-          const auto [dx, dy] = offset(d);
+          const auto [dx, dy] = offset[d];
+          // The box asked of the cells first: most boxes meet something, and the cells tell it
+          // at less cost than the stretches.
+          const Box b = e.Moved(x + dx, y + dy);
+          ++work_.places;
+          if (!WithinPlot(b, chart_.plot) || !Free(b)) continue;
           if (stretches_ != nullptr) {
             const Box text = ink.Moved(x + dx, y + dy);
             const double spot = std::hypot(std::max({text.left - x, 0.0, x - text.right}),
                                            std::max({text.low - y, 0.0, y - text.high}));
             const double within = spot + Hair(spot);
-            if (!(Nearest(*stretches_, text, within, work_.segments) <= within)) {
-              ++work_.places;
-              continue;
-            }
+            if (!(Nearest(*stretches_, text, within, work_.segments) <= within)) continue;
           }
-          if (!Passes(e.Moved(x + dx, y + dy), label_.reach)) continue;
+          if (!ReadAsOwn(m_, label_, b, label_.reach, work_.segments, stretches_)) continue;
           const double across = x + h * gap, up = y + v * gap;
           if (gap > 0 && !(chart_.Clear({std::min(x, across), y, std::max(x, across), y}) &&
                            chart_.Clear({across, std::min(y, up), across, std::max(y, up)}))) {
@@ -323,6 +327,7 @@ class Tries {
     const double cells = (right - left) * (high - low);
     if (!std::isfinite(cells)) return NearestFirst(std::move(grid), from);
     step = std::max(step, std::sqrt(cells / static_cast<double>(kMostRooms)) * 1.01);
+    grid.reserve(kMostRooms);
     for (double y = low + step / 2; y < high; y += step) {
       for (double x = left + step / 2; x < right && grid.size() < kMostRooms; x += step) {
         grid.emplace_back(x, y);
@@ -350,13 +355,24 @@ class Tries {
     if (spare_ && rooms.size() <= kMostRoomsAsked) {
       const double off = label_.reach + Hair(label_.reach);
       const Box& ink = label_.ink;
+      // The room that held the anchor before is asked first: the grid's anchors come row by
+      // row, each beside the one before.
+      std::size_t last = 0;
       grid.Only([&](const Point& q) {
         const Box text = ink.Moved(q.first, q.second);
-        return std::any_of(rooms.begin(), rooms.end(), [&](const Box& b) {
+        const auto within = [&](const Box& b) {
           const double gapX = std::max({b.left - text.right, 0.0, text.left - b.right});
           const double gapY = std::max({b.low - text.high, 0.0, text.low - b.high});
           return gapX * gapX + gapY * gapY <= off * off;
-        });
+        };
+        if (last < rooms.size() && within(rooms[last])) return true;
+        for (std::size_t k = 0; k < rooms.size(); ++k) {
+          if (k != last && within(rooms[k])) {
+            last = k;
+            return true;
+          }
+        }
+        return false;
       });
     }
     JoinFor(within);
@@ -607,17 +623,11 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
     if (label.reach <= 0) label.reach = 2.5 * FontOf(label);
     if (!measured) measured = Measure(chart, label, kMostSegments, *clips);
     const double margin = Margin(label);
-    if (spare && margin < coveredAt && margin > looseAt) {
-      if (WithinMarginAlong(*measured->own, measured->alike, margin)) {
-        coveredAt = margin;
-      } else {
-        looseAt = margin;
-      }
-    }
     if (margin >= coveredAt) continue;
-    // Past the first size, the search is spared what its own curve's stretches within the margin
-    // of curves alike rule out; a size where no stretch is clear of them is skipped whole.
-    if (spare && s > 0 && !(stretchesAt == margin) && FewLongSegments(*measured->own, margin)) {
+    // For a curve of few long segments, its stretches clear of curves alike by the margin tell
+    // whether it runs within the margin all along, and spare the search what they rule out: a
+    // size where no stretch is clear of them is skipped whole.
+    if (spare && !(stretchesAt == margin) && FewLongSegments(*measured->own, margin)) {
       stretches = ClearStretches(*measured->own, measured->alike, margin);
       stretchesAt = margin;
       stretchBounds.clear();
@@ -629,6 +639,13 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
       for (const Curve& part : *measured->own) all += part.size();
       if (stretches->clear.size() > kMostStretches || kept * 4 > all) stretches->whole = true;
     }
+    if (spare && margin < coveredAt && margin > looseAt) {
+      const bool covered = stretchesAt == margin
+                               ? stretches->clear.empty()
+                               : WithinMarginAlong(*measured->own, measured->alike, margin);
+      (covered ? coveredAt : looseAt) = margin;
+    }
+    if (margin >= coveredAt) continue;
     if (stretches && stretches->clear.empty()) continue;
     const Bounded clear{stretches ? &stretches->clear : nullptr, &stretchBounds};
     Tries search(chart, label, *measured, placement.work,
