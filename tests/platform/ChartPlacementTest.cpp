@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -179,23 +180,43 @@ std::vector<const Curve*> AlikeOf(const Case& c, std::size_t k) {
   return cl::TellApart(c.curves[k], others);
 }
 
-// Every label of the case placed in turn, each checked: returns the first fault found.
-std::string PlaceAll(const Case& c, Outcome& outcome) {
+// The chart of a case, no label placed yet.
+Chart ChartOf(const Case& c) {
   Chart chart;
   chart.plot = c.plot;
   chart.rules = c.rules;
   chart.curves = c.curves;
+  return chart;
+}
+
+// Label i of a case as the placement asks for it, at each of the case's sizes (handed to the
+// placement by reference: a label points at the curves alike held here).
+struct CaseLabel {
+  CaseLabel(const Case& c, std::size_t i)
+      : own(c.curves[c.labels[i].first]),
+        at(c.labels[i].second),
+        letters(c.letters[i]),
+        alike(AlikeOf(c, c.labels[i].first)),
+        sizes(Sizes(c.font)) {}
+  Label operator()(std::size_t s) const { return SizedLabel(own, at, sizes[s], letters, alike); }
+  const Curve& own;
+  std::size_t at;
+  int letters;
+  std::vector<const Curve*> alike;
+  std::vector<double> sizes;
+};
+
+// Every label of the case placed in turn, each checked: returns the first fault found.
+std::string PlaceAll(const Case& c, Outcome& outcome) {
+  Chart chart = ChartOf(c);
   std::vector<std::pair<cl::Point, cl::Point>> joints;
   std::vector<Box> boxes;
   for (std::size_t i = 0; i < c.labels.size(); ++i) {
-    const auto& [k, at] = c.labels[i];
-    const Curve& own = c.curves[k];
-    const std::vector<const Curve*> alike = AlikeOf(c, k);
-    const std::vector<double> sizes = Sizes(c.font);
-    const auto sizeAt = [&](std::size_t s) {
-      return SizedLabel(own, at, sizes[s], c.letters[i], alike);
-    };
-    const cl::Placement p = cl::PlaceLabel(chart, sizes.size(), sizeAt);
+    const CaseLabel sizeAt(c, i);
+    const Curve& own = sizeAt.own;
+    const std::vector<const Curve*>& alike = sizeAt.alike;
+    const std::vector<double>& sizes = sizeAt.sizes;
+    const cl::Placement p = cl::PlaceLabel(chart, sizes.size(), std::cref(sizeAt));
     const std::string what = "label " + std::to_string(i) + ": ";
     const cl::Work most = cl::MostWork(alike.size());
     if (p.work.places > most.places || p.work.segments > most.segments) {
@@ -665,20 +686,12 @@ RC_GTEST_PROP(ChartPlacement, TheSparedSearchFindsWhatEveryPlaceTriedFinds, ()) 
     k %= c.curves.size();
     at %= c.curves[k].size() + 3;
   }
-  Chart chart;
-  chart.plot = c.plot;
-  chart.rules = c.rules;
-  chart.curves = c.curves;
+  Chart chart = ChartOf(c);
   for (std::size_t i = 0; i < c.labels.size(); ++i) {
-    const auto& [k, at] = c.labels[i];
-    const Curve& own = c.curves[k];
-    const std::vector<const Curve*> alike = AlikeOf(c, k);
-    const std::vector<double> sizes = Sizes(c.font);
-    const auto sizeAt = [&](std::size_t s) {
-      return SizedLabel(own, at, sizes[s], c.letters[i], alike);
-    };
-    const cl::Placement spared = cl::PlaceLabel(chart, sizes.size(), sizeAt);
-    const cl::Placement every = cl::PlaceLabel(chart, sizes.size(), sizeAt, nullptr, false);
+    const CaseLabel sizeAt(c, i);
+    const std::size_t sizes = sizeAt.sizes.size();
+    const cl::Placement spared = cl::PlaceLabel(chart, sizes, std::cref(sizeAt));
+    const cl::Placement every = cl::PlaceLabel(chart, sizes, std::cref(sizeAt), nullptr, false);
     RC_ASSERT(spared.shown == every.shown);
     if (!every.shown) continue;
     RC_ASSERT(spared.size == every.size);
