@@ -1,9 +1,12 @@
 // Every window of the program, the in-house ones included, shown several times on a real X
 // server under openbox and with no window manager, on a short, a narrow and a large screen: it
 // opens with its frame inside the available area, stays where it opened at later showings, and
-// where the screen holds it opens where its own show step put it. Where a window stands and the
-// frame round it are read from the X server, not from what the toolkit has learnt of them.
+// where the screen holds it opens where its own show step put it. Under a manager that announces
+// the frame well before it places the window, a window that left its place to the manager stays
+// where the manager put it. Where a window stands and the frame round it are read from the X
+// server, not from what the toolkit has learnt of them.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,15 +19,17 @@
 #include <QString>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-#include <xcb/xcb.h>
 
 #include "SampleProgram.h"
+#include "SlowWindowManager.h"
 #include "XServerRun.h"
 #include "app/Startup.h"
 
@@ -75,8 +80,8 @@ class XServerView {
     std::free(size);
     at.frame = at.inner;
     xcb_get_property_reply_t* frame = xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, id, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        connection_, xcb_get_property(connection_, 0, id, extents_, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
     if (frame != nullptr && frame->format == 32 && xcb_get_property_value_length(frame) == 16) {
       // Left, right, top, bottom.
       const auto* m = static_cast<const uint32_t*>(xcb_get_property_value(frame));
@@ -139,6 +144,13 @@ class ShownPlaces : public QObject {
   const XServerView& x_;
 };
 
+QWidget* Form(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String(name)) return window;
+  }
+  return nullptr;
+}
+
 class EveryWindowChild : public SampleProgram {
  protected:
   EveryWindowChild() { inHouseTools_ = true; }
@@ -151,7 +163,7 @@ class EveryWindowChild : public SampleProgram {
   // program last put it (the manager has carried out every move asked), then unmoved a while,
   // since the program fits a window again once it is framed.
   void Settle(const std::vector<QWidget*>& windows) const {
-    const bool managed = qgetenv(kChildVariable) == "openbox";
+    const bool managed = Managed();
     std::vector<OnScreen> last;
     QElapsedTimer all, still;
     all.start();
@@ -164,7 +176,7 @@ class EveryWindowChild : public SampleProgram {
       for (const QWidget* window : windows) {
         now.push_back(x.Of(*window));
         settled = settled && (!managed || now.back().frame != now.back().inner) &&
-                 now.back().inner == window->geometry();
+                  now.back().inner == window->geometry();
       }
       if (!settled || now != last) {
         last = now;
@@ -175,34 +187,52 @@ class EveryWindowChild : public SampleProgram {
     }
   }
 
+  static bool Managed() { return qgetenv(kChildVariable) != "bare"; }
+
+  // Every window but the main window, made.
+  static std::vector<QWidget*> MadeForms() {
+    std::vector<QWidget*> windows;
+    for (const app::FormStep& step : app::FormSteps()) {
+      if (step.atStart) continue;
+      step.create();
+      QWidget* form = Form(step.name);
+      EXPECT_NE(form, nullptr) << step.name;
+      if (form != nullptr) windows.push_back(form);
+    }
+    return windows;
+  }
+
   XServerView x;
 };
 
-QWidget* Form(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name)) return window;
+// Under the test's own manager, started before the program.
+class SlowManagerChild : public EveryWindowChild {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs in a child process";
+    manager_.emplace(std::chrono::milliseconds(400));
+    ASSERT_TRUE(manager_->Running()) << "another window manager runs on the display";
+    EveryWindowChild::SetUp();
   }
-  return nullptr;
-}
+  void TearDown() override {
+    EveryWindowChild::TearDown();
+    manager_.reset();
+  }
+  std::optional<slowmanager::SlowWindowManager> manager_;
+};
 
 }  // namespace
 
 TEST_F(EveryWindowChild, OpensInsideItsScreenAndStaysWhereItOpened) {
   ASSERT_TRUE(x.Connected());
-  const bool managed = qgetenv(kChildVariable) == "openbox";
+  const bool managed = Managed();
   const QRect available = w->screen()->availableGeometry();
   // A screen that holds every window where it opens of itself.
   const bool roomy = available.width() >= 1920;
   ShownPlaces places(x);
   qApp->installEventFilter(&places);
-  std::vector<QWidget*> windows;
-  for (const app::FormStep& step : app::FormSteps()) {
-    if (step.atStart) continue;
-    step.create();
-    QWidget* form = Form(step.name);
-    ASSERT_NE(form, nullptr) << step.name;
-    windows.push_back(form);
-  }
+  const std::vector<QWidget*> windows = MadeForms();
+  ASSERT_FALSE(HasFailure());
   Settle({w});
   const OnScreen main = x.Of(*w);
   EXPECT_TRUE(available.contains(main.frame)) << Text(main.frame);
@@ -229,8 +259,8 @@ TEST_F(EveryWindowChild, OpensInsideItsScreenAndStaysWhereItOpened) {
         EXPECT_EQ(Text(QRect(stands, at.inner.size())), Text(QRect(asked->at, at.inner.size())))
             << "moved on a screen that holds it; its frame " << Text(at.frame);
       } else if (roomy) {
-        EXPECT_FALSE(x.AskedPlace(*window)) << "left to the window manager, which placed it at "
-                                            << Text(at.frame);
+        EXPECT_FALSE(x.AskedPlace(*window))
+            << "left to the window manager, which placed it at " << Text(at.frame);
       }
     }
     for (QWidget* window : windows) window->close();
@@ -250,4 +280,53 @@ TEST(EveryWindowOnScreen, OpensInsideItsScreenAndStaysWhereItOpened) {
                                  openbox ? "openbox" : "bare", QString::fromLatin1(size), manager);
     }
   }
+}
+
+TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
+  ASSERT_TRUE(x.Connected());
+  const QRect available = w->screen()->availableGeometry();
+  ShownPlaces places(x);
+  qApp->installEventFilter(&places);
+  const std::vector<QWidget*> windows = MadeForms();
+  ASSERT_FALSE(HasFailure());
+  for (QWidget* window : windows) window->show();
+  // Every window placed by the manager, then still.
+  const auto placed = [&] {
+    const std::map<xcb_window_t, slowmanager::Managed> now = manager_->Windows();
+    return std::all_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+      const auto kept = now.find(static_cast<xcb_window_t>(window->winId()));
+      return kept != now.end() && kept->second.placed;
+    });
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!placed() && waited.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  Settle(windows);
+  qApp->removeEventFilter(&places);
+  const std::map<xcb_window_t, slowmanager::Managed> managed = manager_->Windows();
+  int left = 0;
+  for (const QWidget* window : windows) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const OnScreen at = x.Of(*window);
+    EXPECT_TRUE(available.contains(at.frame)) << Text(at.frame);
+    const auto kept = managed.find(static_cast<xcb_window_t>(window->winId()));
+    ASSERT_NE(kept, managed.end()) << "never mapped";
+    if (places.first[window]) continue;
+    ++left;
+    EXPECT_FALSE(kept->second.asked);
+    EXPECT_EQ(kept->second.moves, 0) << "moved by the program; it stands at " << Text(at.inner);
+    EXPECT_FALSE(x.AskedPlace(*window)) << "given a place by the program";
+    EXPECT_EQ(Text(at.inner), Text(QRect(QPoint(kept->second.x, kept->second.y), at.inner.size())))
+        << "not where the window manager put it";
+  }
+  EXPECT_GT(left, 0) << "no window left its place to the window manager";
+}
+
+// A manager that announces a window's frame 0.4 s before it places the window, on a screen that
+// holds every window.
+TEST(EveryWindowOnScreen, LeftToASlowWindowManagerStaysWhereItPutIt) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  xserverrun::RunOnAnXServer("SlowManagerChild.AWindowLeftToTheManagerStaysWhereItPutIt", "slow",
+                             QStringLiteral("1920x1080"), xserverrun::Manager::kNone);
 }

@@ -43,6 +43,14 @@ QMargins OwnFrame(const QWidget& window) {
   return Between(window.frameGeometry(), window.geometry());
 }
 
+// The window manager has framed the window and put it where it stands. A manager may announce
+// the frame before it places the window, but it maps the window only once placed, and the
+// toolkit has learnt the place by the time the window is exposed.
+bool PlacedByManager(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr && handle->isExposed() && !OwnFrame(window).isNull();
+}
+
 bool LeftAsItIs(const QWidget& window) {
   return (window.windowState() &
           (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
@@ -105,10 +113,10 @@ class FrameWatch : public QObject {
     armed_ = true;
     Check();
   }
-  // The manager announced the frame, moved or resized the window, or had framed it already.
+  // The manager announced the frame, moved, resized or mapped the window, or had placed it
+  // already.
   void Check() {
-    if (!armed_ || !window_.isVisible()) return;
-    if (OwnFrame(window_).isNull()) return;
+    if (!armed_ || !window_.isVisible() || !PlacedByManager(window_)) return;
     armed_ = false;
     // After the event that told of the frame, with the window's geometry as it now stands.
     QTimer::singleShot(0, this, [this] {
@@ -323,9 +331,9 @@ void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred) {
   const QRect fitted = GeometryInside(available, frame, size, least,
                                       centred ? std::nullopt : std::optional<QPoint>(frameAt));
   if (fitted == window.geometry()) return;
-  if (!centred && !window.testAttribute(Qt::WA_Moved) && OwnFrame(window).isNull()) {
+  if (!centred && !window.testAttribute(Qt::WA_Moved) && !PlacedByManager(window)) {
     // A window that chose no place of its own is placed by the window manager, if there is
-    // one: only sized until it is framed where the manager put it.
+    // one: only sized until the manager has framed it and put it where it stands.
     if (fitted.size() != window.size()) window.resize(fitted.size());
     return;
   }

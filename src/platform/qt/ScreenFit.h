@@ -27,18 +27,19 @@ QRect GeometryInside(const QRect& available, const QMargins& frame, QSize size, 
 // Gives the window the size asked (no less than its least size) and puts it, frame included,
 // inside its screen's available area: centred, or moved from where its frame stands (or is to
 // stand, round the window as it is placed) only as far as it takes. A window that chose no place
-// is left where the window manager puts it until it is framed. A maximized, full-screen or
-// minimized window is left as it is.
+// is left where the window manager puts it until the manager has framed and placed it. A
+// maximized, full-screen or minimized window is left as it is.
 void FitInsideScreen(QWidget& window, QSize size, QSize least, bool centred);
 
 // The available area of the window's screen (the primary screen's before it has one); empty
 // without a screen.
 QRect AvailableArea(const QWidget& window);
 
-// Runs fit once the window manager has framed the shown window, so that a fit made before the
-// frame was known is made again with it: once for each show, so a window the user has placed
-// since stays put. A window shown again stands where it stood when it was closed, whatever
-// place its show step gave it (moved in as far as the screen takes): it opens where it opened.
+// Runs fit once the window manager has framed and placed the shown window, so that a fit made
+// before the frame was known is made again with it: once for each show, so a window the user
+// has placed since stays put. A window shown again stands where it stood when it was closed,
+// whatever place its show step gave it (moved in as far as the screen takes): it opens where it
+// opened.
 void RefitOnceFramed(QWidget& window, std::function<void()> fit);
 
 // Every window of the program that is not a main window, as it is first shown: it stands inside

@@ -1,0 +1,249 @@
+#pragma once
+// A window manager of the test's own on the X server the test runs on. It frames each window it
+// is asked to map (as it announces the frame; none is drawn), announces the frame at once and
+// places and maps the window only a while later: where the window asked to be, else at a spot
+// of its own choosing. It carries out what the program asks of a window, and keeps, for each
+// window, where it placed it and every move the program asked.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace slowmanager {
+
+// Left, right, top and bottom, as a window manager's title bar and borders.
+constexpr uint32_t kFrame[4] = {3, 3, 21, 3};
+
+struct Managed {
+  bool asked = false;   // the window asked a place as it was mapped
+  bool placed = false;  // placed and mapped
+  int x = 0;            // where the window itself was placed, inside its frame
+  int y = 0;
+  int moves = 0;  // moves the program asked of the window
+};
+
+class SlowWindowManager {
+ public:
+  explicit SlowWindowManager(std::chrono::milliseconds delay) : delay_(delay) {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_) != 0) return;
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    screen_ = xcb_setup_roots_iterator(setup).data;
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
+    if (atom != nullptr) extents_ = atom->atom;
+    std::free(atom);
+    // Only one client may redirect the root's children: the manager, where none runs yet.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* error = xcb_request_check(
+        connection_,
+        xcb_change_window_attributes_checked(connection_, screen_->root, XCB_CW_EVENT_MASK, &mask));
+    running_ = error == nullptr && extents_ != 0;
+    std::free(error);
+    if (running_) thread_ = std::thread([this] { Run(); });
+  }
+  ~SlowWindowManager() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    xcb_disconnect(connection_);
+  }
+  SlowWindowManager(const SlowWindowManager&) = delete;
+  SlowWindowManager& operator=(const SlowWindowManager&) = delete;
+
+  bool Running() const { return running_; }
+
+  std::map<xcb_window_t, Managed> Windows() const {
+    const std::lock_guard lock(mutex_);
+    return windows_;
+  }
+
+ private:
+  struct Pending {
+    xcb_window_t window;
+    std::chrono::steady_clock::time_point due;
+    int x;
+    int y;
+  };
+
+  // The window's size hints: whether it asks a place, where, and whether that place is its
+  // frame's (north-west gravity, the rule's default) or its own (static gravity).
+  struct Hints {
+    bool place = false;
+    int x = 0;
+    int y = 0;
+    bool ofFrame = true;
+  };
+  Hints HintsOf(xcb_window_t window) const {
+    Hints hints;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
+                                                XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                               nullptr);
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 72) {
+      const auto* h = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+      constexpr uint32_t kPosition = 1 | 4;
+      constexpr uint32_t kGravity = 512;
+      constexpr uint32_t kStatic = 10;
+      hints.place = (h[0] & kPosition) != 0;
+      hints.x = static_cast<int32_t>(h[1]);
+      hints.y = static_cast<int32_t>(h[2]);
+      hints.ofFrame = (h[0] & kGravity) == 0 || h[17] != kStatic;
+    }
+    std::free(reply);
+    return hints;
+  }
+
+  // Where the window itself stands for a place asked under its hints.
+  static void Inside(const Hints& hints, int& x, int& y) {
+    if (!hints.ofFrame) return;
+    x += static_cast<int>(kFrame[0]);
+    y += static_cast<int>(kFrame[2]);
+  }
+
+  void Place(xcb_window_t window, int x, int y) {
+    const uint32_t at[2] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y)};
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+    Tell(window);
+  }
+
+  // The synthetic notice a manager sends of where the window stands on the root.
+  void Tell(xcb_window_t window) {
+    xcb_get_geometry_reply_t* size =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    if (size == nullptr) return;
+    xcb_configure_notify_event_t notice{};
+    notice.response_type = XCB_CONFIGURE_NOTIFY;
+    notice.event = window;
+    notice.window = window;
+    notice.x = size->x;
+    notice.y = size->y;
+    notice.width = size->width;
+    notice.height = size->height;
+    std::free(size);
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&notice));
+  }
+
+  void MapRequested(xcb_window_t window) {
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_, XCB_ATOM_CARDINAL, 32,
+                        4, kFrame);
+    xcb_flush(connection_);
+    const Hints hints = HintsOf(window);
+    int x = hints.x;
+    int y = hints.y;
+    if (hints.place) {
+      Inside(hints, x, y);
+    } else {
+      // A spot of its own for each window, its frame inside the screen.
+      xcb_get_geometry_reply_t* size =
+          xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+      const int width = size != nullptr ? size->width : 0;
+      const int height = size != nullptr ? size->height : 0;
+      std::free(size);
+      const int spot = 40 + 24 * spots_++;
+      x = std::max(0, std::min(spot, screen_->width_in_pixels - width -
+                                         static_cast<int>(kFrame[0] + kFrame[1]))) +
+          static_cast<int>(kFrame[0]);
+      y = std::max(0, std::min(spot, screen_->height_in_pixels - height -
+                                         static_cast<int>(kFrame[2] + kFrame[3]))) +
+          static_cast<int>(kFrame[2]);
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      Managed& kept = windows_[window];
+      kept.asked = hints.place;
+      kept.placed = false;
+    }
+    pending_.push_back({window, std::chrono::steady_clock::now() + delay_, x, y});
+  }
+
+  void ConfigureRequested(const xcb_configure_request_event_t& asked) {
+    std::vector<uint32_t> values;
+    uint16_t mask = asked.value_mask;
+    int x = asked.x;
+    int y = asked.y;
+    const bool moved = (mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y)) != 0;
+    if (moved) {
+      Inside(HintsOf(asked.window), x, y);
+      const std::lock_guard lock(mutex_);
+      ++windows_[asked.window].moves;
+    }
+    const auto waiting = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const Pending& p) { return p.window == asked.window; });
+    if (moved && waiting != pending_.end()) {
+      // Not placed yet: placed where the program now asks.
+      if ((mask & XCB_CONFIG_WINDOW_X) != 0) waiting->x = x;
+      if ((mask & XCB_CONFIG_WINDOW_Y) != 0) waiting->y = y;
+      mask &= ~(XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y);
+    }
+    if ((mask & XCB_CONFIG_WINDOW_X) != 0) values.push_back(static_cast<uint32_t>(x));
+    if ((mask & XCB_CONFIG_WINDOW_Y) != 0) values.push_back(static_cast<uint32_t>(y));
+    if ((mask & XCB_CONFIG_WINDOW_WIDTH) != 0) values.push_back(asked.width);
+    if ((mask & XCB_CONFIG_WINDOW_HEIGHT) != 0) values.push_back(asked.height);
+    mask &= XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+            XCB_CONFIG_WINDOW_HEIGHT;
+    if (mask != 0) xcb_configure_window(connection_, asked.window, mask, values.data());
+    if (waiting == pending_.end()) Tell(asked.window);
+  }
+
+  void Run() {
+    while (!stop_) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        switch (event->response_type & 0x7f) {
+          case XCB_MAP_REQUEST:
+            MapRequested(reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+            break;
+          case XCB_CONFIGURE_REQUEST:
+            ConfigureRequested(*reinterpret_cast<xcb_configure_request_event_t*>(event));
+            break;
+          default:
+            break;
+        }
+        std::free(event);
+      }
+      const auto now = std::chrono::steady_clock::now();
+      for (auto p = pending_.begin(); p != pending_.end();) {
+        if (p->due > now) {
+          ++p;
+          continue;
+        }
+        Place(p->window, p->x, p->y);
+        {
+          const std::lock_guard lock(mutex_);
+          Managed& kept = windows_[p->window];
+          kept.placed = true;
+          kept.x = p->x;
+          kept.y = p->y;
+        }
+        xcb_map_window(connection_, p->window);
+        p = pending_.erase(p);
+      }
+      xcb_flush(connection_);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  std::chrono::milliseconds delay_;
+  xcb_connection_t* connection_ = nullptr;
+  xcb_screen_t* screen_ = nullptr;
+  xcb_atom_t extents_ = 0;
+  bool running_ = false;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::map<xcb_window_t, Managed> windows_;
+  // The manager's thread's own.
+  std::vector<Pending> pending_;
+  int spots_ = 0;
+};
+
+}  // namespace slowmanager
