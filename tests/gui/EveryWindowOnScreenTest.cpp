@@ -289,6 +289,20 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
   qApp->installEventFilter(&places);
   const std::vector<QWidget*> windows = MadeForms();
   ASSERT_FALSE(HasFailure());
+  // Each window made on the server before it is shown, and its frame announced.
+  for (QWidget* window : windows) window->winId();
+  const auto announced = [&] {
+    return std::all_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+      const OnScreen at = x.Of(*window);
+      return at.frame != at.inner;
+    });
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!announced() && waited.elapsed() < 20000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_TRUE(announced());
   for (QWidget* window : windows) window->show();
   // Every window placed by the manager, then still.
   const auto placed = [&] {
@@ -298,14 +312,15 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
       return kept != now.end() && kept->second.placed;
     });
   };
-  QElapsedTimer waited;
-  waited.start();
-  while (!placed() && waited.elapsed() < 20000)
+  waited.restart();
+  while (!placed() && waited.elapsed() < 20000) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   Settle(windows);
   qApp->removeEventFilter(&places);
   const std::map<xcb_window_t, slowmanager::Managed> managed = manager_->Windows();
   int left = 0;
+  int offScreen = 0;
   for (const QWidget* window : windows) {
     SCOPED_TRACE(window->objectName().toStdString());
     const OnScreen at = x.Of(*window);
@@ -315,16 +330,23 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
     if (places.first[window]) continue;
     ++left;
     EXPECT_FALSE(kept->second.asked);
+    if (kept->second.offScreen) {
+      // Moved in once placed, only as far as it takes.
+      ++offScreen;
+      EXPECT_EQ(at.inner.y(), kept->second.y) << Text(at.inner);
+      continue;
+    }
     EXPECT_EQ(kept->second.moves, 0) << "moved by the program; it stands at " << Text(at.inner);
     EXPECT_FALSE(x.AskedPlace(*window)) << "given a place by the program";
     EXPECT_EQ(Text(at.inner), Text(QRect(QPoint(kept->second.x, kept->second.y), at.inner.size())))
         << "not where the window manager put it";
   }
   EXPECT_GT(left, 0) << "no window left its place to the window manager";
+  EXPECT_EQ(offScreen, 1) << "no window put half off the screen";
 }
 
-// A manager that announces a window's frame 0.4 s before it places the window, on a screen that
-// holds every window.
+// A manager that announces a window's frame as the window is made and places it 0.4 s after it
+// is asked to map it, on a screen that holds every window.
 TEST(EveryWindowOnScreen, LeftToASlowWindowManagerStaysWhereItPutIt) {
   if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
   xserverrun::RunOnAnXServer("SlowManagerChild.AWindowLeftToTheManagerStaysWhereItPutIt", "slow",

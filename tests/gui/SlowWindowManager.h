@@ -1,9 +1,10 @@
 #pragma once
-// A window manager of the test's own on the X server the test runs on. It frames each window it
-// is asked to map (as it announces the frame; none is drawn), announces the frame at once and
-// places and maps the window only a while later: where the window asked to be, else at a spot
-// of its own choosing. It carries out what the program asks of a window, and keeps, for each
-// window, where it placed it and every move the program asked.
+// A window manager of the test's own on the X server the test runs on. It announces the frame of
+// each window as soon as the window is made (as a manager asked for it ahead may; no frame is
+// drawn) and places and maps a window only a while after it is asked to map it: where the window
+// asked to be, else at a spot of its own choosing, the first such window half off the screen. It
+// carries out what the program asks of a window, and keeps, for each window, where it placed it
+// and every move the program asked.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -22,9 +23,10 @@ namespace slowmanager {
 constexpr uint32_t kFrame[4] = {3, 3, 21, 3};
 
 struct Managed {
-  bool asked = false;   // the window asked a place as it was mapped
-  bool placed = false;  // placed and mapped
-  int x = 0;            // where the window itself was placed, inside its frame
+  bool asked = false;      // the window asked a place as it was mapped
+  bool offScreen = false;  // put half off the screen
+  bool placed = false;     // placed and mapped
+  int x = 0;               // where the window itself was placed, inside its frame
   int y = 0;
   int moves = 0;  // moves the program asked of the window
 };
@@ -133,11 +135,16 @@ class SlowWindowManager {
                    reinterpret_cast<const char*>(&notice));
   }
 
-  void MapRequested(xcb_window_t window) {
+  void Announce(xcb_window_t window) {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_, XCB_ATOM_CARDINAL, 32,
                         4, kFrame);
     xcb_flush(connection_);
+  }
+
+  void MapRequested(xcb_window_t window) {
+    Announce(window);
     const Hints hints = HintsOf(window);
+    const bool offScreen = !hints.place && spots_ == 0;
     int x = hints.x;
     int y = hints.y;
     if (hints.place) {
@@ -156,11 +163,13 @@ class SlowWindowManager {
       y = std::max(0, std::min(spot, screen_->height_in_pixels - height -
                                          static_cast<int>(kFrame[2] + kFrame[3]))) +
           static_cast<int>(kFrame[2]);
+      if (offScreen) x = screen_->width_in_pixels - width / 2;
     }
     {
       const std::lock_guard lock(mutex_);
       Managed& kept = windows_[window];
       kept.asked = hints.place;
+      kept.offScreen = offScreen;
       kept.placed = false;
     }
     pending_.push_back({window, std::chrono::steady_clock::now() + delay_, x, y});
@@ -199,6 +208,13 @@ class SlowWindowManager {
     while (!stop_) {
       while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
         switch (event->response_type & 0x7f) {
+          case XCB_CREATE_NOTIFY: {
+            const auto* made = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (made->parent == screen_->root && made->override_redirect == 0) {
+              Announce(made->window);
+            }
+            break;
+          }
           case XCB_MAP_REQUEST:
             MapRequested(reinterpret_cast<xcb_map_request_event_t*>(event)->window);
             break;
