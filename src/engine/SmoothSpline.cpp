@@ -5,11 +5,6 @@
 
 namespace {
 
-// The p iteration halves its step once it has overshot, so a finite fit ends long before this;
-// with the non-finite check below it ends a fit whose numbers are broken (abscissas that do not
-// rise, a damaged stored factor).
-constexpr int kMaxPIterations = 4096;
-
 // Bounds of the factor search. Before the bracket first finds a bending fit, each pass halves the
 // top; 64 halvings take 65536 down to about 3.5e-15, below which the data are a straight line.
 constexpr int kMaxBracketSearchPasses = 64;
@@ -153,6 +148,42 @@ double SmoothSpline::ResidualOfSolve() const {
   return sum * 36.0;
 }
 
+double SmoothSpline::UtRU(const double* dx, const double* u, int n) {
+  double utru = 0.0;
+  for (int i = 1; i <= n - 1; ++i) utru += dx[i - 1] * (u[i - 1] * (u[i - 1] + u[i]) + u[i] * u[i]);
+  return utru;
+}
+
+SmoothSpline::PIteration::PIteration(double s, double r0, double utru)
+    : s(s), p(std::min((r0 - s) / (24.0 * utru), 1.0)), change(p), prevR(r0) {}
+
+bool SmoothSpline::PIteration::Ends(double solved) {
+  r = solved * ((1.0 - p) * (1.0 - p));
+  if (std::abs(s - r) <= 0.001 * s) return true;
+  if (change <= 0.001 * p) return true;
+  if (!std::isfinite(r) || !std::isfinite(p)) return true;
+  if (r < s) {
+    // p too large: step back from the last p that left too much residual
+    change = change / 2.0;
+    p = prevP + change;
+    overshot = true;
+  } else {
+    change = overshot ? change / 2.0 : change * 2.0;
+    if (r < prevR) {
+      const double secant = (p - prevP) / (r - prevR) * (s - r);
+      if (secant < change) change = secant;
+    }
+    prevP = p;
+    p = prevP + change;
+    if (p > 1.0) {
+      p = 1.0;
+      change = 1.0 - prevP;
+    }
+    prevR = r;
+  }
+  return ++iteration >= kMaxPIterations;
+}
+
 double SmoothSpline::Smooth(double s) {
   if (!IsValid || Count <= 2) return 0.0;
   const int n = Count;
@@ -169,41 +200,12 @@ double SmoothSpline::Smooth(double s) {
     Chol1D(p);
     r = ResidualOfSolve();
     if (!(r <= s)) {
-      const double* c = Coefficients.data() + 2 * n;
-      double utru = 0.0;
-      for (int i = 1; i <= n - 1; ++i)
-        utru += WorkSpace[3 * n + i - 1] * (c[i - 1] * (c[i - 1] + c[i]) + c[i] * c[i]);
-      p = std::min((r - s) / (24.0 * utru), 1.0);
-      double change = p;
-      double prevP = 0.0;
-      double prevR = r;
-      bool overshot = false;
-      for (int iteration = 0; iteration < kMaxPIterations; ++iteration) {
-        Chol1D(p);
-        r = ResidualOfSolve() * ((1.0 - p) * (1.0 - p));
-        if (std::abs(s - r) <= 0.001 * s) break;
-        if (change <= 0.001 * p) break;
-        if (!std::isfinite(r) || !std::isfinite(p)) break;
-        if (r < s) {
-          // p too large: step back from the last p that left too much residual
-          change = change / 2.0;
-          p = prevP + change;
-          overshot = true;
-          continue;
-        }
-        change = overshot ? change / 2.0 : change * 2.0;
-        if (r < prevR) {
-          const double secant = (p - prevP) / (r - prevR) * (s - r);
-          if (secant < change) change = secant;
-        }
-        prevP = p;
-        p = prevP + change;
-        if (p > 1.0) {
-          p = 1.0;
-          change = 1.0 - prevP;
-        }
-        prevR = r;
-      }
+      PIteration step(s, r, UtRU(WorkSpace.data() + 3 * n, Coefficients.data() + 2 * n, n));
+      do {
+        Chol1D(step.p);
+      } while (!step.Ends(ResidualOfSolve()));
+      p = step.p;
+      r = step.r;
     }
   }
 
@@ -269,28 +271,43 @@ void SmoothSpline::FitStatistics() {
   double squareSum = 0.0;
   bool rising = true;
   for (int i = 0; i + 1 < n; ++i) rising = rising && x[i] < x[i + 1];
-  const double last = x[n - 1];
-  double t = x[0];
-  int k = 0;  // about 1001 samples; the bound only guards against a step lost in rounding
-  auto add = [&](double second) {
-    const double g = second * h;
-    absSum += std::abs(g);
-    squareSum += g * g;
-  };
   if (rising) {
-    // Walk the intervals with t, as Evaluate would find them.
-    const double* a2 = Coefficients.data() + 2 * n;
-    const double* a3 = Coefficients.data() + 3 * n;
-    for (int i = 0; i < n - 1; ++i) {
-      const double xi = x[i], next = x[i + 1], c2 = a2[i], c3 = a3[i];
-      for (; k <= 1001 && t < next; ++k, t += h) add(c2 + (t - xi) * c3);
-    }
-    if (k <= 1001 && t <= last) add(a2[n - 1]);
+    RisingCurvature(x, n, h, Coefficients.data() + 2 * n, Coefficients.data() + 3 * n, absSum,
+                    squareSum);
   } else {
-    for (; k <= 1001 && t <= last; ++k, t += h) add(Evaluate(t, 2));
+    const double last = x[n - 1];
+    double t = x[0];
+    for (int k = 0; k <= 1001 && t <= last; ++k, t += h) {
+      const double g = Evaluate(t, 2) * h;
+      absSum += std::abs(g);
+      squareSum += g * g;
+    }
   }
   CurvatureSum = absSum;
   CurvatureSquareSum = squareSum;
+}
+
+void SmoothSpline::RisingCurvature(const double* x, int n, double h, const double* a2,
+                                   const double* a3, double& absSum, double& squareSum) {
+  const double last = x[n - 1];
+  double t = x[0];
+  int k = 0;  // about 1001 samples; the bound only guards against a step lost in rounding
+  // Summed in locals: sums kept behind references would go through memory at every sample.
+  double sumAbs = absSum;
+  double sumSquares = squareSum;
+  auto add = [&](double second) {
+    const double g = second * h;
+    sumAbs += std::abs(g);
+    sumSquares += g * g;
+  };
+  // Walk the intervals with t, as Evaluate would find them.
+  for (int i = 0; i < n - 1; ++i) {
+    const double xi = x[i], next = x[i + 1], c2 = a2[i], c3 = a3[i];
+    for (; k <= 1001 && t < next; ++k, t += h) add(c2 + (t - xi) * c3);
+  }
+  if (k <= 1001 && t <= last) add(a2[n - 1]);
+  absSum = sumAbs;
+  squareSum = sumSquares;
 }
 
 double SmoothSpline::AutoSmoothingFactor() {
@@ -335,12 +352,9 @@ double SmoothSpline::AutoSmoothingFactor() {
   lo = 0.0;
   hi = FactorUpperBound;
   for (int scan = 0; scan < kMaxScans; ++scan) {
-    for (int i = 0; i < 100; ++i) {
-      w.SetSmoothing(lo + (hi - lo) * i * 0.01);
-      w.FitStatistics();
-      ScanResidual[i] = w.ResidualSum;
-      ScanRoughness[i] = w.CurvatureSquareSum;
-    }
+    double factors[100];
+    for (int i = 0; i < 100; ++i) factors[i] = lo + (hi - lo) * i * 0.01;
+    w.ScanFactors(factors, 100, ScanResidual, ScanRoughness);
     for (int j = 0; j < 99; ++j)
       ScanSlope[j] = ((ScanRoughness[j + 1] - ScanRoughness[j]) / r0) /
                      ((ScanResidual[j + 1] - ScanResidual[j]) / FactorUpperBound);

@@ -17,6 +17,10 @@ class SmoothSpline {
   bool Covers(double x) const;
   void FitStatistics();
   double AutoSmoothingFactor();
+  // For each factor, the residual sum and the curvature's square sum that SetSmoothing(factor)
+  // and then FitStatistics give, to the last bit; several factors are fitted side by side.
+  // Leaves the spline fitted as the last factor fits it.
+  void ScanFactors(const double* factors, int count, double* residual, double* roughness);
 
   std::vector<double> Coefficients;  // 4 rows of n: value, 1st, 2nd, 3rd derivative
   std::vector<double> WorkSpace;     // 7 columns of n
@@ -36,6 +40,34 @@ class SmoothSpline {
   bool IsValid = false;
 
  private:
+  // The p iteration halves its step once it has overshot, so a finite fit ends long before this;
+  // with the non-finite check it ends a fit whose numbers are broken (abscissas that do not
+  // rise, a damaged stored factor).
+  static constexpr int kMaxPIterations = 4096;
+
+  // The iteration on p for a factor s, from the fit at p = 0 (residual r0, roughness utru): one
+  // step after each solve.
+  struct PIteration {
+    PIteration(double s, double r0, double utru);
+    // After the solve at p left `solved` (the residual before its (1 - p)² weight): whether the
+    // fit ends at p, else the next p to solve at.
+    bool Ends(double solved);
+    double s;
+    double p;
+    double change;
+    double prevP = 0.0;
+    double prevR;
+    double r = 0.0;  // the residual at the last p solved
+    bool overshot = false;
+    int iteration = 0;
+  };
+  // The roughness of the solve u over the abscissas' steps dx, where the iteration starts.
+  static double UtRU(const double* dx, const double* u, int n);
+
+  // The second derivative sampled at about 1001 steps over rising abscissas, each sample times
+  // the step h: the sums of its magnitudes and of its squares.
+  static void RisingCurvature(const double* x, int n, double h, const double* a2, const double* a3,
+                              double& absSum, double& squareSum);
   // Fits with factor s and returns the weighted residual sum.
   double Smooth(double s);
   // Builds the banded system; false when the abscissas do not rise strictly.

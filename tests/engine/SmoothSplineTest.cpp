@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -236,6 +240,70 @@ TEST(SmoothSplineTest, AutoFactorOnNoisyFanCurve) {
   EXPECT_GT(s.RmsResidual, 0.0);
   EXPECT_NEAR(s.Evaluate(c.x.front(), 0), c.y.front(), 1e-12);
   EXPECT_NEAR(s.Evaluate(c.x.back(), 0), c.y.back(), 1e-12);
+}
+
+// The same number to the last bit, or no number in both (the sign a processor gives a result
+// that is no number follows the order of the operands, which the compiler may turn).
+bool Same(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) ||
+         std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// The scans fit many factors side by side; each result must be what one fit at that factor
+// gives, to the last bit, whatever the curve: ordinary, a point out of all measure (the figures
+// an import takes), no number, too few points, abscissas that do not rise.
+TEST(SmoothSplineTest, ScannedFactorsFitAsEachFactorAlone) {
+  const NoisyCurve pressure;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Curve {
+    const char* name;
+    std::vector<double> x, y;
+  };
+  std::vector<Curve> curves{{"ordinary", pressure.x, pressure.y},
+                            {"three points", {0, 1, 2}, {0, 1, 0}},
+                            {"four points", {0, 5, 9, 12}, {4, 4.4, 3.9, 2.5}},
+                            {"not rising", {0, 2, 1, 3, 4}, {1, 2, 3, 2, 1}},
+                            {"a straight line", {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5}}};
+  for (const double figure : {1e18, 1e25, double{FLT_MAX}, DBL_MAX, -1e18, inf, nan}) {
+    for (const size_t at : {size_t{0}, size_t{5}}) {
+      Curve c{"a figure out of measure", pressure.x, pressure.y};
+      c.y[at] = figure;
+      curves.push_back(c);
+    }
+  }
+  for (const Curve& c : curves) {
+    const int n = static_cast<int>(c.x.size());
+    const std::vector<double> w(c.x.size(), 0.0);
+    SmoothSpline probe(c.x.data(), c.y.data(), w.data(), n, 0.0);
+    // The residual at p = 0, where the iteration stops at once, and the search's own scan.
+    probe.SetSmoothing(DBL_MAX);
+    const double flat = probe.ResidualSum;
+    std::vector<double> factors{0.0, -1.0, nan, inf, 1e-300, flat, std::nextafter(flat, 0.0)};
+    const double top = probe.AutoSmoothingFactor() * 4.0 + 1.0;
+    for (int i = 0; i < 100; ++i) factors.push_back(top * i * 0.01);
+    for (const double f : {1e-3, 1.0, 1e12, 1e40, 1e300}) factors.push_back(f);
+    const int count = static_cast<int>(factors.size());
+    SmoothSpline scanned(c.x.data(), c.y.data(), w.data(), n, 0.0);
+    std::vector<double> residual(factors.size()), roughness(factors.size());
+    scanned.ScanFactors(factors.data(), count, residual.data(), roughness.data());
+    SmoothSpline alone(c.x.data(), c.y.data(), w.data(), n, 0.0);
+    for (int k = 0; k < count; ++k) {
+      SCOPED_TRACE(std::string(c.name) + " y " + std::to_string(c.y[0]) + ", factor " +
+                   std::to_string(factors[k]));
+      alone.SetSmoothing(factors[k]);
+      alone.FitStatistics();
+      EXPECT_TRUE(Same(residual[k], alone.ResidualSum)) << residual[k] << " " << alone.ResidualSum;
+      EXPECT_TRUE(Same(roughness[k], alone.CurvatureSquareSum))
+          << roughness[k] << " " << alone.CurvatureSquareSum;
+    }
+    // Left fitted as the last factor fits it.
+    EXPECT_EQ(scanned.SmoothingFactor, factors.back());
+    for (size_t i = 0; i < 4 * c.x.size(); ++i) {
+      EXPECT_TRUE(Same(scanned.Coefficients[i], alone.Coefficients[i]))
+          << c.name << " coefficient " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+// The factor search's scans: a hundred fits of one curve, each found by its own p iteration.
+// Each fit's banded solve is a chain of divisions, each waiting on the one before; solving eight
+// fits side by side keeps the processor busy while each waits. Every fit does the operations
+// Smooth does, in its order, so each result is Smooth's to the last bit.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/SmoothSpline.h"
+
+namespace {
+
+constexpr int kSplineLanes = 8;
+// One row of the lanes: each operation on it is the same operation on each lane.
+using LaneRow = double __attribute__((vector_size(kSplineLanes * sizeof(double))));
+
+// The banded system of a curve for every positive factor, and the lanes' solves side by side.
+struct SplineLanes {
+  int n = 0;
+  const double* dx = nullptr;  // the system's columns, shared by every fit
+  const double* d4 = nullptr;
+  const double* d5 = nullptr;
+  const double* d6 = nullptr;
+  const double* qty = nullptr;
+  const double* weights = nullptr;
+  std::vector<LaneRow> v0, v1, v2, u, qu;
+
+  explicit SplineLanes(int rows)
+      : n(rows), v0(rows), v1(rows), v2(rows), u(rows), qu(rows) {}
+
+  // Lane l of the solve u, its rows kSplineLanes apart.
+  const double* Solution(int l) const { return reinterpret_cast<const double*>(u.data()) + l; }
+
+  // Chol1D for each lane's p, with the residual of each solve. (Rows pass by reference: by value
+  // their passing would hang on the processor's vector width.)
+  void Solve(const LaneRow& p, LaneRow& residual) {
+    const LaneRow six1mp = 6.0 * (1.0 - p);
+    const LaneRow twop = 2.0 * p;
+    for (int i = 1; i <= n - 2; ++i) {
+      v0[i] = six1mp * d4[i] + twop * (dx[i - 1] + dx[i]);
+      v1[i] = six1mp * d5[i] + p * dx[i];
+      v2[i] = six1mp * d6[i];
+    }
+    for (int i = 1; i <= n - 3; ++i) {
+      LaneRow ratio = v1[i] / v0[i];
+      v0[i + 1] = v0[i + 1] - ratio * v1[i];
+      v1[i + 1] = v1[i + 1] - ratio * v2[i];
+      v1[i] = ratio;
+      ratio = v2[i] / v0[i];
+      v0[i + 2] = v0[i + 2] - ratio * v2[i];
+      v2[i] = ratio;
+    }
+    const LaneRow zero{};
+    u[0] = zero;
+    v2[0] = zero;
+    u[1] = zero + qty[1];
+    for (int i = 1; i <= n - 3; ++i) u[i + 1] = qty[i + 1] - v1[i] * u[i] - v2[i - 1] * u[i - 1];
+    u[n - 1] = zero;
+    u[n - 2] = u[n - 2] / v0[n - 2];
+    for (int i = n - 3; i >= 1; --i) u[i] = u[i] / v0[i] - u[i + 1] * v1[i] - v2[i] * u[i + 2];
+    LaneRow prev = zero;
+    for (int i = 1; i <= n - 1; ++i) {
+      qu[i] = (u[i] - u[i - 1]) / dx[i - 1];
+      qu[i - 1] = qu[i] - prev;
+      prev = qu[i];
+    }
+    qu[n - 1] = -qu[n - 1];
+    LaneRow sum = zero;
+    for (int i = 0; i < n; ++i) {
+      const LaneRow r = qu[i] * weights[i];
+      sum += r * r;
+    }
+    residual = sum * 36.0;
+  }
+};
+
+}  // namespace
+
+void SmoothSpline::ScanFactors(const double* factors, int count, double* residual,
+                               double* roughness) {
+  const auto alone = [&](int k) {
+    SetSmoothing(factors[k]);
+    FitStatistics();
+    residual[k] = ResidualSum;
+    roughness[k] = CurvatureSquareSum;
+  };
+  const int n = Count;
+  if (count <= 0) return;
+  // The lanes fit rising abscissas of four points or more; SetSmoothing fits the rest, and the
+  // last factor, so that the spline is left as it fits.
+  bool rising = IsValid && n >= 4;
+  for (int i = 0; rising && i + 1 < n; ++i) rising = XData[i] < XData[i + 1];
+  if (!rising) {
+    for (int k = 0; k < count; ++k) alone(k);
+    return;
+  }
+
+  // Every positive factor weighs the ends nothing and the rest one.
+  Weights[0] = 0.0;
+  Weights[n - 1] = 0.0;
+  for (int i = 1; i < n - 1; ++i) Weights[i] = 1.0;
+  SetupQ();
+  const size_t rows = static_cast<size_t>(n);
+  const std::vector<double> system(WorkSpace.begin() + 3 * rows, WorkSpace.begin() + 7 * rows);
+  const std::vector<double> qty(Coefficients.begin() + 3 * rows, Coefficients.begin() + 4 * rows);
+  const std::vector<double> weights(Weights);
+  // The fit at p = 0 starts every factor's iteration.
+  Chol1D(0.0);
+  const double r0 = ResidualOfSolve();
+  const std::vector<double> u0(Coefficients.begin() + 2 * rows, Coefficients.begin() + 3 * rows);
+  const double utru = UtRU(system.data(), u0.data(), n);
+
+  const double* x = XData.data();
+  const double h = (x[n - 1] - x[0]) * 0.001;
+  std::vector<double> a2(rows), a3(rows);
+  // The statistics of a fit that ended at p with the solve u (stride apart).
+  const auto finish = [&](int k, double r, double p, const double* u, int stride) {
+    residual[k] = r;
+    for (int i = 0; i < n; ++i) a2[i] = 6.0 * u[static_cast<size_t>(i) * stride] * p;
+    for (int i = 0; i <= n - 2; ++i) a3[i] = (a2[i + 1] - a2[i]) / system[i];
+    double absSum = 0.0;
+    double squareSum = 0.0;
+    if (h > 0.0) RisingCurvature(x, n, h, a2.data(), a3.data(), absSum, squareSum);
+    roughness[k] = squareSum;
+  };
+
+  SplineLanes lanes(n);
+  lanes.dx = system.data();
+  lanes.d4 = system.data() + rows;
+  lanes.d5 = system.data() + 2 * rows;
+  lanes.d6 = system.data() + 3 * rows;
+  lanes.qty = qty.data();
+  lanes.weights = weights.data();
+  // Each lane's factor and its iteration; none where the lane is idle.
+  std::array<int, kSplineLanes> factor{};
+  std::array<std::optional<PIteration>, kSplineLanes> fits;
+  int next = 0;
+  const int last = count - 1;
+  // The lane's next factor that needs an iteration; the others are fitted on the way.
+  const auto take = [&](int l) {
+    fits[l].reset();
+    while (next < last) {
+      const int k = next++;
+      const double s = factors[k];
+      if (!(s > 0.0)) {
+        alone(k);
+      } else if (r0 <= s) {
+        finish(k, r0, 0.0, u0.data(), 1);
+      } else {
+        factor[l] = k;
+        fits[l].emplace(s, r0, utru);
+        return;
+      }
+    }
+  };
+  for (int l = 0; l < kSplineLanes; ++l) take(l);
+  const auto busy = [](const std::optional<PIteration>& fit) { return fit.has_value(); };
+  while (std::any_of(fits.begin(), fits.end(), busy)) {
+    LaneRow p{};
+    for (int l = 0; l < kSplineLanes; ++l) p[l] = fits[l] ? fits[l]->p : 0.0;
+    LaneRow solved;
+    lanes.Solve(p, solved);
+    for (int l = 0; l < kSplineLanes; ++l) {
+      if (!fits[l] || !fits[l]->Ends(solved[l])) continue;
+      finish(factor[l], fits[l]->r, fits[l]->p, lanes.Solution(l), kSplineLanes);
+      take(l);
+    }
+  }
+  alone(last);
+}
