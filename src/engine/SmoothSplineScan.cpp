@@ -4,6 +4,8 @@
 // Smooth does, in its order, so each result is Smooth's to the last bit.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -111,6 +113,33 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
   const std::vector<double> u0(Coefficients.begin() + 2 * rows, Coefficients.begin() + 3 * rows);
   const double utru = UtRU(system.data(), u0.data(), n);
 
+  // Where the residual dwarfs the factor, the iteration steps alike whatever the factor: a curve
+  // with a figure out of measure takes about half its steps there. Those solves are made once,
+  // along the trail of a factor of nothing, and each factor takes a step's solve from the trail
+  // while its p is the trail's, to the last bit (a solve is its p's alone).
+  struct TrailStep {
+    double p;
+    double solved;
+    std::vector<double> u;
+  };
+  std::vector<TrailStep> trail;
+  const PIteration nothing(0.0, r0, utru);
+  const auto onTrail = [&](double p) {
+    return std::bit_cast<uint64_t>(p) == std::bit_cast<uint64_t>(nothing.p);
+  };
+  bool trailed = false;
+  for (int k = 0; k + 1 < count && !trailed; ++k) {
+    const double s = factors[k];
+    trailed = s > 0.0 && !(r0 <= s) && onTrail(PIteration(s, r0, utru).p);
+  }
+  for (PIteration step = nothing; trailed;) {
+    Chol1D(step.p);
+    trail.push_back({step.p, ResidualOfSolve(),
+                     std::vector<double>(Coefficients.begin() + 2 * rows,
+                                         Coefficients.begin() + 3 * rows)});
+    if (step.Ends(trail.back().solved)) break;
+  }
+
   const double* x = XData.data();
   const double h = (x[n - 1] - x[0]) * 0.001;
   std::vector<double> a2(rows), a3(rows);
@@ -148,8 +177,19 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
       } else if (r0 <= s) {
         finish(k, r0, 0.0, u0.data(), 1);
       } else {
+        PIteration fit(s, r0, utru);
+        bool ended = false;
+        for (const TrailStep& step : trail) {
+          if (std::bit_cast<uint64_t>(fit.p) != std::bit_cast<uint64_t>(step.p)) break;
+          ended = fit.Ends(step.solved);
+          if (ended) {
+            finish(k, fit.r, fit.p, step.u.data(), 1);
+            break;
+          }
+        }
+        if (ended) continue;
         factor[l] = k;
-        fits[l].emplace(s, r0, utru);
+        fits[l].emplace(fit);
         return;
       }
     }
