@@ -67,8 +67,8 @@ class XServerView {
   }
   bool Connected() const { return connection_ != nullptr && extents_ != 0; }
 
-  OnScreen Of(const QWidget& window) const {
-    const auto id = static_cast<xcb_window_t>(window.winId());
+  OnScreen Of(const QWidget& window) const { return Of(static_cast<xcb_window_t>(window.winId())); }
+  OnScreen Of(xcb_window_t id) const {
     OnScreen at;
     xcb_get_geometry_reply_t* size =
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr);
@@ -297,14 +297,16 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
       return at.frame != at.inner;
     });
   };
-  QElapsedTimer waited;
-  waited.start();
-  while (!announced() && waited.elapsed() < 20000) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  ASSERT_TRUE(announced());
-  for (QWidget* window : windows) window->show();
-  // Every window placed by the manager, then still.
+  const auto until = [](const auto& holds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!holds() && waited.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return holds();
+  };
+  ASSERT_TRUE(until(announced));
+  // Every window shown, placed by the manager, then still.
   const auto placed = [&] {
     const std::map<xcb_window_t, slowmanager::Managed> now = manager_->Windows();
     return std::all_of(windows.begin(), windows.end(), [&](const QWidget* window) {
@@ -312,11 +314,12 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
       return kept != now.end() && kept->second.placed;
     });
   };
-  waited.restart();
-  while (!placed() && waited.elapsed() < 20000) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  Settle(windows);
+  const auto showAll = [&] {
+    for (QWidget* window : windows) window->show();
+    EXPECT_TRUE(until(placed));
+    Settle(windows);
+  };
+  showAll();
   qApp->removeEventFilter(&places);
   const std::map<xcb_window_t, slowmanager::Managed> managed = manager_->Windows();
   int left = 0;
@@ -343,6 +346,28 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
   }
   EXPECT_GT(left, 0) << "no window left its place to the window manager";
   EXPECT_EQ(offScreen, 1) << "no window put half off the screen";
+
+  // Closed, their frames taken away, and shown again: each stands where it stood, the window of
+  // the narrow frame at the screen's edge too, though other windows' frames are wider.
+  std::map<const QWidget*, QRect> stood;
+  std::vector<xcb_window_t> shown;
+  for (QWidget* window : windows) {
+    stood[window] = x.Of(*window).frame;
+    shown.push_back(static_cast<xcb_window_t>(window->winId()));
+  }
+  for (QWidget* window : windows) window->close();
+  // The toolkit makes some windows anew on the server as they are shown again.
+  ASSERT_TRUE(until([&] {
+    return std::none_of(shown.begin(), shown.end(), [&](xcb_window_t id) {
+      const OnScreen at = x.Of(id);
+      return at.frame != at.inner;
+    });
+  }));
+  showAll();
+  for (const QWidget* window : windows) {
+    EXPECT_EQ(Text(x.Of(*window).frame), Text(stood[window]))
+        << window->objectName().toStdString() << " moved since it was closed";
+  }
 }
 
 // A manager that announces a window's frame as the window is made and places it 0.4 s after it

@@ -2,25 +2,31 @@
 // A window manager of the test's own on the X server the test runs on. It announces the frame of
 // each window as soon as the window is made (as a manager asked for it ahead may; no frame is
 // drawn) and places and maps a window only a while after it is asked to map it: where the window
-// asked to be, else at a spot of its own choosing, the first such window half off the screen. It
-// carries out what the program asks of a window, and keeps, for each window, where it placed it
-// and every move the program asked.
+// asked to be, else at a spot of its own choosing, the first such window half off the screen and
+// with a narrower frame than the others'. It takes a window's frame away when the window is
+// closed. It carries out what the program asks of a window, and keeps, for each window, where it
+// placed it and every move the program asked.
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace slowmanager {
 
-// Left, right, top and bottom, as a window manager's title bar and borders.
-constexpr uint32_t kFrame[4] = {3, 3, 21, 3};
+// Left, right, top and bottom, as a window manager's title bar and borders: most windows', and
+// the narrower frame of the window put half off the screen.
+using Frame = std::array<uint32_t, 4>;
+constexpr Frame kFrame = {6, 6, 24, 6};
+constexpr Frame kNarrowFrame = {3, 3, 21, 3};
 
 struct Managed {
   bool asked = false;      // the window asked a place as it was mapped
@@ -104,11 +110,31 @@ class SlowWindowManager {
     return hints;
   }
 
+  // The window's title: a manager frames a window alike when the toolkit makes it anew.
+  std::string TitleOf(xcb_window_t window) const {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         256),
+        nullptr);
+    std::string title;
+    if (reply != nullptr) {
+      title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                   static_cast<size_t>(xcb_get_property_value_length(reply)));
+    }
+    std::free(reply);
+    return title;
+  }
+
+  Frame FrameOf(xcb_window_t window) const {
+    return !narrow_.empty() && TitleOf(window) == narrow_ ? kNarrowFrame : kFrame;
+  }
+
   // Where the window itself stands for a place asked under its hints.
-  static void Inside(const Hints& hints, int& x, int& y) {
+  void Inside(xcb_window_t window, const Hints& hints, int& x, int& y) const {
     if (!hints.ofFrame) return;
-    x += static_cast<int>(kFrame[0]);
-    y += static_cast<int>(kFrame[2]);
+    x += static_cast<int>(FrameOf(window)[0]);
+    y += static_cast<int>(FrameOf(window)[2]);
   }
 
   void Place(xcb_window_t window, int x, int y) {
@@ -137,18 +163,20 @@ class SlowWindowManager {
 
   void Announce(xcb_window_t window) {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_, XCB_ATOM_CARDINAL, 32,
-                        4, kFrame);
+                        4, FrameOf(window).data());
     xcb_flush(connection_);
   }
 
   void MapRequested(xcb_window_t window) {
-    Announce(window);
     const Hints hints = HintsOf(window);
     const bool offScreen = !hints.place && spots_ == 0;
+    if (offScreen) narrow_ = TitleOf(window);
+    Announce(window);
+    const Frame frame = FrameOf(window);
     int x = hints.x;
     int y = hints.y;
     if (hints.place) {
-      Inside(hints, x, y);
+      Inside(window, hints, x, y);
     } else {
       // A spot of its own for each window, its frame inside the screen.
       xcb_get_geometry_reply_t* size =
@@ -158,11 +186,11 @@ class SlowWindowManager {
       std::free(size);
       const int spot = 40 + 24 * spots_++;
       x = std::max(0, std::min(spot, screen_->width_in_pixels - width -
-                                         static_cast<int>(kFrame[0] + kFrame[1]))) +
-          static_cast<int>(kFrame[0]);
+                                         static_cast<int>(frame[0] + frame[1]))) +
+          static_cast<int>(frame[0]);
       y = std::max(0, std::min(spot, screen_->height_in_pixels - height -
-                                         static_cast<int>(kFrame[2] + kFrame[3]))) +
-          static_cast<int>(kFrame[2]);
+                                         static_cast<int>(frame[2] + frame[3]))) +
+          static_cast<int>(frame[2]);
       if (offScreen) x = screen_->width_in_pixels - width / 2;
     }
     {
@@ -182,7 +210,7 @@ class SlowWindowManager {
     int y = asked.y;
     const bool moved = (mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y)) != 0;
     if (moved) {
-      Inside(HintsOf(asked.window), x, y);
+      Inside(asked.window, HintsOf(asked.window), x, y);
       const std::lock_guard lock(mutex_);
       ++windows_[asked.window].moves;
     }
@@ -212,6 +240,13 @@ class SlowWindowManager {
             const auto* made = reinterpret_cast<xcb_create_notify_event_t*>(event);
             if (made->parent == screen_->root && made->override_redirect == 0) {
               Announce(made->window);
+            }
+            break;
+          }
+          case XCB_UNMAP_NOTIFY: {
+            const auto* closed = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+            if (closed->event == screen_->root) {
+              xcb_delete_property(connection_, closed->window, extents_);
             }
             break;
           }
@@ -259,6 +294,7 @@ class SlowWindowManager {
   std::map<xcb_window_t, Managed> windows_;
   // The manager's thread's own.
   std::vector<Pending> pending_;
+  std::string narrow_;  // the title of the window of the narrow frame
   int spots_ = 0;
 };
 

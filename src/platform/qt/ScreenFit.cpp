@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -41,6 +42,15 @@ QMargins Between(const QRect& outer, const QRect& inner) {
 QMargins OwnFrame(const QWidget& window) {
   if (const std::optional<QMargins> announced = ServerFrame(window)) return *announced;
   return Between(window.frameGeometry(), window.geometry());
+}
+
+// The window's own frame as last known, kept on the window: a manager takes the frame away
+// when the window is closed and frames the window alike when it is shown again.
+constexpr const char* kLastFrame = "drovanLastFrame";
+
+void RememberFrame(QWidget& window) {
+  const QMargins own = OwnFrame(window);
+  if (!own.isNull()) window.setProperty(kLastFrame, QVariant::fromValue(own));
 }
 
 // The window manager has framed the window and put it where it stands. A manager may announce
@@ -73,10 +83,13 @@ class FrameWatch : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_) {
-      if (event->type() == QEvent::ShowToParent) {
+      if (event->type() == QEvent::Show && !event->spontaneous()) {
+        Returning();
+      } else if (event->type() == QEvent::ShowToParent) {
         Shown();
       } else if (event->type() == QEvent::HideToParent) {
         stood_ = window_.geometry().topLeft();
+        RememberFrame(window_);
         placed_ = false;
       } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                  event->type() == announced_) {
@@ -96,12 +109,8 @@ class FrameWatch : public QObject {
     // Once for each show, also where the watch was made from within it.
     if (placed_ || LeftAsItIs(window_)) return;
     placed_ = true;
-    const QRect available = AvailableArea(window_);
-    if (stood_ && !available.isEmpty()) {
-      const QMargins frame = FrameMargins(window_);
-      const QRect back = GeometryInside(available, frame, window_.size(), window_.size(),
-                                        *stood_ - QPoint(frame.left(), frame.top()));
-      if (back != window_.geometry()) window_.setGeometry(back);
+    if (const std::optional<QRect> back = Back()) {
+      if (*back != window_.geometry()) window_.setGeometry(*back);
     }
     if (fitShown_) fit_();
     // The frame may also be known once the window is on the screen, with no event of the
@@ -113,11 +122,32 @@ class FrameWatch : public QObject {
     armed_ = true;
     Check();
   }
+  // Where the window shown again stands: where it stood when it was closed, moved in as far as
+  // the screen takes; none at its first show.
+  std::optional<QRect> Back() const {
+    const QRect available = AvailableArea(window_);
+    if (!stood_ || available.isEmpty()) return std::nullopt;
+    const QMargins frame = FrameMargins(window_);
+    return GeometryInside(available, frame, window_.size(), window_.size(),
+                          *stood_ - QPoint(frame.left(), frame.top()));
+  }
+
+  // Before a window shown again is put on the screen: it asks for the place it stood at, also
+  // where that is the geometry it has, so that the manager does not place it anew.
+  void Returning() {
+    if (LeftAsItIs(window_)) return;
+    if (const std::optional<QRect> back = Back()) {
+      window_.setGeometry(*back);
+      if (QWindow* handle = window_.windowHandle()) handle->setGeometry(*back);
+    }
+  }
+
   // The manager announced the frame, moved, resized or mapped the window, or had placed it
   // already.
   void Check() {
     if (!armed_ || !window_.isVisible() || !PlacedByManager(window_)) return;
     armed_ = false;
+    RememberFrame(window_);
     // After the event that told of the frame, with the window's geometry as it now stands.
     QTimer::singleShot(0, this, [this] {
       if (window_.isVisible() && !LeftAsItIs(window_)) fit_();
@@ -295,6 +325,9 @@ class FormsOnScreen : public QObject {
 QMargins FrameMargins(const QWidget& window) {
   const QMargins own = OwnFrame(window);
   if (!own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint)) return own;
+  if (const QVariant last = window.property(kLastFrame); last.isValid()) {
+    return last.value<QMargins>();
+  }
   const QList<QWidget*> windows = QApplication::topLevelWidgets();
   for (const QWidget* other : windows) {
     if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;

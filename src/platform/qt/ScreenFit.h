@@ -14,8 +14,8 @@ class QWidget;
 namespace platform::qt {
 
 // The frame round the window: the window manager's once it has framed it (as the manager
-// announces it), before that the frame of another framed window of the program, and none when
-// no window is framed.
+// announces it), before that the frame it last had, else the frame of another framed window of
+// the program, and none when no window is framed.
 QMargins FrameMargins(const QWidget& window);
 
 // The geometry, inside its frame, of a window of the size asked (no less than its least size,
