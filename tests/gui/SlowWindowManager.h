@@ -1,11 +1,11 @@
 #pragma once
 // A window manager of the test's own on the X server the test runs on. It announces the frame of
-// each window as soon as the window is made (as a manager asked for it ahead may; no frame is
-// drawn) and places and maps a window only a while after it is asked to map it: where the window
-// asked to be, else at a spot of its own choosing, the first such window half off the screen and
-// with a narrower frame than the others'. It takes a window's frame away when the window is
-// closed. It carries out what the program asks of a window, and keeps, for each window, where it
-// placed it and every move the program asked.
+// each window a while after the window is made (as a manager asked for it ahead may; no frame is
+// drawn) and again as it is asked to map the window, and places and maps the window only a while
+// after that: where the window asked to be, else at a spot of its own choosing, the first such
+// window half off the screen and with a narrower frame than the others'. It takes a window's
+// frame away when the window is closed. It carries out what the program asks of a window, and
+// keeps, for each window, where it placed it and every move the program asked.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace slowmanager {
@@ -239,7 +240,7 @@ class SlowWindowManager {
           case XCB_CREATE_NOTIFY: {
             const auto* made = reinterpret_cast<xcb_create_notify_event_t*>(event);
             if (made->parent == screen_->root && made->override_redirect == 0) {
-              Announce(made->window);
+              announcing_.push_back({made->window, std::chrono::steady_clock::now() + delay_});
             }
             break;
           }
@@ -262,6 +263,14 @@ class SlowWindowManager {
         std::free(event);
       }
       const auto now = std::chrono::steady_clock::now();
+      for (auto a = announcing_.begin(); a != announcing_.end();) {
+        if (a->second > now) {
+          ++a;
+          continue;
+        }
+        Announce(a->first);
+        a = announcing_.erase(a);
+      }
       for (auto p = pending_.begin(); p != pending_.end();) {
         if (p->due > now) {
           ++p;
@@ -294,6 +303,7 @@ class SlowWindowManager {
   std::map<xcb_window_t, Managed> windows_;
   // The manager's thread's own.
   std::vector<Pending> pending_;
+  std::vector<std::pair<xcb_window_t, std::chrono::steady_clock::time_point>> announcing_;
   std::string narrow_;  // the title of the window of the narrow frame
   int spots_ = 0;
 };
