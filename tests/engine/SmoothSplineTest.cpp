@@ -1,6 +1,8 @@
 #include "engine/SmoothSpline.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
 
 #include <bit>
 #include <cfloat>
@@ -303,6 +305,44 @@ TEST(SmoothSplineTest, ScannedFactorsFitAsEachFactorAlone) {
       EXPECT_TRUE(Same(scanned.Coefficients[i], alone.Coefficients[i]))
           << c.name << " coefficient " << i;
     }
+  }
+}
+
+// The same promise over generated curves: 4 to 16 rising abscissas, a fan curve's shape with
+// scatter, at times one point out of all measure, and factors from nothing to far past the
+// residual.
+RC_GTEST_PROP(SmoothSplineTest, ScannedFactorsFitAsEachFactorAloneOnGeneratedCurves, ()) {
+  const int n = *rc::gen::inRange(4, 17);
+  const auto steps = *rc::gen::container<std::vector<int>>(n, rc::gen::inRange(1, 4000));
+  const auto scatter = *rc::gen::container<std::vector<int>>(n, rc::gen::inRange(-50, 51));
+  std::vector<double> x, y;
+  double at = 0.0;
+  for (int i = 0; i < n; ++i) {
+    at += steps[i];
+    const double f = static_cast<double>(i) / (n - 1);
+    x.push_back(at);
+    y.push_back(5.0 * (1.0 + 0.3 * f - 1.1 * f * f * f) + 0.002 * scatter[i]);
+  }
+  if (*rc::gen::arbitrary<bool>()) {
+    y[*rc::gen::inRange(0, n)] = *rc::gen::element(
+        1e8, 1e10, 1e18, 1e25, double{FLT_MAX}, -1e18, std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN());
+  }
+  const auto power = [](int e) { return std::pow(10.0, e / 100.0); };
+  auto factors = *rc::gen::container<std::vector<double>>(
+      40, rc::gen::map(rc::gen::inRange(-1300, 4200), power));
+  factors.front() = 0.0;
+  const std::vector<double> w(x.size(), 0.0);
+  SmoothSpline scanned(x.data(), y.data(), w.data(), n, 0.0);
+  std::vector<double> residual(factors.size()), roughness(factors.size());
+  scanned.ScanFactors(factors.data(), static_cast<int>(factors.size()), residual.data(),
+                      roughness.data());
+  SmoothSpline alone(x.data(), y.data(), w.data(), n, 0.0);
+  for (size_t k = 0; k < factors.size(); ++k) {
+    alone.SetSmoothing(factors[k]);
+    alone.FitStatistics();
+    RC_ASSERT(Same(residual[k], alone.ResidualSum));
+    RC_ASSERT(Same(roughness[k], alone.CurvatureSquareSum));
   }
 }
 
