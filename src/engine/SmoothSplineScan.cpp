@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,10 @@
 namespace {
 
 constexpr int kSplineLanes = 8;
-// One row of the lanes: each operation on it is the same operation on each lane.
-using LaneRow = double __attribute__((vector_size(kSplineLanes * sizeof(double))));
+// One row of the lanes: each operation on it is the same operation on each lane. Aligned to its
+// size, which a processor that takes the row at once assumes of it.
+constexpr size_t kRowBytes = kSplineLanes * sizeof(double);
+using LaneRow = double __attribute__((vector_size(kRowBytes), aligned(kRowBytes)));
 
 // The banded system of a curve for every positive factor, and the lanes' solves side by side.
 struct SplineLanes {
@@ -26,56 +30,86 @@ struct SplineLanes {
   const double* d6 = nullptr;
   const double* qty = nullptr;
   const double* weights = nullptr;
-  std::vector<LaneRow> v0, v1, v2, u, qu;
+  // The solve's five columns of rows in one block (a container would align them less).
+  LaneRow* v0;
+  LaneRow* v1;
+  LaneRow* v2;
+  LaneRow* u;
+  LaneRow* qu;
 
   explicit SplineLanes(int rows)
-      : n(rows), v0(rows), v1(rows), v2(rows), u(rows), qu(rows) {}
+      : n(rows),
+        v0(static_cast<LaneRow*>(
+            ::operator new(5 * static_cast<size_t>(rows) * kRowBytes, std::align_val_t{kRowBytes}))),
+        v1(v0 + rows),
+        v2(v1 + rows),
+        u(v2 + rows),
+        qu(u + rows) {}
+  ~SplineLanes() { ::operator delete(v0, std::align_val_t{kRowBytes}); }
+  SplineLanes(const SplineLanes&) = delete;
+  SplineLanes& operator=(const SplineLanes&) = delete;
 
   // Lane l of the solve u, its rows kSplineLanes apart.
-  const double* Solution(int l) const { return reinterpret_cast<const double*>(u.data()) + l; }
-
-  // Chol1D for each lane's p, with the residual of each solve. (Rows pass by reference: by value
-  // their passing would hang on the processor's vector width.)
-  void Solve(const LaneRow& p, LaneRow& residual) {
-    const LaneRow six1mp = 6.0 * (1.0 - p);
-    const LaneRow twop = 2.0 * p;
-    for (int i = 1; i <= n - 2; ++i) {
-      v0[i] = six1mp * d4[i] + twop * (dx[i - 1] + dx[i]);
-      v1[i] = six1mp * d5[i] + p * dx[i];
-      v2[i] = six1mp * d6[i];
-    }
-    for (int i = 1; i <= n - 3; ++i) {
-      LaneRow ratio = v1[i] / v0[i];
-      v0[i + 1] = v0[i + 1] - ratio * v1[i];
-      v1[i + 1] = v1[i + 1] - ratio * v2[i];
-      v1[i] = ratio;
-      ratio = v2[i] / v0[i];
-      v0[i + 2] = v0[i + 2] - ratio * v2[i];
-      v2[i] = ratio;
-    }
-    const LaneRow zero{};
-    u[0] = zero;
-    v2[0] = zero;
-    u[1] = zero + qty[1];
-    for (int i = 1; i <= n - 3; ++i) u[i + 1] = qty[i + 1] - v1[i] * u[i] - v2[i - 1] * u[i - 1];
-    u[n - 1] = zero;
-    u[n - 2] = u[n - 2] / v0[n - 2];
-    for (int i = n - 3; i >= 1; --i) u[i] = u[i] / v0[i] - u[i + 1] * v1[i] - v2[i] * u[i + 2];
-    LaneRow prev = zero;
-    for (int i = 1; i <= n - 1; ++i) {
-      qu[i] = (u[i] - u[i - 1]) / dx[i - 1];
-      qu[i - 1] = qu[i] - prev;
-      prev = qu[i];
-    }
-    qu[n - 1] = -qu[n - 1];
-    LaneRow sum = zero;
-    for (int i = 0; i < n; ++i) {
-      const LaneRow r = qu[i] * weights[i];
-      sum += r * r;
-    }
-    residual = sum * 36.0;
-  }
+  const double* Solution(int l) const { return reinterpret_cast<const double*>(u) + l; }
 };
+
+// Chol1D for each lane's p, with the residual of each solve. (Rows pass by reference: by value
+// their passing would hang on the processor's vector width.) Built a second time for processors
+// whose vector unit takes a whole row at once: a row's eight divisions then go together, with the
+// same figures (nothing is fused, and each lane's operations keep their order).
+__attribute__((target_clones("avx512f", "default"))) void SolveLanes(SplineLanes& lanes,
+                                                                    const LaneRow& p,
+                                                                    LaneRow& residual) {
+  const int n = lanes.n;
+  const double* dx = lanes.dx;
+  const double* d4 = lanes.d4;
+  const double* d5 = lanes.d5;
+  const double* d6 = lanes.d6;
+  const double* qty = lanes.qty;
+  const double* weights = lanes.weights;
+  LaneRow* v0 = lanes.v0;
+  LaneRow* v1 = lanes.v1;
+  LaneRow* v2 = lanes.v2;
+  LaneRow* u = lanes.u;
+  LaneRow* qu = lanes.qu;
+  const LaneRow six1mp = 6.0 * (1.0 - p);
+  const LaneRow twop = 2.0 * p;
+  for (int i = 1; i <= n - 2; ++i) {
+    v0[i] = six1mp * d4[i] + twop * (dx[i - 1] + dx[i]);
+    v1[i] = six1mp * d5[i] + p * dx[i];
+    v2[i] = six1mp * d6[i];
+  }
+  for (int i = 1; i <= n - 3; ++i) {
+    LaneRow ratio = v1[i] / v0[i];
+    v0[i + 1] = v0[i + 1] - ratio * v1[i];
+    v1[i + 1] = v1[i + 1] - ratio * v2[i];
+    v1[i] = ratio;
+    ratio = v2[i] / v0[i];
+    v0[i + 2] = v0[i + 2] - ratio * v2[i];
+    v2[i] = ratio;
+  }
+  const LaneRow zero{};
+  u[0] = zero;
+  v2[0] = zero;
+  u[1] = zero + qty[1];
+  for (int i = 1; i <= n - 3; ++i) u[i + 1] = qty[i + 1] - v1[i] * u[i] - v2[i - 1] * u[i - 1];
+  u[n - 1] = zero;
+  u[n - 2] = u[n - 2] / v0[n - 2];
+  for (int i = n - 3; i >= 1; --i) u[i] = u[i] / v0[i] - u[i + 1] * v1[i] - v2[i] * u[i + 2];
+  LaneRow prev = zero;
+  for (int i = 1; i <= n - 1; ++i) {
+    qu[i] = (u[i] - u[i - 1]) / dx[i - 1];
+    qu[i - 1] = qu[i] - prev;
+    prev = qu[i];
+  }
+  qu[n - 1] = -qu[n - 1];
+  LaneRow sum = zero;
+  for (int i = 0; i < n; ++i) {
+    const LaneRow r = qu[i] * weights[i];
+    sum += r * r;
+  }
+  residual = sum * 36.0;
+}
 
 }  // namespace
 
@@ -200,7 +234,7 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
     LaneRow p{};
     for (int l = 0; l < kSplineLanes; ++l) p[l] = fits[l] ? fits[l]->p : 0.0;
     LaneRow solved;
-    lanes.Solve(p, solved);
+    SolveLanes(lanes, p, solved);
     for (int l = 0; l < kSplineLanes; ++l) {
       if (!fits[l] || !fits[l]->Ends(solved[l])) continue;
       finish(factor[l], fits[l]->r, fits[l]->p, lanes.Solution(l), kSplineLanes);
