@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SplineCurvature.h"
+
 namespace {
 
 // Bounds of the factor search. Before the bracket first finds a bending fit, each pass halves the
@@ -289,25 +291,7 @@ void SmoothSpline::FitStatistics() {
 
 void SmoothSpline::RisingCurvature(const double* x, int n, double h, const double* a2,
                                    const double* a3, double& absSum, double& squareSum) {
-  const double last = x[n - 1];
-  double t = x[0];
-  int k = 0;  // about 1001 samples; the bound only guards against a step lost in rounding
-  // Summed in locals: sums kept behind references would go through memory at every sample.
-  double sumAbs = absSum;
-  double sumSquares = squareSum;
-  auto add = [&](double second) {
-    const double g = second * h;
-    sumAbs += std::abs(g);
-    sumSquares += g * g;
-  };
-  // Walk the intervals with t, as Evaluate would find them.
-  for (int i = 0; i < n - 1; ++i) {
-    const double xi = x[i], next = x[i + 1], c2 = a2[i], c3 = a3[i];
-    for (; k <= 1001 && t < next; ++k, t += h) add(c2 + (t - xi) * c3);
-  }
-  if (k <= 1001 && t <= last) add(a2[n - 1]);
-  absSum = sumAbs;
-  squareSum = sumSquares;
+  SumRisingCurvature(x, n, h, a2, a3, [](double& g) { g = std::abs(g); }, absSum, squareSum);
 }
 
 double SmoothSpline::AutoSmoothingFactor() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/SmoothSpline.h"
+#include "engine/SplineCurvature.h"
 
 namespace {
 
@@ -20,6 +21,20 @@ constexpr int kSplineLanes = 8;
 // size, which a processor that takes the row at once assumes of it.
 constexpr size_t kRowBytes = kSplineLanes * sizeof(double);
 using LaneRow = double __attribute__((vector_size(kRowBytes), aligned(kRowBytes)));
+
+// Rows aligned as a processor that takes a row at once assumes them (a container aligns less).
+class AlignedRows {
+ public:
+  explicit AlignedRows(size_t count)
+      : rows_(static_cast<LaneRow*>(::operator new(count * kRowBytes, std::align_val_t{kRowBytes}))) {}
+  ~AlignedRows() { ::operator delete(rows_, std::align_val_t{kRowBytes}); }
+  AlignedRows(const AlignedRows&) = delete;
+  AlignedRows& operator=(const AlignedRows&) = delete;
+  LaneRow* data() const { return rows_; }
+
+ private:
+  LaneRow* rows_;
+};
 
 // The banded system of a curve for every positive factor, and the lanes' solves side by side.
 struct SplineLanes {
@@ -30,7 +45,8 @@ struct SplineLanes {
   const double* d6 = nullptr;
   const double* qty = nullptr;
   const double* weights = nullptr;
-  // The solve's five columns of rows in one block (a container would align them less).
+  // The solve's five columns of rows, in one block.
+  AlignedRows block;
   LaneRow* v0;
   LaneRow* v1;
   LaneRow* v2;
@@ -39,15 +55,12 @@ struct SplineLanes {
 
   explicit SplineLanes(int rows)
       : n(rows),
-        v0(static_cast<LaneRow*>(
-            ::operator new(5 * static_cast<size_t>(rows) * kRowBytes, std::align_val_t{kRowBytes}))),
+        block(5 * static_cast<size_t>(rows)),
+        v0(block.data()),
         v1(v0 + rows),
         v2(v1 + rows),
         u(v2 + rows),
         qu(u + rows) {}
-  ~SplineLanes() { ::operator delete(v0, std::align_val_t{kRowBytes}); }
-  SplineLanes(const SplineLanes&) = delete;
-  SplineLanes& operator=(const SplineLanes&) = delete;
 
   // Lane l of the solve u, its rows kSplineLanes apart.
   const double* Solution(int l) const { return reinterpret_cast<const double*>(u) + l; }
@@ -109,6 +122,19 @@ __attribute__((target_clones("avx512f", "default"))) void SolveLanes(SplineLanes
     sum += r * r;
   }
   residual = sum * 36.0;
+}
+
+// The curvature sums of each lane's spline, its coefficients' rows a2 and a3; built for rows taken
+// at once as the solves are.
+__attribute__((target_clones("avx512f", "default"))) void SumCurvatureLanes(
+    const double* x, int n, double h, const LaneRow* a2, const LaneRow* a3, LaneRow& absSum,
+    LaneRow& squareSum) {
+  using Bits = uint64_t __attribute__((vector_size(kRowBytes), aligned(kRowBytes)));
+  // Each lane's sign bit cleared, as std::abs clears a double's.
+  const auto clearSign = [](LaneRow& g) {
+    g = reinterpret_cast<LaneRow>(reinterpret_cast<Bits>(g) & ~(Bits{} + (uint64_t{1} << 63)));
+  };
+  SumRisingCurvature(x, n, h, a2, a3, clearSign, absSum, squareSum);
 }
 
 }  // namespace
@@ -176,16 +202,26 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
 
   const double* x = XData.data();
   const double h = (x[n - 1] - x[0]) * 0.001;
-  std::vector<double> a2(rows), a3(rows);
+  // Fits that ended wait in a row of eight for their curvature sums, which are taken side by side.
+  AlignedRows rowsA2(rows), rowsA3(rows);
+  LaneRow* a2 = rowsA2.data();
+  LaneRow* a3 = rowsA3.data();
+  std::array<int, kSplineLanes> waiting{};
+  int waitingCount = 0;
+  const auto sumCurvatures = [&] {
+    LaneRow absSum{}, squareSum{};
+    if (h > 0.0) SumCurvatureLanes(x, n, h, a2, a3, absSum, squareSum);
+    for (int j = 0; j < waitingCount; ++j) roughness[waiting[j]] = squareSum[j];
+    waitingCount = 0;
+  };
   // The statistics of a fit that ended at p with the solve u (stride apart).
   const auto finish = [&](int k, double r, double p, const double* u, int stride) {
     residual[k] = r;
-    for (int i = 0; i < n; ++i) a2[i] = 6.0 * u[static_cast<size_t>(i) * stride] * p;
-    for (int i = 0; i <= n - 2; ++i) a3[i] = (a2[i + 1] - a2[i]) / system[i];
-    double absSum = 0.0;
-    double squareSum = 0.0;
-    if (h > 0.0) RisingCurvature(x, n, h, a2.data(), a3.data(), absSum, squareSum);
-    roughness[k] = squareSum;
+    const int j = waitingCount;
+    for (int i = 0; i < n; ++i) a2[i][j] = 6.0 * u[static_cast<size_t>(i) * stride] * p;
+    for (int i = 0; i <= n - 2; ++i) a3[i][j] = (a2[i + 1][j] - a2[i][j]) / system[i];
+    waiting[waitingCount++] = k;
+    if (waitingCount == kSplineLanes) sumCurvatures();
   };
 
   SplineLanes lanes(n);
@@ -241,5 +277,6 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
       take(l);
     }
   }
+  if (waitingCount > 0) sumCurvatures();
   alone(last);
 }
