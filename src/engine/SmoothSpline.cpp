@@ -335,10 +335,13 @@ double SmoothSpline::AutoSmoothingFactor() {
   // Scan: narrow on the knee of roughness against residual sum.
   lo = 0.0;
   hi = FactorUpperBound;
+  // Each scan's factors lie near the last one's, and so do many of their fits' solves. The scans
+  // need not leave w fitted.
+  ScanMemory memory;
   for (int scan = 0; scan < kMaxScans; ++scan) {
     double factors[100];
     for (int i = 0; i < 100; ++i) factors[i] = lo + (hi - lo) * i * 0.01;
-    w.ScanFactors(factors, 100, ScanResidual, ScanRoughness);
+    w.ScanFactors(factors, 100, ScanResidual, ScanRoughness, memory, false);
     for (int j = 0; j < 99; ++j)
       ScanSlope[j] = ((ScanRoughness[j + 1] - ScanRoughness[j]) / r0) /
                      ((ScanResidual[j + 1] - ScanResidual[j]) / FactorUpperBound);

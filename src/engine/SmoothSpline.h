@@ -21,6 +21,35 @@ class SmoothSpline {
   // and then FitStatistics give, to the last bit; several factors are fitted side by side.
   // Leaves the spline fitted as the last factor fits it.
   void ScanFactors(const double* factors, int count, double* residual, double* roughness);
+  // What a search's scans have solved, for the next scan of the same system to take up: a solve
+  // is its p's alone, so a fit that comes to a p solved before takes that solve's residual.
+  struct ScanMemory {
+    struct Step {
+      double p;
+      double solved;  // the residual of the solve at p, before its (1 - p)² weight
+    };
+    // Each fit of a scan, at its factor's place k in the scan: its steps, and the solve it ended
+    // with, n numbers from k·n in `ends`.
+    struct Fits {
+      std::vector<std::vector<Step>> steps;
+      std::vector<double> ends;
+    };
+    // The system the solves are of: the abscissas' steps, the banded columns and Q'y.
+    std::vector<double> system, qty;
+    // Where the residual dwarfs the factor, every factor's iteration starts alike: the steps of a
+    // factor of nothing, and their solves (n numbers each).
+    std::vector<Step> trail;
+    std::vector<double> trailSolves;
+    bool trailMade = false;
+    // The last scan's fits, where the next scan's factor at each place lies near; this scan's.
+    Fits last, now;
+    // The steps of each lane's fit so far.
+    std::vector<std::vector<Step>> laneSteps;
+  };
+  // ScanFactors taking up what the scans before it with the same memory solved; the spline is
+  // left fitted as the last factor fits it only where leaveFitted.
+  void ScanFactors(const double* factors, int count, double* residual, double* roughness,
+                   ScanMemory& memory, bool leaveFitted = true);
 
   std::vector<double> Coefficients;  // 4 rows of n: value, 1st, 2nd, 3rd derivative
   std::vector<double> WorkSpace;     // 7 columns of n

@@ -141,6 +141,12 @@ __attribute__((target_clones("avx512f", "default"))) void SumCurvatureLanes(
 
 void SmoothSpline::ScanFactors(const double* factors, int count, double* residual,
                                double* roughness) {
+  ScanMemory memory;
+  ScanFactors(factors, count, residual, roughness, memory, true);
+}
+
+void SmoothSpline::ScanFactors(const double* factors, int count, double* residual,
+                               double* roughness, ScanMemory& memory, bool leaveFitted) {
   const auto alone = [&](int k) {
     SetSmoothing(factors[k]);
     FitStatistics();
@@ -150,7 +156,7 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
   const int n = Count;
   if (count <= 0) return;
   // The lanes fit rising abscissas of four points or more; SetSmoothing fits the rest, and the
-  // last factor, so that the spline is left as it fits.
+  // last factor where the spline is to be left as it fits.
   bool rising = IsValid && n >= 4;
   for (int i = 0; rising && i + 1 < n; ++i) rising = XData[i] < XData[i + 1];
   if (!rising) {
@@ -167,6 +173,17 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
   const std::vector<double> system(WorkSpace.begin() + 3 * rows, WorkSpace.begin() + 7 * rows);
   const std::vector<double> qty(Coefficients.begin() + 3 * rows, Coefficients.begin() + 4 * rows);
   const std::vector<double> weights(Weights);
+  // A memory of another system's solves is of no use here.
+  if (memory.system != system || memory.qty != qty) {
+    memory = ScanMemory{};
+    memory.system = system;
+    memory.qty = qty;
+  }
+  ScanMemory::Fits& now = memory.now;
+  const ScanMemory::Fits& last = memory.last;
+  now.steps.resize(static_cast<size_t>(count));
+  now.ends.resize(static_cast<size_t>(count) * rows);
+  memory.laneSteps.resize(kSplineLanes);
   // The fit at p = 0 starts every factor's iteration.
   Chol1D(0.0);
   const double r0 = ResidualOfSolve();
@@ -176,29 +193,24 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
   // Where the residual dwarfs the factor, the iteration steps alike whatever the factor: a curve
   // with a figure out of measure takes about half its steps there. Those solves are made once,
   // along the trail of a factor of nothing, and each factor takes a step's solve from the trail
-  // while its p is the trail's, to the last bit (a solve is its p's alone).
-  struct TrailStep {
-    double p;
-    double solved;
-    std::vector<double> u;
-  };
-  std::vector<TrailStep> trail;
+  // while its p is the trail's, to the last bit.
   const PIteration nothing(0.0, r0, utru);
-  const auto onTrail = [&](double p) {
-    return std::bit_cast<uint64_t>(p) == std::bit_cast<uint64_t>(nothing.p);
+  const auto same = [](double p, double q) {
+    return std::bit_cast<uint64_t>(p) == std::bit_cast<uint64_t>(q);
   };
   bool trailed = false;
-  for (int k = 0; k + 1 < count && !trailed; ++k) {
+  for (int k = 0; k < count && !trailed; ++k) {
     const double s = factors[k];
-    trailed = s > 0.0 && !(r0 <= s) && onTrail(PIteration(s, r0, utru).p);
+    trailed = s > 0.0 && !(r0 <= s) && same(PIteration(s, r0, utru).p, nothing.p);
   }
-  for (PIteration step = nothing; trailed;) {
+  for (PIteration step = nothing; trailed && !memory.trailMade;) {
     Chol1D(step.p);
-    trail.push_back({step.p, ResidualOfSolve(),
-                     std::vector<double>(Coefficients.begin() + 2 * rows,
-                                         Coefficients.begin() + 3 * rows)});
-    if (step.Ends(trail.back().solved)) break;
+    memory.trail.push_back({step.p, ResidualOfSolve()});
+    memory.trailSolves.insert(memory.trailSolves.end(), Coefficients.begin() + 2 * rows,
+                              Coefficients.begin() + 3 * rows);
+    if (step.Ends(memory.trail.back().solved)) break;
   }
+  memory.trailMade = memory.trailMade || trailed;
 
   const double* x = XData.data();
   const double h = (x[n - 1] - x[0]) * 0.001;
@@ -214,11 +226,16 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
     for (int j = 0; j < waitingCount; ++j) roughness[waiting[j]] = squareSum[j];
     waitingCount = 0;
   };
-  // The statistics of a fit that ended at p with the solve u (stride apart).
-  const auto finish = [&](int k, double r, double p, const double* u, int stride) {
+  // The statistics of the fit at place k that ended at p with the solve u (stride apart), and what
+  // the next scan keeps of it: the lane's steps and the solve.
+  const auto finish = [&](int k, int lane, double r, double p, const double* u, int stride) {
     residual[k] = r;
+    // The lane's steps change places with a fit's of two scans ago, to be cleared for its next.
+    std::swap(now.steps[k], memory.laneSteps[lane]);
+    double* end = now.ends.data() + static_cast<size_t>(k) * rows;
+    for (int i = 0; i < n; ++i) end[i] = u[static_cast<size_t>(i) * stride];
     const int j = waitingCount;
-    for (int i = 0; i < n; ++i) a2[i][j] = 6.0 * u[static_cast<size_t>(i) * stride] * p;
+    for (int i = 0; i < n; ++i) a2[i][j] = 6.0 * end[i] * p;
     for (int i = 0; i <= n - 2; ++i) a3[i][j] = (a2[i + 1][j] - a2[i][j]) / system[i];
     waiting[waitingCount++] = k;
     if (waitingCount == kSplineLanes) sumCurvatures();
@@ -231,52 +248,84 @@ void SmoothSpline::ScanFactors(const double* factors, int count, double* residua
   lanes.d6 = system.data() + 3 * rows;
   lanes.qty = qty.data();
   lanes.weights = weights.data();
-  // Each lane's factor and its iteration; none where the lane is idle.
+  // Each lane's factor and its iteration; none where the lane is idle. A fit that ended on a
+  // solve met before whose solve was not kept is solved again at that solve's p, to be finished.
   std::array<int, kSplineLanes> factor{};
   std::array<std::optional<PIteration>, kSplineLanes> fits;
+  std::array<std::optional<double>, kSplineLanes> endedAt;
   int next = 0;
-  const int last = count - 1;
-  // The lane's next factor that needs an iteration; the others are fitted on the way.
+  const int laned = leaveFitted ? count - 1 : count;
+  // The lane's next factor that needs a solve; the others are fitted on the way.
   const auto take = [&](int l) {
     fits[l].reset();
-    while (next < last) {
+    std::vector<ScanMemory::Step>& steps = memory.laneSteps[l];
+    while (next < laned) {
       const int k = next++;
       const double s = factors[k];
+      steps.clear();
+      // Most fits take a few dozen steps.
+      if (steps.capacity() == 0) steps.reserve(64);
       if (!(s > 0.0)) {
         alone(k);
-      } else if (r0 <= s) {
-        finish(k, r0, 0.0, u0.data(), 1);
-      } else {
-        PIteration fit(s, r0, utru);
-        bool ended = false;
-        for (const TrailStep& step : trail) {
-          if (std::bit_cast<uint64_t>(fit.p) != std::bit_cast<uint64_t>(step.p)) break;
-          ended = fit.Ends(step.solved);
-          if (ended) {
-            finish(k, fit.r, fit.p, step.u.data(), 1);
-            break;
-          }
-        }
-        if (ended) continue;
-        factor[l] = k;
-        fits[l].emplace(fit);
-        return;
+        now.steps[k].clear();
+        continue;
       }
+      if (r0 <= s) {
+        finish(k, l, r0, 0.0, u0.data(), 1);
+        continue;
+      }
+      // Along the trail, then along the last scan's fit at this place, while the p is theirs.
+      PIteration fit(s, r0, utru);
+      bool done = false;
+      double solvedAt = 0.0;
+      const auto walk = [&](const ScanMemory::Step* known, size_t size, size_t from) {
+        for (size_t j = from; j < size && same(fit.p, known[j].p); ++j) {
+          steps.push_back(known[j]);
+          solvedAt = known[j].p;
+          done = fit.Ends(known[j].solved);
+          if (done) return j;
+        }
+        return size;
+      };
+      const double* u = nullptr;
+      const size_t atTrail = walk(memory.trail.data(), memory.trail.size(), 0);
+      if (done) u = memory.trailSolves.data() + atTrail * rows;
+      if (!done && static_cast<size_t>(k) < last.steps.size()) {
+        const size_t size = last.steps[k].size();
+        const size_t at = walk(last.steps[k].data(), size, steps.size());
+        if (done && at + 1 == size) u = last.ends.data() + static_cast<size_t>(k) * rows;
+      }
+      if (u != nullptr) {
+        finish(k, l, fit.r, fit.p, u, 1);
+        continue;
+      }
+      factor[l] = k;
+      fits[l].emplace(fit);
+      endedAt[l] = done ? std::optional<double>(solvedAt) : std::nullopt;
+      return;
     }
   };
   for (int l = 0; l < kSplineLanes; ++l) take(l);
   const auto busy = [](const std::optional<PIteration>& fit) { return fit.has_value(); };
   while (std::any_of(fits.begin(), fits.end(), busy)) {
     LaneRow p{};
-    for (int l = 0; l < kSplineLanes; ++l) p[l] = fits[l] ? fits[l]->p : 0.0;
+    for (int l = 0; l < kSplineLanes; ++l) p[l] = fits[l] ? endedAt[l].value_or(fits[l]->p) : 0.0;
     LaneRow solved;
     SolveLanes(lanes, p, solved);
     for (int l = 0; l < kSplineLanes; ++l) {
-      if (!fits[l] || !fits[l]->Ends(solved[l])) continue;
-      finish(factor[l], fits[l]->r, fits[l]->p, lanes.Solution(l), kSplineLanes);
+      if (!fits[l]) continue;
+      if (!endedAt[l]) {
+        memory.laneSteps[l].push_back({p[l], solved[l]});
+        if (!fits[l]->Ends(solved[l])) continue;
+      }
+      finish(factor[l], l, fits[l]->r, fits[l]->p, lanes.Solution(l), kSplineLanes);
       take(l);
     }
   }
   if (waitingCount > 0) sumCurvatures();
-  alone(last);
+  if (leaveFitted) {
+    alone(count - 1);
+    now.steps[count - 1].clear();
+  }
+  std::swap(memory.last, memory.now);
 }

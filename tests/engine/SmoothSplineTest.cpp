@@ -4,6 +4,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -251,6 +252,20 @@ bool Same(double a, double b) {
          std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
+// Each factor's residual and roughness as SetSmoothing and FitStatistics give them on `alone`.
+void ExpectEachFitAlone(const std::string& name, const std::vector<double>& factors,
+                        const std::vector<double>& residual, const std::vector<double>& roughness,
+                        SmoothSpline& alone) {
+  for (size_t k = 0; k < factors.size(); ++k) {
+    SCOPED_TRACE(name + ", factor " + std::to_string(factors[k]));
+    alone.SetSmoothing(factors[k]);
+    alone.FitStatistics();
+    EXPECT_TRUE(Same(residual[k], alone.ResidualSum)) << residual[k] << " " << alone.ResidualSum;
+    EXPECT_TRUE(Same(roughness[k], alone.CurvatureSquareSum))
+        << roughness[k] << " " << alone.CurvatureSquareSum;
+  }
+}
+
 // The scans fit many factors side by side; each result must be what one fit at that factor
 // gives, to the last bit, whatever the curve: ordinary, a point out of all measure (the figures
 // an import takes), no number, too few points, abscissas that do not rise.
@@ -290,15 +305,8 @@ TEST(SmoothSplineTest, ScannedFactorsFitAsEachFactorAlone) {
     std::vector<double> residual(factors.size()), roughness(factors.size());
     scanned.ScanFactors(factors.data(), count, residual.data(), roughness.data());
     SmoothSpline alone(c.x.data(), c.y.data(), w.data(), n, 0.0);
-    for (int k = 0; k < count; ++k) {
-      SCOPED_TRACE(std::string(c.name) + " y " + std::to_string(c.y[0]) + ", factor " +
-                   std::to_string(factors[k]));
-      alone.SetSmoothing(factors[k]);
-      alone.FitStatistics();
-      EXPECT_TRUE(Same(residual[k], alone.ResidualSum)) << residual[k] << " " << alone.ResidualSum;
-      EXPECT_TRUE(Same(roughness[k], alone.CurvatureSquareSum))
-          << roughness[k] << " " << alone.CurvatureSquareSum;
-    }
+    ExpectEachFitAlone(std::string(c.name) + " y " + std::to_string(c.y[0]), factors, residual,
+                       roughness, alone);
     // Left fitted as the last factor fits it.
     EXPECT_EQ(scanned.SmoothingFactor, factors.back());
     for (size_t i = 0; i < 4 * c.x.size(); ++i) {
@@ -308,9 +316,43 @@ TEST(SmoothSplineTest, ScannedFactorsFitAsEachFactorAlone) {
   }
 }
 
+// Scans that take up what earlier scans solved: the factors near the last scan's (as the search's
+// are), the same ones again, the list turned round, and then another curve with the same memory;
+// every fit as its factor alone gives it.
+TEST(SmoothSplineTest, ScansTakingUpEarlierSolvesFitAsEachFactorAlone) {
+  const NoisyCurve pressure;
+  std::vector<std::vector<double>> curves{pressure.y};
+  for (const double figure : {1e8, 1e10, 1e18, double{FLT_MAX}}) {
+    curves.push_back(pressure.y);
+    curves.back()[0] = figure;
+  }
+  const int n = pressure.n();
+  const std::vector<double> w(pressure.x.size(), 0.0);
+  SmoothSpline::ScanMemory memory;
+  for (const std::vector<double>& y : curves) {
+    SmoothSpline probe(pressure.x.data(), y.data(), w.data(), n, 0.0);
+    const double top = probe.AutoSmoothingFactor() * 4.0 + 1.0;
+    std::vector<std::vector<double>> scans;
+    for (const double shift : {1.0, 1.0 + 1e-9, 1.0 + 1e-12, 1.0, 0.5}) {
+      scans.emplace_back();
+      for (int i = 0; i < 100; ++i) scans.back().push_back(top * shift * i * 0.01);
+    }
+    scans.push_back(scans.front());
+    std::reverse(scans.back().begin(), scans.back().end());
+    SmoothSpline scanned(pressure.x.data(), y.data(), w.data(), n, 0.0);
+    SmoothSpline alone(pressure.x.data(), y.data(), w.data(), n, 0.0);
+    for (const std::vector<double>& factors : scans) {
+      std::vector<double> residual(factors.size()), roughness(factors.size());
+      scanned.ScanFactors(factors.data(), static_cast<int>(factors.size()), residual.data(),
+                          roughness.data(), memory, false);
+      ExpectEachFitAlone("y " + std::to_string(y[0]), factors, residual, roughness, alone);
+    }
+  }
+}
+
 // The same promise over generated curves: 4 to 16 rising abscissas, a fan curve's shape with
 // scatter, at times one point out of all measure, and factors from nothing to far past the
-// residual.
+// residual, scanned twice, the second time a little apart.
 RC_GTEST_PROP(SmoothSplineTest, ScannedFactorsFitAsEachFactorAloneOnGeneratedCurves, ()) {
   const int n = *rc::gen::inRange(4, 17);
   const auto steps = *rc::gen::container<std::vector<int>>(n, rc::gen::inRange(1, 4000));
@@ -334,15 +376,22 @@ RC_GTEST_PROP(SmoothSplineTest, ScannedFactorsFitAsEachFactorAloneOnGeneratedCur
   factors.front() = 0.0;
   const std::vector<double> w(x.size(), 0.0);
   SmoothSpline scanned(x.data(), y.data(), w.data(), n, 0.0);
-  std::vector<double> residual(factors.size()), roughness(factors.size());
-  scanned.ScanFactors(factors.data(), static_cast<int>(factors.size()), residual.data(),
-                      roughness.data());
   SmoothSpline alone(x.data(), y.data(), w.data(), n, 0.0);
-  for (size_t k = 0; k < factors.size(); ++k) {
-    alone.SetSmoothing(factors[k]);
-    alone.FitStatistics();
-    RC_ASSERT(Same(residual[k], alone.ResidualSum));
-    RC_ASSERT(Same(roughness[k], alone.CurvatureSquareSum));
+  // A scan alone, then one near it that takes up its solves.
+  SmoothSpline::ScanMemory memory;
+  const double shift = 1.0 + *rc::gen::inRange(0, 1000) * 1e-12;
+  for (const double times : {1.0, shift}) {
+    std::vector<double> scan;
+    for (const double f : factors) scan.push_back(f * times);
+    std::vector<double> residual(scan.size()), roughness(scan.size());
+    scanned.ScanFactors(scan.data(), static_cast<int>(scan.size()), residual.data(),
+                        roughness.data(), memory);
+    for (size_t k = 0; k < scan.size(); ++k) {
+      alone.SetSmoothing(scan[k]);
+      alone.FitStatistics();
+      RC_ASSERT(Same(residual[k], alone.ResidualSum));
+      RC_ASSERT(Same(roughness[k], alone.CurvatureSquareSum));
+    }
   }
 }
 
