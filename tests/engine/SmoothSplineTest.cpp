@@ -318,19 +318,28 @@ TEST(SmoothSplineTest, ScannedFactorsFitAsEachFactorAlone) {
 
 // Scans that take up what earlier scans solved: the factors near the last scan's (as the search's
 // are), the same ones again, the list turned round, and then another curve with the same memory;
-// every fit as its factor alone gives it.
+// every fit as its factor alone gives it. On abscissas a millionth apart every iteration starts at
+// p = 1 and halves from there, so two curves meet at the same p's with other solves.
 TEST(SmoothSplineTest, ScansTakingUpEarlierSolvesFitAsEachFactorAlone) {
   const NoisyCurve pressure;
-  std::vector<std::vector<double>> curves{pressure.y};
+  struct Curve {
+    std::vector<double> x, y;
+  };
+  std::vector<Curve> curves{{pressure.x, pressure.y}};
   for (const double figure : {1e8, 1e10, 1e18, double{FLT_MAX}}) {
-    curves.push_back(pressure.y);
-    curves.back()[0] = figure;
+    curves.push_back(curves.front());
+    curves.back().y[0] = figure;
   }
-  const int n = pressure.n();
-  const std::vector<double> w(pressure.x.size(), 0.0);
+  std::vector<double> close = pressure.x;
+  for (double& x : close) x *= 1e-6;
+  curves.push_back({close, pressure.y});
+  curves.push_back({close, pressure.y});
+  curves.back().y[3] += 0.4;
   SmoothSpline::ScanMemory memory;
-  for (const std::vector<double>& y : curves) {
-    SmoothSpline probe(pressure.x.data(), y.data(), w.data(), n, 0.0);
+  for (const Curve& c : curves) {
+    const int n = static_cast<int>(c.x.size());
+    const std::vector<double> w(c.x.size(), 0.0);
+    SmoothSpline probe(c.x.data(), c.y.data(), w.data(), n, 0.0);
     const double top = probe.AutoSmoothingFactor() * 4.0 + 1.0;
     std::vector<std::vector<double>> scans;
     for (const double shift : {1.0, 1.0 + 1e-9, 1.0 + 1e-12, 1.0, 0.5}) {
@@ -339,13 +348,14 @@ TEST(SmoothSplineTest, ScansTakingUpEarlierSolvesFitAsEachFactorAlone) {
     }
     scans.push_back(scans.front());
     std::reverse(scans.back().begin(), scans.back().end());
-    SmoothSpline scanned(pressure.x.data(), y.data(), w.data(), n, 0.0);
-    SmoothSpline alone(pressure.x.data(), y.data(), w.data(), n, 0.0);
+    SmoothSpline scanned(c.x.data(), c.y.data(), w.data(), n, 0.0);
+    SmoothSpline alone(c.x.data(), c.y.data(), w.data(), n, 0.0);
     for (const std::vector<double>& factors : scans) {
       std::vector<double> residual(factors.size()), roughness(factors.size());
       scanned.ScanFactors(factors.data(), static_cast<int>(factors.size()), residual.data(),
                           roughness.data(), memory, false);
-      ExpectEachFitAlone("y " + std::to_string(y[0]), factors, residual, roughness, alone);
+      ExpectEachFitAlone("x " + std::to_string(c.x[1]) + " y " + std::to_string(c.y[0]), factors,
+                         residual, roughness, alone);
     }
   }
 }
