@@ -316,8 +316,8 @@ TEST(SmoothSplineTest, ScannedFactorsFitAsEachFactorAlone) {
   }
 }
 
-// Scans that take up what earlier scans solved: the factors near the last scan's (as the search's
-// are), the same ones again, the list turned round, and then another curve with the same memory;
+// Scans that take up what earlier scans solved: the list turned round, the factors near the last
+// scan's (as the search's are), the same ones again, and then another curve with the same memory;
 // every fit as its factor alone gives it. On abscissas a millionth apart every iteration starts at
 // p = 1 and halves from there, so two curves meet at the same p's with other solves.
 TEST(SmoothSplineTest, ScansTakingUpEarlierSolvesFitAsEachFactorAlone) {
@@ -341,13 +341,13 @@ TEST(SmoothSplineTest, ScansTakingUpEarlierSolvesFitAsEachFactorAlone) {
     const std::vector<double> w(c.x.size(), 0.0);
     SmoothSpline probe(c.x.data(), c.y.data(), w.data(), n, 0.0);
     const double top = probe.AutoSmoothingFactor() * 4.0 + 1.0;
+    // The last scan is the first again, so that the next curve's first scan meets it.
     std::vector<std::vector<double>> scans;
-    for (const double shift : {1.0, 1.0 + 1e-9, 1.0 + 1e-12, 1.0, 0.5}) {
+    for (const double shift : {1.0, 1.0, 1.0 + 1e-9, 1.0 + 1e-12, 0.5, 1.0}) {
       scans.emplace_back();
       for (int i = 0; i < 100; ++i) scans.back().push_back(top * shift * i * 0.01);
     }
-    scans.push_back(scans.front());
-    std::reverse(scans.back().begin(), scans.back().end());
+    std::reverse(scans[1].begin(), scans[1].end());
     SmoothSpline scanned(c.x.data(), c.y.data(), w.data(), n, 0.0);
     SmoothSpline alone(c.x.data(), c.y.data(), w.data(), n, 0.0);
     for (const std::vector<double>& factors : scans) {
@@ -358,6 +358,35 @@ TEST(SmoothSplineTest, ScansTakingUpEarlierSolvesFitAsEachFactorAlone) {
                          residual, roughness, alone);
     }
   }
+}
+
+// A factor whose iteration ends at a step that the last scan's fit at its place went past: the
+// residual found there ends it at once. The fit takes the step's residual, but the solve it ends
+// with is its own. (Abscissas a millionth apart: every iteration halves its way down from p = 1,
+// so the factor's iteration walks the last fit's steps up to there.)
+TEST(SmoothSplineTest, AFitEndingWhereTheLastScansFitWentOnFitsAsItsFactorAlone) {
+  const NoisyCurve pressure;
+  std::vector<double> x = pressure.x;
+  for (double& at : x) at *= 1e-6;
+  const int n = pressure.n();
+  SmoothSpline scanned(x.data(), pressure.y.data(), pressure.w.data(), n, 0.0);
+  SmoothSpline alone = scanned;
+  SmoothSpline::ScanMemory memory;
+  std::vector<double> factors;
+  for (int i = 0; i < 100; ++i) factors.push_back(20.0 * i * 0.01);
+  std::vector<double> residual(factors.size()), roughness(factors.size());
+  scanned.ScanFactors(factors.data(), 100, residual.data(), roughness.data(), memory, false);
+  int midway = 0;
+  for (size_t k = 0; k < factors.size(); ++k) {
+    const std::vector<SmoothSpline::ScanMemory::Step>& steps = memory.last.steps[k];
+    if (steps.size() < 3) continue;
+    const SmoothSpline::ScanMemory::Step& step = steps[steps.size() / 2];
+    factors[k] = step.solved * ((1.0 - step.p) * (1.0 - step.p));
+    ++midway;
+  }
+  ASSERT_GT(midway, 80);
+  scanned.ScanFactors(factors.data(), 100, residual.data(), roughness.data(), memory, false);
+  ExpectEachFitAlone("ending midway", factors, residual, roughness, alone);
 }
 
 // The same promise over generated curves: 4 to 16 rising abscissas, a fan curve's shape with
