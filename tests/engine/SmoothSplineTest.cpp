@@ -252,6 +252,55 @@ bool Same(double a, double b) {
          std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
+// The bracket's top as one fit after another finds it: the factor halved towards the smallest
+// that flattens the fit, sixteen times past the first that bends it (or up to 64 halvings where
+// none does), whatever the curve.
+TEST(SmoothSplineTest, BracketTopAsOneFitAfterAnotherFindsIt) {
+  const NoisyCurve pressure;
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<std::vector<double>> ys{pressure.y};
+  for (const double figure : {1e8, 1e18, double{FLT_MAX}, -1e18, inf}) {
+    ys.push_back(pressure.y);
+    ys.back()[0] = figure;
+  }
+  ys.push_back(pressure.y);
+  ys.back()[5] = 1e10;
+  ys.push_back(pressure.y);
+  for (double& y : ys.back()) y *= 1e-9;
+  ys.push_back({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 + 1e-12});
+  for (const std::vector<double>& y : ys) {
+    SCOPED_TRACE("y " + std::to_string(y[0]) + " " + std::to_string(y[5]));
+    const int n = pressure.n();
+    SmoothSpline s(pressure.x.data(), y.data(), pressure.w.data(), n, 0.0);
+    s.AutoSmoothingFactor();
+    SmoothSpline w(pressure.x.data(), y.data(), pressure.w.data(), n, 0.0);
+    w.SetSmoothing(0.0);
+    w.FitStatistics();
+    if (!(w.CurvatureSquareSum > 0.0)) {
+      EXPECT_EQ(s.FactorUpperBound, 0.0);
+      continue;
+    }
+    double lo = 0.0, hi = 65536.0;
+    bool bending = false, flat = false;
+    for (int pass = 0, counted = 0; counted < 16; ++pass) {
+      if (!bending && pass >= 64) {
+        flat = true;
+        break;
+      }
+      const double mid = (lo + hi) / 2.0;
+      w.SetSmoothing(mid);
+      w.FitStatistics();
+      (w.CurvatureSquareSum > 0.0 ? lo : hi) = mid;
+      bending = bending || w.CurvatureSquareSum > 0.0;
+      counted += bending ? 1 : 0;
+    }
+    EXPECT_TRUE(Same(s.FactorUpperBound, hi)) << s.FactorUpperBound << " " << hi;
+    if (flat) {
+      EXPECT_EQ(s.ChosenFactor, 0.0);
+    }
+  }
+}
+
 // Each factor's residual and roughness as SetSmoothing and FitStatistics give them on `alone`.
 void ExpectEachFitAlone(const std::string& name, const std::vector<double>& factors,
                         const std::vector<double>& residual, const std::vector<double>& roughness,
