@@ -41,6 +41,18 @@ QColor JoinColour(const QColor& label) {
   return QColor(tint(label.red()), tint(label.green()), tint(label.blue()));
 }
 
+std::vector<int> LabelHeights(int font) {
+  const int third = std::max(1, font / 3);
+  const int lowest = std::max(third, std::min(kSmallestFont, font));
+  // A tenth rounded, not cut: cut, a font of 19 would step by one and try twelve heights.
+  const int step = std::max(1, (font + 5) / 10);
+  std::vector<int> heights;
+  for (int h = font; h >= lowest; h = h > lowest ? std::max(lowest, h - step) : 0) {
+    heights.push_back(h);
+  }
+  return heights;
+}
+
 CurveLabelPlacer::Kept& CurveLabelPlacer::CellsOf(const chartlabels::Chart& marks) {
   const bool grown =
       kept_ && kept_->plot == marks.plot && kept_->rules == marks.rules &&
@@ -92,15 +104,7 @@ void CurveLabelPlacer::Place(platform::qt::Canvas& c, const chartlabels::Chart& 
   // A curve that is the same line as its own is none to tell it from.
   std::vector<const chartlabels::Curve*> told;
   if (alike != nullptr) told = chartlabels::TellApart(own, *alike);
-  // The chart's font, then a tenth of it lower each time, down to a third of it but never below
-  // the smallest a label is read in, so that it stays readable beside the axes' numbers.
-  const int third = std::max(1, height / 3);
-  const int lowest = std::max(third, std::min(kSmallestFont, height));
-  std::vector<int> heights;
-  for (int h = height; h >= lowest;
-       h = h > lowest ? std::max(lowest, h - std::max(1, height / 10)) : 0) {
-    heights.push_back(h);
-  }
+  const std::vector<int> heights = LabelHeights(height);
   // Each size measured once: the placement asks for it, then the text is written at it.
   std::vector<std::optional<chartlabels::Label>> measured(heights.size());
   const auto sized = [&](std::size_t s) {

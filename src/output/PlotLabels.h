@@ -26,6 +26,12 @@ namespace plotlabels {
 // The colour a joining line is drawn in for a label of this colour.
 QColor JoinColour(const QColor& label);
 
+// The font heights a label on a chart of this font tries, its own first: a tenth of it lower
+// each time (to the nearest unit), down to a third of it but never below the smallest a label is
+// read in, so that it stays readable beside the axes' numbers. However large the font, a label
+// tries no more than nine of them.
+std::vector<int> LabelHeights(int font);
+
 // The places a label tries first from each point of its curve, for the text's width and height.
 using Offsets = std::vector<std::pair<double, double>>;
 

@@ -521,6 +521,36 @@ TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepSecondThird) { SweepTypes(5,
 
 TEST_F(CurveLabelPlaces, EveryTypeShapeAndClickSweepLastThird) { SweepTypes(9, 100); }
 
+// The heights a label tries, for every font a chart may have: its own first, then a tenth of it
+// (rounded) lower each time down to a third of it or the smallest read (8), never more than
+// nine of them; a font of 15 to 19 once stepped by one and tried up to twelve.
+TEST(CurveLabelPlacer, EveryFontTriesAtMostNineHeightsATenthApart) {
+  const std::pair<int, std::vector<int>> fixed[] = {
+      {5, {5}},
+      {8, {8}},
+      {14, {14, 13, 12, 11, 10, 9, 8}},
+      {19, {19, 17, 15, 13, 11, 9, 8}},
+      {20, {20, 18, 16, 14, 12, 10, 8}},
+      {25, {25, 22, 19, 16, 13, 10, 8}},
+      {45, {45, 40, 35, 30, 25, 20, 15}},
+  };
+  for (const auto& [font, heights] : fixed) EXPECT_EQ(plotlabels::LabelHeights(font), heights);
+  for (int font = 1; font <= 600; ++font) {
+    SCOPED_TRACE(font);
+    const std::vector<int> heights = plotlabels::LabelHeights(font);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_LE(heights.size(), 9u);
+    EXPECT_EQ(heights.front(), font);
+    EXPECT_EQ(heights.back(), std::max(font / 3, std::min(8, font)));
+    for (std::size_t k = 1; k < heights.size(); ++k) {
+      EXPECT_LT(heights[k], heights[k - 1]);
+      if (k + 1 < heights.size()) {
+        EXPECT_EQ(heights[k - 1] - heights[k], std::max(1, (font + 5) / 10));
+      }
+    }
+  }
+}
+
 // A chart of a large font (a big window's, above three times the smallest a label is read in)
 // crowded with level rules a band apart, the label's curve along one of them: where the bands
 // leave room for half the chart's font, the label is written lower than the chart's font, never

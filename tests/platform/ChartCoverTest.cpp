@@ -45,8 +45,9 @@ Label At(const Curve& own, const std::vector<const Curve*>& alike, double font) 
   return label;
 }
 
-// The label at twelve sizes from 30 down, on its own curve among five alike.
-cl::Placement Place(const Curve& own, const std::vector<Curve>& others) {
+// The label at twelve sizes from 30 down, on its own curve among five alike; where `spare` is
+// false, every place tried as asked.
+cl::Placement Place(const Curve& own, const std::vector<Curve>& others, bool spare = true) {
   Chart chart;
   chart.plot = {0, 0, 1000, 600};
   chart.curves = others;
@@ -54,7 +55,8 @@ cl::Placement Place(const Curve& own, const std::vector<Curve>& others) {
   std::vector<const Curve*> alike;
   for (const Curve& c : others) alike.push_back(&c);
   return cl::PlaceLabel(
-      chart, 12, [&](std::size_t s) { return At(own, alike, 30.0 - 2 * static_cast<double>(s)); });
+      chart, 12, [&](std::size_t s) { return At(own, alike, 30.0 - 2 * static_cast<double>(s)); },
+      nullptr, spare);
 }
 
 TEST(ChartCover, ALabelOnCurvesLaidTogetherIsLeftOutAtAnOrdinaryCost) {
@@ -79,6 +81,23 @@ TEST(ChartCover, ALabelOnCurvesLaidTogetherIsLeftOutAtAnOrdinaryCost) {
   const cl::Placement searched = Place(leaves, laid);
   EXPECT_TRUE(searched.shown);
   EXPECT_GT(searched.work.places, 0u);
+}
+
+// A curve alike 1.9 units off its own covers a label at every size whose margin (an eighth of
+// its font) is as much or more: fonts 30 down to 16. The label stands at the first size below,
+// font 14, where a search that tries every place puts it too.
+TEST(ChartCover, ALabelCoveredAtItsOwnSizeStandsAtTheFirstSizeThatTellsItApart) {
+  const Curve own = Flat(300);
+  for (const double apart : {1.9, -1.9}) {
+    SCOPED_TRACE(apart);
+    const std::vector<Curve> others = {Flat(300 + apart)};
+    const cl::Placement spared = Place(own, others);
+    const cl::Placement every = Place(own, others, false);
+    ASSERT_TRUE(spared.shown);
+    EXPECT_EQ(spared.size, 8u);
+    EXPECT_EQ(spared.size, every.size);
+    EXPECT_EQ(spared.anchor, every.anchor);
+  }
 }
 
 TEST(ChartCover, WithinTheMarginOnlyWhereEveryPlaceIs) {

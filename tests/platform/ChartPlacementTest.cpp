@@ -62,10 +62,13 @@ Label SizedLabel(const Curve& own, std::size_t at, double font, int letters,
   return label;
 }
 
-// The sizes a canvas tries: its font, then a tenth of it less each time, down to 8.
+// The sizes a canvas tries: its font, then a tenth of it (to the nearest unit) less each time,
+// down to 8.
 std::vector<double> Sizes(double font) {
   std::vector<double> sizes;
-  for (double h = font; h >= 8; h -= std::max(1.0, std::floor(font / 10))) sizes.push_back(h);
+  for (double h = font; h >= 8; h -= std::max(1.0, std::floor(font / 10 + 0.5))) {
+    sizes.push_back(h);
+  }
   if (sizes.empty() || sizes.back() > 8) sizes.push_back(8);
   return sizes;
 }

@@ -559,6 +559,17 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
                                ? stretches->clear.empty()
                                : WithinMarginAlong(*measured->own, measured->alike, margin);
       (covered ? coveredAt : looseAt) = margin;
+      // Covered at this size, the label is asked once at the least size's margin: covered there
+      // too, it is at every size between, and none of them is searched.
+      if (covered && s + 1 < sizes) {
+        const double least = Margin(sizeAt(sizes - 1));
+        if (least < coveredAt && least > looseAt) {
+          const bool all = FewLongSegments(*measured->own, least)
+                               ? ClearStretches(*measured->own, measured->alike, least).clear.empty()
+                               : WithinMarginAlong(*measured->own, measured->alike, least);
+          (all ? coveredAt : looseAt) = least;
+        }
+      }
     }
     if (margin >= coveredAt) continue;
     if (stretches && stretches->clear.empty()) continue;
