@@ -83,14 +83,15 @@ TEST(ChartCover, ALabelOnCurvesLaidTogetherIsLeftOutAtAnOrdinaryCost) {
   EXPECT_GT(searched.work.places, 0u);
 }
 
-// A curve alike 1.9 units off its own covers a label at every size whose margin (an eighth of
-// its font) is as much or more: fonts 30 down to 16. The label stands at the first size below,
-// font 14, where a search that tries every place puts it too.
+// A curve alike 1.9 units off its own (both of long segments, measured exactly) covers a label
+// at every size whose margin (an eighth of its font) is as much or more: fonts 30 down to 16.
+// The label stands at the first size below, font 14, where a search that tries every place puts
+// it too.
 TEST(ChartCover, ALabelCoveredAtItsOwnSizeStandsAtTheFirstSizeThatTellsItApart) {
-  const Curve own = Flat(300);
+  const Curve own = Flat(300, 0, 1000, 2);
   for (const double apart : {1.9, -1.9}) {
     SCOPED_TRACE(apart);
-    const std::vector<Curve> others = {Flat(300 + apart)};
+    const std::vector<Curve> others = {Flat(300 + apart, -50, 1050, 2)};
     const cl::Placement spared = Place(own, others);
     const cl::Placement every = Place(own, others, false);
     ASSERT_TRUE(spared.shown);
