@@ -3,9 +3,18 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Desktop.h"
@@ -48,6 +57,79 @@ TEST(Canvas, TextIsAnchoredTopLeftAndRotatedAboutItsCorner) {
   EXPECT_FALSE(inkIn(QRect(100, 60, 90, 38)));   // nothing above it
   EXPECT_TRUE(inkIn(QRect(50, 100, 30, 89)));    // upwards text: right of x, above y
   EXPECT_FALSE(inkIn(QRect(0, 100, 48, 89)));
+}
+
+// A long upright one-pixel line on an image, or one that swings from far off it to far off it
+// across a column or two (a curve out of measure), is drawn in pieces of no more than the rows
+// the toolkit fills on the painting thread, filling the same pixels as the line drawn whole:
+// drawn up or down, from off the image or from inside it, under a clip, on the window's and the
+// copy's image formats. A slanting line is drawn whole.
+TEST(Canvas, ALongUprightLineFillsTheSamePixelsInPieces) {
+  std::vector<std::pair<QPoint, QPoint>> lines = {
+      {{50, 10}, {50, 390}},
+      {{50, 390}, {50, 10}},
+      {{0, -5}, {0, 500}},
+      {{150, -2000000000}, {151, 2000000000}},
+      {{161, 2000000000}, {160, -2000000000}},
+      {{170, -2147483647}, {171, 300}},
+      {{10, 5}, {37, 395}},    // slanting: whole
+      {{5, 100}, {300, 170}},  // wider than steep: whole
+      {{200, 20}, {230, 90}},  // within a piece: whole
+  };
+  std::mt19937 rng(20261218);
+  std::uniform_int_distribution<int> column(-2, 301), row(-50, 450), across(-2, 2);
+  std::uniform_real_distribution<double> far(3, 9.3);  // 10^3 to 2*10^9 rows off
+  while (lines.size() < 3000) {
+    const QPoint a(column(rng), row(rng));
+    const int off = static_cast<int>(std::pow(10.0, far(rng))) * (rng() % 2 == 0 ? 1 : -1);
+    const QPoint b(a.x() + across(rng), off);
+    const QPoint start = rng() % 3 == 0 ? a : QPoint(a.x(), -off);
+    lines.emplace_back(start, b);
+  }
+  for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied}) {
+    for (const bool clipped : {false, true}) {
+      SCOPED_TRACE(std::to_string(format) + (clipped ? " clipped" : ""));
+      const QRect clip(20, 30, 250, 300);
+      QImage whole(300, 400, format), pieces(300, 400, format);
+      whole.fill(Qt::white);
+      pieces.fill(Qt::white);
+      {
+        QPainter p(&whole);
+        QPainter q(&pieces);
+        if (clipped) {
+          p.setClipRect(clip);
+          q.setClipRect(clip);
+        }
+        QPen pen(QColor(200, 0, 0));
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        PainterCanvas canvas(q);
+        canvas.pen = {QColor(200, 0, 0), 1, PenStyle::Solid};
+        for (const auto& [a, b] : lines) {
+          p.drawLine(a, b);
+          canvas.Line(a.x(), a.y(), b.x(), b.y());
+        }
+      }
+      EXPECT_TRUE(whole == pieces);
+    }
+  }
+  // The pieces of a line over the whole image: each within the rows a piece holds, each from
+  // where the last one ended, along the line; a slanting line whole.
+  EXPECT_EQ(LinePieces({10, 5}, {37, 395}, 0, 399).size(), 1u);
+  for (const auto& [a, b] : {std::pair{QPoint(50, 10), QPoint(50, 390)},
+                             std::pair{QPoint(161, 2000000000), QPoint(160, -2000000000)}}) {
+    const std::vector<QLineF> pieces = LinePieces(a, b, 0, 399);
+    ASSERT_GE(pieces.size(), 6u);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      EXPECT_LE(std::abs(pieces[k].dy()), kLinePieceRows);
+      if (k > 0) {
+        EXPECT_EQ(pieces[k].p1(), pieces[k - 1].p2());
+      }
+    }
+    EXPECT_EQ(pieces.front().p1().y() < pieces.back().p2().y(), a.y() < b.y());
+  }
 }
 
 TEST(Canvas, JustifiedLineEndsFlushAtTheWidth) {

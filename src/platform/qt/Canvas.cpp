@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
@@ -155,9 +156,47 @@ int PainterCanvas::TextHeight(const QString&) {
   return painter_.fontMetrics().height();
 }
 
+std::vector<QLineF> LinePieces(QPoint a, QPoint b, int top, int bottom) {
+  const double dx = static_cast<double>(b.x()) - a.x(), dy = static_cast<double>(b.y()) - a.y();
+  // A row of margin each way: the rows a piece's ends round to are those the line's would.
+  const double low = top - 1.0, high = bottom + 2.0;
+  const double from = std::clamp<double>(a.y(), low, high), to = std::clamp<double>(b.y(), low, high);
+  // Only a line that moves less than a pixel across over those rows: the toolkit fills each of
+  // its rows at the same column whether it draws the line whole or in pieces. (A slanting line's
+  // pieces would start their steps afresh, a pixel off the whole line's here and there.)
+  if (!(std::abs(dx) * std::abs(to - from) < std::abs(dy)) ||
+      std::abs(to - from) <= kLinePieceRows) {
+    return {QLineF(a, b)};
+  }
+  const auto at = [&](double y) { return QPointF(a.x() + (y - a.y()) * dx / dy, y); };
+  const double step = to > from ? kLinePieceRows : -kLinePieceRows;
+  std::vector<QLineF> pieces;
+  for (double y = from; y != to;) {
+    const double next = step > 0 ? std::min(y + step, to) : std::max(y + step, to);
+    pieces.emplace_back(at(y), at(next));
+    y = next;
+  }
+  return pieces;
+}
+
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
   ApplyPen();
-  painter_.drawLine(x1, y1, x2, y2);
+  const QPaintEngine* engine = painter_.paintEngine();
+  // Only the raster engine's one-pixel solid line is filled row by row; a printer's or a PDF's
+  // line stays one line.
+  if (pen.style != PenStyle::Solid || pen.width > 1 || engine == nullptr ||
+      engine->type() != QPaintEngine::Raster || !painter_.transform().isIdentity()) {
+    painter_.drawLine(x1, y1, x2, y2);
+    return;
+  }
+  const QRect rows = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect()
+                                            : QRect(QPoint(0, 0), SurfaceSize());
+  const std::vector<QLineF> pieces = LinePieces({x1, y1}, {x2, y2}, rows.top(), rows.bottom());
+  if (pieces.size() == 1) {
+    painter_.drawLine(x1, y1, x2, y2);
+    return;
+  }
+  for (const QLineF& piece : pieces) painter_.drawLine(piece);
 }
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {

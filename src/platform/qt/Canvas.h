@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -130,6 +131,17 @@ class PainterCanvas : public Canvas {
   };
   std::optional<Applied> applied_;
 };
+
+// The pieces a one-pixel line from a to b is drawn in on a raster surface whose rows from `top`
+// to `bottom` can show it: where it moves less than a pixel across over those rows (upright, or
+// a curve out of measure swinging from far above the plot to far below between two columns) and
+// spans more of them than a piece holds, pieces of that many rows at most along the same line,
+// in its direction, its part off those rows left out; otherwise the line itself. The toolkit
+// hands the fill of a line over about a hundred rows to its thread pool, and waking the pool
+// costs far more than the pixel a row such a line fills: a chart whose power curves swing so drew
+// at nearly three times an ordinary chart's cost. The pieces fill the same pixels.
+inline constexpr int kLinePieceRows = 64;
+std::vector<QLineF> LinePieces(QPoint a, QPoint b, int top, int bottom);
 
 // A QFont of the canvas font's mapped face whose line height is the given cell height.
 QFont CellHeightFont(const QString& face, int cellHeight, bool bold);
