@@ -115,15 +115,16 @@ TEST(Canvas, ALongUprightLineFillsTheSamePixelsInPieces) {
       EXPECT_TRUE(whole == pieces);
     }
   }
-  // The pieces of a line over the whole image: each within the rows a piece holds, each from
-  // where the last one ended, along the line; a slanting line whole.
+  // The pieces of a line over the whole image: each over fewer rows than the toolkit hands to its
+  // thread pool (96 and more), each from where the last one ended, along the line; a slanting
+  // line whole.
   EXPECT_EQ(LinePieces({10, 5}, {37, 395}, 0, 399).size(), 1u);
   for (const auto& [a, b] : {std::pair{QPoint(50, 10), QPoint(50, 390)},
                              std::pair{QPoint(161, 2000000000), QPoint(160, -2000000000)}}) {
     const std::vector<QLineF> pieces = LinePieces(a, b, 0, 399);
     ASSERT_GE(pieces.size(), 6u);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-      EXPECT_LE(std::abs(pieces[k].dy()), kLinePieceRows);
+      EXPECT_LT(std::abs(pieces[k].dy()) + 1, 96);
       if (k > 0) {
         EXPECT_EQ(pieces[k].p1(), pieces[k - 1].p2());
       }
