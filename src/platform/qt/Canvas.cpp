@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/TextFit.h"
 #include "platform/qt/Fonts.h"
@@ -181,17 +182,20 @@ std::vector<QLineF> LinePieces(QPoint a, QPoint b, int top, int bottom) {
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
   ApplyPen();
+  // Most lines (a curve's from column to column) are short or slant: drawn as they are, at no
+  // more cost than that. Only the raster engine's one-pixel solid line is filled row by row; a
+  // printer's or a PDF's line stays one line.
+  const long long rows = std::llabs(static_cast<long long>(y2) - y1);
   const QPaintEngine* engine = painter_.paintEngine();
-  // Only the raster engine's one-pixel solid line is filled row by row; a printer's or a PDF's
-  // line stays one line.
-  if (pen.style != PenStyle::Solid || pen.width > 1 || engine == nullptr ||
+  if (rows <= kLinePieceRows || std::llabs(static_cast<long long>(x2) - x1) >= rows ||
+      pen.style != PenStyle::Solid || pen.width > 1 || engine == nullptr ||
       engine->type() != QPaintEngine::Raster || !painter_.transform().isIdentity()) {
     painter_.drawLine(x1, y1, x2, y2);
     return;
   }
-  const QRect rows = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect()
-                                            : QRect(QPoint(0, 0), SurfaceSize());
-  const std::vector<QLineF> pieces = LinePieces({x1, y1}, {x2, y2}, rows.top(), rows.bottom());
+  const QRect shown = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect()
+                                             : QRect(QPoint(0, 0), SurfaceSize());
+  const std::vector<QLineF> pieces = LinePieces({x1, y1}, {x2, y2}, shown.top(), shown.bottom());
   if (pieces.size() == 1) {
     painter_.drawLine(x1, y1, x2, y2);
     return;
