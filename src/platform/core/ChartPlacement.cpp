@@ -564,9 +564,7 @@ Placement PlaceLabel(const Chart& given, std::size_t sizes,
       if (covered && s + 1 < sizes) {
         const double least = Margin(sizeAt(sizes - 1));
         if (least < coveredAt && least > looseAt) {
-          const bool all = FewLongSegments(*measured->own, least)
-                               ? ClearStretches(*measured->own, measured->alike, least).clear.empty()
-                               : WithinMarginAlong(*measured->own, measured->alike, least);
+          const bool all = WithinMarginAlong(*measured->own, measured->alike, least);
           (all ? coveredAt : looseAt) = least;
         }
       }
