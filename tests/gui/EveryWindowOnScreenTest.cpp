@@ -3,8 +3,9 @@
 // opens with its frame inside the available area, stays where it opened at later showings, and
 // where the screen holds it opens where its own show step put it. Under a manager that announces
 // the frame well before it places the window, a window that left its place to the manager stays
-// where the manager put it. Where a window stands and the frame round it are read from the X
-// server, not from what the toolkit has learnt of them.
+// where the manager put it. Under a manager that maps at once and moves a mapped window late,
+// each window is mapped where it stays. Where a window stands and the frame round it are read
+// from the X server, not from what the toolkit has learnt of them.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -125,17 +126,21 @@ class XServerView {
   xcb_atom_t extents_ = 0;
 };
 
-// Where each window asked to be at its first show, before the program's screen rule sees it:
-// installed on the application after the rule, this watch is asked first.
+// Where each window asked to be at its first show, after its own show step and before the
+// program's screen rule sees it: as its surface is shown, before it is put on the screen.
+// Installed on the application, this watch is asked before any watch of the surface itself.
 class ShownPlaces : public QObject {
  public:
   explicit ShownPlaces(const XServerView& x) : x_(x) {}
   std::map<const QWidget*, std::optional<XServerView::Asked>> first;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
-      const auto* window = static_cast<const QWidget*>(watched);
-      if (window->isWindow() && !first.contains(window)) first[window] = x_.AskedPlace(*window);
+    if (event->type() == QEvent::Show && watched->isWindowType()) {
+      for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() == watched && !first.contains(window)) {
+          first[window] = x_.AskedPlace(*window);
+        }
+      }
     }
     return QObject::eventFilter(watched, event);
   }
@@ -210,7 +215,7 @@ class SlowManagerChild : public EveryWindowChild {
  protected:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs in a child process";
-    manager_.emplace(std::chrono::milliseconds(400));
+    manager_.emplace(delay_, lateMoves_, !lateMoves_.count());
     ASSERT_TRUE(manager_->Running()) << "another window manager runs on the display";
     EveryWindowChild::SetUp();
   }
@@ -218,7 +223,31 @@ class SlowManagerChild : public EveryWindowChild {
     EveryWindowChild::TearDown();
     manager_.reset();
   }
+
+  // Events until the condition holds, for at most 20 s.
+  template <typename Condition>
+  static bool Until(const Condition& holds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!holds() && waited.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return holds();
+  }
+
+  std::chrono::milliseconds delay_{400};
+  std::chrono::milliseconds lateMoves_{0};
   std::optional<slowmanager::SlowWindowManager> manager_;
+};
+
+// Under a manager that maps a window at once and carries out what the program asks of a mapped
+// window only 0.4 s later, as a busy manager may. It frames every window alike.
+class LateMovesChild : public SlowManagerChild {
+ protected:
+  LateMovesChild() {
+    delay_ = std::chrono::milliseconds(0);
+    lateMoves_ = std::chrono::milliseconds(400);
+  }
 };
 
 }  // namespace
@@ -297,14 +326,7 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
       return at.frame != at.inner;
     });
   };
-  const auto until = [](const auto& holds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!holds() && waited.elapsed() < 20000) {
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return holds();
-  };
+  const auto until = [](const auto& holds) { return Until(holds); };
   ASSERT_TRUE(until(announced));
   // Every window shown, placed by the manager, then still.
   const auto placed = [&] {
@@ -367,6 +389,62 @@ TEST_F(SlowManagerChild, AWindowLeftToTheManagerStaysWhereItPutIt) {
   for (const QWidget* window : windows) {
     EXPECT_EQ(Text(x.Of(*window).frame), Text(stood[window]))
         << window->objectName().toStdString() << " moved since it was closed";
+  }
+}
+
+// Each window is put on the screen where it is to stand, at each showing: its show step's own
+// place, which the screen rule or the place it stood at replaces, never reaches the manager.
+// Here a place the window leaves at once would be seen framed and exposed for 0.4 s, and taken
+// for the manager's own.
+TEST_F(LateMovesChild, EachWindowIsMappedWhereItStays) {
+  ASSERT_TRUE(x.Connected());
+  const std::vector<QWidget*> windows = MadeForms();
+  ASSERT_FALSE(HasFailure());
+  std::map<const QWidget*, QRect> opened;
+  for (int showing = 0; showing < kShowings; ++showing) {
+    for (QWidget* window : windows) window->show();
+    ASSERT_TRUE(Until([&] {
+      const std::map<xcb_window_t, slowmanager::Managed> now = manager_->Windows();
+      return manager_->Done() &&
+             std::all_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+               const auto kept = now.find(static_cast<xcb_window_t>(window->winId()));
+               return kept != now.end() && kept->second.placed;
+             });
+    }));
+    Settle(windows);
+    const std::map<xcb_window_t, slowmanager::Managed> managed = manager_->Windows();
+    for (const QWidget* window : windows) {
+      SCOPED_TRACE(window->objectName().toStdString() + " showing " + std::to_string(showing));
+      const OnScreen at = x.Of(*window);
+      const auto kept = managed.find(static_cast<xcb_window_t>(window->winId()));
+      ASSERT_NE(kept, managed.end()) << "never mapped";
+      EXPECT_EQ(Text(at.inner), Text(QRect(kept->second.x, kept->second.y, kept->second.width,
+                                           kept->second.height)))
+          << "put on the screen elsewhere, or at another size, than where it stands";
+      if (showing == 0) {
+        opened[window] = at.frame;
+      } else {
+        EXPECT_EQ(Text(at.frame), Text(opened[window])) << "moved since it first opened";
+      }
+    }
+    for (QWidget* window : windows) window->close();
+    ASSERT_TRUE(Until([&] {
+      const std::map<xcb_window_t, slowmanager::Managed> now = manager_->Windows();
+      return std::none_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+        const auto kept = now.find(static_cast<xcb_window_t>(window->winId()));
+        return kept != now.end() && kept->second.placed;
+      });
+    }));
+  }
+}
+
+// On a short, a narrow and a large screen.
+TEST(EveryWindowOnScreen, MappedWhereItStaysUnderABusyWindowManager) {
+  if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child's own run";
+  for (const char* size : {"640x480", "480x800", "1920x1080"}) {
+    SCOPED_TRACE(size);
+    xserverrun::RunOnAnXServer("LateMovesChild.EachWindowIsMappedWhereItStays", "late",
+                               QString::fromLatin1(size), xserverrun::Manager::kNone);
   }
 }
 

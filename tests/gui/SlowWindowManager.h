@@ -3,8 +3,10 @@
 // each window a while after the window is made (as a manager asked for it ahead may; no frame is
 // drawn) and again as it is asked to map the window, and places and maps the window only a while
 // after that: where the window asked to be, else at a spot of its own choosing, the first such
-// window half off the screen and with a narrower frame than the others'. It takes a window's
-// frame away when the window is closed. It carries out what the program asks of a window, and
+// window half off the screen and with a narrower frame than the others' (unless told to frame
+// and place every window alike). It takes a window's
+// frame away when the window is closed. It carries out what the program asks of a window (a move
+// or resize of a mapped window, when told to, only a while later, as a busy manager may), and
 // keeps, for each window, where it placed it and every move the program asked.
 #include <xcb/xcb.h>
 
@@ -35,12 +37,19 @@ struct Managed {
   bool placed = false;     // placed and mapped
   int x = 0;               // where the window itself was placed, inside its frame
   int y = 0;
+  int width = 0;  // its size as it was mapped
+  int height = 0;
   int moves = 0;  // moves the program asked of the window
 };
 
 class SlowWindowManager {
  public:
-  explicit SlowWindowManager(std::chrono::milliseconds delay) : delay_(delay) {
+  // lateMoves: how long after it is asked a mapped window is moved or resized; oddOne: one
+  // window put half off the screen, with a narrower frame.
+  explicit SlowWindowManager(std::chrono::milliseconds delay,
+                             std::chrono::milliseconds lateMoves = std::chrono::milliseconds(0),
+                             bool oddOne = true)
+      : delay_(delay), lateMoves_(lateMoves), oddOne_(oddOne) {
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_) != 0) return;
     const xcb_setup_t* setup = xcb_get_setup(connection_);
@@ -72,6 +81,12 @@ class SlowWindowManager {
   std::map<xcb_window_t, Managed> Windows() const {
     const std::lock_guard lock(mutex_);
     return windows_;
+  }
+
+  // Every move and resize asked has been carried out.
+  bool Done() const {
+    const std::lock_guard lock(mutex_);
+    return late_ == 0;
   }
 
  private:
@@ -170,7 +185,7 @@ class SlowWindowManager {
 
   void MapRequested(xcb_window_t window) {
     const Hints hints = HintsOf(window);
-    const bool offScreen = !hints.place && spots_ == 0;
+    const bool offScreen = oddOne_ && !hints.place && spots_ == 0;
     if (offScreen) narrow_ = TitleOf(window);
     Announce(window);
     const Frame frame = FrameOf(window);
@@ -205,6 +220,25 @@ class SlowWindowManager {
   }
 
   void ConfigureRequested(const xcb_configure_request_event_t& asked) {
+    bool mapped = false;
+    {
+      const std::lock_guard lock(mutex_);
+      const auto kept = windows_.find(asked.window);
+      mapped = kept != windows_.end() && kept->second.placed;
+    }
+    // Asked after others still waiting, carried out after them.
+    const bool waits = std::any_of(moving_.begin(), moving_.end(),
+                                   [&](const Late& l) { return l.asked.window == asked.window; });
+    if (lateMoves_.count() > 0 && (mapped || waits)) {
+      moving_.push_back({asked, std::chrono::steady_clock::now() + lateMoves_});
+      const std::lock_guard lock(mutex_);
+      ++late_;
+      return;
+    }
+    Configure(asked);
+  }
+
+  void Configure(const xcb_configure_request_event_t& asked) {
     std::vector<uint32_t> values;
     uint16_t mask = asked.value_mask;
     int x = asked.x;
@@ -248,11 +282,15 @@ class SlowWindowManager {
             const auto* closed = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
             if (closed->event == screen_->root) {
               xcb_delete_property(connection_, closed->window, extents_);
+              const std::lock_guard lock(mutex_);
+              windows_[closed->window].placed = false;
             }
             break;
           }
           case XCB_MAP_REQUEST:
             MapRequested(reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+            // Without a delay, mapped before what the program asks next.
+            if (delay_.count() == 0) CarryOutDue();
             break;
           case XCB_CONFIGURE_REQUEST:
             ConfigureRequested(*reinterpret_cast<xcb_configure_request_event_t*>(event));
@@ -262,37 +300,65 @@ class SlowWindowManager {
         }
         std::free(event);
       }
-      const auto now = std::chrono::steady_clock::now();
-      for (auto a = announcing_.begin(); a != announcing_.end();) {
-        if (a->second > now) {
-          ++a;
-          continue;
-        }
-        Announce(a->first);
-        a = announcing_.erase(a);
-      }
-      for (auto p = pending_.begin(); p != pending_.end();) {
-        if (p->due > now) {
-          ++p;
-          continue;
-        }
-        Place(p->window, p->x, p->y);
-        {
-          const std::lock_guard lock(mutex_);
-          Managed& kept = windows_[p->window];
-          kept.placed = true;
-          kept.x = p->x;
-          kept.y = p->y;
-        }
-        xcb_map_window(connection_, p->window);
-        p = pending_.erase(p);
-      }
+      CarryOutDue();
       xcb_flush(connection_);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
 
+  // Frames announced, moves carried out and windows placed and mapped, where due.
+  void CarryOutDue() {
+    const auto now = std::chrono::steady_clock::now();
+    for (auto a = announcing_.begin(); a != announcing_.end();) {
+      if (a->second > now) {
+        ++a;
+        continue;
+      }
+      Announce(a->first);
+      a = announcing_.erase(a);
+    }
+    for (auto m = moving_.begin(); m != moving_.end();) {
+      if (m->due > now) {
+        ++m;
+        continue;
+      }
+      Configure(m->asked);
+      m = moving_.erase(m);
+      const std::lock_guard lock(mutex_);
+      --late_;
+    }
+    for (auto p = pending_.begin(); p != pending_.end();) {
+      if (p->due > now) {
+        ++p;
+        continue;
+      }
+      Place(p->window, p->x, p->y);
+      xcb_get_geometry_reply_t* size =
+          xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, p->window), nullptr);
+      {
+        const std::lock_guard lock(mutex_);
+        Managed& kept = windows_[p->window];
+        kept.placed = true;
+        kept.x = p->x;
+        kept.y = p->y;
+        kept.width = size != nullptr ? size->width : 0;
+        kept.height = size != nullptr ? size->height : 0;
+      }
+      std::free(size);
+      xcb_map_window(connection_, p->window);
+      p = pending_.erase(p);
+    }
+  }
+
+  // A move or resize asked of a mapped window, carried out when due.
+  struct Late {
+    xcb_configure_request_event_t asked;
+    std::chrono::steady_clock::time_point due;
+  };
+
   std::chrono::milliseconds delay_;
+  std::chrono::milliseconds lateMoves_;
+  bool oddOne_;
   xcb_connection_t* connection_ = nullptr;
   xcb_screen_t* screen_ = nullptr;
   xcb_atom_t extents_ = 0;
@@ -303,6 +369,8 @@ class SlowWindowManager {
   std::map<xcb_window_t, Managed> windows_;
   // The manager's thread's own.
   std::vector<Pending> pending_;
+  std::vector<Late> moving_;
+  int late_ = 0;  // moves waiting, under the lock
   std::vector<std::pair<xcb_window_t, std::chrono::steady_clock::time_point>> announcing_;
   std::string narrow_;  // the title of the window of the narrow frame
   int spots_ = 0;

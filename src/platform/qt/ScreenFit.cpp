@@ -69,7 +69,8 @@ bool LeftAsItIs(const QWidget& window) {
 // Places one window at each of its shows, and again once the window manager has framed it.
 class FrameWatch : public QObject {
  public:
-  // fitShown: fitted also at each show, not only once framed.
+  // fitShown: fitted also at each show, not only once framed. Made before the window's show
+  // step runs: at its Show at the latest.
   FrameWatch(QWidget& window, std::function<void()> fit, bool fitShown)
       : QObject(&window),
         window_(window),
@@ -77,15 +78,16 @@ class FrameWatch : public QObject {
         announced_(ServerFrameEvent()),
         fitShown_(fitShown) {
     window.installEventFilter(this);
-    // Watched from within its show: this show counts.
-    if (window.isVisible()) Shown();
+    WatchHandle();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_) {
       if (event->type() == QEvent::Show && !event->spontaneous()) {
+        WatchHandle();
         Returning();
       } else if (event->type() == QEvent::ShowToParent) {
+        // Placed already as it was put on the screen, unless its surface told nothing then.
         Shown();
       } else if (event->type() == QEvent::HideToParent) {
         stood_ = window_.geometry().topLeft();
@@ -95,6 +97,10 @@ class FrameWatch : public QObject {
                  event->type() == announced_) {
         Check();
       }
+    } else if (event->type() == QEvent::Show) {
+      // After the window's own show step and before the window is put on the screen: the
+      // manager maps it where it is to stand, and never sees a place it is to leave at once.
+      Shown();
     } else if (event->type() == QEvent::Expose) {
       Check();
     }
@@ -113,14 +119,17 @@ class FrameWatch : public QObject {
       if (*back != window_.geometry()) window_.setGeometry(*back);
     }
     if (fitShown_) fit_();
-    // The frame may also be known once the window is on the screen, with no event of the
-    // window's own.
+    WatchHandle();
+    armed_ = true;
+    Check();
+  }
+  // The window's surface tells when it is put on the screen and when it is exposed, with no
+  // event of the window's own; the toolkit may make it anew for a show.
+  void WatchHandle() {
     if (QWindow* handle = window_.windowHandle(); handle != nullptr && handle != handle_) {
       handle->installEventFilter(this);
       handle_ = handle;
     }
-    armed_ = true;
-    Check();
   }
   // Where the window shown again stands: where it stood when it was closed, moved in as far as
   // the screen takes; none at its first show.
@@ -298,8 +307,8 @@ class FormsOnScreen : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Watched from its first show on: placed and fitted after its own show step, which may
-    // place it, at each show, and again once framed.
-    if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
+    // place it, at each show before it is put on the screen, and again once framed.
+    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
       auto* window = static_cast<QWidget*>(watched);
       if (IsForm(*window) && !window->property("drovanFitted").toBool()) {
         window->setProperty("drovanFitted", true);
