@@ -20,6 +20,7 @@
 #include <QString>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
