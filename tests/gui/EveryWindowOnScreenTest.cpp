@@ -216,7 +216,7 @@ class SlowManagerChild : public EveryWindowChild {
  protected:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs in a child process";
-    manager_.emplace(delay_, lateMoves_, !lateMoves_.count());
+    manager_.emplace(delay_, lateMoves_, oddOne_);
     ASSERT_TRUE(manager_->Running()) << "another window manager runs on the display";
     EveryWindowChild::SetUp();
   }
@@ -238,6 +238,7 @@ class SlowManagerChild : public EveryWindowChild {
 
   std::chrono::milliseconds delay_{400};
   std::chrono::milliseconds lateMoves_{0};
+  bool oddOne_ = true;  // one window put half off the screen, with a narrower frame
   std::optional<slowmanager::SlowWindowManager> manager_;
 };
 
@@ -248,6 +249,7 @@ class LateMovesChild : public SlowManagerChild {
   LateMovesChild() {
     delay_ = std::chrono::milliseconds(0);
     lateMoves_ = std::chrono::milliseconds(400);
+    oddOne_ = false;
   }
 };
 

@@ -4,10 +4,10 @@
 // drawn) and again as it is asked to map the window, and places and maps the window only a while
 // after that: where the window asked to be, else at a spot of its own choosing, the first such
 // window half off the screen and with a narrower frame than the others' (unless told to frame
-// and place every window alike). It takes a window's
-// frame away when the window is closed. It carries out what the program asks of a window (a move
-// or resize of a mapped window, when told to, only a while later, as a busy manager may), and
-// keeps, for each window, where it placed it and every move the program asked.
+// and place every window alike). It takes a window's frame away when the window is closed. It
+// carries out what the program asks of a window (a move or resize of a mapped window, when told
+// to, only a while later, as a busy manager may), and keeps, for each window, where it placed it
+// and every move the program asked.
 #include <xcb/xcb.h>
 
 #include <algorithm>
